@@ -1,0 +1,125 @@
+#include "core/Configuration.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <variant>
+
+namespace {
+
+const QString SHIPPED_FILE = u":/resources/tessaro.ini"_s;
+
+using Field = std::variant<bool*, int*, QString*>;
+
+QHash<QString, Field> fieldsOf(Configuration& c)
+{
+    return {
+        {u"Features/IsReleaseMode"_s, &c.IsReleaseMode},
+        {u"Features/IsBushuEnergyBallEnabled"_s, &c.IsBushuEnergyBallEnabled},
+        {u"Features/IsKanjiPartsViewEnabled"_s, &c.IsKanjiPartsViewEnabled},
+        {u"Features/IsTrainingLeaderBoardEnabled"_s, &c.IsTrainingLeaderBoardEnabled},
+        {u"Features/IsBattleLeaderBoardEnabled"_s, &c.IsBattleLeaderBoardEnabled},
+        {u"Server/Url"_s, &c.ServerUrl},
+        {u"Server/MyCourseHashSalt"_s, &c.MyCourseHashSalt},
+        {u"SignIn/Issuer"_s, &c.SignInIssuer},
+        {u"SignIn/ClientId"_s, &c.SignInClientId},
+        {u"SignIn/ClientSecret"_s, &c.SignInClientSecret},
+        {u"Links/Store"_s, &c.APP_STORE_LINK},
+        {u"Links/Support"_s, &c.SupportLink},
+        {u"Links/PrivacyPolicy"_s, &c.PrivacyPolicyLink},
+        {u"Links/TermsOfService"_s, &c.TermsOfServiceLink},
+        {u"Links/OfficialSns"_s, &c.OfficialSnsLink},
+        {u"Links/KanjiSelectionManual"_s, &c.KanjiSelectionManualLink},
+        {u"Links/QuestionCreationManual"_s, &c.QuestionCreationManualLink},
+        {u"Links/FirstOtherApp"_s, &c.FirstOtherAppLink},
+        {u"Links/SecondOtherApp"_s, &c.SecondOtherAppLink},
+        {u"Developer/IsQuickMode"_s, &c.IsQuickMode},
+        {u"Developer/IsButtonEmphasizerEnabled"_s, &c.IsButtonEmphasizerEnabled},
+        {u"Developer/IsForcePhoneMode"_s, &c.IsForcePhoneMode},
+        {u"Developer/IsForceUseCloudStorageMode"_s, &c.IsForceUseCloudStorageMode},
+        {u"Developer/IsAutoMode"_s, &c.IsAutoMode},
+        {u"Developer/IsForceBdMode"_s, &c.IsForceBdMode},
+        {u"Developer/IsBdRecordingMode"_s, &c.IsBdRecordingMode},
+        {u"Developer/IsMyBdMode"_s, &c.IsMyBdMode},
+        {u"Developer/IsForceLogUploadMode"_s, &c.IsForceLogUploadMode},
+        {u"Developer/IsScreenShotMode"_s, &c.IsScreenShotMode},
+        {u"Developer/IsForceUnlockAllPenAndBgPaperMode"_s, &c.IsForceUnlockAllPenAndBgPaperMode},
+        {u"Developer/IsForceUnlockAllAvatarPartMode"_s, &c.IsForceUnlockAllAvatarPartMode},
+        {u"Developer/IsImmediateStrangerButtonMode"_s, &c.IsImmediateStrangerButtonMode},
+        {u"Developer/IsOverwriteQuestionLetterMode"_s, &c.IsOverwriteQuestionLetterMode},
+        {u"Developer/IsDebugDrawEnabled"_s, &c.IsDebugDrawEnabled},
+        {u"Developer/IsOverwriteMaxDiffRate"_s, &c.IsOverwriteMaxDiffRate},
+        {u"Developer/IsOverwriteMyRate"_s, &c.IsOverwriteMyRate},
+        {u"Developer/FreezeBdInput"_s, &c.FreezeBdInput},
+        {u"Developer/IsStrokePosLoggingEnabled"_s, &c.IsStrokePosLoggingEnabled},
+        {u"Developer/IsPerfectBdMode"_s, &c.IsPerfectBdMode},
+        {u"Developer/IsAnonymousKakuCommentPostEnabled"_s, &c.IsAnonymousKakuCommentPostEnabled},
+        {u"Developer/OverwriteQuestionLetters"_s, &c.OverwriteQuestionLetters},
+        {u"Developer/OverwrittenMaxDiffRate"_s, &c.OverwrittenMaxDiffRate},
+        {u"Developer/OverwrittenMyRate"_s, &c.OverwrittenMyRate},
+        {u"Developer/NumOnlineQuestionToOverwrite"_s, &c.NumOnlineQuestionToOverwrite},
+        {u"Developer/NumTrainingQuestionToOverwrite"_s, &c.NumTrainingQuestionToOverwrite},
+    };
+}
+
+bool assign(bool& field, const QString& text)
+{
+    if (text != u"true" && text != u"false")
+        return false;
+    field = text == u"true";
+    return true;
+}
+
+bool assign(int& field, const QString& text)
+{
+    const int number = text.toInt();
+    if (number < 1)
+        return false;
+    field = number;
+    return true;
+}
+
+bool assign(QString& field, const QString& text)
+{
+    field = text;
+    return true;
+}
+
+// Read by hand: QSettings would cut an address at its first ";" or "," and keep quiet about typos.
+void read(Configuration& configuration, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        configuration.Problems << u"%1: %2"_s.arg(path, file.errorString());
+        return;
+    }
+    const auto fields = fieldsOf(configuration);
+    QString section;
+    for (int lineNo = 1; !file.atEnd(); ++lineNo) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.mid(1).chopped(1);
+            continue;
+        }
+        const QString key = section + u'/' + line.section(u'=', 0, 0).trimmed();
+        const QString value = line.section(u'=', 1).trimmed();
+        const QString place = path + u':' + QString::number(lineNo);
+        if (!line.contains(u'=') || !fields.contains(key))
+            configuration.Problems << u"%1: unknown setting"_s.arg(place);
+        else if (!std::visit([&](auto* field) { return assign(*field, value); }, fields[key]))
+            configuration.Problems << u"%1: bad value for %2"_s.arg(place, key);
+    }
+}
+
+} // namespace
+
+Configuration Configuration::Load(const QString& overrideFile)
+{
+    Configuration configuration;
+    read(configuration, SHIPPED_FILE);
+    if (!overrideFile.isEmpty())
+        read(configuration, overrideFile);
+    return configuration;
+}
