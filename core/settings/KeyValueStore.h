@@ -1,0 +1,30 @@
+/// Ints and texts by key. An absent int reads 0, an absent text "", and a flag is an int that is 1.
+/// The device store and the account store differ only in where the values live.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    /// Invalid when the key is absent.
+    virtual QVariant Get(const QString& key) const = 0;
+    virtual void Set(const QString& key, const QVariant& value) = 0;
+    virtual void DeleteKey(const QString& key) = 0;
+
+    bool HasKey(const QString& key) const { return Get(key).isValid(); }
+    int GetInt(const QString& key, int absent = 0) const
+    {
+        const QVariant value = Get(key);
+        return value.isValid() ? value.toInt() : absent;
+    }
+    QString GetString(const QString& key) const { return Get(key).toString(); }
+    bool GetFlag(const QString& key, bool absent = false) const { return GetInt(key, absent ? 1 : 0) == 1; }
+
+    void SetInt(const QString& key, int value) { Set(key, value); }
+    void SetString(const QString& key, const QString& value) { Set(key, value); }
+    void SetFlag(const QString& key, bool value = true) { SetInt(key, value ? 1 : 0); }
+    void Increment(const QString& key) { SetInt(key, GetInt(key) + 1); }
+};
