@@ -1,0 +1,24 @@
+import QtQuick
+
+// Every text in the game. It is plain: Qt's default would guess at markup and load an <img> from a player's name.
+Text {
+    // A UI text's key; or set `text`.
+    property string key
+    property int size: Theme.textBody
+    property bool bold: false
+    property bool kanji: false
+    // Shrinks the text, if need be, to the label's width and height.
+    property bool fit: false
+
+    text: key ? qsTrId(key) : ""
+    textFormat: Text.PlainText
+    color: Theme.ink
+    font.family: kanji ? Theme.kanjiFont : Theme.uiFont
+    font.pixelSize: size
+    font.weight: !bold ? Font.Normal : kanji ? Font.DemiBold : Font.Bold
+    fontSizeMode: fit ? Text.Fit : Text.FixedSize
+    minimumPixelSize: size / 2
+    verticalAlignment: Text.AlignVCenter
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

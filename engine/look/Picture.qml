@@ -1,0 +1,12 @@
+import QtQuick
+
+// An SVG or bitmap, rendered for the size at which it is shown. Give it a width and a height.
+Image {
+    // A resource path, such as "Sprites/Coin.svg"; or set `source`.
+    property string path
+
+    source: path ? "qrc:/data/" + path : ""
+    sourceSize: Qt.size(Math.max(1, Math.ceil(width)), Math.max(1, Math.ceil(height)))
+    fillMode: Image.PreserveAspectFit
+    mipmap: true
+}

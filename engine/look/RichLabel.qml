@@ -1,0 +1,10 @@
+import QtQuick
+
+// A label for our own texts with <color>, <b> and <br> tags; see RichText.
+Label {
+    property string markup: key ? qsTrId(key) : ""
+
+    text: RichText.ToStyledText(markup)
+    textFormat: Text.StyledText
+    Accessible.name: RichText.ToPlainText(markup)
+}

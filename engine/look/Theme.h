@@ -1,0 +1,101 @@
+/// Every colour, typeface, size and duration of the game's look: ink on paper. Sizes are panel units.
+#pragma once
+
+#include "engine/Text.h"
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QColor ground MEMBER ground CONSTANT)
+    Q_PROPERTY(QColor groundDeep MEMBER groundDeep CONSTANT)
+    Q_PROPERTY(QColor card MEMBER card CONSTANT)
+    Q_PROPERTY(QColor line MEMBER line CONSTANT)
+    Q_PROPERTY(QColor ink MEMBER ink CONSTANT)
+    Q_PROPERTY(QColor inkSoft MEMBER inkSoft CONSTANT)
+    Q_PROPERTY(QColor plate MEMBER plate CONSTANT)
+    Q_PROPERTY(QColor indigo MEMBER indigo CONSTANT)
+    Q_PROPERTY(QColor indigoDark MEMBER indigoDark CONSTANT)
+    Q_PROPERTY(QColor vermilion MEMBER vermilion CONSTANT)
+    Q_PROPERTY(QColor blue MEMBER blue CONSTANT)
+    Q_PROPERTY(QColor green MEMBER green CONSTANT)
+    Q_PROPERTY(QColor gold MEMBER gold CONSTANT)
+    Q_PROPERTY(QColor goldPale MEMBER goldPale CONSTANT)
+    Q_PROPERTY(QColor goldDeep MEMBER goldDeep CONSTANT)
+    Q_PROPERTY(QColor onDark MEMBER onDark CONSTANT)
+    Q_PROPERTY(QColor onDarkSoft MEMBER onDarkSoft CONSTANT)
+    Q_PROPERTY(QColor disabled MEMBER disabled CONSTANT)
+    Q_PROPERTY(QColor shade MEMBER shade CONSTANT)
+    Q_PROPERTY(QColor shadow MEMBER shadow CONSTANT)
+    Q_PROPERTY(QString uiFont MEMBER uiFont CONSTANT)
+    Q_PROPERTY(QString kanjiFont MEMBER kanjiFont CONSTANT)
+    Q_PROPERTY(QString iconFont MEMBER iconFont CONSTANT)
+    Q_PROPERTY(int textSmall MEMBER textSmall CONSTANT)
+    Q_PROPERTY(int textBody MEMBER textBody CONSTANT)
+    Q_PROPERTY(int textLarge MEMBER textLarge CONSTANT)
+    Q_PROPERTY(int textTitle MEMBER textTitle CONSTANT)
+    Q_PROPERTY(int textHuge MEMBER textHuge CONSTANT)
+    Q_PROPERTY(int radiusSmall MEMBER radiusSmall CONSTANT)
+    Q_PROPERTY(int radius MEMBER radius CONSTANT)
+    Q_PROPERTY(int radiusLarge MEMBER radiusLarge CONSTANT)
+    Q_PROPERTY(int gap MEMBER gap CONSTANT)
+    Q_PROPERTY(int margin MEMBER margin CONSTANT)
+    Q_PROPERTY(int touchSize MEMBER touchSize CONSTANT)
+    Q_PROPERTY(int headerHeight MEMBER headerHeight CONSTANT)
+    Q_PROPERTY(int dialogWidth MEMBER dialogWidth CONSTANT)
+    Q_PROPERTY(int quickMs MEMBER quickMs CONSTANT)
+    Q_PROPERTY(int normalMs MEMBER normalMs CONSTANT)
+    Q_PROPERTY(int slowMs MEMBER slowMs CONSTANT)
+
+public:
+    static constexpr QColor ground{0xF4, 0xEC, 0xDA};
+    static constexpr QColor groundDeep{0xE9, 0xDF, 0xC7};
+    static constexpr QColor card{0xFF, 0xFD, 0xF7};
+    static constexpr QColor line{0xDD, 0xD2, 0xB9};
+    static constexpr QColor ink{0x1F, 0x1D, 0x1B};
+    static constexpr QColor inkSoft{0x67, 0x5F, 0x52};
+    static constexpr QColor plate{0x45, 0x42, 0x3C}; // behind a sentence
+    static constexpr QColor indigo{0x24, 0x41, 0x6B};
+    static constexpr QColor indigoDark{0x1A, 0x30, 0x52};
+    static constexpr QColor vermilion{0xCF, 0x44, 0x27}; // the opponent, and the main action
+    static constexpr QColor blue{0x2F, 0x62, 0xA8};      // me
+    static constexpr QColor green{0x4F, 0x7F, 0x3B};
+    static constexpr QColor gold{0xE2, 0xA9, 0x2B};
+    static constexpr QColor goldPale{0xF6, 0xE2, 0xA8};
+    static constexpr QColor goldDeep{0x8A, 0x61, 0x00}; // gold as text on paper
+    static constexpr QColor onDark{0xFF, 0xFF, 0xFF};
+    static constexpr QColor onDarkSoft{0xD5, 0xDC, 0xE8};
+    static constexpr QColor disabled{0xB9, 0xB1, 0xA0};
+    static constexpr QColor shade{0x15, 0x12, 0x0E, 0x99};
+    static constexpr QColor shadow{0x3A, 0x2C, 0x10, 0x26};
+
+    static inline const QString uiFont = u"Noto Sans CJK JP"_s;
+    /// Textbook forms, for kanji that are being learnt.
+    static inline const QString kanjiFont = u"Klee One"_s;
+    static inline const QString iconFont = u"Material Icons"_s;
+
+    static constexpr int textSmall = 30;
+    static constexpr int textBody = 38;
+    static constexpr int textLarge = 46;
+    static constexpr int textTitle = 58;
+    static constexpr int textHuge = 88;
+    static constexpr int radiusSmall = 16;
+    static constexpr int radius = 30;
+    static constexpr int radiusLarge = 48;
+    static constexpr int gap = 24;
+    static constexpr int margin = 48;
+    static constexpr int touchSize = 120;
+    static constexpr int headerHeight = 180;
+    static constexpr int dialogWidth = 940;
+
+    static constexpr int quickMs = 150;
+    static constexpr int normalMs = 220;
+    static constexpr int slowMs = 300;
+    static constexpr float quickSeconds = quickMs / 1000.0f;
+    static constexpr float normalSeconds = normalMs / 1000.0f;
+    static constexpr float slowSeconds = slowMs / 1000.0f;
+};

@@ -1,0 +1,102 @@
+#include "engine/look/RichText.h"
+#include "engine/scene/ClipPlayer.h"
+#include "engine/view/CoordConverter.h"
+#include "tests/support/EngineTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Counter : public SceneObject {
+public:
+    using SceneObject::SceneObject;
+    int starts = 0;
+    int updates = 0;
+
+private:
+    void Start() override { ++starts; }
+    void Update(float /*seconds*/) override { ++updates; }
+};
+
+using Scene = EngineTest;
+
+TEST_F(Scene, AnObjectStartsOnceAndRestsWhileItsParentIsInactive)
+{
+    SceneObject parent;
+    auto* child = new Counter(&parent);
+    parent.SetActive(false);
+    RunFor(0.1f);
+    EXPECT_EQ(child->starts + child->updates, 0);
+
+    parent.SetActive(true);
+    Step();
+    Step();
+    EXPECT_EQ(child->starts, 1);
+    EXPECT_EQ(child->updates, 2);
+}
+
+TEST_F(Scene, DelayedCallsRunInTimeOrderCanBeCancelledAndDieWithTheirOwner)
+{
+    QStringList calls;
+    auto* object = new SceneObject;
+    object->Invoke(u"late"_s, 0.104f, [&] { calls << u"late"_s; });
+    object->Invoke(u"early"_s, 0.102f, [&] { calls << (object->IsInvoking(u"early"_s) ? u"?"_s : u"early"_s); });
+    object->Invoke(u"cancelled"_s, 0.1f, [&] { calls << u"cancelled"_s; });
+    object->Invoke(u"end"_s, 0.2f, [&] { object->Destroy(); });
+    object->Invoke(u"orphan"_s, 0.2f, [&] { calls << u"orphan"_s; });
+    object->CancelInvoke(u"cancelled"_s);
+
+    RunFor(0.1f);
+    EXPECT_TRUE(calls.isEmpty());
+    RunFor(1);
+    EXPECT_THAT(calls, ElementsAre(u"early"_s, u"late"_s));
+}
+
+TEST_F(Scene, ATweenEndsInTheFrameAfterItsLastValue)
+{
+    SceneObject object;
+    float value = 0;
+    bool hasEnded = false;
+    object.Tween(
+        u"move"_s, 0.31f, Easing::Smooth, [&](float t) { value = t; }, [&] { hasEnded = true; });
+    ASSERT_TRUE(RunUntil([&] { return value == 1; }, 0.4f));
+    EXPECT_FALSE(hasEnded);
+    Step();
+    EXPECT_TRUE(hasEnded);
+}
+
+TEST_F(Scene, AReplacedClipNeverReportsItsEndAndTheNextGoesOnFromWhereItWas)
+{
+    ClipPlayer clips(nullptr);
+    QStringList ended;
+    clips.PlayIn(u"Appear"_s, 1, [&] { ended << u"Appear"_s; });
+    RunFor(0.5f);
+    clips.PlayOut(u"Disappear"_s, 1, [&] { ended << u"Disappear"_s; });
+    Step();
+    EXPECT_NEAR(clips.Presence(), 0.5, 0.01);
+    RunFor(2);
+    EXPECT_THAT(ended, ElementsAre(u"Disappear"_s));
+    EXPECT_EQ(clips.Presence(), 0);
+}
+
+TEST_F(Scene, TheThreeSpacesAgree)
+{
+    EXPECT_EQ(CoordConverter::ConvRelPosToPhysPos({0.5f, 0.5f}), (Vec2{14.0625f, 25}));
+    EXPECT_EQ(CoordConverter::ConvRelPosToStagePos({0.5f, 0.5f}).toPoint(), QPoint(1080, 0));
+    const RelativeMargins lowerHalf = CoordConverter::GetCornerRelPos({0, 960, 1080, 960});
+    EXPECT_NEAR(lowerHalf.Top, 0.5, 1e-6);
+    EXPECT_NEAR(std::abs(lowerHalf.Bottom) + std::abs(lowerHalf.Left) + std::abs(lowerHalf.Right), 0, 1e-6);
+}
+
+TEST(RichText, OnlyOurOwnTagsReachTheRenderer)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"<color=#11223380>a</color>\n<b>b</b>"_s, u"<font color=\"#80112233\">a</font><br><b>b</b>"_s},
+        {u"<img src=\"file:x\">&"_s, u"&lt;img src=&quot;file:x&quot;&gt;&amp;"_s},
+        {RichText::Escape(u"<color=red><b>"_s), u"&lt;color=red&gt;&lt;b&gt;"_s},
+    };
+    for (const auto& [markup, styled] : cases)
+        EXPECT_EQ(RichText::ToStyledText(markup), styled);
+}
+
+} // namespace
