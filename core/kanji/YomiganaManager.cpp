@@ -1,0 +1,202 @@
+#include "core/kanji/YomiganaManager.h"
+
+#include "core/ParamTable.h"
+#include "core/kanji/KanjiGradeManager.h"
+#include "core/kanji/LetterUtils.h"
+#include "core/questions/Markup.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
+
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QStringView YOMI_SEPARATOR = u", ";
+constexpr int MAX_DRAWS_FOR_SAME_YOMI = 200;
+/// The ways to split a reading grow exponentially with the word; no word that is read as a whole is longer.
+constexpr qsizetype MAX_LETTERS_TO_DISTRIBUTE = 9;
+
+QString comparisonForm(const QString& yomi)
+{
+    return LetterUtils::ReguralizeLetters(yomi, true, true);
+}
+
+qsizetype longestPart(const QStringList& parts)
+{
+    return std::ranges::max(parts, {}, &QString::size).size();
+}
+
+QString markUpLetter(const QString& letter, const QString& yomi, bool isBlank)
+{
+    if (!KanjiGradeManager::Instance().IsLetterKanjiInTargetRange(letter))
+        return letter;
+    return Markup::Write(isBlank ? Markup::Kind::Blank : Markup::Kind::Shown, letter, yomi);
+}
+
+/// The kana at either end of a word are read as they are written; what lies between shares the rest of the reading.
+QString markUpWord(const Morpheme& word, const QString& questionLetter)
+{
+    const QString spelling = LetterUtils::ConvertKatakanaToHiragana(word.Surface);
+    const QString& reading = word.Reading;
+    const qsizetype prefix = std::ranges::mismatch(spelling, reading).in1 - spelling.begin();
+    const qsizetype suffix =
+        std::mismatch(spelling.rbegin(), spelling.rend() - prefix, reading.rbegin(), reading.rend() - prefix).first -
+        spelling.rbegin();
+
+    const QString letters = word.Surface.sliced(prefix).chopped(suffix);
+    const QStringList parts = YomiganaManager::DistributeYomiToKanji(letters, reading.sliced(prefix).chopped(suffix));
+    QString markup = word.Surface.first(prefix);
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        markup += markUpLetter(letters[i], parts[i], letters[i] == questionLetter);
+    return markup + word.Surface.last(suffix);
+}
+
+} // namespace
+
+YomiganaManager::YomiganaManager() : yomiganaTable(loadTable), tagger([] { return std::make_unique<MorphemeTagger>(); })
+{
+}
+
+QHash<QString, YomiganaManager::Entry> YomiganaManager::loadTable()
+{
+    QHash<QString, Entry> table;
+    for (const QJsonValue row : ReadTableRows(u"Common/kanji_yomigana"_s, u"RawLetterYomiganaEntries")) {
+        const QString letter = row[u"Letter"].toString();
+        if (table.contains(letter))
+            Log::Error(u"Multiple yomigana entries found for letter:"_s + letter);
+        else
+            table.insert(letter, {row[u"Yomi"].toString(), row[u"FL"].toString()});
+    }
+    return table;
+}
+
+QString YomiganaManager::GetYomi(const QString& kanji, YomiganaType type) const
+{
+    if (LetterUtils::IsLetterHiragana(kanji) || LetterUtils::IsLetterKatakana(kanji))
+        return kanji;
+    if (!yomiganaTable->contains(kanji))
+        Log::Error(u"No yomi entry found for letter:"_s + kanji);
+
+    QStringList yomis = yomiganaTable->value(kanji).Yomi.split(u',', Qt::SkipEmptyParts);
+    yomis.removeIf([type](const QString& yomi) { return GetYomiganaType(yomi) != type; });
+    return yomis.isEmpty() ? NO_YOMI.toString() : yomis.join(YOMI_SEPARATOR);
+}
+
+YomiganaType YomiganaManager::GetYomiganaType(QStringView yomigana)
+{
+    const QStringView first = yomigana.mid(yomigana.startsWith(u'（') ? 1 : 0, 1);
+    return LetterUtils::IsLetterKatakana(first) ? YomiganaType::OnYomi : YomiganaType::KunYomi;
+}
+
+QStringList YomiganaManager::GetReguralizedYomis(const QString& kanji) const
+{
+    const QString all = GetYomi(kanji, YomiganaType::OnYomi) + u',' + GetYomi(kanji, YomiganaType::KunYomi);
+    QStringList yomis;
+    for (const QString& yomi : all.split(u',')) {
+        const QString stem = comparisonForm(yomi.trimmed().section(u'-', 0, 0));
+        yomis << stem;
+        if (stem.size() > 1 && stem.endsWith(u'く'))
+            yomis << stem.chopped(1) + u'つ'; // がく is heard as がっ in 学校.
+    }
+    return yomis;
+}
+
+bool YomiganaManager::IsYomiPossibleForLetter(const QString& kanji, const QString& yomi) const
+{
+    return GetReguralizedYomis(kanji).contains(comparisonForm(yomi));
+}
+
+QStringList YomiganaManager::DistributeYomiToKanji(const QString& letters, const QString& combinedYomi)
+{
+    QList<QStringList> candidates;
+    if (letters.size() <= MAX_LETTERS_TO_DISTRIBUTE) {
+        candidates = LetterUtils::GetAllPartitions(combinedYomi, letters.size(), ParamTable::MaxYomiLengthPerKanji);
+    }
+    if (candidates.isEmpty()) {
+        QStringList parts{combinedYomi};
+        parts.resize(letters.size());
+        return parts;
+    }
+
+    QList<QStringList> yomisOfLetters;
+    for (const QChar letter : letters)
+        yomisOfLetters << Instance().GetReguralizedYomis(letter);
+
+    QStringList best = std::ranges::min(candidates, {}, longestPart);
+    qsizetype bestScore = 0;
+    for (const QStringList& parts : candidates) {
+        qsizetype score = 0;
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            score += yomisOfLetters[i].contains(comparisonForm(parts[i])) ? 1 : 0;
+        if (score > bestScore) {
+            bestScore = score;
+            best = parts;
+        }
+    }
+    return best;
+}
+
+QString YomiganaManager::ConvertToStringWithYomigana(const QString& text, const QString& questionLetter) const
+{
+    const QString typed = LetterUtils::ReplaceTagWithNewLines(text);
+    QString markup;
+    qsizetype copied = 0;
+    for (const Morpheme& word : GetTagger().Parse(typed)) {
+        if (!LetterUtils::IsKanjiLetterIncluded(word.Surface))
+            continue;
+        markup += typed.sliced(copied, word.Start - copied) + markUpWord(word, questionLetter);
+        copied = word.End();
+    }
+    return LetterUtils::ReplaceNewLinesWithTag(markup + typed.sliced(copied));
+}
+
+QString YomiganaManager::ConvertToQuestionFormat(const QString& text)
+{
+    QString markup;
+    for (const QChar letter : LetterUtils::ReplaceNewLinesWithTag(text))
+        markup += markUpLetter(letter, {}, false);
+    return markup;
+}
+
+bool YomiganaManager::IsConnectionPrimitive(const QString& text, qsizetype index1, qsizetype index2) const
+{
+    return std::ranges::any_of(GetTagger().Parse(text),
+                               [&](const Morpheme& word) { return word.Covers(index1) && word.Covers(index2); });
+}
+
+QString YomiganaManager::GetRandomLetterWithSameYomi(const QString& kanji) const
+{
+    const auto other = [](YomiganaType type) {
+        return type == YomiganaType::OnYomi ? YomiganaType::KunYomi : YomiganaType::OnYomi;
+    };
+    YomiganaType type = Random::Instance().Range(0, 101) <= 50 ? YomiganaType::KunYomi : YomiganaType::OnYomi;
+    if (GetYomi(kanji, type) == NO_YOMI)
+        type = other(type);
+    const QStringList yomis = GetYomi(kanji, type).split(YOMI_SEPARATOR.toString());
+
+    QString candidate = kanji;
+    for (int draw = 0; draw < MAX_DRAWS_FOR_SAME_YOMI; ++draw) {
+        const QString drawn = KanjiGradeManager::Instance().GetRandomLetterInAllGrades();
+        if (drawn == kanji)
+            continue;
+        candidate = drawn;
+        const QString drawnYomis = GetYomi(drawn, type);
+        if (std::ranges::any_of(yomis, [&](const QString& yomi) { return drawnYomis.contains(yomi); }))
+            break;
+    }
+    return candidate;
+}
+
+bool YomiganaManager::IsFirstYomiLetterContainedInKanji(const QString& kanji, const QString& firstLetter) const
+{
+    return yomiganaTable->value(kanji).FirstLetters.contains(firstLetter);
+}
+
+QString YomiganaManager::GetAllLettersOfYomiWithFirstLetter(const QString& firstLetter) const
+{
+    return KanjiGradeManager::Instance().GetAllLetters().removeIf(
+        [&](QChar kanji) { return !IsFirstYomiLetterContainedInKanji(kanji, firstLetter); });
+}

@@ -1,0 +1,50 @@
+/// The grammar of question sentences: plain text with bracket groups that pair one kanji with its reading, as in
+/// `(夏,なつ)は[海,うみ]で(泳,およ)ぐ。` Sentences also arrive in links and from other players, so any text is
+/// accepted: brackets that do not form a group are plain text.
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+namespace Markup {
+
+constexpr QStringView NEW_LINE_TAG = u"<br>";
+/// Separates phrases; laid out as an empty cell.
+constexpr QChar WORD_DELIMITER = u'^';
+/// In the reading of a blank: the model letter stays in view while the player writes.
+constexpr QStringView PERMANENT_HINT = u"PH";
+
+enum class Kind {
+    Blank,    ///< `[海,うみ]`: to be written, or to be read.
+    Shown,    ///< `(海,うみ)`: the conversion for display decides how it is shown.
+    Furigana, ///< `{海,うみ}`: shown with its reading above it.
+};
+
+/// Views into the parsed text.
+struct Group {
+    Kind Type = Kind::Shown;
+    QStringView Before; ///< The plain text since the previous group.
+    QStringView Whole;  ///< With its brackets.
+    QStringView Kanji;  ///< One letter, or none in the empty group `(br)`.
+    QStringView Yomi;
+};
+
+struct Sentence {
+    std::vector<Group> Groups;
+    QStringView Tail; ///< The plain text after the last group.
+    bool HasStrayBracket = false;
+};
+
+/// The result points into `text`.
+Sentence Parse(QStringView text);
+QString Write(Kind kind, QStringView kanji, QStringView yomi);
+
+/// The markup cut into the lines of a plate that is `lettersInLine` cells wide. A line ends at a line tag or when it is
+/// full, one cell early if the next line would otherwise open with punctuation.
+QStringList BreakIntoLines(QStringView text, int lettersInLine);
+
+/// What an author got wrong in a sentence, one message a fault.
+QStringList CheckFormat(const QString& text);
+
+} // namespace Markup
