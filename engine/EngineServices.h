@@ -4,6 +4,7 @@
 #include "engine/Audio.h"
 #include "engine/Calendar.h"
 #include "engine/Random.h"
+#include "engine/rig/RigLibrary.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Profile.h"
@@ -35,5 +36,6 @@ struct EngineServices {
     Audio audio;
     Camera camera;
     PointerInput pointer;
+    RigLibrary rigs;
     Stage stage;
 };

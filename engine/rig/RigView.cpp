@@ -1,0 +1,47 @@
+#include "engine/rig/RigView.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+RigView::RigView(QQuickItem* parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    connect(this, &RigView::settingsChanged, this, &QQuickItem::polish);
+}
+
+void RigView::SetOf(Rig* shown)
+{
+    if (rig)
+        rig->disconnect(this);
+    rig = shown;
+    if (rig)
+        connect(rig, &Rig::lookChanged, this, &QQuickItem::polish);
+    emit settingsChanged();
+}
+
+void RigView::updatePolish()
+{
+    const float rigSpan = rig ? rig->Span() : 0;
+    layers.clear();
+    if (rigSpan > 0) {
+        layers = rig->Layers();
+        unitLength = span / rigSpan;
+    }
+    update();
+}
+
+void RigView::paint(QPainter* painter)
+{
+    for (const Rig::Layer& layer : layers) {
+        painter->save();
+        painter->translate(boundingRect().center());
+        painter->scale(unitLength, -unitLength);
+        painter->setTransform(layer.Placement, true);
+        layer.Picture->render(painter, layer.Picture->viewBoxF());
+        painter->restore();
+    }
+    if (brightness < 1) {
+        painter->setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        painter->fillRect(boundingRect(), QColor::fromRgbF(0, 0, 0, static_cast<float>(1 - brightness)));
+    }
+}
