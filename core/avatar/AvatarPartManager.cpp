@@ -1,6 +1,7 @@
 #include "core/avatar/AvatarPartManager.h"
 
 #include "core/ParamTable.h"
+#include "core/avatar/DefaultAvatar.h"
 #include "core/settings/SettingManager.h"
 #include "engine/Log.h"
 #include "engine/storage/Resources.h"
@@ -87,7 +88,7 @@ AvatarPartMap AvatarPartManager::GetDefaultAvatarPartTypes() const
 {
     AvatarPartMap parts;
     for (const AvatarPartCategory category : ParamTable::GetAvatarPartCategories())
-        parts.insert(category, find(PlayerProfile::DefaultAvatarPartType(category)));
+        parts.insert(category, find(DefaultAvatar::PartType(category)));
     return parts;
 }
 
@@ -95,7 +96,7 @@ AvatarColorMap AvatarPartManager::GetDefaultAvatarPartColors()
 {
     AvatarColorMap colors;
     for (const AvatarPartCategory category : ParamTable::GetAvatarPartCategories())
-        colors.insert(category, PlayerProfile::DefaultAvatarPartColor(category));
+        colors.insert(category, DefaultAvatar::PartColor(category));
     return colors;
 }
 
@@ -149,15 +150,14 @@ QString AvatarPartManager::SerializeAvatarParts(const AvatarPartMap& parts)
 {
     return joinItems([&](AvatarPartCategory category) {
         const AvatarPartTypeEntry* entry = parts.value(category);
-        return entry ? entry->Type : PlayerProfile::DefaultAvatarPartType(category);
+        return entry ? entry->Type : DefaultAvatar::PartType(category);
     });
 }
 
 QString AvatarPartManager::SerializeAvatarColors(const AvatarColorMap& colors)
 {
     return joinItems([&](AvatarPartCategory category) {
-        return QString::number(
-            static_cast<int>(colors.value(category, PlayerProfile::DefaultAvatarPartColor(category))));
+        return QString::number(static_cast<int>(colors.value(category, DefaultAvatar::PartColor(category))));
     });
 }
 

@@ -18,7 +18,6 @@ public:
     QList<const AvatarPartTypeEntry*> GetAvatarPartTypeList(AvatarPartCategory category) const;
     /// Logs and gives null when the catalogue has no such part.
     const AvatarPartTypeEntry* GetEntryByTypeName(const QString& typeName) const;
-    /// What stands in for a part or a colour that is missing or unknown.
     AvatarPartMap GetDefaultAvatarPartTypes() const;
     static AvatarColorMap GetDefaultAvatarPartColors();
 

@@ -1,0 +1,23 @@
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+
+Item {
+    id: root
+    required property AvatarDisplayLogic logic
+    property alias brightness: figure.brightness
+
+    implicitWidth: 200
+    implicitHeight: 200
+
+    RigView {
+        id: figure
+        anchors.centerIn: parent
+        of: root.logic
+        span: Math.min(root.width, root.height)
+        // Room to hop and shake.
+        width: Math.ceil(span * 1.25)
+        height: width
+        mipmap: true
+    }
+}
