@@ -1,13 +1,13 @@
 #include "core/Configuration.h"
 
+#include "engine/storage/Resources.h"
+
 #include <QFile>
 #include <QHash>
 
 #include <variant>
 
 namespace {
-
-const QString SHIPPED_FILE = u":/resources/tessaro.ini"_s;
 
 using Field = std::variant<bool*, int*, QString*>;
 
@@ -118,7 +118,7 @@ void read(Configuration& configuration, const QString& path)
 Configuration Configuration::Load(const QString& overrideFile)
 {
     Configuration configuration;
-    read(configuration, SHIPPED_FILE);
+    read(configuration, Resources::FilePath(u"tessaro.ini"_s));
     if (!overrideFile.isEmpty())
         read(configuration, overrideFile);
     return configuration;

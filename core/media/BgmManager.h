@@ -1,5 +1,5 @@
 /// Loops one piece of music. It follows the player's settings by itself and is audible only while
-/// both the sound switch and the music switch are on.
+/// both the sound switch and the music switch are on; switched off, the piece plays on silently.
 #pragma once
 
 #include "engine/Service.h"
@@ -17,9 +17,6 @@ public:
     void PlayBgm(Bgm bgm);
     void StopBgm();
     Bgm GetCurrentBgm() const { return currentBgm; }
-
-    /// 0 while switched off: the piece then keeps playing silently.
-    float GetVolume() const;
 
 private:
     void applyVolume() const;

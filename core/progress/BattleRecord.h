@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class RandomSource;
+
 struct BattleRecord {
     enum class Result { WON, LOST, TIED };
     using Rank = ::Rank;
@@ -48,6 +50,7 @@ struct BattleRecord {
 
     /// A believable past for the computer opponent: simulated games that end near `myRate`.
     static BattleRecord GenerateBdRecord(int myRate);
+    static BattleRecord GenerateBdRecord(int myRate, RandomSource& random);
 
     bool operator==(const BattleRecord&) const = default;
 };

@@ -29,7 +29,7 @@ public:
 
 protected:
     /// Cuts off a marker such as "<NAME>", which only concerns the text shown.
-    static QString removeHyperText(const QString& text) { return text.section(u'<', 0, 0); }
+    static QString removeHyperText(const QString& text);
     static KanjiAssignment toAssignment(const QString& text);
     static QString toText(KanjiAssignment assignment);
 

@@ -28,9 +28,12 @@ public:
 private:
     QString storedKey(const QString& key) const;
     QVariantMap movingValues(const QString& prefix) const;
-    QVariantMap movingSnapshot() const;
     void write(const QString& prefix, const QVariantMap& values);
+    void replaceWithSnapshot(const QString& prefix);
+    void uploadCache();
+    void uploadLocal();
     void eraseMoving(const QString& prefix);
+    void eraseCache();
 
     DeviceStore device;
     CloudMirror* mirror = nullptr;
