@@ -1,5 +1,6 @@
 #include "core/mycourse/MyCourseStore.h"
 
+#include "core/kanji/LetterUtils.h"
 #include "engine/Log.h"
 
 namespace {
@@ -203,7 +204,7 @@ MyCourseParam MyCourseStore::loadMyCourse(int id) const
     course.IsSyncToCloud = GetMyCourseParamSyncToCloud(id);
     course.HasUnfinishedSync = GetMyCourseParamUnfinishedSync(id);
     if (course.CourseType == MyCourseType::ByKanjiSelection)
-        course.KanjiSelections = GetMyCourseKanjiSelection(id).split(QString(), Qt::SkipEmptyParts);
+        course.KanjiSelections = LetterUtils::SplitLetters(GetMyCourseKanjiSelection(id));
     else if (course.CourseType == MyCourseType::ByQuestionEntry)
         course.MyQuestionEntries = GetMyCourseQuestionEntries(id);
     return course;

@@ -3,6 +3,7 @@
 #include "core/ParamTable.h"
 #include "core/kanji/KanjiGradeManager.h"
 #include "core/kanji/KanjiKakuManager.h"
+#include "core/kanji/LetterUtils.h"
 #include "core/kanji/YomiganaManager.h"
 #include "engine/Random.h"
 
@@ -50,7 +51,7 @@ QStringList MyLibrary::GetRandomMyLibraryKanjiLetters(int maxNum) const
 
 QStringList MyLibrary::GetAllMyLibraryKanjiLetterList() const
 {
-    QStringList letters = GetAllMyLibraryKanjiLetters().split(QString(), Qt::SkipEmptyParts);
+    QStringList letters = LetterUtils::SplitLetters(GetAllMyLibraryKanjiLetters());
     Random::Instance().Shuffle(letters);
     return letters;
 }

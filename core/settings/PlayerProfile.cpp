@@ -3,6 +3,7 @@
 #include "core/MenuStringManager.h"
 #include "core/ParamTable.h"
 #include "core/avatar/AvatarPartTypeEntry.h"
+#include "core/avatar/DefaultAvatar.h"
 #include "core/kanji/NgWordChecker.h"
 #include "core/tools/ToolTypeEntry.h"
 
@@ -23,24 +24,6 @@ QString avatarKey(AvatarPartCategory category, const QString& suffix)
 QString toolKey(const ToolTypeEntry& entry)
 {
     return u"P_1"_s + entry.Type;
-}
-
-struct DefaultPart {
-    QString Type;
-    AvatarPartColor Color = AvatarPartColor::Hair01;
-};
-
-DefaultPart defaultPart(AvatarPartCategory category)
-{
-    switch (category) {
-    case AvatarPartCategory::Face: return {u"FaceDefault"_s, AvatarPartColor::Skin01};
-    case AvatarPartCategory::HairStyle: return {u"HairDefault"_s};
-    case AvatarPartCategory::Eye: return {u"EyeDefault"_s, AvatarPartColor::Eye01};
-    case AvatarPartCategory::EyeBrow: return {u"EyebrowDefault"_s};
-    case AvatarPartCategory::FacialHair: return {u"FacialhairDefault"_s};
-    case AvatarPartCategory::Glasses: return {u"GlassesDefault"_s};
-    }
-    return {};
 }
 
 } // namespace
@@ -80,7 +63,7 @@ void PlayerProfile::SetPlayerNameEditLocked(bool isLocked)
 QString PlayerProfile::GetAvatarPartType(AvatarPartCategory category) const
 {
     const QString type = account.GetString(avatarKey(category, PART_TYPE));
-    return type.isEmpty() ? defaultPart(category).Type : type;
+    return type.isEmpty() ? DefaultAvatar::PartType(category) : type;
 }
 
 void PlayerProfile::SetAvatarPartType(AvatarPartCategory category, const AvatarPartTypeEntry& entry)
@@ -91,7 +74,7 @@ void PlayerProfile::SetAvatarPartType(AvatarPartCategory category, const AvatarP
 
 AvatarPartColor PlayerProfile::GetAvatarPartColor(AvatarPartCategory category) const
 {
-    const int absent = static_cast<int>(defaultPart(category).Color);
+    const int absent = static_cast<int>(DefaultAvatar::PartColor(category));
     return static_cast<AvatarPartColor>(account.GetInt(avatarKey(category, PART_COLOR), absent));
 }
 

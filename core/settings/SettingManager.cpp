@@ -41,8 +41,10 @@ QString switchValue(const QString& key, bool isOn)
 SettingManager::SettingManager()
 {
     adoptAccountData();
-    connect(&MenuStringManager::Instance(), &MenuStringManager::playerDataReplaced, this, [this] {
-        adoptAccountData();
+    auto& strings = MenuStringManager::Instance();
+    strings.PlayerNameSource = [this] { return GetPlayerName(); };
+    connect(&strings, &MenuStringManager::storedLanguageWanted, this, [this] { adoptAccountData(); });
+    connect(&strings, &MenuStringManager::playerDataReplaced, this, [this] {
         IsCardRecordRelatedDataUpdated = true;
         emit gradesChanged();
     });
@@ -148,7 +150,7 @@ void SettingManager::initPlayerSettings()
 void SettingManager::applyKanjiAssignment()
 {
     const KanjiAssignment assignment = GetKanjiGradeAssignment();
-    KanjiGradeManager::Instance().SetKanjiAssignment(assignment);
+    KanjiGradeManager::Instance().SetKanjiAssigment(assignment);
     if (assignment != GetMyLibraryKanjiGradeAssignment())
         reorganizeMyLibraryKanjiLetters();
 }

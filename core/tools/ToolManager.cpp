@@ -46,7 +46,7 @@ QUrl ToolManager::GetToolIconSprite(const ToolTypeEntry& entry)
 ToolTypeEntry ToolManager::GetActiveToolType(ToolCategory category) const
 {
     const auto& settings = SettingManager::Instance();
-    return findOrDefault(category,
+    return FindOrDefault(category,
                          category == ToolCategory::Paper ? settings.GetActivePaperType() : settings.GetActivePenType());
 }
 
@@ -66,10 +66,10 @@ QString ToolManager::GetActivePenTextureTemplate() const
 
 QString ToolManager::GetPenTextureTemplate(const QString& name) const
 {
-    return findOrDefault(ToolCategory::Pen, name).Type;
+    return FindOrDefault(ToolCategory::Pen, name).Type;
 }
 
-ToolTypeEntry ToolManager::findOrDefault(ToolCategory category, const QString& name) const
+ToolTypeEntry ToolManager::FindOrDefault(ToolCategory category, const QString& name) const
 {
     const QList<ToolTypeEntry>& entries = GetToolTypeList(category);
     const auto found = std::ranges::find(entries, name, &ToolTypeEntry::Type);

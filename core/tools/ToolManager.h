@@ -21,6 +21,7 @@ public:
 
     /// In display order.
     const QList<ToolTypeEntry>& GetToolTypeList(ToolCategory category) const;
+    ToolTypeEntry FindOrDefault(ToolCategory category, const QString& name) const;
     static QString GetDefaultToolType(ToolCategory category);
     static QUrl GetToolIconSprite(const ToolTypeEntry& entry);
 
@@ -38,8 +39,6 @@ signals:
     void activeToolChanged();
 
 private:
-    ToolTypeEntry findOrDefault(ToolCategory category, const QString& name) const;
-
     QList<ToolTypeEntry> pens;
     QList<ToolTypeEntry> papers;
 };
