@@ -30,6 +30,7 @@ public:
     std::span<StrokePathChecker> GetStrokes() { return strokes; }
     int GetNumTotalStrokes() const { return static_cast<int>(strokes.size()); }
     int GetNumTotalKakus() const { return strokes.empty() ? 0 : strokes.back().KakuIndex + 1; }
+    KakuGroup GetAllKakus() const;
     /// -1 for an index outside the letter.
     int GetKakuIndexFromStrokeIndex(int strokeIndex) const;
     /// The indexes of the segments that make up these kakus. Numbers outside the letter add nothing.
@@ -92,6 +93,7 @@ private:
     const StrokePathChecker& current() const { return strokes[currentStrokeIndex]; }
     int kakusAfterCurrent() const { return GetNumTotalKakus() - GetCurrentKakuIndex() - 1; }
     std::span<const StrokePathChecker> strokesOfKaku(int kakuIndex) const;
+    void moveToKaku(int kakuIndex);
     void setRelocationOffset(Vec2 offset);
 
     Vec2 centerPos;

@@ -57,6 +57,7 @@ private:
     enum class PenState { Released, Drawing, Held };
 
     void onDrawBegan(Vec2 position);
+    void openSegment(Vec2 position, Vec2 sample);
     void onDrawContinued(Vec2 position);
     void onDrawEnded(Vec2 position);
     void turnIntoNextStroke(Vec2 position, Vec2 sample, Vec2 adjusted);
@@ -69,6 +70,7 @@ private:
     void onLetterDrawn();
     void onMissDetected();
     void resetCurrentDrawnPath();
+    void dropDrawing();
     void setState(PenState next);
     bool isVisible() const { return !role.IsInvisible; }
     bool isStrokeLogged() const { return settings.IsStrokeLogged && isVisible(); }
@@ -90,6 +92,7 @@ private:
     Vec2 prevDrawnPos;               ///< Where the search for crossed gates starts.
     bool isContinuousDraw = false;   ///< This pen-down has turned into another segment.
     bool isDrawingConnected = false; ///< It has run on into a kaku that may, but need not, be joined.
+    bool isLetterDrawn = false;
     bool isShowingCorrectStrokes = false;
     bool enableResultRecording = true;
     int cumulativeKakuNoOffset = 0;
