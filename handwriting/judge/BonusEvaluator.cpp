@@ -11,13 +11,13 @@ constexpr int ADDITIONAL_SCORE_PER_ITEM = 5;
 constexpr int ADDITIONAL_SCORE_PER_ITEM_HANE = 10;
 
 // Of the frame's width.
-constexpr float EVALUATION_DIST_THRESHOLD = 0.056F;
-constexpr float LENGTH_DIFF_THRESHOLD = 0.11F;
-constexpr float MAX_LAYOUT_OFFSET = 0.07F;
+constexpr float EVALUATION_DIST_THRESHOLD = 0.056f;
+constexpr float LENGTH_DIFF_THRESHOLD = 0.11f;
+constexpr float MAX_LAYOUT_OFFSET = 0.07f;
 
-constexpr float EVALUATION_MAX_DIFF_REL_PARALLEL_POS = 0.12F;
-constexpr float SYMMETRY_TOLERANCE = 0.25F;
-constexpr float LAYOUT_SIZE_TOLERANCE = 0.1F;
+constexpr float EVALUATION_MAX_DIFF_REL_PARALLEL_POS = 0.12f;
+constexpr float SYMMETRY_TOLERANCE = 0.25f;
+constexpr float LAYOUT_SIZE_TOLERANCE = 0.1f;
 
 /// The bonuses of one drawn segment.
 class SegmentBonuses {

@@ -1,6 +1,6 @@
-#pragma once
 /// Checks whether the drawn letter keeps what makes the model look right: its relations, its hooks, the lengths of
 /// its verticals, its size and place. Each item pays once per letter, even if the letter is erased and rewritten.
+#pragma once
 
 #include "handwriting/judge/BonusListener.h"
 #include "handwriting/judge/LetterPathChecker.h"

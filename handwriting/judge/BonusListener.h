@@ -1,6 +1,6 @@
-#pragma once
 /// Hears of the bonuses that neat writing earns. Marks come every time a relation is kept, its score only once.
 /// Segments are named by their index, positions are world positions.
+#pragma once
 
 #include "handwriting/judge/DrawnSegment.h"
 

@@ -53,7 +53,7 @@ float DrawnSegment::GetAverageAngle() const
     const float first = Vector2ToAngle(points[1] - points[0]);
     float turns = 0;
     for (size_t i = 1; i < points.size(); ++i)
-        turns += std::remainder(Vector2ToAngle(points[i] - points[i - 1]) - first, 360.0F);
+        turns += std::remainder(Vector2ToAngle(points[i] - points[i - 1]) - first, 360.0f);
     return first + turns / static_cast<float>(points.size() - 1);
 }
 
@@ -89,7 +89,7 @@ void DrawnSegment::reshapeCloseToTail()
 
 int DrawnSegment::indexAt(float relativePos) const
 {
-    const float share = relativePos > 0 ? std::min(relativePos, 1.0F) : 0;
+    const float share = relativePos > 0 ? std::min(relativePos, 1.0f) : 0;
     return static_cast<int>(static_cast<float>(GetNumPoints() - 1) * share);
 }
 

@@ -1,7 +1,7 @@
-#pragma once
 /// What the writer drew for one model segment: a point for every gate crossed, in world units of the frame that
 /// it was written in. A segment may have no points (a hook left at its corner, a thinned replay); every query
 /// still answers.
+#pragma once
 
 #include "handwriting/model/LetterModel.h"
 #include "handwriting/model/PlaneGeometry.h"

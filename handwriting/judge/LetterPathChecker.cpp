@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float START_POS_THRESHOLD_RATIO = 0.15F; ///< Of the frame's width.
+constexpr float START_POS_THRESHOLD_RATIO = 0.15f; ///< Of the frame's width.
 
 float heightOf(std::span<const StrokePathChecker> strokes, std::span<const int> indexes)
 {
@@ -25,7 +25,7 @@ float heightOf(std::span<const StrokePathChecker> strokes, std::span<const int> 
 
 int indexAlong(const StrokeShape& stroke, float relativePos)
 {
-    return static_cast<int>(static_cast<float>(stroke.GetNumPathCenter() - 1) * std::clamp(relativePos, 0.0F, 1.0F));
+    return static_cast<int>(static_cast<float>(stroke.GetNumPathCenter() - 1) * std::clamp(relativePos, 0.0f, 1.0f));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#pragma once
 /// The model of one kanji inside one frame: its chain of segments in world units, a cursor on the segment that is
 /// to be written next, and the shift by which the whole model follows the writer.
 /// Indexes of segments and kakus start at 0, kaku numbers at 1. Cursor queries need a letter (`HasLetter`).
+#pragma once
 
 #include "handwriting/judge/StrokePathChecker.h"
 

@@ -6,11 +6,11 @@
 namespace {
 
 // Gates widen from the head of a stroke toward its body. World units.
-constexpr float FIRST_GATE_WIDTH = 1.3F;
-constexpr float GATE_SPREAD = 0.6F;
-constexpr float MAX_GATE_WIDTH = 7.5F;
+constexpr float FIRST_GATE_WIDTH = 1.3f;
+constexpr float GATE_SPREAD = 0.6f;
+constexpr float MAX_GATE_WIDTH = 7.5f;
 /// The outline is looked for within this share of a gate.
-constexpr float INNER_SHARE = 0.4F;
+constexpr float INNER_SHARE = 0.4f;
 
 /// Where a gate's ends are to be moved because it crosses other gates in a bend.
 struct CornerZone {
@@ -50,7 +50,7 @@ void measurePenWidth(PathGate& gate, std::span<const Vec2> contour)
             second = hit;
     }
     if (first && second) {
-        gate.CenterOffset = (*first + *second) * 0.5F - gate.Center;
+        gate.CenterOffset = (*first + *second) * 0.5f - gate.Center;
         gate.PenWidth = Distance(*first, *second);
     }
 }
@@ -58,9 +58,9 @@ void measurePenWidth(PathGate& gate, std::span<const Vec2> contour)
 void extend(std::vector<PathGate>& gates, int count)
 {
     const PathGate last = gates.back();
-    const Vec2 step = (last.Center - gates[gates.size() - 3].Center) * 0.5F;
+    const Vec2 step = (last.Center - gates[gates.size() - 3].Center) * 0.5f;
     // The gate before the last counts twice. Averaging the turn keeps a leftward stroke, near ±180°, leftward.
-    const float turn = std::remainder(gates[gates.size() - 2].DirAngle - last.DirAngle, 360.0F);
+    const float turn = std::remainder(gates[gates.size() - 2].DirAngle - last.DirAngle, 360.0f);
     const float direction = last.DirAngle + turn * 2 / 3;
     for (int i = 1; i <= count; ++i)
         gates.emplace_back(last.Center + step * static_cast<float>(i), direction, last.GetLength()).IsExtended = true;

@@ -1,6 +1,6 @@
-#pragma once
 /// A short line laid across a model stroke. The pen is judged by the gates that it crosses, and every crossing
 /// becomes an ink point with the model's width at that place. Positions leave out the stroke's relocation.
+#pragma once
 
 #include "handwriting/model/PlaneGeometry.h"
 

@@ -8,11 +8,11 @@ namespace {
 
 // World units.
 constexpr float COARSE_REACH = 2;
-constexpr float COARSE_STEP = 0.2F;
-constexpr float FINE_STEP = 0.02F;
+constexpr float COARSE_STEP = 0.2f;
+constexpr float FINE_STEP = 0.02f;
 
-constexpr float MIN_DYNAMIC_SCALE = 0.7F;
-constexpr float MAX_DYNAMIC_SCALE = 1.3F;
+constexpr float MIN_DYNAMIC_SCALE = 0.7f;
+constexpr float MAX_DYNAMIC_SCALE = 1.3f;
 
 /// A point of the model and where the writer put it.
 struct Match {

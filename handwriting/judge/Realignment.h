@@ -1,6 +1,6 @@
-#pragma once
 /// Makes the model follow the writer between two kakus. Someone who writes a little off to one side, or a little
 /// large, must not be judged against a model that stays put.
+#pragma once
 
 #include "handwriting/judge/StrokePathChecker.h"
 

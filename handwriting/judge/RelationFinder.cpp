@@ -10,13 +10,13 @@ namespace {
 using Stroke = StrokePathChecker;
 using enum AdjacentType;
 
-constexpr float ADJACENT_DIST_THRESHOLD = 0.041F; ///< Of the frame's width.
-constexpr float MIN_CROSS_RATIO = 0.2F;
-constexpr float MAX_CROSS_RATIO = 0.8F;
-constexpr float MAX_SYMMETRIC_CROSS_RATIO = 0.25F;
-constexpr float MAX_SYMMETRIC_H_LEN_DIFF = 0.3F;
+constexpr float ADJACENT_DIST_THRESHOLD = 0.041f; ///< Of the frame's width.
+constexpr float MIN_CROSS_RATIO = 0.2f;
+constexpr float MAX_CROSS_RATIO = 0.8f;
+constexpr float MAX_SYMMETRIC_CROSS_RATIO = 0.25f;
+constexpr float MAX_SYMMETRIC_H_LEN_DIFF = 0.3f;
 /// Touches this close to an end are corners, not touches.
-constexpr float END_ZONE = 0.1F;
+constexpr float END_ZONE = 0.1f;
 constexpr int MAX_PARALLEL_REACH = 4;
 
 /// A segment and an earlier one of another kaku.
@@ -124,7 +124,7 @@ bool runsParallel(const Stroke& mine, const Stroke& other)
         (other.GetHeadPos().x - mine.GetHeadPos().x) * (other.GetTailPos().x - mine.GetTailPos().x) > 0;
     const float lengthRatio =
         Distance(other.GetHeadPos(), other.GetTailPos()) / Distance(mine.GetHeadPos(), mine.GetTailPos());
-    return (isStraightAbove || !isStaggered) && lengthRatio >= 0.6F && lengthRatio <= 1.5F;
+    return (isStraightAbove || !isStaggered) && lengthRatio >= 0.6f && lengthRatio <= 1.5f;
 }
 
 std::optional<ParallelStrokeInfo> findParallel(const Pair& pair)

@@ -1,5 +1,5 @@
-#pragma once
 /// Examines every pair of a letter's segments once, and records on the later one how it sits against the earlier.
+#pragma once
 
 #include "handwriting/judge/StrokePathChecker.h"
 

@@ -11,9 +11,9 @@ constexpr float SHORT_STROKE_LENGTH = 1600;
 constexpr float LONG_STROKE_LENGTH = 4000;
 
 constexpr int MIN_GATES_WITHOUT_AUTO_EXTENSION = 5;
-constexpr float MIN_PEN_WIDTH = 0.01F;
-constexpr float HANE_SWEET_SPOT = 0.2F;
-constexpr float HARAI_SWEET_SPOT = 0.5F;
+constexpr float MIN_PEN_WIDTH = 0.01f;
+constexpr float HANE_SWEET_SPOT = 0.2f;
+constexpr float HARAI_SWEET_SPOT = 0.5f;
 /// A connected stroke with more gates may be entered further along than its head.
 constexpr size_t MAX_GATES_ENTERED_AT_HEAD = 50;
 

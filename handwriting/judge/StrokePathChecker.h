@@ -1,7 +1,7 @@
-#pragma once
 /// One segment of the letter being written: a placed stroke with its gates, its place in the chain of segments,
 /// and the shift and stretch by which it follows the writer. Neither is ever applied to the stored points; every
 /// query adds them, so clearing them restores the model exactly.
+#pragma once
 
 #include "handwriting/judge/DrawnSegment.h"
 #include "handwriting/judge/PathGate.h"

@@ -1,6 +1,6 @@
-#pragma once
 /// How a model segment sits against earlier ones: touching, crossing, mirroring, running parallel. Writing that
 /// keeps a relation earns a bonus. `StrokeOffset` is the other segment's index minus this one's.
+#pragma once
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
-#pragma once
 /// Which contacts between strokes are part of a letter's form. Ends that merely come close, as dots, hooks and the
 /// tips of sweeps often do, must not count as touching.
+#pragma once
 
 #include "handwriting/judge/StrokePathChecker.h"
 

@@ -1,6 +1,6 @@
-#pragma once
 /// One kanji as the judge needs it: the records of its model file, the stroke templates that they name, and what
 /// the kanji tables say about its components. Coordinates are model units, y up, origin at the letter's centre.
+#pragma once
 
 #include "engine/Vec2.h"
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float DEGREES_PER_RADIAN = 180 / std::numbers::pi_v<float>;
 /// On the cross product of the two directions as they are, so very short segments never meet either.
-constexpr float PARALLEL_THRESHOLD = 0.001F;
+constexpr float PARALLEL_THRESHOLD = 0.001f;
 
 bool isWithinSegment(float share)
 {
@@ -24,7 +24,7 @@ Vec2 NearestPointOnSegment(LineSegment segment, Vec2 point)
     const float sqrLength = Dot(along, along);
     if (sqrLength == 0)
         return segment.From;
-    return segment.From + along * std::clamp(Dot(along, point - segment.From) / sqrLength, 0.0F, 1.0F);
+    return segment.From + along * std::clamp(Dot(along, point - segment.From) / sqrLength, 0.0f, 1.0f);
 }
 
 PolylinePoint NearestPointOnPolyline(std::span<const Vec2> line, Vec2 point)

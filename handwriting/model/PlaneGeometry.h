@@ -1,5 +1,5 @@
-#pragma once
 /// The plane geometry that judging rests on. Angles are degrees, counterclockwise from +x.
+#pragma once
 
 #include "engine/Vec2.h"
 
@@ -22,6 +22,16 @@ struct PolylinePoint {
     Vec2 Position;
     int Step = 0;
 };
+
+constexpr float SqrDistance(Vec2 a, Vec2 b)
+{
+    return (a - b).SquaredLength();
+}
+
+constexpr Vec2 ScalePerAxis(Vec2 vector, Vec2 scale)
+{
+    return {vector.x * scale.x, vector.y * scale.y};
+}
 
 Vec2 NearestPointOnSegment(LineSegment segment, Vec2 point);
 /// The first of the nearest points of a polyline that is not empty.

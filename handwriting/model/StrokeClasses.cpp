@@ -53,7 +53,7 @@ float goalRatioAfterBend(std::span<const Vec2> center)
 {
     constexpr int WINDOW_STRIDE = 5;
     constexpr float WINDOW_BEND_ANGLE = 30;
-    constexpr float SHARE_AFTER_BEND = 0.6F;
+    constexpr float SHARE_AFTER_BEND = 0.6f;
 
     const auto count = static_cast<int>(center.size());
     const float tail = AverageTailAngle(center);
@@ -84,9 +84,9 @@ void applyOverrides(StrokeClasses& classes, const QString& name)
         float GoalRatio;
         bool SuppressesRoundTurn;
     };
-    constexpr std::array OVERRIDES{Override{u"sonota_042", 0.4F, true}, Override{u"sonota_014", 0.6F, true},
-                                   Override{u"sonota_043", 0.6F, false}};
-    constexpr float TEN_GOAL_RATIO = 0.7F;
+    constexpr std::array OVERRIDES{Override{u"sonota_042", 0.4f, true}, Override{u"sonota_014", 0.6f, true},
+                                   Override{u"sonota_043", 0.6f, false}};
+    constexpr float TEN_GOAL_RATIO = 0.7f;
 
     if (const auto* found = std::ranges::find(OVERRIDES, QStringView(name), &Override::Name);
         found != OVERRIDES.end()) {

@@ -1,6 +1,6 @@
-#pragma once
 /// What kind of stroke a template is, told from its name and its shape. The classes decide how much of a stroke
 /// must be written, which turns end it and which strokes it may be related to.
+#pragma once
 
 #include "engine/Vec2.h"
 
@@ -10,9 +10,9 @@
 
 /// The share of a stroke, counted from its tail, that the pen has to reach; by the stroke's length.
 struct GoalGateRatios {
-    float Short = 0.8F;
-    float Default = 0.5F;
-    float Long = 0.4F;
+    float Short = 0.8f;
+    float Default = 0.5f;
+    float Long = 0.4f;
 };
 
 struct StrokeClasses {

@@ -14,7 +14,7 @@ void StrokeShape::ApplyRotationScaleOffset(Vec2 position, Vec2 scale, float rota
     for (std::vector<Vec2>* line : {&path.Center, &path.Contour}) {
         for (Vec2& point : *line) {
             const Vec2 turned = rotation == 0 ? point : RotateVector2(point, rotation);
-            point = position + Vec2{turned.x * scale.x, turned.y * scale.y};
+            point = position + ScalePerAxis(turned, scale);
         }
     }
 }

@@ -1,6 +1,6 @@
-#pragma once
 /// A stroke template placed in a frame: its centre line and outline in world units, its classes, and the plain
 /// questions about its shape. Nothing here moves while the player writes.
+#pragma once
 
 #include "handwriting/model/LetterModel.h"
 #include "handwriting/model/PlaneGeometry.h"

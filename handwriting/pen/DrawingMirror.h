@@ -1,6 +1,6 @@
-#pragma once
 /// Takes the drawing events of one frame to be replayed in another: an opponent's, or a stranger's.
 /// Positions are world units from the centre of the sender's frame.
+#pragma once
 
 #include "handwriting/judge/DrawnSegment.h"
 

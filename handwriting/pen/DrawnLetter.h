@@ -1,6 +1,6 @@
-#pragma once
 /// The drawn segments of one frame; segment i is the ink of model segment i. Every change is passed on to the
 /// picture and the mirror. A mirrored frame replays its sender's events here, so no order of calls can do harm.
+#pragma once
 
 #include "handwriting/pen/PenListeners.h"
 

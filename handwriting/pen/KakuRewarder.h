@@ -1,5 +1,5 @@
-#pragma once
 /// Everything that follows a correct kaku: its flash, its comment, the radical's name, and the bonuses.
+#pragma once
 
 #include "handwriting/judge/LetterPathChecker.h"
 #include "handwriting/pen/PenListeners.h"

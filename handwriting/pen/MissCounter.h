@@ -1,5 +1,5 @@
-#pragma once
 /// Counts the misses of one letter and says what they amount to. Erasing the letter does not clear them.
+#pragma once
 
 class MissCounter {
 public:

@@ -2,19 +2,11 @@
 
 #include "handwriting/pen/StrokeLogManager.h"
 
-#include <cmath>
 #include <utility>
 
 namespace {
 
-constexpr float SAMPLE_SPACING = 0.02F; ///< Of the frame's width.
-
-/// Runs a copy, as a handler may replace itself.
-void run(std::function<void()> handler) // NOLINT(performance-unnecessary-value-param)
-{
-    if (handler)
-        handler();
-}
+constexpr float SAMPLE_SPACING = 0.02f; ///< Of the frame's width.
 
 } // namespace
 
@@ -37,7 +29,7 @@ bool PathDrawer::SetLetter(const QString& kanji)
 
 void PathDrawer::HandlePointer(Vec2 position, bool isPressed)
 {
-    if (isPressed && !(std::isfinite(position.x) && std::isfinite(position.y)))
+    if (isPressed && !position.IsFinite())
         return;
     const bool wasPressed = std::exchange(isPointerPressed, isPressed);
     if (!isPressed) {
@@ -251,7 +243,7 @@ void PathDrawer::onLetterDrawn()
         const auto weakScore = enableResultRecording ? std::optional(misses.GetWeakScore()) : std::nullopt;
         listeners.Writing.OnLetterResult({misses.IsLetterCorrect(), weakScore});
     }
-    run(OnLetterDrawnHandler);
+    RunHandler(OnLetterDrawnHandler);
 }
 
 void PathDrawer::IncrementMissedScore()
@@ -265,7 +257,7 @@ void PathDrawer::onMissDetected()
 {
     IncrementMissedScore();
     stroke().HasMissed = true;
-    run(OnMissDetectedHandler);
+    RunHandler(OnMissDetectedHandler);
 }
 
 /// Takes back the segments of the kaku being written.

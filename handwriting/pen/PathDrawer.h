@@ -1,14 +1,13 @@
-#pragma once
 /// Drives the judging of one frame. It turns pen samples into drawn segments and decides, at pen-down, on every
 /// move and at pen-up, whether the writer started right, turned into the next segment, strayed or finished.
+#pragma once
 
+#include "engine/Handler.h"
 #include "handwriting/pen/DrawnLetter.h"
 #include "handwriting/pen/KakuRewarder.h"
 #include "handwriting/pen/MissCounter.h"
 #include "handwriting/pen/PointerResampler.h"
 #include "handwriting/pen/TurnDetector.h"
-
-#include <functional>
 
 class PathDrawer {
 public:
@@ -49,8 +48,8 @@ public:
     void ResetLastDrawnPath() { drawn.ResetLastDrawnPath(); }
     void ClearDrawnPaths() { drawn.ClearDrawnPaths(); }
 
-    std::function<void()> OnLetterDrawnHandler;
-    std::function<void()> OnMissDetectedHandler;
+    Handler OnLetterDrawnHandler;
+    Handler OnMissDetectedHandler;
 
 private:
     /// `Held`: still down after a refused start or an aborted stroke, and ignored until it is lifted.

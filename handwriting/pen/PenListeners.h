@@ -1,6 +1,6 @@
-#pragma once
 /// How the pen drawer tells what happened. It decides and shows nothing, so it runs as well with nobody listening.
 /// Positions are world positions of the frame written in. No listener may destroy the drawer from inside a call.
+#pragma once
 
 #include "handwriting/judge/BonusListener.h"
 #include "handwriting/pen/DrawingMirror.h"

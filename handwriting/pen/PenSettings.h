@@ -1,15 +1,15 @@
-#pragma once
 /// The settings and developer switches that a pen drawer goes by, taken once when it is made.
+#pragma once
 
 struct Difficulty {
-    float StartPosAdjustRatio = 0.5F;   ///< How far a pen-down is pulled toward the stroke's start.
+    float StartPosAdjustRatio = 0.5f;   ///< How far a pen-down is pulled toward the stroke's start.
     float PosAdjustRatio = 0;           ///< How far every later sample is pulled toward the stroke.
     int PerfectAnswerMissThreshold = 0; ///< The misses that a correct letter may have.
 };
 
-constexpr Difficulty DIFFICULTY_EASY{0.8F, 0.8F, 4};
-constexpr Difficulty DIFFICULTY_MEDIUM{0.69F, 0.69F, 2};
-constexpr Difficulty DIFFICULTY_HARD{0.5F, 0.5F, 0};
+constexpr Difficulty DIFFICULTY_EASY{0.8f, 0.8f, 4};
+constexpr Difficulty DIFFICULTY_MEDIUM{0.69f, 0.69f, 2};
+constexpr Difficulty DIFFICULTY_HARD{0.5f, 0.5f, 0};
 
 struct PenSettings {
     Difficulty Level = DIFFICULTY_MEDIUM;

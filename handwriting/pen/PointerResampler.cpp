@@ -20,7 +20,7 @@ std::span<const Vec2> PointerResampler::MoveTo(Vec2 position)
         const Vec2 fromSample = pointer - lastSample;
         const float along = Dot(fromSample, heading);
         const float halfChord =
-            std::sqrt(std::max(0.0F, along * along - Dot(fromSample, fromSample) + spacing * spacing));
+            std::sqrt(std::max(0.0f, along * along - Dot(fromSample, fromSample) + spacing * spacing));
         pointer = lastSample = pointer + heading * (halfChord - along);
         samples.push_back(lastSample);
     }

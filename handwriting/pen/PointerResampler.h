@@ -1,6 +1,6 @@
-#pragma once
 /// Evens out pointer input: one sample per fixed distance travelled, however fast the hand or coarse the screen.
 /// The turn tests count samples, so raw pixel steps would read as corners, and a fast hand would skip its corners.
+#pragma once
 
 #include "engine/Vec2.h"
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr float MOUSE_MOTION_THRESHOLD = 0.025F; ///< World units.
+constexpr float MOUSE_MOTION_THRESHOLD = 0.025f; ///< World units.
 
 // Degrees. The sensitive ones hold before a hook, which is often only a flick.
 constexpr float SHARP_TURN_ANGLE = 60;

@@ -1,6 +1,6 @@
-#pragma once
 /// Notices the moment when the pen leaves one model segment for the next without being lifted: by a sharp corner,
 /// by a round one, or by heading more like the next segment than like this one.
+#pragma once
 
 #include "handwriting/judge/StrokePathChecker.h"
 

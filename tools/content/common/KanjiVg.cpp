@@ -11,7 +11,7 @@
 namespace content {
 namespace {
 
-constexpr float POINT_SPACING = 0.5F;
+constexpr float POINT_SPACING = 0.5f;
 constexpr int STEPS_PER_CURVE = 24;
 
 /// Flattens the part of SVG's path language that KanjiVG uses: one move, then cubic curves.

@@ -1,6 +1,6 @@
-#pragma once
 /// Reads one KanjiVG drawing: a letter's strokes as polylines, and the tree of components they make up.
 /// The letter models and the kanji tables both come from here, so their stroke numbers always agree.
+#pragma once
 
 #include "engine/Vec2.h"
 

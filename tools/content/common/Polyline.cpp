@@ -8,7 +8,7 @@ namespace {
 
 float stepLength(std::span<const Vec2> line, size_t from)
 {
-    return std::hypot(line[from + 1].x - line[from].x, line[from + 1].y - line[from].y);
+    return Distance(line[from], line[from + 1]);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#pragma once
 /// Measuring and respacing of polylines, for the steps that turn drawings into data.
+#pragma once
 
 #include "engine/Vec2.h"
 

@@ -1,0 +1,61 @@
+#include "tools/content/letters/CenterLine.h"
+
+#include "tools/content/common/Polyline.h"
+
+namespace content {
+namespace {
+
+constexpr float SMOOTHING_SIGMA = 6; ///< In points of the drawing.
+constexpr float POINT_SPACING = 1.5f;
+/// The judge narrows the goal zone of a bent stroke to its very end, but only if the stroke has more points than this.
+constexpr int MIN_POINTS = 10;
+constexpr float MAX_BEND_OF_FULL_LINE = 59;
+
+/// Beyond its ends the line is continued by its own image, turned half around, which keeps the ends in place.
+Vec2 mirroredAt(std::span<const Vec2> line, int index)
+{
+    const int last = static_cast<int>(line.size()) - 1;
+    if (index < 0)
+        return line.front() * 2 - mirroredAt(line, -index);
+    return index > last ? line.back() * 2 - mirroredAt(line, 2 * last - index) : line[index];
+}
+
+std::vector<Vec2> smoothed(std::span<const Vec2> line)
+{
+    constexpr int REACH = static_cast<int>(3 * SMOOTHING_SIGMA);
+    std::array<float, 2 * REACH + 1> weights{};
+    float total = 0;
+    for (int k = -REACH; k <= REACH; ++k)
+        total += weights[k + REACH] = std::exp(-static_cast<float>(k * k) / (2 * SMOOTHING_SIGMA * SMOOTHING_SIGMA));
+
+    std::vector<Vec2> result(line.size());
+    for (int i = 0; i < std::ssize(line); ++i) {
+        for (int k = -REACH; k <= REACH; ++k)
+            result[i] += mirroredAt(line, i + k) * (weights[k + REACH] / total);
+    }
+    return result;
+}
+
+} // namespace
+
+std::vector<Vec2> MakeCenterLine(std::span<const Vec2> piece)
+{
+    const std::vector<Vec2> line = smoothed(piece);
+    std::vector<Vec2> center = ResampleBySpacing(line, POINT_SPACING);
+    if (center.size() < MIN_POINTS || Bend(center) > MAX_BEND_OF_FULL_LINE)
+        center = ResampleByCount(line, MIN_POINTS);
+    // The gates beyond the tail continue the last two steps; if those differ, they cross the last real gate.
+    const size_t last = center.size() - 1;
+    center[last - 1] = Lerp(center[last - 2], center[last], 0.5f);
+    return center;
+}
+
+float Bend(std::span<const Vec2> center)
+{
+    constexpr size_t WINDOW = 4;
+    const size_t last = center.size() - 1;
+    return FoldedAngleDifference(Vector2ToAngle(center[WINDOW] - center[0]),
+                                 Vector2ToAngle(center[last] - center[last - WINDOW]));
+}
+
+} // namespace content

@@ -1,0 +1,26 @@
+/// A piece of a kaku on its way to becoming a stroke template.
+/// Lengths are those of KanjiVG's box, 109 wide, but around its centre and with y up.
+#pragma once
+
+#include "handwriting/model/PlaneGeometry.h"
+#include "tools/content/common/KanjiVg.h"
+
+namespace content {
+
+/// Model units in one unit of the box.
+constexpr float MODEL_UNITS = 40;
+
+enum class SegmentKind { Yoko, Tate, Ten, NanameLeft, NanameRight, NanameRightUp, Hane, Sonota };
+
+struct Segment {
+    float Length() const { return GetTotalLength(Center); }
+    float Angle() const { return Vector2ToAngle(Center.back() - Center.front()); }
+
+    std::vector<Vec2> Center;
+    SegmentKind Kind = SegmentKind::Sonota;
+    int Kaku = 0;
+    bool IsFirstOfKaku = true;
+    bool IsLastOfKaku = true;
+};
+
+} // namespace content

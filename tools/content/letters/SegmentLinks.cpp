@@ -1,0 +1,46 @@
+#include "tools/content/letters/SegmentLinks.h"
+
+namespace content {
+
+std::vector<int> FindAlignmentTargets(std::span<const Segment> letter, int index)
+{
+    // A hook may be left out, so nothing can rest on it.
+    std::vector<int> earlier;
+    for (int i = 0; i < index; ++i) {
+        if (letter[i].Kind != SegmentKind::Hane)
+            earlier.push_back(i);
+    }
+    if (earlier.empty() || !letter[index].IsFirstOfKaku)
+        return {};
+
+    const Vec2 head = letter[index].Center.front();
+    const int nearest = std::ranges::min(
+        earlier, {}, [&](int i) { return SqrDistance(head, NearestPointOnPolyline(letter[i].Center, head).Position); });
+    return nearest == earlier.back() ? std::vector{nearest} : std::vector{nearest, earlier.back()};
+}
+
+std::optional<int> FindLengthTwin(std::span<const Segment> letter, int index)
+{
+    constexpr float MIN_LENGTH = 15;
+    constexpr int MAX_KAKUS_BACK = 3;
+    constexpr float MAX_END_SHIFT = 0.2f; ///< Of the length, along the stroke.
+
+    const Segment& segment = letter[index];
+    const bool isStraight = segment.Kind == SegmentKind::Yoko || segment.Kind == SegmentKind::Tate;
+    if (!isStraight || segment.Length() < MIN_LENGTH)
+        return std::nullopt;
+    const Vec2 along = segment.Center.back() - segment.Center.front();
+    const auto isLevel = [&](Vec2 a, Vec2 b) {
+        return std::abs(Dot(a - b, along)) < MAX_END_SHIFT * Dot(along, along);
+    };
+
+    for (int i = index - 1; i >= 0 && letter[i].Kaku >= segment.Kaku - MAX_KAKUS_BACK; --i) {
+        const Segment& twin = letter[i];
+        if (twin.Kaku != segment.Kaku && twin.Kind == segment.Kind &&
+            isLevel(twin.Center.front(), segment.Center.front()) && isLevel(twin.Center.back(), segment.Center.back()))
+            return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace content

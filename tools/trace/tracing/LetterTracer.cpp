@@ -1,0 +1,112 @@
+#include "tools/trace/tracing/LetterTracer.h"
+
+#include <limits>
+
+namespace {
+
+constexpr float POSITIONS_PER_SECOND = 60;
+constexpr float FRAME_PIXELS = 366;
+constexpr float THIN_EXTENT = 0.15f;
+
+struct Box {
+    explicit Box(std::span<const PenStroke> strokes)
+    {
+        for (const PenStroke& stroke : strokes) {
+            for (const Vec2 point : stroke) {
+                Min = {std::min(Min.x, point.x), std::min(Min.y, point.y)};
+                Max = {std::max(Max.x, point.x), std::max(Max.y, point.y)};
+            }
+        }
+    }
+
+    Vec2 Center() const { return (Min + Max) / 2; }
+    Vec2 Size() const { return Max - Min; }
+    bool IsThin() const { return std::min(Size().x, Size().y) < THIN_EXTENT; }
+    float LongSide() const { return std::max(Size().x, Size().y); }
+
+    Vec2 Min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 Max = -Min;
+};
+
+Vec2 toPixel(Vec2 position)
+{
+    return Vec2{std::round(position.x * FRAME_PIXELS), std::round(position.y * FRAME_PIXELS)} / FRAME_PIXELS;
+}
+
+} // namespace
+
+std::vector<PenStroke> ModelStrokes(const LetterModel& model, bool withHooks)
+{
+    const Vec2 toFrame{1 / (2 * std::abs(model.Corner.x)), 1 / (2 * std::abs(model.Corner.y))};
+    std::vector<PenStroke> kakus;
+    for (const StrokePathEntry& entry : model.StrokeEntries) {
+        StrokeShape shape(entry.Name, entry.Template);
+        shape.ApplyRotationScaleOffset(entry.Offset, entry.Scale, entry.Rotation);
+        shape.ApplyRotationScaleOffset({}, toFrame, 0);
+        if (kakus.empty() || !entry.IsConnectedToPrev)
+            kakus.emplace_back();
+        else if (shape.IsStrokeHane && !withHooks)
+            continue;
+        std::ranges::copy(shape.GetCenterLine(), std::back_inserter(kakus.back()));
+    }
+    return kakus;
+}
+
+std::vector<PenStroke> FitToBox(std::vector<PenStroke> strokes, std::span<const PenStroke> model)
+{
+    const Box from(strokes);
+    const Box to(model);
+    const float even = from.LongSide() > 0 ? to.LongSide() / from.LongSide() : 1;
+    const Vec2 scale = from.IsThin() || to.IsThin() ? Vec2{even, even}
+                                                    : Vec2{to.Size().x / from.Size().x, to.Size().y / from.Size().y};
+    for (PenStroke& stroke : strokes) {
+        for (Vec2& point : stroke)
+            point = to.Center() + ScalePerAxis(point - from.Center(), scale);
+    }
+    return strokes;
+}
+
+std::vector<Vec2> PointerPositions(const PenStroke& stroke, float speed)
+{
+    const float stride = speed / POSITIONS_PER_SECOND;
+    std::vector<Vec2> positions{toPixel(stroke.front())};
+    float ahead = stride;
+    for (size_t i = 1; i < stroke.size(); ++i) {
+        const float length = Distance(stroke[i - 1], stroke[i]);
+        while (ahead < length) {
+            positions.push_back(toPixel(Lerp(stroke[i - 1], stroke[i], ahead / length)));
+            ahead += stride;
+        }
+        ahead -= length;
+    }
+    positions.push_back(toPixel(stroke.back()));
+    return positions;
+}
+
+LetterTracer::LetterTracer(const LetterModel& model, const TraceOptions& options)
+    : options(options), modelStrokes(ModelStrokes(model)), letter({}, options.FrameWidth),
+      drawer(letter, {accepted, hints, bonuses, writing}, {.Level = options.Level})
+{
+    letter.SetLetter(model);
+}
+
+bool LetterTracer::Write(const PenStroke& stroke)
+{
+    const int before = accepted.Count;
+    for (const Vec2 position : PointerPositions(stroke, options.Speed))
+        drawer.HandlePointer(position * options.FrameWidth, true);
+    drawer.HandlePointer({}, false);
+    return accepted.Count > before;
+}
+
+std::vector<int> LetterTracer::WriteLetter(std::span<const PenStroke> strokes)
+{
+    std::vector<int> missed;
+    for (int kaku = 0; kaku < std::ssize(strokes); ++kaku) {
+        if (!Write(strokes[kaku])) {
+            missed.push_back(kaku + 1);
+            Write(modelStrokes[kaku]);
+        }
+    }
+    return missed;
+}
