@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaro.Engine
 
 // A Material icon by its name, such as "chevron_left".
 Label {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaro.Engine
 
 // Every text in the game. It is plain: Qt's default would guess at markup and load an <img> from a player's name.
 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaro.Engine
 
 // An SVG or bitmap, rendered for the size at which it is shown. Give it a width and a height.
 Image {
@@ -6,7 +7,8 @@ Image {
     property string path
 
     source: path ? "qrc:/data/" + path : ""
-    sourceSize: Qt.size(Math.max(1, Math.ceil(width)), Math.max(1, Math.ceil(height)))
+    sourceSize.width: Math.max(1, Math.ceil(width))
+    sourceSize.height: Math.max(1, Math.ceil(height))
     fillMode: Image.PreserveAspectFit
     mipmap: true
 }

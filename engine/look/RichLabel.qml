@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaro.Engine
 
 // A label for our own texts with <color>, <b> and <br> tags; see RichText.
 Label {

@@ -65,7 +65,7 @@ bool SceneObject::IsActiveInHierarchy() const
 {
     if (!isActive || isDestroyed)
         return false;
-    for (QObject* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
+    for (QObject* ancestor = parent(); ancestor && followsParent; ancestor = ancestor->parent()) {
         if (const auto* owner = qobject_cast<SceneObject*>(ancestor))
             return owner->IsActiveInHierarchy();
     }

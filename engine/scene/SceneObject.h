@@ -85,6 +85,9 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    /// From now on the object is active or not whatever its parent is.
+    void IgnoreParentActivity() { followsParent = false; }
+
     /// Assigns a property's field and announces a difference.
     template <class Field, class Value>
     void Set(Field& field, Value&& value)
@@ -112,6 +115,7 @@ private:
     int sortingOrder = 0;
     int frontTicket = 0;
     bool isActive = true;
+    bool followsParent = true;
     bool hasStarted = false;
     bool isDestroyed = false;
 

@@ -45,10 +45,10 @@ void Stage::OpenWindow()
     });
 
     QQmlComponent views(qml.get(), viewFiles.value(u"Views"_s));
+    if (views.isError())
+        qFatal("%s", qPrintable(views.errorString()));
     root = qobject_cast<QQuickItem*>(views.createWithInitialProperties(
         {{u"width"_s, Camera::PANEL_WIDTH}, {u"height"_s, camera.PanelHeight()}, {u"clip"_s, true}}));
-    if (!root)
-        qFatal("%s", qPrintable(views.errorString()));
     root->setParentItem(window->contentItem());
     root->setTransformOrigin(QQuickItem::TopLeft);
     root->setProperty("of", QVariant::fromValue(&shown));

@@ -45,7 +45,8 @@ void View::geometryChange(const QRectF& now, const QRectF& before)
 
 void View::sync()
 {
-    if (!isComponentComplete() || !object || !object->IsActiveInHierarchy())
+    // A view that its parent has discarded has no engine any more, but lives until the next deletions.
+    if (!isComponentComplete() || !qmlEngine(this) || !object || !object->IsActiveInHierarchy())
         dropItem();
     else if (!context)
         createItem();
@@ -62,7 +63,8 @@ void View::createItem()
         properties.insert(u"width"_s, width());
     if (heightValid())
         properties.insert(u"height"_s, height());
-    item = qobject_cast<QQuickItem*>(component->createWithInitialProperties(properties, context.get()));
+    if (component->isReady())
+        item = qobject_cast<QQuickItem*>(component->createWithInitialProperties(properties, context.get()));
     if (!item) {
         qWarning("%s", qPrintable(component->errorString()));
         return;

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaro.Engine
 
 // Shows every object of a list over this item's whole area, sorted by their sorting layers.
 Item {

@@ -1,0 +1,9 @@
+/// Connects the rooms: wherever a lower room raises a signal or declares an interface, one of these answers it from
+/// a higher one. `context` lives as long as the game; use it as the receiver of connections and parent of adapters.
+#pragma once
+
+class SceneObject;
+
+void WirePanels();
+/// Tells the player when the profile is damaged or cannot be written.
+void WireProfileWarnings(SceneObject& context);

@@ -1,0 +1,16 @@
+import QtQuick
+import Tessaro.Ui
+import Tessaro.Menus
+
+Panel {
+    id: root
+
+    required property CardViewerPanelLogic logic
+
+    panel: logic
+
+    Header {
+        titleKey: "APP_TITLE"
+        onBackClicked: root.logic.OnBackPressed()
+    }
+}

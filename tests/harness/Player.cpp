@@ -1,0 +1,267 @@
+#include "tests/harness/Player.h"
+
+#include "engine/view/Items.h"
+#include "tests/support/EngineTest.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+
+namespace Player {
+
+namespace {
+
+constexpr float PATIENCE_SECONDS = 10;
+
+QQuickItem& stage()
+{
+    return *Stage::Instance().Root();
+}
+
+QString shownText(const QQuickItem& item)
+{
+    return item.inherits("QQuickText") || item.inherits("QQuickTextEdit") ? item.property("text").toString()
+                                                                          : QString();
+}
+
+QStringList textsIn(QQuickItem& root)
+{
+    QStringList texts;
+    for (const QQuickItem* item : Items::Tree(root)) {
+        if (item->isVisible() && !shownText(*item).isEmpty())
+            texts.append(shownText(*item));
+    }
+    return texts;
+}
+
+[[noreturn]] void fail(const QString& what)
+{
+    throw std::runtime_error((what + u"\nOn screen: "_s + textsIn(stage()).join(u" | "_s).right(900)).toStdString());
+}
+
+QList<QQuickItem*> matchesIn(QQuickItem& root, const QString& name)
+{
+    QList<QQuickItem*> named;
+    QList<QQuickItem*> showing;
+    for (QQuickItem* item : Items::Tree(root)) {
+        if (!item->isVisible())
+            continue;
+        if (item->objectName() == name)
+            named.append(item);
+        else if (shownText(*item) == name)
+            showing.append(item);
+    }
+    return named.isEmpty() ? showing : named;
+}
+
+QPointF centerOf(const QQuickItem& item)
+{
+    return Items::StageRect(item).center();
+}
+
+/// The item that would get a press at this place of the stage.
+QQuickItem* receiverAt(QQuickItem& item, QPointF position)
+{
+    const bool isInside = item.contains(item.mapFromItem(&stage(), position));
+    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !isInside))
+        return nullptr;
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* receiver = receiverAt(**child, position))
+            return receiver;
+    }
+    const bool takesPresses = item.inherits("QQuickMouseArea") || item.inherits("QQuickTextEdit");
+    return isInside && takesPresses ? &item : nullptr;
+}
+
+void scrollIntoSight(const QQuickItem& item)
+{
+    for (QQuickItem* list = item.parentItem(); list; list = list->parentItem()) {
+        if (!list->inherits("QQuickFlickable"))
+            continue;
+        const QPointF place = list->mapFromItem(&stage(), centerOf(item));
+        const auto scroll = [list](const char* property, qreal position, qreal length) {
+            const qreal shift = position - std::clamp(position, length * 0.1, length * 0.9);
+            if (position < 1 || position > length - 1)
+                list->setProperty(property, list->property(property).toReal() + shift);
+        };
+        scroll("contentX", place.x(), list->width());
+        scroll("contentY", place.y(), list->height());
+    }
+}
+
+void sendMouse(QEvent::Type type, QPointF position, Qt::MouseButtons buttons)
+{
+    QQuickWindow* window = Stage::Instance().Window();
+    const QPointF local = stage().mapToScene(position);
+    qt_handleMouseEvent(window, local, window->mapToGlobal(local), buttons,
+                        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type, {},
+                        static_cast<int>(FrameClock::Instance().Milliseconds()) + 1);
+}
+
+void tapWhenReady(const QString& name, const std::function<QQuickItem*()>& reachable)
+{
+    std::optional<QPointF> place;
+    const bool isReady = RunUntil(
+        [&] {
+            const QQuickItem* item = reachable();
+            const auto before = std::exchange(place, item ? std::optional(centerOf(*item)) : std::nullopt);
+            return place && place == before;
+        },
+        PATIENCE_SECONDS);
+    if (!isReady)
+        fail(u"Cannot tap \"%1\": it is %2."_s.arg(name, IsVisible(name) ? u"covered or disabled"_s : u"not there"_s));
+    TapAt(*place);
+}
+
+} // namespace
+
+QList<QQuickItem*> FindAll(const QString& name)
+{
+    Items::Settle(stage());
+    QList<QQuickItem*> found = matchesIn(stage(), name);
+    if (found.isEmpty() && name.contains(u'/')) {
+        for (QQuickItem* outer : FindAll(name.section(u'/', 0, -2)))
+            found += matchesIn(*outer, name.section(u'/', -1));
+    }
+    return found;
+}
+
+QQuickItem& Find(const QString& name)
+{
+    if (!RunUntil([&] { return IsVisible(name); }, PATIENCE_SECONDS))
+        fail(u"There is no \"%1\"."_s.arg(name));
+    return *FindAll(name).last();
+}
+
+bool IsVisible(const QString& name)
+{
+    return !FindAll(name).isEmpty();
+}
+
+QString TextOf(const QString& name)
+{
+    QQuickItem& item = Find(name);
+    const QVariant text = item.property("text");
+    return text.isValid() ? text.toString() : textsIn(item).join(u' ');
+}
+
+bool Sees(const QString& text)
+{
+    Items::Settle(stage());
+    return !textsIn(stage()).filter(text).isEmpty();
+}
+
+bool IsReachable(QQuickItem& item)
+{
+    // A tap on a caption counts for the control around it, whose touch area is one of its children.
+    QQuickItem* receiver = receiverAt(stage(), centerOf(item));
+    if (!receiver || !item.isEnabled())
+        return false;
+    const QQuickItem* control = receiver->parentItem();
+    const bool isOfControl = control->property("minimumTarget").isValid() && control->isAncestorOf(&item);
+    return receiver == &item || item.isAncestorOf(receiver) || receiver->isAncestorOf(&item) || isOfControl;
+}
+
+void Tap(const QString& name, int index)
+{
+    tapWhenReady(name, [&]() -> QQuickItem* {
+        QList<QQuickItem*> items = FindAll(name);
+        std::ranges::stable_sort(items, {}, [](QQuickItem* item) {
+            const QPoint center = centerOf(*item).toPoint();
+            return std::pair(center.y(), center.x());
+        });
+        QList<QQuickItem*> reachable = items;
+        reachable.removeIf([](QQuickItem* item) { return !IsReachable(*item); });
+        if (index >= reachable.size() && index < items.size())
+            scrollIntoSight(*items[index]);
+        return reachable.value(index);
+    });
+}
+
+void Tap(QQuickItem& target)
+{
+    tapWhenReady(target.objectName(), [item = QPointer(&target)]() -> QQuickItem* {
+        if (item)
+            scrollIntoSight(*item);
+        return item && IsReachable(*item) ? item.data() : nullptr;
+    });
+}
+
+void TapAt(QPointF position)
+{
+    Press(position);
+    Step();
+    Release(position);
+    Step();
+}
+
+void Drag(QPointF from, QPointF to, float seconds)
+{
+    Press(from);
+    const int frames = std::max(static_cast<int>(seconds / FRAME_SECONDS), 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        Step();
+        MoveTo(from + (to - from) * frame / frames);
+    }
+    Step();
+    Release(to);
+    Step();
+}
+
+QPointF CenterOf(const QString& name)
+{
+    return centerOf(Find(name));
+}
+
+void Press(QPointF position)
+{
+    sendMouse(QEvent::MouseButtonPress, position, Qt::LeftButton);
+}
+
+void MoveTo(QPointF position)
+{
+    sendMouse(QEvent::MouseMove, position, QGuiApplication::mouseButtons());
+}
+
+void Release(QPointF position)
+{
+    sendMouse(QEvent::MouseButtonRelease, position, Qt::NoButton);
+}
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(Stage::Instance().Window(), key, modifiers);
+    Step();
+}
+
+void PressBack()
+{
+    PressKey(Qt::Key_Escape);
+}
+
+void Type(const QString& text)
+{
+    QQuickItem* field = Stage::Instance().Window()->activeFocusItem();
+    if (!field || !field->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
+        fail(u"No text field has the focus."_s);
+    QInputMethodEvent composing(text, {});
+    QCoreApplication::sendEvent(field, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(text);
+    QCoreApplication::sendEvent(field, &committed);
+    Step();
+}
+
+void Fill(const QString& field, const QString& text)
+{
+    Tap(field);
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    PressKey(Qt::Key_Delete);
+    Type(text);
+    PressKey(Qt::Key_Return);
+}
+
+} // namespace Player

@@ -1,0 +1,23 @@
+#include "core/MenuStringManager.h"
+#include "tests/screens/ScreenTour.h"
+#include "ui/dialogs/ConfirmDialogManager.h"
+#include "ui/dialogs/HintDialog.h"
+
+TEST_F(ScreenTour, SharedDialogs)
+{
+    Boot();
+    ConfirmDialogManager& confirm = ConfirmDialogManager::Instance();
+    confirm.OpenConfirmDialogWithMessage(UiText(u"PROFILE_READ_ONLY"_s, u"/home/haru/.local/share/tessaro"_s));
+    Shoot(u"dialog-notice"_s);
+    Tap(u"confirmYes"_s);
+    RunFor(0.5f);
+
+    confirm.ConfirmDialog.SetTermsOfServiceAndPrivacyPolicy();
+    confirm.Ask(UiText(u"TERMS_OF_SERVICE"_s), {}, ConfirmDialog::Type::Yes_No_Later);
+    Shoot(u"dialog-terms"_s);
+    Tap(u"confirmNo"_s);
+    RunFor(0.5f);
+
+    HintDialogManager::Instance().OpenHintDialog(UiText(u"STRING_LENGTH_WARNING"_s, 10));
+    Shoot(u"dialog-hint"_s);
+}

@@ -1,0 +1,170 @@
+#include "core/MenuStringManager.h"
+#include "core/settings/SettingManager.h"
+#include "tests/harness/GameTest.h"
+#include "ui/dialogs/ConfirmDialogManager.h"
+#include "ui/dialogs/HintDialog.h"
+#include "ui/dialogs/MessageBoxDialog.h"
+#include "ui/panels/PanelManager.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class PanelsAndDialogs : public GameTest {
+protected:
+    void SetUp() override
+    {
+        Boot();
+        panels().SettingPanel->Appear();
+        RunFor(1);
+    }
+
+    static PanelManager& panels() { return PanelManager::Instance(); }
+    static ConfirmDialogManager& confirm() { return ConfirmDialogManager::Instance(); }
+
+    Dialog& open(const QString& name)
+    {
+        auto* dialog = new HintDialog(panels().SettingPanel);
+        dialog->SetMessageText(name);
+        dialog->OnDialogClosedHandler = [this, name] { closed.append(name); };
+        dialog->Open();
+        RunFor(0.5f);
+        return *dialog;
+    }
+
+    QStringList closed;
+};
+
+TEST_F(PanelsAndDialogs, BackClosesOneDialogAtATimeAndThenThePanel)
+{
+    open(u"lower"_s);
+    open(u"upper"_s);
+    PressBack();
+    PressBack(); // ignored: the upper one is still closing
+    RunFor(1);
+    EXPECT_THAT(closed, ElementsAre(u"upper"_s));
+
+    Tap(u"close"_s);
+    Tap(u"back"_s);
+    RunFor(1);
+    EXPECT_THAT(closed, ElementsAre(u"upper"_s, u"lower"_s));
+    EXPECT_EQ(panels().GetActivePanel(), panels().MainPanel);
+}
+
+TEST_F(PanelsAndDialogs, TheWalkHomeSkipsClosedHandlersAndRunsItsOwnOnce)
+{
+    for (const QString& name : {u"a"_s, u"b"_s, u"c"_s})
+        open(name);
+    int arrivals = 0;
+    panels().OnWentBackToMainPanelHandler = [&] { arrivals += panels().GetActivePanel() == panels().MainPanel; };
+    for (int walk = 0; walk < 2; ++walk) {
+        panels().GoToMainPanel();
+        RunFor(2);
+    }
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_TRUE(closed.isEmpty());
+}
+
+TEST_F(PanelsAndDialogs, ALowerDialogThatClosesFirstLeavesTheUpperOnTheStack)
+{
+    Dialog& lower = open(u"lower"_s);
+    Dialog& upper = open(u"upper"_s);
+    lower.Close();
+    lower.Close();
+    RunFor(1);
+    EXPECT_EQ(panels().SettingPanel->TopDialog(), &upper);
+    EXPECT_THAT(closed, ElementsAre(u"lower"_s));
+}
+
+TEST_F(PanelsAndDialogs, AQuestionChainsToANoticeOnlyOnYes)
+{
+    for (const QString& answer : {u"confirmNo"_s, u"confirmYes"_s}) {
+        confirm().Ask(u"Sure?"_s, [] { confirm().OpenConfirmDialogWithMessage(u"Done"_s); });
+        Tap(answer);
+        RunFor(1);
+        EXPECT_EQ(Sees(u"Done"_s), answer == u"confirmYes");
+    }
+}
+
+TEST_F(PanelsAndDialogs, TheSliderUnlocksYesWithOneChimeAndLocksItAgain)
+{
+    confirm().Ask(u"Erase?"_s, {}, ConfirmDialog::Type::Yes_No_Slider);
+    RunFor(1);
+    const QPointF start = CenterOf(u"unlockSliderKnob"_s);
+    const qreal travel = Find(u"unlockSlider"_s).property("travel").toReal();
+    for (const auto& [value, isUnlocked] : {std::pair{0.95, false}, {0.97, true}, {0.5, false}, {1.2, true}}) {
+        Drag(CenterOf(u"unlockSliderKnob"_s), start + QPointF(value * travel, 0));
+        EXPECT_EQ(Find(u"confirmYes"_s).isEnabled(), isUnlocked) << value;
+    }
+    EXPECT_EQ(PlayedSounds.count(u"Sounds/CorrectShort.wav"_s), 2);
+}
+
+TEST_F(PanelsAndDialogs, TheTermsLockYesFromTheStartAndForOneOpeningOnly)
+{
+    confirm().ConfirmDialog.SetTermsOfServiceAndPrivacyPolicy();
+    confirm().Ask(u"Share?"_s, {});
+    EXPECT_FALSE(Find(u"confirmYes"_s).isEnabled());
+    Tap(u"agreement"_s);
+    EXPECT_TRUE(SettingManager::Instance().GetPolicyAndTermsAgreedFlag());
+    Tap(u"confirmYes"_s);
+    RunFor(1);
+
+    confirm().Ask(u"Again?"_s, {});
+    EXPECT_FALSE(IsVisible(u"agreement"_s));
+}
+
+TEST_F(PanelsAndDialogs, AnOldTimerDoesNotCloseAReopenedMessageBox)
+{
+    auto* box = new MessageBoxDialog(panels().SettingPanel);
+    box->OpenWithDuration(u"OK"_s, 2);
+    RunFor(1);
+    box->CloseSelf();
+    RunFor(0.5f);
+    box->OpenWithDuration(u"OK"_s, 2);
+    RunFor(1.9f);
+    EXPECT_TRUE(box->IsOpened);
+    RunFor(0.2f);
+    EXPECT_FALSE(box->IsOpen);
+}
+
+TEST_F(PanelsAndDialogs, ATutorialFramesItsTargetAndChainsByTapOrBackKey)
+{
+    Panel& panel = *panels().SettingPanel;
+    panel.showTutorial({u"back"_s}, u"first"_s, [&] { panel.showTutorial({}, u"second"_s, {}); });
+    RunFor(0.5f);
+    const QRectF hole =
+        Find(u"tutorial"_s).parentItem()->property("logic").value<QObject*>()->property("Hole").toRectF();
+    EXPECT_EQ(hole, panel.RectOf(u"back"_s));
+
+    TapAt(hole.center());
+    RunFor(1);
+    EXPECT_EQ(TextOf(u"tutorialMessage"_s), u"second"_s);
+    PressBack();
+    RunFor(1);
+    EXPECT_FALSE(IsVisible(u"tutorial"_s));
+    EXPECT_EQ(panels().GetActivePanel(), &panel);
+}
+
+TEST_F(PanelsAndDialogs, ALanguageChangeRetranslatesWhatIsOpen)
+{
+    confirm().Ask(u"?"_s, {});
+    EXPECT_EQ(TextOf(u"confirmYes"_s), u"Yes"_s);
+    SettingManager::Instance().SetValue(u"LANGUAGE"_s, u"JAPANESE"_s);
+    EXPECT_EQ(TextOf(u"confirmYes"_s), u"はい"_s);
+}
+
+TEST_F(PanelsAndDialogs, TextKeysCarryNumbersNamesAndPlaceholders)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"UI_HINT_12"_s, u"Hint 12"_s},
+        {u"UI_HINT_"_s, u"Hint "_s},
+        {u"UI_HINT<NAME>x"_s, u"Hint:"_s + SettingManager::Instance().GetPlayerName()},
+        {u"<NAME>"_s, u""_s},
+        {u"my title_3"_s, u"my title_3"_s},
+    };
+    for (const auto& [key, text] : cases)
+        EXPECT_EQ(UiText(key), text);
+    EXPECT_EQ(FormatText(u"{1}{0}{2}"_s, {u"a"_s, u"{0}"_s}), u"{0}a{2}"_s);
+}
+
+} // namespace

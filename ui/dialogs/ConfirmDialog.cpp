@@ -1,0 +1,59 @@
+#include "ui/dialogs/ConfirmDialog.h"
+
+#include "core/media/SoundEffectManager.h"
+#include "core/settings/SettingManager.h"
+
+ConfirmDialog::ConfirmDialog(QObject* parent) : Dialog(parent)
+{
+    agreement->OnTurnedOnHandler = [] { SettingManager::Instance().SetPolicyAndTermsAgreedFlag(); };
+    agreement->OnTurnedOffHandler = [] { SettingManager::Instance().ClearPolicyAndTermsAgreedFlag(); };
+    connect(agreement, &SceneObject::changed, this, &SceneObject::changed);
+}
+
+void ConfirmDialog::Open()
+{
+    Set(hasTerms, std::exchange(areTermsRequested, false));
+    if (hasTerms)
+        agreement->SetOn(SettingManager::Instance().GetPolicyAndTermsAgreedFlag());
+    Dialog::Open();
+}
+
+void ConfirmDialog::ClearHandlers()
+{
+    OnDialogOpenedHandler = {};
+    OnDialogClosedHandler = {};
+    OnYesSelectedHandler = {};
+    OnNoSelectedHandler = {};
+    OnLaterButtonSelectedHandler = {};
+}
+
+void ConfirmDialog::SetDialogType(Type type)
+{
+    Set(dialogType, type);
+    Set(sliderValue, 0);
+}
+
+void ConfirmDialog::answer(const Handler& handler)
+{
+    RunHandler(handler);
+    Close();
+}
+
+void ConfirmDialog::OnSlierValueChanged(double value)
+{
+    const bool wasLocked = isSliderLocked();
+    Set(sliderValue, value);
+    if (wasLocked && !isSliderLocked())
+        SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::CorrectShort);
+}
+
+bool ConfirmDialog::isSliderLocked() const
+{
+    constexpr double UNLOCKS_AT = 0.96;
+    return HasSlider() && sliderValue < UNLOCKS_AT;
+}
+
+bool ConfirmDialog::IsYesEnabled() const
+{
+    return !isSliderLocked() && (!hasTerms || agreement->IsOn());
+}

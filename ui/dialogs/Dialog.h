@@ -1,0 +1,69 @@
+/// A window over the active panel. It is on that panel's stack from Open until its "Disappear" clip has ended, and
+/// callers chain work to it through the two handlers, which stay set until they are replaced.
+#pragma once
+
+#include "engine/scene/ClipPlayer.h"
+
+class Panel;
+
+class Dialog : public SceneObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(DialogLogic)
+    QML_UNCREATABLE("")
+    Q_PROPERTY(ClipPlayer* Clips MEMBER clips CONSTANT)
+    Q_PROPERTY(QString DialogMessage MEMBER DialogMessage NOTIFY changed)
+    Q_PROPERTY(bool TakesInput READ TakesInput NOTIFY stateChanged)
+    Q_PROPERTY(bool IsOnScreen READ IsOnScreen NOTIFY stateChanged)
+
+public:
+    /// A dialog starts closed, and so has no view. It can be open while its `parent` is inactive.
+    explicit Dialog(QObject* parent = nullptr);
+
+    virtual void Open();
+    /// Nothing when it is closed or closing.
+    Q_INVOKABLE virtual void Close();
+    virtual void OnDialogOpened();
+    virtual void OnDialogClosed();
+    virtual void SetMessageText(const QString& message) { Set(DialogMessage, message); }
+
+    /// What a back step does to the top dialog. A forced one must lead to its closing.
+    virtual void OnBackStep(bool /*isForced*/) { Close(); }
+    /// The close button, or a tap beside the dialog.
+    Q_INVOKABLE void Dismiss() { OnBackStep(false); }
+
+    void EnableAllButtons() { setButtonsEnabled(true); }
+    void DisableAllButtons() { setButtonsEnabled(false); }
+    void EnableSelf();
+    void DisableSelf();
+
+    /// Puts the dialog on top of this panel's stack, and on no other.
+    void MoveTo(Panel* panel);
+    bool TakesInput() const { return areButtonsEnabled && !IsClosing; }
+    bool IsOnScreen() const;
+
+    Handler OnDialogOpenedHandler;
+    Handler OnDialogClosedHandler;
+    QString DialogMessage;
+    /// From Open until Close.
+    bool IsOpen = false;
+    /// From the end of "Appear" until Close.
+    bool IsOpened = false;
+    /// From Close until the end of "Disappear".
+    bool IsClosing = false;
+
+signals:
+    void stateChanged();
+
+protected:
+    ClipPlayer* clips = new ClipPlayer(this);
+    float appearSeconds;
+    float disappearSeconds;
+    /// Off for a dialog whose buttons must work whatever DisableAllButtons says.
+    bool controlButtonInteraction = true;
+
+private:
+    void setButtonsEnabled(bool enabled);
+
+    QPointer<Panel> host;
+    bool areButtonsEnabled = true;
+};

@@ -1,0 +1,79 @@
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+
+// The root of an ordinary dialog: a card in the middle with a title bar, whose children stand in a column.
+// Give them `width: parent.width`; a list takes its height from `maxContentHeight`.
+DialogShell {
+    id: root
+
+    property string titleKey
+    property string title: titleKey ? qsTrId(titleKey) : ""
+    property PanelCaptionLogic caption
+    property bool hasCloseButton: dismissible
+    property alias cardWidth: card.width
+    property alias spacing: column.spacing
+    property int padding: Theme.margin
+    readonly property real maxContentHeight: height - 2 * Theme.margin - 2 * padding - banner.height
+    default property alias rows: column.data
+
+    content: Card {
+        id: card
+        anchors.centerIn: parent
+        width: Theme.dialogWidth
+        height: banner.height + column.height + 2 * root.padding
+        radius: Theme.radiusLarge
+
+        TapBlocker { anchors.fill: parent }
+        Item {
+            id: banner
+            width: parent.width
+            height: root.caption ? root.caption.Height + Theme.gap : root.title ? 132 : 0
+            visible: height > 0
+
+            Rectangle {
+                anchors.fill: parent
+                radius: card.radius
+                color: Theme.indigo
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.topMargin: card.radius
+                color: Theme.indigo
+            }
+            Label {
+                anchors.fill: parent
+                anchors.leftMargin: Theme.touchSize
+                anchors.rightMargin: Theme.touchSize
+                text: root.title
+                size: Theme.textLarge
+                bold: true
+                fit: true
+                color: Theme.onDark
+                horizontalAlignment: Text.AlignHCenter
+            }
+            View {
+                anchors.centerIn: parent
+                of: root.caption
+            }
+        }
+        Column {
+            id: column
+            x: root.padding
+            y: banner.height + root.padding
+            width: parent.width - 2 * root.padding
+            spacing: Theme.gap
+        }
+        IconButton {
+            objectName: "close"
+            x: parent.width - width - 6
+            y: 6
+            visible: root.hasCloseButton
+            icon: "close"
+            labelKey: "UI_CLOSE"
+            flat: true
+            iconColor: banner.visible ? Theme.onDark : Theme.inkSoft
+            onClicked: root.dialog.Dismiss()
+        }
+    }
+}

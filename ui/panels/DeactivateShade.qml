@@ -1,0 +1,9 @@
+import QtQuick
+import Tessaro.Ui
+
+BackgroundShade {
+    required property DeactivateShadeLogic logic
+
+    objectName: "deactivateShade"
+    opacity: logic.Clips.Presence * 0.4
+}

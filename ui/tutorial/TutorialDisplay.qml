@@ -1,0 +1,90 @@
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+
+Item {
+    id: root
+
+    required property TutorialDisplayLogic logic
+    readonly property bool hasHole: logic.Hole.width > 0
+
+    opacity: logic.Clips.Presence
+
+    TapBlocker { anchors.fill: parent }
+    Rectangle {
+        anchors.fill: parent
+        visible: !root.hasHole
+        color: Theme.shade
+    }
+    Rectangle {
+        id: hole
+        x: root.logic.Hole.x - 14
+        y: root.logic.Hole.y - 14
+        width: root.logic.Hole.width + 28
+        height: root.logic.Hole.height + 28
+        visible: root.hasHole
+        radius: Theme.radius + 10
+        color: "transparent"
+        border.width: 8
+        border.color: Theme.gold
+
+        // The shade is the hole's border, wide enough to cover the stage.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2 - border.width
+            z: -1
+            radius: hole.radius + border.width
+            color: "transparent"
+            border.width: root.width + root.height
+            border.color: Theme.shade
+        }
+    }
+    Card {
+        id: balloon
+
+        readonly property rect area: root.logic.MessageArea
+        readonly property bool fitsAbove: area.height > height + 2 * Theme.margin
+
+        x: Math.max(Theme.margin, Math.min(area.x + (area.width - width) / 2, root.width - width - Theme.margin))
+        y: fitsAbove ? area.y + area.height - height - Theme.margin - 14 : hole.y + hole.height + Theme.margin
+        width: Math.max(Math.min(area.width, Theme.dialogWidth), 760)
+        height: message.height + 2 * Theme.margin + Theme.gap
+
+        Rectangle {
+            x: Math.max(Theme.margin, Math.min(hole.x + hole.width / 2 - balloon.x, balloon.width - Theme.margin)) - 22
+            y: (balloon.fitsAbove ? balloon.height : 0) - 22
+            width: 44
+            height: 44
+            rotation: 45
+            antialiasing: true
+            visible: root.hasHole
+            color: balloon.color
+        }
+        RichLabel {
+            id: message
+            objectName: "tutorialMessage"
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            markup: root.logic.Message
+            size: 42
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Icon {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 16
+            name: "touch_app"
+            size: 48
+            color: Theme.vermilion
+        }
+    }
+    Pressable {
+        objectName: "tutorial"
+        anchors.fill: parent
+        enabled: root.logic.IsDismissible
+        label: message.Accessible.name
+        onClicked: root.logic.Disappear()
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import Tessaro.Engine
+
+// A button with a caption, an icon or both, whose face sinks onto its edge when pressed. Children go on the face.
+Pressable {
+    id: root
+
+    property string key
+    property string text: key ? qsTrId(key) : ""
+    property string icon
+    // Theme.card makes a quiet button.
+    property color color: Theme.blue
+    readonly property bool isPale: color.hslLightness > 0.8
+    property color textColor: isPale ? Theme.indigo : Qt.colorEqual(color, Theme.gold) ? Theme.ink : Theme.onDark
+    property int textSize: Theme.textBody
+    property int radius: Theme.radius
+    default property alias content: face.data
+
+    objectName: key
+    implicitWidth: caption.implicitWidth + glyph.room + 2 * Theme.margin
+    implicitHeight: Theme.touchSize
+    label: labelKey ? qsTrId(labelKey) : text
+
+    data: [
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 9
+            radius: root.radius
+            color: root.isPale ? Theme.line : Qt.darker(face.color, 1.3)
+        },
+        Rectangle {
+            id: face
+            y: root.pressed ? 8 : 0
+            width: root.width
+            height: root.height - 9
+            radius: root.radius
+            color: root.enabled ? Qt.darker(root.color, root.pressed ? 1.08 : 1) : root.isPale ? Theme.groundDeep : Theme.disabled
+            border.width: root.isPale ? 3 : 0
+            border.color: Theme.line
+
+            Behavior on y { NumberAnimation { duration: Theme.quickMs / 3 } }
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 12
+                opacity: root.enabled ? 1 : 0.6
+
+                Icon {
+                    id: glyph
+                    readonly property int room: root.icon ? size + 12 : 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.icon !== ""
+                    name: root.icon
+                    size: root.textSize * 1.3
+                    color: root.textColor
+                }
+                Label {
+                    width: Math.min(caption.implicitWidth + 1, root.width - glyph.room - Theme.margin)
+                    height: face.height
+                    visible: root.text !== ""
+                    text: root.text
+                    size: root.textSize
+                    bold: true
+                    fit: true
+                    color: root.textColor
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+        },
+        Label {
+            id: caption
+            visible: false
+            text: root.text
+            size: root.textSize
+            bold: true
+        }
+    ]
+}

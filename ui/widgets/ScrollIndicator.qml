@@ -1,0 +1,17 @@
+import QtQuick
+import Tessaro.Engine
+
+// Shows that a list goes on, and where in it one is.
+Rectangle {
+    required property Flickable list
+
+    parent: list
+    x: list.width - width
+    y: Math.min(Math.max(list.visibleArea.yPosition, 0) * list.height, list.height - height)
+    width: 8
+    height: Math.max(list.visibleArea.heightRatio * list.height, 60)
+    radius: 4
+    visible: list.visibleArea.heightRatio < 0.999
+    opacity: list.moving ? 0.6 : 0.25
+    color: Theme.inkSoft
+}
