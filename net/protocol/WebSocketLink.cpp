@@ -1,0 +1,105 @@
+#include "net/protocol/WebSocketLink.h"
+
+#include "net/protocol/Message.h"
+
+#include <QTcpSocket>
+#include <QWebSocket>
+
+namespace net {
+namespace {
+
+constexpr std::chrono::seconds TICK{2};
+constexpr int MAX_SILENT_TICKS = 4;
+/// CBOR's null.
+constexpr QByteArrayView HEARTBEAT("\xF6");
+/// Small frames let a large message on a slow line count as a sign of life while it arrives.
+constexpr quint64 FRAME_BYTES = 32 << 10;
+
+} // namespace
+
+WebSocketLink::WebSocketLink(QWebSocket* socket, qsizetype maxIncomingBytes) : socket(socket)
+{
+    socket->setParent(this);
+    socket->setMaxAllowedIncomingFrameSize(maxIncomingBytes);
+    socket->setMaxAllowedIncomingMessageSize(maxIncomingBytes);
+    socket->setOutgoingFrameSize(FRAME_BYTES);
+
+    connect(socket, &QWebSocket::binaryFrameReceived, this, [this] { silentTicks = 0; });
+    connect(socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray& message) {
+        if (state == State::Open && QByteArrayView(message) != HEARTBEAT)
+            emit received(message);
+    });
+    connect(socket, &QWebSocket::textFrameReceived, this, [this] { fail(QStringLiteral("Text was received")); });
+    connect(socket, &QWebSocket::disconnected, this, [this] { fail(QStringLiteral("The connection was closed")); });
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this] { fail(this->socket->errorString()); });
+    connect(&ticker, &QTimer::timeout, this, &WebSocketLink::onTick);
+    ticker.start(TICK);
+}
+
+WebSocketLink::WebSocketLink(const QUrl& address) : WebSocketLink(new QWebSocket, MAX_ANSWER_BYTES)
+{
+    connect(socket, &QWebSocket::connected, this, &WebSocketLink::onOpened);
+    socket->open(address);
+}
+
+WebSocketLink::WebSocketLink(QWebSocket* accepted) : WebSocketLink(accepted, MAX_REQUEST_BYTES)
+{
+    onOpened();
+}
+
+WebSocketLink::~WebSocketLink()
+{
+    close();
+}
+
+void WebSocketLink::Send(const QByteArray& message)
+{
+    if (state == State::Open)
+        socket->sendBinaryMessage(message);
+    else if (state == State::Dialling)
+        unsent.append(message);
+}
+
+qint64 WebSocketLink::Backlog() const
+{
+    return socket->bytesToWrite();
+}
+
+void WebSocketLink::close()
+{
+    socket->disconnect(this);
+    ticker.stop();
+    if (std::exchange(state, State::Closed) == State::Open)
+        socket->flush();
+}
+
+void WebSocketLink::onOpened()
+{
+    state = State::Open;
+    silentTicks = 0;
+    // Pen points are small and urgent: never let TCP hold them back to fill a packet.
+    if (auto* stream = socket->findChild<QTcpSocket*>())
+        stream->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    for (const QByteArray& message : std::exchange(unsent, {}))
+        Send(message);
+}
+
+void WebSocketLink::onTick()
+{
+    if (++silentTicks >= MAX_SILENT_TICKS)
+        fail(QStringLiteral("The connection timed out"));
+    else if (state == State::Open)
+        socket->sendBinaryMessage(HEARTBEAT.toByteArray());
+}
+
+void WebSocketLink::fail(const QString& reason)
+{
+    if (std::exchange(state, State::Closed) == State::Closed)
+        return;
+    close();
+    QMetaObject::invokeMethod(
+        this, [this, reason] { emit closed(reason); }, Qt::QueuedConnection);
+}
+
+} // namespace net

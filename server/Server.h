@@ -1,0 +1,43 @@
+/// The game's cloud and its battle rooms, behind any link. Its own thread only routes messages and relays battles;
+/// everything that waits for a disk happens on workers.
+#pragma once
+
+#include "net/protocol/Link.h"
+#include "server/Settings.h"
+
+#include <memory>
+
+namespace net {
+struct Message;
+}
+
+namespace server {
+
+class IdentityVerifier;
+class Peer;
+class RoomService;
+class WorkerPool;
+
+class Server : public QObject {
+public:
+    /// Returns at once: the database is opened, and made if need be, by the first request.
+    explicit Server(const Settings& settings);
+    /// Finishes the requests that were handed to the database.
+    ~Server() override;
+
+    void Accept(std::unique_ptr<net::Link> link);
+    /// The client's end of a new in-process link.
+    std::unique_ptr<net::Link> ConnectLocally();
+
+private:
+    void route(Peer& peer, const net::Message& message);
+    void describeProvider(Peer& peer, const net::Message& request);
+    void verifyThenSubmit(Peer& peer, const net::Message& request);
+
+    int rateLimit;
+    std::unique_ptr<RoomService> rooms;
+    std::unique_ptr<IdentityVerifier> verifier;
+    std::unique_ptr<WorkerPool> workers;
+};
+
+} // namespace server

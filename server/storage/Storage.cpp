@@ -1,0 +1,182 @@
+#include "server/storage/Storage.h"
+
+#include "net/protocol/Keys.h"
+#include "server/Refusal.h"
+#include "server/storage/Documents.h"
+#include "server/storage/Files.h"
+#include "server/storage/RemoteConfiguration.h"
+#include "server/storage/Tree.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace server {
+
+using net::ErrorCode;
+using net::Operation;
+namespace key = net::key;
+
+namespace {
+
+QCborMap bodyOf(const net::Message& request)
+{
+    const std::optional<QCborMap> body = request.ParseBody();
+    if (!body)
+        throw Refusal(ErrorCode::BadRequest, "The request cannot be read");
+    return *body;
+}
+
+/// One request of a known user.
+class UserRequest {
+public:
+    UserRequest(Database& database, Accounts& accounts, const Caller& caller, const Job& job)
+        : database(database), accounts(accounts), caller(caller), job(job), body(bodyOf(job.Request))
+    {
+    }
+
+    QCborMap Serve()
+    {
+        if (std::optional<QCborMap> answer = read())
+            return *answer;
+        QCborMap answer;
+        database.Transact([&] {
+            accounts.Lock(caller);
+            answer = write();
+        });
+        return answer;
+    }
+
+private:
+    /// Nothing when the request is not a read.
+    std::optional<QCborMap> read()
+    {
+        switch (job.Request.Kind) {
+        case Operation::Me: return Accounts::Describe(caller);
+        case Operation::TreeGet: return getTree();
+        case Operation::DocumentGet: return getDocument();
+        case Operation::DocumentQuery: return queryDocuments();
+        case Operation::FileGet: return QCborMap{{key::CONTENT, files.Get(path)}};
+        default: return std::nullopt;
+        }
+    }
+
+    QCborMap write()
+    {
+        switch (job.Request.Kind) {
+        case Operation::LinkIdentity: return accounts.Link(caller, job.Proven);
+        case Operation::SignInWithIdentity: return accounts.SignIn(job.Proven);
+        case Operation::SignOut: accounts.SignOut(caller); break;
+        case Operation::DeleteUser:
+            documents.WithdrawVotes(caller);
+            accounts.Delete(caller);
+            break;
+        case Operation::TreeWrite: writeTree(); break;
+        case Operation::DocumentMerge: documents.Merge(caller, path, body[key::FIELDS].toMap()); break;
+        case Operation::DocumentDelete: documents.Delete(caller, path); break;
+        case Operation::FilePut: files.Put(caller, path, body[key::CONTENT].toByteArray()); break;
+        case Operation::FileDelete: files.Delete(caller, path); break;
+        case Operation::EventAppend: appendEvent(); break;
+        default: throw Refusal(ErrorCode::BadRequest, "There is no such operation");
+        }
+        return {};
+    }
+
+    QCborMap getTree()
+    {
+        const auto name = body.contains(key::KEY) ? std::optional(body[key::KEY].toString()) : std::nullopt;
+        return {{key::ENTRIES, net::ToCbor(tree.Get(caller, path, name))}};
+    }
+
+    void writeTree()
+    {
+        const std::optional<net::TreeNode> changes = net::TreeNodeFromCbor(body[key::ENTRIES]);
+        if (!changes)
+            throw Refusal(ErrorCode::BadRequest, "A value is neither an integer nor a text");
+        tree.Write(caller, path, *changes, body[key::REPLACE].toBool());
+    }
+
+    QCborMap getDocument()
+    {
+        const std::optional<QCborMap> fields = documents.Get(caller, path);
+        return fields ? QCborMap{{key::FIELDS, *fields}} : QCborMap();
+    }
+
+    QCborMap queryDocuments()
+    {
+        QCborArray rows;
+        for (const net::Document& document : documents.Query(net::DocumentQuery::FromCbor(body)))
+            rows.append(QCborMap{{key::KEY, document.Id}, {key::FIELDS, document.Fields}});
+        return {{key::DOCUMENTS, rows}};
+    }
+
+    /// Events do not say who sent them.
+    void appendEvent()
+    {
+        constexpr qsizetype MAX_EVENT_BYTES = 2048;
+        const QString name = body[key::NAME].toString();
+        RequireWellFormed(!name.isEmpty() && !name.contains(QChar::Null) && job.Request.Body.size() <= MAX_EVENT_BYTES,
+                          "The event is malformed");
+        QJsonObject parameters;
+        for (const auto& [parameter, value] : body[key::FIELDS].toMap()) {
+            RequireWellFormed(parameter.isString() && (value.isString() || value.isInteger() || value.isDouble()),
+                              "An event's parameters are texts and numbers");
+            parameters.insert(parameter.toString(), value.toJsonValue());
+        }
+        database.Run("INSERT INTO events VALUES (?, ?, ?)",
+                     {QDateTime::currentSecsSinceEpoch(), name,
+                      QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact))});
+    }
+
+    Database& database;
+    Accounts& accounts;
+    const Caller& caller;
+    const Job& job;
+    const QCborMap body;
+    const QString path = body[key::PATH].toString();
+    Tree tree{database, accounts};
+    Documents documents{database, accounts};
+    Files files{database, accounts};
+};
+
+} // namespace
+
+Storage::Storage(Settings settings, UserRates& rates) : settings(std::move(settings)), rates(rates) {}
+
+Storage::~Storage() = default;
+
+net::Result<QCborMap> Storage::Serve(const Job& job)
+{
+    // A second attempt on a new connection gets past a restarted database, a deadlock, or a lost race for a unique key.
+    constexpr int ATTEMPTS = 2;
+    for (int i = 0; i < ATTEMPTS; ++i) {
+        try {
+            return attempt(job);
+        } catch (const Refusal& refusal) {
+            return refusal.ToError();
+        } catch (const DatabaseError& error) {
+            qWarning("Database error: %s", error.what());
+            database.reset();
+        }
+    }
+    return net::Error{ErrorCode::Unavailable, QStringLiteral("The server's database is not available")};
+}
+
+QCborMap Storage::attempt(const Job& job)
+{
+    if (!database)
+        database = std::make_unique<Database>(settings.Database);
+    Accounts accounts(*database, settings);
+
+    if (job.Request.Kind == Operation::ConfigurationGet)
+        return RemoteConfiguration(*database).All();
+    if (job.Request.Kind == Operation::SignInAnonymously) {
+        QCborMap login;
+        database->Transact([&] { login = accounts.SignUp(bodyOf(job.Request).value(key::ATTEMPT).toString()); });
+        return login;
+    }
+    const Caller caller = accounts.Authenticate(job.Request.Token);
+    Require(rates.Allow(caller.Uid, job.Request.Body.size()), ErrorCode::RateLimited, "Too many requests");
+    return UserRequest(*database, accounts, caller, job).Serve();
+}
+
+} // namespace server
