@@ -158,6 +158,16 @@ QString Write(Kind kind, QStringView kanji, QStringView yomi)
     return OPENERS[bracket] + kanji.toString() + u',' + yomi.toString() + CLOSERS[bracket];
 }
 
+void AppendPlain(QString& plain, QStringView text)
+{
+    for (const QChar letter : text) {
+        if (letter != u' ' && letter != WORD_DELIMITER)
+            plain += letter;
+        else if (!plain.endsWith(u' '))
+            plain += u' ';
+    }
+}
+
 QStringList BreakIntoLines(QStringView text, int lettersInLine)
 {
     QStringList lines;

@@ -39,6 +39,8 @@ struct Sentence {
 /// The result points into `text`.
 Sentence Parse(QStringView text);
 QString Write(Kind kind, QStringView kanji, QStringView yomi);
+/// Appends to plain text, in which a delimiter is a blank and blanks never come in pairs.
+void AppendPlain(QString& plain, QStringView text);
 
 /// The markup cut into the lines of a plate that is `lettersInLine` cells wide. A line ends at a line tag or when it is
 /// full, one cell early if the next line would otherwise open with punctuation.

@@ -58,17 +58,6 @@ QString asPlainText(const Group& group, Grade targetGrade, int maxGradeDiffToSho
     return gradeDiff < maxGradeDiffToShowKanji ? withFurigana(group) : group.Yomi.toString();
 }
 
-/// Appends with delimiters as blanks, and never two blanks in a row.
-void appendPlain(QString& plain, QStringView text)
-{
-    for (const QChar letter : text) {
-        if (letter != u' ' && letter != Markup::WORD_DELIMITER)
-            plain += letter;
-        else if (!plain.endsWith(u' '))
-            plain += u' ';
-    }
-}
-
 QString withoutTags(QString text)
 {
     text = LetterUtils::RemoveNewLineTags(std::move(text));
@@ -109,12 +98,12 @@ public:
     {
         const Grade topGrade = ParamTable::GetUpmostGrade();
         for (const Group& group : sentence.Groups) {
-            appendPlain(text, group.Before);
+            Markup::AppendPlain(text, group.Before);
             const qsizetype start = text.size();
-            appendPlain(text, asPlainText(group, topGrade, 0));
+            Markup::AppendPlain(text, asPlainText(group, topGrade, 0));
             spans.push_back({start, text.size()});
         }
-        appendPlain(text, sentence.Tail);
+        Markup::AppendPlain(text, sentence.Tail);
         words = YomiganaManager::Instance().GetTagger().Parse(text);
     }
 
@@ -235,7 +224,7 @@ QString QuestionText::ConvertToPlainString(const QString& questionString, Grade 
     text += sentence.Tail;
 
     QString plain;
-    appendPlain(plain, doTagRemoval ? withoutTags(text) : text);
+    Markup::AppendPlain(plain, doTagRemoval ? withoutTags(text) : text);
     return plain;
 }
 

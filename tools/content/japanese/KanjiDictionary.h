@@ -1,0 +1,40 @@
+/// What KANJIDIC knows of each kanji, with our corrections to its readings.
+#pragma once
+
+#include "tools/content/common/Step.h"
+
+#include <QHash>
+
+namespace content {
+
+struct KanjiReading {
+    QString Stem; ///< What the kanji itself reads as, in hiragana.
+    QString Okurigana;
+    bool IsOn = false;
+
+    /// From the game's notation: on readings in katakana, a "-" before okurigana.
+    static KanjiReading FromText(const QString& text);
+    [[nodiscard]] QString ToText() const;
+    /// The reading of the noun made from a verb, such as うけ for う-ける; empty for any other reading.
+    [[nodiscard]] QString NounForm() const;
+    bool operator==(const KanjiReading&) const = default;
+};
+
+struct KanjiFacts {
+    int SchoolGrade = 0; ///< 1 to 6 since the 2020 revision; anything else is not taught in elementary school.
+    int ClassicalRadical = 0;
+    QStringList Meanings;
+    QList<KanjiReading> Readings;
+    /// Corrections: readings to teach, and not to teach, however common they are.
+    QList<KanjiReading> Required;
+    QList<KanjiReading> Withheld;
+};
+
+using KanjiDictionary = QHash<QChar, KanjiFacts>;
+
+KanjiDictionary ReadKanjiDictionary(Step& step);
+
+/// The text with the forms that the game uses for the four kanji that have two.
+QString WithOurForms(QString text);
+
+} // namespace content

@@ -1,0 +1,149 @@
+#include "tools/content/tables/ExampleWords.h"
+
+#include "core/kanji/LetterUtils.h"
+#include "core/questions/Markup.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace content {
+namespace {
+
+constexpr qsizetype MAX_WORDS_IN_LIST = 4;
+constexpr qsizetype MAX_WORD_LENGTH = 5;
+constexpr qsizetype WORDS_IN_PUZZLE = 4;
+constexpr int MIN_PUZZLES_IN_GROUP = 10;
+/// The puzzle group of each school grade.
+constexpr std::array PUZZLE_GROUPS{0, 0, 0, 1, 1, 1, 2, 2, 3, 3};
+
+/// Ranks the words of a kanji. The unit of difficulty is one school grade.
+class WordChooser {
+public:
+    WordChooser(Step& step, const Curriculum& curriculum, QStringList ngWords) : ngWords(std::move(ngWords))
+    {
+        for (int grade = 0; grade < curriculum.SchoolGrades().size(); ++grade) {
+            for (const QChar kanji : curriculum.SchoolGrades()[grade])
+                Grades[kanji] = grade;
+        }
+        QStringList patterns;
+        for (const Row& row : step.ReadRows(u"data/kanji/unfit_senses.txt"_s))
+            patterns << row[0];
+        unfitSense.setPattern(uR"(\b(%1))"_s.arg(patterns.join(u'|')));
+    }
+
+    /// Easiest first, each spelling once.
+    [[nodiscard]] QList<const KnownWord*> Choose(QChar kanji, QList<const KnownWord*> words) const
+    {
+        words.removeIf([this](const KnownWord* word) { return !isFit(*word); });
+        if (std::ranges::any_of(words, &KnownWord::IsWrittenInKanji))
+            words.removeIf([](const KnownWord* word) { return !word->IsWrittenInKanji(); });
+        std::ranges::stable_sort(words, {}, [&](const KnownWord* word) { return difficulty(*word, kanji); });
+
+        // The game translates by spelling, so all kanji have to agree on one reading of a homograph.
+        QList<const KnownWord*> chosen = words;
+        chosen.removeIf([&](const KnownWord* word) {
+            return std::ranges::any_of(words, [&](const KnownWord* other) {
+                return other->Spelling == word->Spelling && familiarity(other) > familiarity(word);
+            });
+        });
+        return chosen;
+    }
+
+    QHash<QChar, int> Grades;
+
+private:
+    static std::tuple<int, bool, qsizetype> familiarity(const KnownWord* word)
+    {
+        return {word->Uses, word->Cost.has_value(), -word->Serial};
+    }
+
+    [[nodiscard]] bool isFit(const KnownWord& word) const
+    {
+        const auto hasTag = [&](QStringView tag) { return word.MainSense.Tags.contains(tag); };
+        return word.Spelling.size() <= MAX_WORD_LENGTH && !ngWords.contains(word.Spelling) &&
+               std::ranges::none_of(std::array{u"vulg", u"derog", u"sens", u"X", u"sl", u"suf", u"pref"}, hasTag) &&
+               !word.MainSense.Glosses.join(u' ').contains(unfitSense);
+    }
+
+    [[nodiscard]] float difficulty(const KnownWord& word, QChar kanji) const
+    {
+        constexpr float COST_PER_GRADE = 1500;
+        constexpr int COST_OF_UNKNOWN_WORD = 10'000;
+        constexpr float BONUS_FOR_ANY_USE = 6;
+        constexpr int MAX_COUNTED_USES = 4;
+        constexpr float PENALTY_FOR_LONG_COMPOUND = 3;
+
+        int hardest = 0;
+        int kanjiCount = 0;
+        for (const QChar letter : word.Spelling) {
+            hardest = std::max(hardest, Grades.value(letter));
+            kanjiCount += Grades.contains(letter) ? 1 : 0;
+        }
+        return static_cast<float>(hardest - Grades[kanji] - std::min(word.Uses, MAX_COUNTED_USES)) +
+               static_cast<float>(word.Cost.value_or(COST_OF_UNKNOWN_WORD)) / COST_PER_GRADE +
+               static_cast<float>(kanjiCount - 1) * PENALTY_FOR_LONG_COMPOUND - (word.Uses > 0 ? BONUS_FOR_ANY_USE : 0);
+    }
+
+    QStringList ngWords;
+    QRegularExpression unfitSense;
+};
+
+QJsonObject wordEntry(const KnownWord& word)
+{
+    QString markup;
+    for (qsizetype i = 0; i < word.Spelling.size(); ++i) {
+        const QString letter = word.Spelling[i];
+        markup +=
+            word.Shares[i].Reading < 0 ? letter : Markup::Write(Markup::Kind::Blank, letter, word.Shares[i].Sound);
+    }
+    return {{u"w"_s, markup}};
+}
+
+struct WordLists {
+    QJsonArray Pre;
+    QJsonArray Post;
+    QJsonArray Ex;
+};
+
+WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words)
+{
+    WordLists lists;
+    QString partners = kanji; // A puzzle must not show the same kanji twice.
+    for (const KnownWord* word : words) {
+        const QString& spelling = word->Spelling;
+        const bool isPair = spelling.size() == 2 && std::ranges::all_of(spelling, TakesReading);
+        const bool isPre = spelling.startsWith(kanji);
+        QJsonArray& list = !isPair ? lists.Ex : (isPre ? lists.Pre : lists.Post);
+        const QChar partner = isPre ? spelling.back() : spelling.front();
+        if (list.size() >= MAX_WORDS_IN_LIST || (isPair && partners.contains(partner)))
+            continue;
+        list << wordEntry(*word);
+        if (isPair)
+            partners += partner;
+    }
+    return lists;
+}
+
+} // namespace
+
+void WriteExampleWords(Step& step, const Curriculum& curriculum, const Vocabulary& vocabulary,
+                       const QStringList& ngWords)
+{
+    const WordChooser chooser(step, curriculum, ngWords);
+    std::array<int, PUZZLE_GROUPS.back() + 1> puzzleCounts{};
+    QJsonArray rows;
+    for (const QChar kanji : curriculum.Letters()) {
+        const auto [pre, post, ex] = sortIntoLists(kanji, chooser.Choose(kanji, vocabulary.WordsWith(kanji)));
+        if (pre.size() + post.size() >= WORDS_IN_PUZZLE)
+            ++puzzleCounts.at(PUZZLE_GROUPS.at(chooser.Grades[kanji]));
+        if (pre.size() + post.size() + ex.size() > 0)
+            rows << QJsonObject{{u"Letter"_s, QString(kanji)}, {u"Pre"_s, pre}, {u"Post"_s, post}, {u"Ex"_s, ex}};
+    }
+    if (std::ranges::min(puzzleCounts) < MIN_PUZZLES_IN_GROUP)
+        step.Fail(u"Common/kanji_word"_s, u"a group of grades has too few kanji for a puzzle battle"_s);
+    step.WriteJson(u"Common/kanji_word"_s, {{u"LetterWordEntries"_s, rows}});
+}
+
+} // namespace content

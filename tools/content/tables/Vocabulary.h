@@ -1,0 +1,45 @@
+/// The words that a learner is likely to meet, filed under each of their kanji: those that the dictionary calls common
+/// and those that our own sentences use. They decide which readings are taught and which examples are shown.
+#pragma once
+
+#include "core/kanji/MorphemeTagger.h"
+#include "tools/content/japanese/ReadingAligner.h"
+#include "tools/content/japanese/WordDictionary.h"
+
+#include <deque>
+
+namespace content {
+
+struct KnownWord {
+    QString Spelling;
+    QList<Share> Shares; ///< One for each letter.
+    Sense MainSense;
+    qsizetype Serial = 0; ///< In dictionary order.
+    int Uses = 0;         ///< In our sentences.
+    /// The analyser's measure of rarity; none when it does not know the word with this reading.
+    std::optional<int> Cost;
+
+    /// Written this way in everyday text, and not mostly in kana.
+    [[nodiscard]] bool IsWrittenInKanji() const { return Uses > 0 || !MainSense.Tags.contains(u"uk"); }
+};
+
+class Vocabulary {
+public:
+    /// Keeps the words that have no kanji but `letters`.
+    Vocabulary(Step& step, const QString& letters, const KanjiDictionary& kanji, const WordDictionary& dictionary);
+
+    /// In dictionary order.
+    [[nodiscard]] QList<const KnownWord*> WordsWith(QChar kanji) const { return wordsByKanji.value(kanji); }
+    /// How many other two-kanji words use one of a kanji's readings, given by its index.
+    [[nodiscard]] int CountRareWords(QChar kanji, qsizetype reading) const { return rareWords.value({kanji, reading}); }
+
+private:
+    void add(const Word& word, const QList<Share>& shares, int uses);
+
+    MorphemeTagger tagger;
+    std::deque<KnownWord> words;
+    QHash<QChar, QList<const KnownWord*>> wordsByKanji;
+    QHash<std::pair<QChar, qsizetype>, int> rareWords;
+};
+
+} // namespace content
