@@ -30,6 +30,8 @@ public:
 
     /// From the project's root: "data/…", "node_modules/…".
     QString SourcePath(const QString& path) const { return root.filePath(path); }
+    /// Where this step or an earlier one has written a resource.
+    QString OutputPath(const QString& resourcePath) const { return output.absoluteFilePath(resourcePath); }
     /// The files in and below a source folder, sorted, as paths from the project's root.
     QStringList SourceFiles(const QString& folder, const QString& pattern = u"*"_s) const;
     /// Fails the step when the file cannot be read. `path` may also be absolute.

@@ -90,7 +90,8 @@ std::vector<Kakus> ChunksOf(const KanjiVgGroup& group)
 
     std::vector<Kakus> chunks;
     for (const KanjiVgGroup& part : parts) {
-        for (const Kakus& chunk : part.Kakus.size() > MAX_KAKUS_IN_CHUNK ? ChunksOf(part) : std::vector{part.Kakus}) {
+        for (const Kakus& chunk :
+             part.Kakus.size() > MAX_KAKUS_IN_CHUNK ? ChunksOf(part) : std::vector<Kakus>{part.Kakus}) {
             if (!chunks.empty() && (chunk.size() == 1 || chunks.back().size() == 1))
                 addKakus(chunks.back(), chunk);
             else
