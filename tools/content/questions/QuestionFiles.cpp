@@ -1,0 +1,220 @@
+#include "tools/content/questions/QuestionFiles.h"
+
+#include "core/kanji/LetterUtils.h"
+#include "core/questions/Markup.h"
+#include "tools/content/questions/Glossary.h"
+#include "tools/content/questions/ReadingCheck.h"
+#include "tools/content/questions/SentenceCheck.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace content {
+namespace {
+
+using Style = Collection::Style;
+
+/// Off, a faulty sentence is left out and a gap in coverage is listed, and the build goes on: for when many sentences
+/// are being written at once.
+constexpr bool FAULTS_FAIL_THE_BUILD = false;
+
+constexpr qsizetype ELEMENTARY_GRADES = 6;
+constexpr qsizetype JLPT_LEVELS_WITH_OWN_FILE = 3;
+constexpr int MIN_SENTENCES_FOR_ELEMENTARY_KANJI = 3;
+constexpr int MIN_SENTENCES_FOR_KANJI = 2;
+/// The questions of one battle.
+constexpr qsizetype MIN_KANJI_IN_GENRE = 10;
+
+struct CompiledFile {
+    QJsonArray Entries;
+    QHash<QChar, int> SentencesByBlank;
+    QSet<int> CourseNumbers;
+    /// Where each drill sentence stands, by its text with the blank's word masked.
+    QHash<QString, QString> Frames;
+};
+
+class Compiler {
+public:
+    explicit Compiler(Step& step)
+        : step(step), kanji(ReadKanjiDictionary(step)), words(step), readings(step, kanji, words),
+          glossary(step, words), schoolGrades(gradeLetters(u"kanji_grade"_s)),
+          taughtLetters(LetterUtils::ListToString(schoolGrades))
+    {
+    }
+
+    void Run()
+    {
+        addExampleWords();
+
+        const Collection standard{u"standard"_s, {}, Style::Drill, 12};
+        const CompiledFile standardFile = compile(standard);
+        requireSentences(standard, standardFile, schoolGrades.mid(0, ELEMENTARY_GRADES),
+                         MIN_SENTENCES_FOR_ELEMENTARY_KANJI);
+        requireSentences(standard, standardFile, schoolGrades.mid(ELEMENTARY_GRADES), MIN_SENTENCES_FOR_KANJI);
+
+        const Collection jlpt{u"jlpt"_s, u"_jlpt"_s, Style::Drill, 12};
+        requireSentences(jlpt, compile(jlpt), gradeLetters(u"kanji_grade_jlpt"_s).mid(0, JLPT_LEVELS_WITH_OWN_FILE),
+                         MIN_SENTENCES_FOR_KANJI);
+
+        for (const Collection& each :
+             {genre(u"business"_s, Style::Free, 15, 150), genre(u"proverbs"_s, Style::Free, 10, 150),
+              genre(u"four_letter_words"_s, Style::Free, 10, 200), genre(u"cool_kanji_letters"_s, Style::Free, 17, 100),
+              genre(u"puns"_s, Style::Free, 15, 100), genre(u"wise_sayings"_s, Style::Quotation, 15, 100),
+              genre(u"hyakunin_isshu"_s, Style::Poem, 15, 100)}) {
+            const CompiledFile file = compile(each);
+            if (file.Entries.size() < each.MinSentences || file.SentencesByBlank.size() < MIN_KANJI_IN_GENRE) {
+                report(each.Source, u"has %1 sound sentences on %2 kanji, and needs %3 on %4"_s.arg(file.Entries.size())
+                                        .arg(file.SentencesByBlank.size())
+                                        .arg(each.MinSentences)
+                                        .arg(MIN_KANJI_IN_GENRE));
+            }
+        }
+
+        const Collection english = genre(u"introduction_en"_s, Style::Introduction, 17, 0);
+        const QSet<int> courses = compile(genre(u"introduction"_s, Style::Introduction, 17, 0)).CourseNumbers;
+        if (compile(english).CourseNumbers != courses)
+            report(english.Source, u"must have the same courses as the Japanese introduction"_s);
+
+        glossary.Write(step);
+    }
+
+private:
+    static Collection genre(const QString& name, Style style, int lettersInLine, int minSentences)
+    {
+        return {u"genre/%1.tsv"_s.arg(name), u"_genre_"_s + name, style, lettersInLine, minSentences};
+    }
+
+    void report(const QString& place, const QString& fault)
+    {
+        if (FAULTS_FAIL_THE_BUILD)
+            step.Fail(place, fault);
+        else
+            step.Warn(place, fault);
+    }
+
+    QJsonArray tableRows(const QString& table, QStringView field)
+    {
+        return QJsonDocument::fromJson(step.Read(step.OutputPath(u"Common/%1.json"_s.arg(table))))[field].toArray();
+    }
+
+    QStringList gradeLetters(const QString& table)
+    {
+        QStringList grades;
+        for (const QJsonValue row : tableRows(table, u"KanjiGradeEntries"))
+            grades << row[u"Letters"].toString();
+        return grades;
+    }
+
+    void addExampleWords()
+    {
+        for (const QJsonValue row : tableRows(u"kanji_word"_s, u"LetterWordEntries")) {
+            for (const QStringView list : {QStringView(u"Pre"), QStringView(u"Post"), QStringView(u"Ex")}) {
+                for (const QJsonValue word : row[list].toArray()) {
+                    if (const ReadText text(word[u"w"].toString()); !glossary.AddExampleWord(text))
+                        step.Fail(text.Plain, u"has no translation: see data/kanji/word_translations.tsv"_s);
+                }
+            }
+        }
+    }
+
+    CompiledFile compile(const Collection& collection)
+    {
+        const QString source = u"data/questions/"_s + collection.Source;
+        const bool isFile = QFileInfo(step.SourcePath(source)).isFile();
+        CompiledFile file;
+        for (const QString& path : isFile ? QStringList{source} : step.SourceFiles(source, u"*.tsv"_s)) {
+            for (const Row& row : step.ReadRows(path)) {
+                if (collection.Kind == Style::Introduction)
+                    addIntroductionRow(row, collection, file);
+                else
+                    addSentence(row.Place, {row[0], row[1], row[2]}, {{u"Type"_s, QString()}}, collection, file);
+            }
+        }
+        const QString name = u"question_sentences"_s + collection.Name;
+        step.WriteJson(u"Questions/"_s + name, {{u"Name"_s, name}, {u"Entries"_s, file.Entries}});
+        return file;
+    }
+
+    void addIntroductionRow(const Row& row, const Collection& collection, CompiledFile& file)
+    {
+        const int courseNo = row[0].toInt();
+        const QString type = row[1];
+        const QStringList types = u",RAW,GROUP,HINT,ERASER,HINT_SUGGEST,LIB_SUGGEST,REF_SUGGEST"_s.split(u',');
+        const QJsonObject entry{{u"CourseNo"_s, courseNo}, {u"Type"_s, type}, {u"Raw"_s, row[4]}};
+        if (!types.contains(type) || (type == u"GROUP" && !file.CourseNumbers.contains(courseNo)))
+            report(row.Place, u"the type %1 is unknown, or cannot open a course"_s.arg(type));
+        else if (type != u"RAW")
+            addSentence(row.Place, {row[2], row[3], {}}, entry, collection, file);
+        else if (row[4].isEmpty())
+            report(row.Place, u"a RAW entry needs its text"_s);
+        else
+            file.Entries << entry;
+        file.CourseNumbers << courseNo;
+    }
+
+    void addSentence(const QString& place, const Sentence& sentence, QJsonObject entry, const Collection& collection,
+                     CompiledFile& file)
+    {
+        const ReadText text(sentence.Markup);
+        const QList<Morpheme> morphemes = tagger.Parse(text.Plain);
+        QStringList faults = CheckSentence(sentence, morphemes, collection, taughtLetters);
+        if (faults.isEmpty())
+            faults = readings.Check(text, morphemes);
+        for (const QString& fault : std::as_const(faults))
+            report(place, fault);
+        if (!faults.isEmpty())
+            return;
+
+        for (const Markup::Group& group : Markup::Parse(sentence.Markup).Groups) {
+            if (group.Type != Markup::Kind::Blank)
+                continue;
+            ++file.SentencesByBlank[group.Kanji.front()];
+            if (collection.Kind == Style::Drill)
+                requireFreshFrame(place, text.Plain, morphemes, text.Plain.indexOf(group.Kanji), file);
+        }
+        entry[u"QuestionString"] = sentence.Markup;
+        entry[u"En"] = sentence.English;
+        entry[u"Cut"] = glossary.Cut({text, sentence.English, collection.Kind == Style::Poem}, morphemes);
+        if (!sentence.Author.isEmpty())
+            entry[u"Ath"] = sentence.Author;
+        file.Entries << entry;
+    }
+
+    void requireFreshFrame(const QString& place, QString text, const QList<Morpheme>& morphemes, qsizetype blank,
+                           CompiledFile& file)
+    {
+        for (const Morpheme& word : morphemes) {
+            if (word.Covers(blank))
+                text.replace(word.Start, word.Surface.size(), u'□');
+        }
+        if (file.Frames.contains(text))
+            report(place, u"the frame %1 is already used at %2"_s.arg(text, file.Frames[text]));
+        file.Frames[text] = place;
+    }
+
+    void requireSentences(const Collection& collection, const CompiledFile& file, const QStringList& grades, int count)
+    {
+        const QString lacking = LetterUtils::ListToString(grades).removeIf(
+            [&](QChar letter) { return file.SentencesByBlank.value(letter) >= count; });
+        if (!lacking.isEmpty())
+            report(collection.Source, u"fewer than %1 sound sentences ask for %2"_s.arg(count).arg(lacking));
+    }
+
+    Step& step;
+    KanjiDictionary kanji;
+    WordDictionary words;
+    MorphemeTagger tagger;
+    ReadingCheck readings;
+    Glossary glossary;
+    QStringList schoolGrades;
+    QString taughtLetters;
+};
+
+} // namespace
+
+void CompileQuestionFiles(Step& step)
+{
+    Compiler(step).Run();
+}
+
+} // namespace content

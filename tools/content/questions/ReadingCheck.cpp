@@ -1,0 +1,108 @@
+#include "tools/content/questions/ReadingCheck.h"
+
+#include "core/kanji/LetterUtils.h"
+
+#include <algorithm>
+
+namespace content {
+namespace {
+
+constexpr qsizetype MAX_WORD_LENGTH = 8;
+constexpr QStringView NUMERALS = u"一二三四五六七八九十百千万億何数";
+
+/// Whether a word may start or end before this letter: not between two kanji that the analyser keeps together.
+bool isWordBoundary(const ReadText& text, const QList<Morpheme>& morphemes, qsizetype index)
+{
+    return std::ranges::none_of(morphemes, [&](const Morpheme& word) {
+        return word.Covers(index - 1) && word.Covers(index) && !word.Reading.isEmpty() &&
+               TakesReading(text.Plain[index - 1]) && TakesReading(text.Plain[index]);
+    });
+}
+
+} // namespace
+
+ReadingCheck::ReadingCheck(Step& step, const KanjiDictionary& kanji, const WordDictionary& words)
+    : kanji(kanji), words(words), aligner(kanji)
+{
+    for (const QString& path : step.SourceFiles(u"data/questions/reading_exceptions"_s)) {
+        for (const Row& row : step.ReadRows(path))
+            exceptions.insert({row[0], LetterUtils::ConvertKatakanaToHiragana(row[1])});
+    }
+}
+
+QStringList ReadingCheck::Check(const ReadText& text, const QList<Morpheme>& morphemes) const
+{
+    std::vector<bool> isDoubted;
+    for (const QChar letter : text.Plain)
+        isDoubted.push_back(TakesReading(letter));
+    const auto hasDoubt = [&](qsizetype start, qsizetype end) {
+        return std::find(isDoubted.begin() + start, isDoubted.begin() + end, true) != isDoubted.begin() + end;
+    };
+    const auto accept = [&](qsizetype start, qsizetype end) {
+        std::fill(isDoubted.begin() + start, isDoubted.begin() + end, false);
+    };
+
+    for (const Morpheme& word : morphemes) {
+        if (word.Reading == text.Reading(word.Start, word.End()) && isSharedSoundly(text, word.Start, word.End()))
+            accept(word.Start, word.End());
+    }
+    // The analyser offers one reading of a homograph, and cuts some words in the wrong place.
+    for (qsizetype start = 0; start < text.Plain.size(); ++start) {
+        for (qsizetype end = start + 1; end <= std::min(start + MAX_WORD_LENGTH, text.Plain.size()); ++end) {
+            if (!hasDoubt(start, end))
+                continue;
+            const bool isWord = isWordBoundary(text, morphemes, start) && isWordBoundary(text, morphemes, end);
+            const bool isListed = words.Find(text.Spelling(start, end), text.Reading(start, end)) != nullptr &&
+                                  isSharedSoundly(text, start, end);
+            const bool isRegular =
+                end == start + 1 && (isStemOfKunReading(text, start) || isCountingSound(text, start));
+            if ((isWord && (isListed || isRegular)) || isException(text, start, end))
+                accept(start, end);
+        }
+    }
+
+    QStringList faults;
+    for (const Morpheme& word : morphemes) {
+        if (hasDoubt(word.Start, word.End())) {
+            faults << u"no dictionary reads %1 as %2"_s.arg(
+                word.Surface, text.Sounds.sliced(word.Start, word.Surface.size()).join(u'・'));
+        }
+    }
+    return faults;
+}
+
+bool ReadingCheck::isException(const ReadText& text, qsizetype start, qsizetype end) const
+{
+    return exceptions.contains({text.Spelling(start, end), text.Reading(start, end)});
+}
+
+/// Unless the word is read as a whole, each kanji's share has to be a reading of its own.
+bool ReadingCheck::isSharedSoundly(const ReadText& text, qsizetype start, qsizetype end) const
+{
+    for (qsizetype i = start; i < end; ++i) {
+        if (LetterUtils::IsLetterKanji(text.Plain[i]) && !aligner.Align(text.Spelling(i, i + 1), text.Sounds[i]))
+            return !aligner.Align(text.Spelling(start, end), text.Reading(start, end));
+    }
+    return true;
+}
+
+/// The last letter of okurigana changes with inflection, so it is not compared.
+bool ReadingCheck::isStemOfKunReading(const ReadText& text, qsizetype index) const
+{
+    const QStringView after = QStringView(text.Plain).sliced(index + 1);
+    return LetterUtils::IsLetterHiragana(after.left(1)) &&
+           std::ranges::any_of(kanji.value(text.Plain[index]).Readings, [&](const KanjiReading& reading) {
+               return reading.Stem == text.Sounds[index] && !reading.Okurigana.isEmpty() &&
+                      after.startsWith(reading.Okurigana.chopped(1));
+           });
+}
+
+/// A numeral and its counter change each other's sound, as in 一杯 and 三本.
+bool ReadingCheck::isCountingSound(const ReadText& text, qsizetype index) const
+{
+    const bool isCounting =
+        NUMERALS.contains(text.Plain[index]) || (index > 0 && NUMERALS.contains(text.Plain[index - 1]));
+    return isCounting && aligner.Align(text.Spelling(index, index + 1), text.Sounds[index]);
+}
+
+} // namespace content

@@ -1,0 +1,33 @@
+/// Checks the readings that an author gave against the analyser and the dictionaries. A reading stands when one of
+/// them bears it out for the whole word, or when it is in the reviewed list of exceptions.
+#pragma once
+
+#include "core/kanji/MorphemeTagger.h"
+#include "tools/content/japanese/ReadText.h"
+#include "tools/content/japanese/ReadingAligner.h"
+#include "tools/content/japanese/WordDictionary.h"
+
+#include <QSet>
+
+namespace content {
+
+class ReadingCheck {
+public:
+    ReadingCheck(Step& step, const KanjiDictionary& kanji, const WordDictionary& words);
+
+    /// One message for each word whose reading is in doubt.
+    [[nodiscard]] QStringList Check(const ReadText& text, const QList<Morpheme>& morphemes) const;
+
+private:
+    [[nodiscard]] bool isException(const ReadText& text, qsizetype start, qsizetype end) const;
+    [[nodiscard]] bool isSharedSoundly(const ReadText& text, qsizetype start, qsizetype end) const;
+    [[nodiscard]] bool isStemOfKunReading(const ReadText& text, qsizetype index) const;
+    [[nodiscard]] bool isCountingSound(const ReadText& text, qsizetype index) const;
+
+    const KanjiDictionary& kanji;
+    const WordDictionary& words;
+    ReadingAligner aligner;
+    QSet<std::pair<QString, QString>> exceptions;
+};
+
+} // namespace content
