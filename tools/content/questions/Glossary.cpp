@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t MAX_MORPHEMES_IN_COMPOUND = 4;
 constexpr qsizetype MAX_MEANINGS = 3;
+/// They occur in too many sentences to say anything about a word.
+constexpr QStringView FUNCTION_WORDS = u" the and for with from out off not that this there one are was has have get ";
 
 bool isGrammar(const Morpheme& morpheme)
 {
@@ -27,6 +29,9 @@ bool isEnding(const Morpheme& morpheme)
 {
     if (morpheme.Subclass == u"接続助詞")
         return morpheme.Surface == u"て" || morpheme.Surface == u"で" || morpheme.Surface == u"ば";
+    if (morpheme.BaseForm == u"つ" ||
+        morpheme.BaseForm == u"り") // Classical; in our text, the middle of a word in kana.
+        return false;
     return inflects(morpheme) && morpheme.Subclass != u"自立" && !LetterUtils::IsKanjiLetterIncluded(morpheme.Surface);
 }
 
@@ -56,7 +61,8 @@ bool isEchoed(const Sense& sense, const QStringList& english)
         const QString head = words.value(words.startsWith(u"to"_s) && words.value(1) != u"be" ? 1 : words.size() - 1);
         const QString stem =
             head.size() > MIN_STEM && (head.endsWith(u'e') || head.endsWith(u'y')) ? head.chopped(1) : head;
-        return stem.size() >= MIN_STEM && std::ranges::any_of(english, [&](const QString& word) {
+        return stem.size() >= MIN_STEM && !FUNCTION_WORDS.contains(u' ' + head + u' ') &&
+               std::ranges::any_of(english, [&](const QString& word) {
                    return word.startsWith(stem) && word.size() <= stem.size() + MAX_ENDING;
                });
     });

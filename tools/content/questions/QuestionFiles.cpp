@@ -14,10 +14,6 @@ namespace {
 
 using Style = Collection::Style;
 
-/// Off, a faulty sentence is left out and a gap in coverage is listed, and the build goes on: for when many sentences
-/// are being written at once.
-constexpr bool FAULTS_FAIL_THE_BUILD = false;
-
 constexpr qsizetype ELEMENTARY_GRADES = 6;
 constexpr qsizetype JLPT_LEVELS_WITH_OWN_FILE = 3;
 constexpr int MIN_SENTENCES_FOR_ELEMENTARY_KANJI = 3;
@@ -63,17 +59,18 @@ public:
               genre(u"hyakunin_isshu"_s, Style::Poem, 15, 100)}) {
             const CompiledFile file = compile(each);
             if (file.Entries.size() < each.MinSentences || file.SentencesByBlank.size() < MIN_KANJI_IN_GENRE) {
-                report(each.Source, u"has %1 sound sentences on %2 kanji, and needs %3 on %4"_s.arg(file.Entries.size())
-                                        .arg(file.SentencesByBlank.size())
-                                        .arg(each.MinSentences)
-                                        .arg(MIN_KANJI_IN_GENRE));
+                step.Fail(each.Source,
+                          u"has %1 sound sentences on %2 kanji, and needs %3 on %4"_s.arg(file.Entries.size())
+                              .arg(file.SentencesByBlank.size())
+                              .arg(each.MinSentences)
+                              .arg(MIN_KANJI_IN_GENRE));
             }
         }
 
         const Collection english = genre(u"introduction_en"_s, Style::Introduction, 17, 0);
         const QSet<int> courses = compile(genre(u"introduction"_s, Style::Introduction, 17, 0)).CourseNumbers;
         if (compile(english).CourseNumbers != courses)
-            report(english.Source, u"must have the same courses as the Japanese introduction"_s);
+            step.Fail(english.Source, u"must have the same courses as the Japanese introduction"_s);
 
         glossary.Write(step);
     }
@@ -82,14 +79,6 @@ private:
     static Collection genre(const QString& name, Style style, int lettersInLine, int minSentences)
     {
         return {u"genre/%1.tsv"_s.arg(name), u"_genre_"_s + name, style, lettersInLine, minSentences};
-    }
-
-    void report(const QString& place, const QString& fault)
-    {
-        if (FAULTS_FAIL_THE_BUILD)
-            step.Fail(place, fault);
-        else
-            step.Warn(place, fault);
     }
 
     QJsonArray tableRows(const QString& table, QStringView field)
@@ -142,11 +131,11 @@ private:
         const QStringList types = u",RAW,GROUP,HINT,ERASER,HINT_SUGGEST,LIB_SUGGEST,REF_SUGGEST"_s.split(u',');
         const QJsonObject entry{{u"CourseNo"_s, courseNo}, {u"Type"_s, type}, {u"Raw"_s, row[4]}};
         if (!types.contains(type) || (type == u"GROUP" && !file.CourseNumbers.contains(courseNo)))
-            report(row.Place, u"the type %1 is unknown, or cannot open a course"_s.arg(type));
+            step.Fail(row.Place, u"the type %1 is unknown, or cannot open a course"_s.arg(type));
         else if (type != u"RAW")
             addSentence(row.Place, {row[2], row[3], {}}, entry, collection, file);
         else if (row[4].isEmpty())
-            report(row.Place, u"a RAW entry needs its text"_s);
+            step.Fail(row.Place, u"a RAW entry needs its text"_s);
         else
             file.Entries << entry;
         file.CourseNumbers << courseNo;
@@ -161,7 +150,7 @@ private:
         if (faults.isEmpty())
             faults = readings.Check(text, morphemes);
         for (const QString& fault : std::as_const(faults))
-            report(place, fault);
+            step.Fail(place, fault);
         if (!faults.isEmpty())
             return;
 
@@ -188,7 +177,7 @@ private:
                 text.replace(word.Start, word.Surface.size(), u'□');
         }
         if (file.Frames.contains(text))
-            report(place, u"the frame %1 is already used at %2"_s.arg(text, file.Frames[text]));
+            step.Fail(place, u"the frame %1 is already used at %2"_s.arg(text, file.Frames[text]));
         file.Frames[text] = place;
     }
 
@@ -197,7 +186,7 @@ private:
         const QString lacking = LetterUtils::ListToString(grades).removeIf(
             [&](QChar letter) { return file.SentencesByBlank.value(letter) >= count; });
         if (!lacking.isEmpty())
-            report(collection.Source, u"fewer than %1 sound sentences ask for %2"_s.arg(count).arg(lacking));
+            step.Fail(collection.Source, u"fewer than %1 sound sentences ask for %2"_s.arg(count).arg(lacking));
     }
 
     Step& step;

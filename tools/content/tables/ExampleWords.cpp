@@ -62,6 +62,9 @@ private:
     [[nodiscard]] bool isFit(const KnownWord& word) const
     {
         const auto hasTag = [&](QStringView tag) { return word.MainSense.Tags.contains(tag); };
+        // Our own sentences vouch for a word; any other is judged by all its senses, and must be more than a phrase.
+        if (word.Uses == 0 && (hasTag(u"exp") || word.English.contains(unfitSense)))
+            return false;
         return word.Spelling.size() <= MAX_WORD_LENGTH && !ngWords.contains(word.Spelling) &&
                std::ranges::none_of(std::array{u"vulg", u"derog", u"sens", u"X", u"sl", u"suf", u"pref"}, hasTag) &&
                !word.MainSense.Glosses.join(u' ').contains(unfitSense);
@@ -117,6 +120,8 @@ WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words)
         const bool isPre = spelling.startsWith(kanji);
         QJsonArray& list = !isPair ? lists.Ex : (isPre ? lists.Pre : lists.Post);
         const QChar partner = isPre ? spelling.back() : spelling.front();
+        if (spelling.size() == 1 && word->Uses == 0 && words.size() > WORDS_IN_PUZZLE)
+            continue; // Mostly an on reading that is rarely a word by itself.
         if (list.size() >= MAX_WORDS_IN_LIST || (isPair && partners.contains(partner)))
             continue;
         list << wordEntry(*word);

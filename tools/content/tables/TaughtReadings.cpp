@@ -18,7 +18,8 @@ constexpr qsizetype MAX_KUN_READINGS = 8;
 
 struct Evidence {
     KanjiReading Reading;
-    bool IsOwnWord = false; ///< The kanji and the okurigana make a word by themselves.
+    bool IsOwnWord = false;       ///< The kanji and the okurigana make a word by themselves.
+    bool IsInDerivedWord = false; ///< The stem starts a word with other okurigana, as す does 好き.
     int Compounds = 0;
     int Weight = 0;
 };
@@ -34,6 +35,9 @@ Evidence weigh(QChar kanji, const KanjiFacts& facts, qsizetype index, const Voca
         if (!reading.IsOn && word->Spelling == kanji + reading.Okurigana && share.Sound == reading.Stem) {
             evidence.IsOwnWord = true;
             evidence.Weight += WEIGHT_OF_OWN_WORD + WEIGHT_OF_USE * word->Uses;
+        } else if (!reading.IsOn && share.Sound == reading.Stem && word->Spelling.startsWith(kanji) &&
+                   word->Spelling.size() > 1 && !LetterUtils::IsKanjiLetterIncluded(word->Spelling.sliced(1))) {
+            evidence.IsInDerivedWord = true;
         } else if (share.Reading == index && reading.Okurigana.isEmpty() &&
                    !LetterUtils::IsLetterHiragana(word->Spelling.mid(word->Spelling.indexOf(kanji) + 1, 1))) {
             ++evidence.Compounds;
@@ -58,29 +62,50 @@ bool isDerived(const Evidence& reading, const KanjiReading& other)
     return isVoiced || (isInflected && !isNounOfItsOwn);
 }
 
-QList<KanjiReading> chooseReadings(QChar kanji, const KanjiFacts& facts, const Vocabulary& vocabulary)
+QList<Evidence> attestedReadings(QChar kanji, const KanjiFacts& facts, const Vocabulary& vocabulary)
 {
     QList<Evidence> attested;
+    QList<Evidence> stems;
     for (qsizetype i = 0; i < facts.Readings.size(); ++i) {
         const Evidence evidence = weigh(kanji, facts, i, vocabulary);
+        const bool isMainOn = i == 0 && vocabulary.CountRareWords(kanji, i) >= MIN_RARE_WORDS_FOR_FIRST_ON;
         const bool isAttested = evidence.Reading.IsOn
-                                    ? evidence.Compounds > 0 ||
-                                          (i == 0 && vocabulary.CountRareWords(kanji, i) >= MIN_RARE_WORDS_FOR_FIRST_ON)
+                                    ? evidence.Compounds > 0 || isMainOn
                                     : evidence.IsOwnWord || evidence.Compounds >= MIN_COMPOUNDS_FOR_KUN;
-        if ((isAttested || facts.Required.contains(evidence.Reading)) && !facts.Withheld.contains(evidence.Reading))
+        if (facts.Withheld.contains(evidence.Reading))
+            continue;
+        if (isAttested || facts.Required.contains(evidence.Reading))
             attested << evidence;
+        else if (evidence.IsInDerivedWord)
+            stems << evidence;
     }
+    for (const Evidence& stem : std::as_const(stems)) {
+        if (std::ranges::none_of(attested,
+                                 [&](const Evidence& each) { return each.Reading.Stem == stem.Reading.Stem; }))
+            attested << stem;
+    }
+    return attested;
+}
+
+QList<KanjiReading> chooseReadings(QChar kanji, const KanjiFacts& facts, const Vocabulary& vocabulary)
+{
+    QList<Evidence> attested = attestedReadings(kanji, facts, vocabulary);
     std::ranges::stable_sort(attested, std::greater(),
                              [](const Evidence& each) { return std::pair(each.Reading.IsOn, each.Weight); });
 
     QList<KanjiReading> readings;
-    qsizetype kunCount = 0;
+    QStringList kunSounds;
     for (const Evidence& evidence : std::as_const(attested)) {
+        const KanjiReading& reading = evidence.Reading;
+        const QString sound = reading.Stem + reading.Okurigana;
         const bool isRedundant =
+            kunSounds.contains(sound) || kunSounds.size() >= MAX_KUN_READINGS ||
             std::ranges::any_of(attested, [&](const Evidence& other) { return isDerived(evidence, other.Reading); });
-        if (facts.Required.contains(evidence.Reading) ||
-            (!isRedundant && (evidence.Reading.IsOn || ++kunCount <= MAX_KUN_READINGS)))
-            readings << evidence.Reading;
+        if (isRedundant && !facts.Required.contains(reading))
+            continue;
+        readings << reading;
+        if (!reading.IsOn)
+            kunSounds << sound;
     }
     return readings.isEmpty() ? facts.Readings.mid(0, 1) : readings;
 }

@@ -89,7 +89,13 @@ Vocabulary::Vocabulary(Step& step, const QString& letters, const KanjiDictionary
 
 void Vocabulary::add(const Word& word, const QList<Share>& shares, int uses)
 {
-    KnownWord known{word.Spelling.toString(), shares, word.Senses().front(), std::ssize(words), uses, std::nullopt};
+    KnownWord known{word.Spelling.toString(),
+                    shares,
+                    word.English.toString(),
+                    word.Senses().front(),
+                    std::ssize(words),
+                    uses,
+                    std::nullopt};
     if (isIrregular(known.MainSense))
         return;
     if (const QList<Morpheme> parsed = tagger.Parse(known.Spelling);

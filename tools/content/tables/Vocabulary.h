@@ -13,6 +13,7 @@ namespace content {
 struct KnownWord {
     QString Spelling;
     QList<Share> Shares; ///< One for each letter.
+    QString English;     ///< Every sense, as the dictionary has them.
     Sense MainSense;
     qsizetype Serial = 0; ///< In dictionary order.
     int Uses = 0;         ///< In our sentences.
