@@ -1,0 +1,195 @@
+#include "engine/draw/Ribbon.h"
+
+#include <numbers>
+#include <span>
+
+namespace {
+
+constexpr float MIN_STEP = 1e-3f;
+/// The cosine of the sharpest turn that a run takes in its stride: 35 degrees.
+constexpr float MIN_RUN_COSINE = 0.82f;
+/// Facets longer than this share of the ribbon's width would show.
+constexpr float MAX_FACET_SHARE = 0.25f;
+constexpr int MAX_ROUNDING_PASSES = 2;
+/// Keeps a stretched texture from wrapping around to its other end.
+constexpr float STRETCH_INSET = 0.01f;
+
+RibbonPoint mix(const RibbonPoint& from, const RibbonPoint& to, float t)
+{
+    return {Lerp(from.Position, to.Position, t), Lerp(from.Width, to.Width, t)};
+}
+
+RibbonPath relaxed(const RibbonPath& path)
+{
+    RibbonPath result = path;
+    for (std::size_t i = 1; i + 1 < path.size(); ++i)
+        result[i] = mix(path[i], mix(path[i - 1], path[i + 1], 0.5f), 0.5f);
+    return result;
+}
+
+RibbonPath withCornersCut(const RibbonPath& path)
+{
+    RibbonPath result{path.front()};
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+        result.push_back(mix(path[i], path[i - 1], 0.25f));
+        result.push_back(mix(path[i], path[i + 1], 0.25f));
+    }
+    result.push_back(path.back());
+    return result;
+}
+
+bool isFaceted(const RibbonPath& path)
+{
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        length += Distance(path[i - 1].Position, path[i].Position);
+    const float width = std::ranges::max(path, {}, &RibbonPoint::Width).Width;
+    return length > MAX_FACET_SHARE * width * static_cast<float>(path.size() - 1);
+}
+
+/// A cut across the ribbon. It is opaque out to `Inner` and has faded away at `Outer`.
+struct Section {
+    Vec2 Center;
+    Vec2 Heading; ///< Toward the next section; the last keeps that of the one before.
+    float Along = 0;
+    float Inner = 0;
+    float Outer = 0;
+    Rgba Color;
+};
+
+class Tessellator {
+public:
+    Tessellator(const RibbonStyle& style, float pixelSize, float tileLength, Mesh& mesh)
+        : style(style), pixelSize(pixelSize), tileLength(tileLength), mesh(mesh)
+    {
+    }
+
+    void Add(const RibbonPath& path)
+    {
+        const std::vector<Section> sections = cut(path);
+        const std::size_t last = sections.size() - 1;
+        std::size_t first = 0;
+        for (std::size_t i = 1; i < last; ++i) {
+            if (Dot(sections[i - 1].Heading, sections[i].Heading) >= MIN_RUN_COSINE)
+                continue;
+            addRun(std::span(sections).subspan(first, i - first + 1), first == 0 ? style.Head : RibbonCap::Flat,
+                   RibbonCap::Joint);
+            first = i;
+        }
+        addRun(std::span(sections).subspan(first), first == 0 ? style.Head : RibbonCap::Flat, style.Tail);
+    }
+
+private:
+    std::vector<Section> cut(const RibbonPath& path)
+    {
+        std::vector<Section> sections;
+        sections.reserve(path.size());
+        for (const RibbonPoint& point : path) {
+            Section section{.Center = point.Position + style.Shift, .Heading = {1, 0}};
+            if (!sections.empty()) {
+                const Vec2 step = section.Center - sections.back().Center;
+                const float stepLength = step.Length();
+                if (stepLength < MIN_STEP)
+                    continue;
+                section.Heading = sections.back().Heading = step / stepLength;
+                section.Along = length += stepLength;
+            }
+            // A line thinner than a pixel is drawn one pixel wide and paler.
+            const float width = std::max(0.0f, style.WidthFactor * (point.Width + style.WidthOffset));
+            section.Inner = std::max(0.0f, width - pixelSize) / 2;
+            section.Outer = section.Inner + pixelSize;
+            section.Color.a = width / pixelSize;
+            sections.push_back(section);
+        }
+        for (Section& section : sections)
+            section.Color = Lerp(style.StartColor, style.EndColor, share(section.Along)).Faded(section.Color.a);
+        return sections;
+    }
+
+    void addRun(std::span<const Section> run, RibbonCap head, RibbonCap tail)
+    {
+        const std::size_t last = run.size() - 1;
+        const Vec2 tailHeading = run[last > 0 ? last - 1 : 0].Heading;
+        addCap(run.front(), run.front().Heading, -1, head);
+        for (std::size_t i = 0; i <= last; ++i) {
+            const Vec2 heading = i == last ? tailHeading
+                                 : i == 0  ? run[i].Heading
+                                           : (run[i - 1].Heading + run[i].Heading).Normalized();
+            const Mesh::Index row = addRow(run[i], heading.Perpendicular());
+            for (Mesh::Index column = 0; i > 0 && column < ROW_SIZE - 1; ++column)
+                mesh.AddQuad(row - ROW_SIZE + column, row - ROW_SIZE + column + 1, row + column, row + column + 1);
+        }
+        addCap(run.back(), tailHeading, 1, tail);
+    }
+
+    /// A middle vertex keeps the texture from shearing where the width changes.
+    static constexpr Mesh::Index ROW_SIZE = 5;
+
+    Mesh::Index addRow(const Section& section, Vec2 left)
+    {
+        const float u = textureU(section.Along);
+        const Mesh::Index first = mesh.Add(section.Center + left * section.Outer, {u, 0}, section.Color.Faded(0));
+        mesh.Add(section.Center + left * section.Inner, {u, 0}, section.Color);
+        mesh.Add(section.Center, {u, 0.5f}, section.Color);
+        mesh.Add(section.Center - left * section.Inner, {u, 1}, section.Color);
+        mesh.Add(section.Center - left * section.Outer, {u, 1}, section.Color.Faded(0));
+        return first;
+    }
+
+    /// Two quarter fans, from either edge to the tip. `outward` is -1 at the head and 1 at the tail.
+    void addCap(const Section& section, Vec2 heading, float outward, RibbonCap cap)
+    {
+        if (cap == RibbonCap::Flat)
+            return;
+        const int steps = std::clamp(static_cast<int>(1.5f * std::sqrt(section.Outer / pixelSize)), 2, 8);
+        const Mesh::Index hub = mesh.Add(section.Center, {textureU(section.Along), 0.5f}, section.Color);
+        for (const float side : {1.0f, -1.0f}) {
+            for (int step = 0; step <= steps; ++step) {
+                const float angle =
+                    std::numbers::pi_v<float> / 2 * static_cast<float>(step) / static_cast<float>(steps);
+                const float across = side * std::cos(angle);
+                const float ahead = outward * std::sin(angle);
+                const Vec2 ray = heading.Perpendicular() * across + heading * ahead;
+                const Vec2 uv{textureU(section.Along + ahead * section.Inner),
+                              0.5f - 0.5f * (cap == RibbonCap::Round ? side : across)};
+                const Mesh::Index rim = mesh.Add(section.Center + ray * section.Inner, uv, section.Color);
+                mesh.Add(section.Center + ray * section.Outer, uv, section.Color.Faded(0));
+                if (step > 0) {
+                    mesh.AddTriangle(hub, rim - 2, rim);
+                    mesh.AddQuad(rim - 2, rim - 1, rim, rim + 1);
+                }
+            }
+        }
+    }
+
+    float share(float along) const { return length > 0 ? along / length : 0; }
+
+    float textureU(float along) const
+    {
+        return tileLength > 0 ? along / tileLength : std::clamp(share(along), STRETCH_INSET, 1 - STRETCH_INSET);
+    }
+
+    const RibbonStyle& style;
+    float pixelSize;
+    float tileLength;
+    Mesh& mesh;
+    float length = 0;
+};
+
+} // namespace
+
+RibbonPath SmoothPath(RibbonPath path)
+{
+    if (path.size() < 3)
+        return path;
+    path = relaxed(path);
+    for (int pass = 0; pass < MAX_ROUNDING_PASSES && isFaceted(path); ++pass)
+        path = withCornersCut(path);
+    return path;
+}
+
+void TessellateRibbon(const RibbonPath& path, const RibbonStyle& style, float pixelSize, float tileLength, Mesh& mesh)
+{
+    if (!path.empty())
+        Tessellator(style, pixelSize, tileLength, mesh).Add(path);
+}

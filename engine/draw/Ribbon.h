@@ -1,0 +1,40 @@
+/// A line of changing width and colour, plain or textured: what ink is made of. Its edges fade out over one pixel, so
+/// it is smooth without multisampling, and it is broken into round-ended runs at sharp turns, so it never spikes.
+#pragma once
+
+#include "engine/draw/Mesh.h"
+
+#include <QString>
+
+struct RibbonPoint {
+    Vec2 Position;
+    float Width = 0;
+};
+using RibbonPath = std::vector<RibbonPoint>;
+
+enum class RibbonCap {
+    Round, ///< The texture's edges wrap around the end.
+    Joint, ///< Round too, but the texture runs straight out, to blend into the ribbon that this one continues.
+    Flat,
+};
+
+struct RibbonStyle {
+    Rgba StartColor;
+    Rgba EndColor = StartColor;
+    /// A resource path. The picture's x runs along the ribbon and its y across.
+    QString Texture;
+    /// The texture repeats, keeping its proportions at this width. With 0 it is stretched from head to tail.
+    float TileWidth = 0;
+    RibbonCap Head = RibbonCap::Round;
+    RibbonCap Tail = RibbonCap::Round;
+    // Applied to the path, so that outlines, shadows and effects can share one.
+    float WidthFactor = 1;
+    float WidthOffset = 0;
+    Vec2 Shift;
+};
+
+/// Irons out the tremor of a hand and rounds the facets of a sparse path. The ends stay where they are.
+RibbonPath SmoothPath(RibbonPath path);
+
+/// `pixelSize` is in the path's units; `tileLength` is 0 for a stretched texture.
+void TessellateRibbon(const RibbonPath& path, const RibbonStyle& style, float pixelSize, float tileLength, Mesh& mesh);

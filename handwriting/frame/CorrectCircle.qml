@@ -1,0 +1,18 @@
+import QtQuick
+import Tessaro.Engine
+
+Item {
+    id: root
+
+    required property CorrectCircleLogic logic
+
+    DrawSurfaceView {
+        objectName: "correctCircle"
+        x: root.logic.Area.x
+        y: root.logic.Area.y
+        width: root.logic.Area.width
+        height: root.logic.Area.height
+        visible: root.logic.IsShowing
+        of: root.logic
+    }
+}

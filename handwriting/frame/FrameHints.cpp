@@ -1,0 +1,75 @@
+#include "handwriting/frame/FrameHints.h"
+
+#include "handwriting/frame/LetterFrame.h"
+#include "handwriting/ink/InkDisplay.h"
+#include "handwriting/ink/ModelDisplay.h"
+
+using CoordConverter::ConvPhysPosToRelPos;
+
+FrameHints::FrameHints(LetterFrame& frame, ModelDisplay& model, InkDisplay& ink) : frame(frame), model(model), ink(ink)
+{
+    model.Comments.OnShow = [&frame, &ink](const QString& text, const KakuGroup& kakus, Vec2 position) {
+        ink.EmphasizeKakus(kakus);
+        HintMessage::Create(&frame, text, ConvPhysPosToRelPos(position), HintMessage::FrameType::Center, true,
+                            HintMessage::COMMENT_SIZE)
+            ->OpenOnStage();
+    };
+}
+
+void FrameHints::ShowCorrectHeadPosAndStroke()
+{
+    model.ShowCorrectHeadPosAndStroke();
+}
+
+void FrameHints::ShowCorrectStroke(std::optional<Vec2> hanePos)
+{
+    model.ShowCorrectStroke(StrokeTracer::TraceColor::RED, [this, hanePos] {
+        if (hanePos)
+            pointAt(*hanePos, u"HANE_IS_NEEDED_HERE"_s);
+    });
+}
+
+void FrameHints::ShowCorrectEndPos()
+{
+    model.ShowCorrectEndPos();
+}
+
+void FrameHints::UpdateStrokeHint()
+{
+    model.UpdateStrokeHint();
+}
+
+void FrameHints::HideHeadPosHint()
+{
+    model.HideHeadPosHint();
+}
+
+void FrameHints::ShowAllCorrectStrokes()
+{
+    model.ShowAllCorrectStrokes([this] { RunHandler(frame.GetPathDrawer().OnLetterDrawnHandler); });
+}
+
+void FrameHints::ShowNextStrokeHint(Vec2 position)
+{
+    pointAt(position, u"NEXT_STROKE_IS_HERE"_s);
+}
+
+bool FrameHints::ShowKakuCommentIfAny(int kakuNo)
+{
+    return model.Comments.ShowIfAny(kakuNo, frame.GetLetterPathChecker());
+}
+
+void FrameHints::ShowDrawnBushu(const LetterRadical& radical, bool isRaised)
+{
+    constexpr float RAISE = 0.08f;
+    ink.EmphasizeKakus(radical.Kakus);
+    if (const std::optional<Vec2> top = frame.GetLetterPathChecker().GetKakuGroupTopPos(radical.Kakus)) {
+        const Vec2 place = ConvPhysPosToRelPos(*top) + Vec2{0, isRaised ? RAISE : 0};
+        HintMessage::CreateAndShow(&frame, radical.Name, place, HintMessage::FrameType::Center, true);
+    }
+}
+
+void FrameHints::pointAt(Vec2 position, const QString& key)
+{
+    HintMessage::CreateAndShow(&frame, key, ConvPhysPosToRelPos(position), HintMessage::FrameType::BottomCorner, false);
+}

@@ -1,0 +1,31 @@
+/// Answers the drawer's calls for guidance with dots and traces on the model, and with balloons over the frame.
+#pragma once
+
+#include "handwriting/frame/HintMessage.h"
+#include "handwriting/pen/PenListeners.h"
+
+class InkDisplay;
+class LetterFrame;
+class ModelDisplay;
+
+class FrameHints : public HintListener {
+public:
+    FrameHints(LetterFrame& frame, ModelDisplay& model, InkDisplay& ink);
+
+    void ShowCorrectHeadPosAndStroke() override;
+    void ShowCorrectStroke(std::optional<Vec2> hanePos) override;
+    void ShowCorrectEndPos() override;
+    void UpdateStrokeHint() override;
+    void HideHeadPosHint() override;
+    void ShowAllCorrectStrokes() override;
+    void ShowNextStrokeHint(Vec2 position) override;
+    bool ShowKakuCommentIfAny(int kakuNo) override;
+    void ShowDrawnBushu(const LetterRadical& radical, bool isRaised) override;
+
+private:
+    void pointAt(Vec2 position, const QString& key);
+
+    LetterFrame& frame;
+    ModelDisplay& model;
+    InkDisplay& ink;
+};

@@ -1,0 +1,66 @@
+/// A balloon with a short text that pops up at a point, stays a moment and goes by itself. Its place is relative to the
+/// area that its view covers, usually the stage: fractions from the centre, y up.
+#pragma once
+
+#include "engine/Vec2.h"
+#include "engine/scene/ClipPlayer.h"
+
+#include <QSizeF>
+
+class HintMessage : public SceneObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(HintMessageLogic)
+    QML_UNCREATABLE("")
+    /// Exactly one of the two is filled.
+    Q_PROPERTY(QString Key MEMBER key NOTIFY changed)
+    Q_PROPERTY(QString PlainText MEMBER plainText NOTIFY changed)
+    /// From 0 to 1 across the area, y down.
+    Q_PROPERTY(QPointF Place MEMBER place NOTIFY changed)
+    /// The point of the balloon, from 0 to 1, y down, that lies on the place.
+    Q_PROPERTY(QPointF Pivot MEMBER pivot NOTIFY changed)
+    Q_PROPERTY(QSizeF Size MEMBER size NOTIFY changed)
+    Q_PROPERTY(bool IsClosable MEMBER isClosable NOTIFY changed)
+    Q_PROPERTY(bool IsClosing MEMBER isClosing NOTIFY changed)
+    Q_PROPERTY(ClipPlayer* Clip READ Clip CONSTANT)
+
+public:
+    /// With a tail that points down at the place, or centred on it.
+    enum class FrameType { BottomCorner, Center };
+
+    static constexpr QSizeF DEFAULT_SIZE{400, 120};
+    static constexpr float DEFAULT_DISPLAY_TIME = 1;
+    static constexpr float COMMENT_SIZE = 0.6f;
+
+    /// A balloon of the default size, opened on the stage.
+    static HintMessage* CreateAndShow(QObject* parent, const QString& message, Vec2 relativePosition, FrameType type,
+                                      bool usePlainText);
+    /// A scaled balloon, taller for a long text, that the caller opens.
+    static HintMessage* Create(QObject* parent, const QString& message, Vec2 relativePosition, FrameType type,
+                               bool usePlainText, float relativeSize);
+
+    explicit HintMessage(QObject* parent);
+
+    /// `message` is a UI text's key, or with `usePlainText` the text itself, in which no markup is read.
+    void Setup(const QString& message, Vec2 relativePosition, FrameType type, float displayTime, bool usePlainText,
+               bool closable, QSizeF balloonSize);
+    /// For a balloon that some view already shows.
+    void Open();
+    void OpenOnStage();
+    Q_INVOKABLE void Close();
+
+    ClipPlayer* Clip() { return &clip; }
+
+    /// Runs when the balloon has gone.
+    Handler OnMessageShownHandler;
+
+private:
+    ClipPlayer clip{this};
+    QString key;
+    QString plainText;
+    QPointF place;
+    QPointF pivot;
+    QSizeF size;
+    float guideDisplayTime = DEFAULT_DISPLAY_TIME;
+    bool isClosable = false;
+    bool isClosing = false;
+};

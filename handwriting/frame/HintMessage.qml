@@ -1,0 +1,52 @@
+import QtQuick
+import Tessaro.Engine
+
+Item {
+    id: root
+
+    required property HintMessageLogic logic
+    readonly property real presence: logic.Clip.Presence
+    readonly property bool hasTail: logic.Pivot.y === 1
+
+    Balloon {
+        id: balloon
+
+        readonly property real wantedX: root.logic.Place.x * root.width - root.logic.Pivot.x * width
+
+        objectName: "hintMessage"
+        x: Math.max(0, Math.min(wantedX, root.width - width))
+        y: Math.max(-height / 2, root.logic.Place.y * root.height - root.logic.Pivot.y * height)
+        width: root.logic.Size.width
+        height: root.logic.Size.height
+        tailAt: root.hasTail ? root.logic.Pivot.x : -1
+        // It stays readable through most of its slow going.
+        opacity: Math.min(1, root.presence * 3)
+        transform: Scale {
+            origin.x: balloon.width * root.logic.Pivot.x
+            origin.y: balloon.height * root.logic.Pivot.y
+            xScale: root.logic.IsClosing ? 1 : 0.6 + 0.4 * root.presence
+            yScale: xScale
+        }
+
+        Label {
+            anchors.fill: parent
+            anchors.margins: 4
+            anchors.leftMargin: 14
+            anchors.rightMargin: 14
+            text: root.logic.Key ? RichText.ToStyledText(qsTrId(root.logic.Key)) : root.logic.PlainText
+            textFormat: root.logic.Key ? Text.StyledText : Text.PlainText
+            color: Theme.onDark
+            bold: true
+            fit: true
+            lineHeight: 0.85
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: root.logic.IsClosable && !root.logic.IsClosing
+            onClicked: root.logic.Close()
+        }
+    }
+}

@@ -1,0 +1,77 @@
+#include "handwriting/frame/LetterDisplay.h"
+
+#include "handwriting/frame/GuideLines.h"
+#include "handwriting/frame/HintMessage.h"
+#include "handwriting/frame/Papers.h"
+#include "handwriting/ink/InkDisplay.h"
+
+namespace {
+
+/// That of a phone's writing frame, for which pens and models are drawn.
+constexpr float SIDE = 19;
+constexpr int NUM_DASHES = 24;
+constexpr float GUIDE_OPACITY = 0.2f;
+
+} // namespace
+
+LetterDisplay::LetterDisplay(QObject* parent)
+    : SceneObject(parent), letter({}, SIDE), surface(new DrawSurface(this, SIDE)),
+      model(new ModelDisplay(surface, letter))
+{
+    model->Comments.OnShow = [this](const QString& text, const KakuGroup& /*kakus*/, Vec2 position) {
+        balloons
+            .Add(HintMessage::Create(this, text, position / SIDE, HintMessage::FrameType::Center, true,
+                                     HintMessage::COMMENT_SIZE))
+            ->Open();
+    };
+}
+
+bool LetterDisplay::SetLetter(const QString& kanji)
+{
+    const bool hasModel = letter.SetLetter(kanji);
+    model->Reset();
+    balloons.DestroyAll();
+    if (ink)
+        ink->Destroy();
+    emit changed();
+    return hasModel;
+}
+
+void LetterDisplay::PlayStrokeOrder(Handler onShown)
+{
+    model->ShowAllStrokeShape(true, false, true);
+    model->ShowAllCorrectStrokes(std::move(onShown));
+}
+
+void LetterDisplay::ShowWritten(const QString& pen)
+{
+    if (ink)
+        ink->Destroy();
+    auto* written = new InkDisplay(surface, letter, {.Pen = pen, .FrameWidth = SIDE});
+    written->WriteModel();
+    ink = written;
+}
+
+void LetterDisplay::SetPaper(const QString& paperType)
+{
+    Set(paperPicture, PaperPicture(paperType));
+    if (guideLines)
+        guideLines->Destroy();
+    if (GuideLines::SuitPaper(paperType)) {
+        auto* lines = new GuideLines(surface, NUM_DASHES);
+        lines->SetLook(GUIDE_OPACITY, 1);
+        guideLines = lines;
+    }
+}
+
+void LetterDisplay::SetOnStrokeTouchedHandler(std::function<void(int)> handler)
+{
+    onStrokeTouched = std::move(handler);
+    emit changed();
+}
+
+void LetterDisplay::OnTapped(float x, float y)
+{
+    if (letter.HasLetter())
+        RunHandler(onStrokeTouched, letter.GetClosestStrokeIndex(Vec2{x - 0.5f, 0.5f - y} * SIDE));
+}

@@ -1,0 +1,46 @@
+/// Decides how large the square writing frame is and where it stands, and the same for the sub frame below it in which
+/// an opponent's or a stranger's writing is shown. "Rel" is in fractions of the screen, "Phys" in world units.
+#pragma once
+
+#include "engine/view/CoordConverter.h"
+
+enum class FrameLayoutType { SINGLE, SINGLE_WITH_STRANGER, BATTLE };
+enum class FrameCorner { TopLeft, TopRight, BottomLeft, BottomRight };
+using FrameMargin = RelativeMargins;
+
+class LetterFrameLayouter {
+public:
+    /// The gap below the sentence area, as a share of that area's height.
+    static constexpr float FRAME_TO_QUESTION_PLATE_SPACE_RATIO = 0.12f;
+
+    /// Hangs the frames below a sentence area that takes this share of the screen's height.
+    void Setup(FrameLayoutType type, float upperContentsHeightRatio);
+    /// Fits them to the top of the rectangle that these margins leave.
+    void Setup(FrameLayoutType type, const FrameMargin& margin);
+
+    float GetMainFrameWidth() const { return mainFrameWidthPhys; }
+    float GetSubFrameRelativeScale() const { return subFrameRelativeScale; }
+    float GetFrameWidthPhys(bool isSubFrame) const
+    {
+        return mainFrameWidthPhys * (isSubFrame ? subFrameRelativeScale : 1);
+    }
+    float GetFrameWidthRel(bool isSubFrame) const;
+    float GetFrameHeightRel(bool isSubFrame) const;
+    Vec2 GetCenterOffsetRel(bool isSubFrame) const
+    {
+        return isSubFrame ? subFrameCenterOffsetRel : mainFrameCenterOffsetRel;
+    }
+    Vec2 GetCenterOffsetPhys(bool isSubFrame) const;
+    Vec2 GetCornerPosRel(bool isSubFrame, FrameCorner corner) const;
+
+    /// For sub frames set up from now on: a stranger's frame opens wherever the stranger has floated to.
+    void SetSubFrameCenterOffsetRel(Vec2 center) { subFrameCenterOffsetRel = center; }
+
+private:
+    void layOut(FrameLayoutType type, const FrameMargin& margin, float gap);
+
+    float mainFrameWidthPhys = 1;
+    float subFrameRelativeScale = 1;
+    Vec2 mainFrameCenterOffsetRel;
+    Vec2 subFrameCenterOffsetRel;
+};

@@ -1,0 +1,34 @@
+#include "handwriting/ink/Dot.h"
+
+#include "engine/view/Camera.h"
+#include "handwriting/ink/InkParticles.h"
+
+namespace {
+
+constexpr float SHRUNK_SHARE = 0.7f;
+constexpr float CORE_SHARE = 0.45f;
+
+} // namespace
+
+Dot::Dot(Graphic* parent, Vec2 position) : Graphic(parent), position(position) {}
+
+void Dot::SwellAndShrink(float diameter, float seconds, bool isPermanent, const Handler& onShrunk)
+{
+    const float full = diameter * Camera::DECORATION_SCALE;
+    const Handler again = [=, this] { SwellAndShrink(diameter, seconds, isPermanent, onShrunk); };
+    const auto shrink = [=, this] {
+        Invoke(u"shrunk"_s, SHRUNK_SHARE * seconds, onShrunk);
+        Animate(
+            u"pulse"_s, seconds, Easing::Smooth, [=, this](float t) { shownDiameter = full * (1 - t); },
+            isPermanent ? again : DestroyHandler());
+    };
+    Animate(
+        u"pulse"_s, seconds, Easing::Smooth, [=, this](float t) { shownDiameter = full * t; }, shrink);
+}
+
+void Dot::Draw(Drawing& drawing) const
+{
+    const RibbonPath disc{{position, shownDiameter}};
+    drawing.Add(InkOrder::MARKS, disc, {.StartColor = InkParticles::RED.Faded(0.3f)});
+    drawing.Add(InkOrder::MARKS, disc, {.StartColor = InkParticles::RED, .WidthFactor = CORE_SHARE});
+}

@@ -1,0 +1,187 @@
+#include "handwriting/ink/DrawnPath.h"
+
+#include "engine/Random.h"
+#include "handwriting/ink/InkParticles.h"
+#include "handwriting/ink/LineEffect.h"
+#include "handwriting/ink/LineSegmentIndicator.h"
+
+namespace {
+
+constexpr float FADE_OUT_SECONDS = 0.5f;
+constexpr float TRACER_SECONDS_PER_POINT = 0.005f;
+constexpr float TICK_SECONDS = 0.5f;
+constexpr float TICK_RELATIVE_REACH = 0.1f;
+constexpr float SPARK_SIZE = 1.3f;
+/// Line textures are drawn for ink of about this width. It is fixed, or a pattern would slide as its stroke grows.
+constexpr float TYPICAL_INK_WIDTH = 0.95f;
+
+} // namespace
+
+DrawnPath::DrawnPath(Graphic* parent, std::shared_ptr<const PenTexture> pen, InkPlacement placement)
+    : Graphic(parent), pen(std::move(pen)), placement(placement)
+{
+}
+
+void DrawnPath::Show(const DrawnSegment& grown)
+{
+    const int known = segment.GetNumPoints();
+    segment = grown;
+    if (IsEmpty())
+        return;
+    if (known == 0)
+        material = pen->ChooseMaterial(segment.IsHaraiOrHane, Random::Instance());
+
+    const std::span<const float> widths = segment.GetPenWidths();
+    const float narrowest = pen->MinWidthRatio * std::ranges::max(widths);
+    const float inkPerPenWidth = INK_PER_PEN_WIDTH * pen->WidthScale * placement.Scale;
+    points.clear();
+    for (int i = 0; i < segment.GetNumPoints(); ++i) {
+        points.push_back({placement.Apply(segment.GetPoints()[i]), std::max(widths[i], narrowest) * inkPerPenWidth});
+        if (const auto stamp = i >= known ? pen->ChooseStamp(i + 1, Random::Instance()) : std::nullopt)
+            stamps.push_back({*stamp, i});
+    }
+    line = SmoothPath(points);
+    if (haraiParticle)
+        haraiParticle->TrailTo(points.back().Position, SPARK_SIZE * placement.Scale);
+    emit redrawWanted();
+}
+
+void DrawnPath::Draw(Drawing& drawing) const
+{
+    // A stand-in only retraces the last step of the segment before it.
+    if (segment.IsStandIn || relativeOpacity <= 0)
+        return;
+    drawLines(drawing);
+    drawStamps(drawing);
+}
+
+void DrawnPath::drawLines(Drawing& drawing) const
+{
+    const RibbonCap end = pen->HasFlatEnds ? RibbonCap::Flat : RibbonCap::Round;
+    const RibbonStyle shape{
+        .Head = segment.HasJunction() ? RibbonCap::Joint : end, .Tail = end, .WidthFactor = relativeWidth};
+    for (const PenBackLine& backLine : pen->BackLines) {
+        RibbonStyle style = shape;
+        style.StartColor = style.EndColor = backLine.Color.Faded(relativeOpacity);
+        style.WidthOffset = backLine.WidthOffset * placement.Scale;
+        style.Shift = backLine.Offset * placement.Scale;
+        drawing.Add(InkOrder::INK - backLine.OrdersBehind, line, style);
+    }
+
+    RibbonStyle style = shape;
+    style.EndColor = pen->LineRendererEndColor.Faded(relativeOpacity);
+    style.StartColor = segment.HasJunction() ? style.EndColor : pen->LineRendererStartColor.Faded(relativeOpacity);
+    style.Texture = material;
+    if (!material.isEmpty() && !pen->IsTextureStretched)
+        style.TileWidth = TYPICAL_INK_WIDTH * pen->WidthScale * placement.Scale;
+    drawing.Add(InkOrder::INK, line, style);
+}
+
+void DrawnPath::drawStamps(Drawing& drawing) const
+{
+    const int last = static_cast<int>(points.size()) - 1;
+    for (const auto& [stamp, point] : stamps) {
+        // A stamp's picture heads downwards.
+        const Vec2 backwards =
+            (points[std::max(point - 1, 0)].Position - points[std::min(point + 1, last)].Position).Normalized();
+        drawing.Add(InkOrder::STAMPS, {.Texture = stamp.Texture,
+                                       .Center = points[point].Position,
+                                       .Size = stamp.Scale * (points[point].Width * relativeWidth),
+                                       .Up = pen->IsRotationFixed || backwards == Vec2{} ? Vec2{0, 1} : backwards,
+                                       .Color = Rgba{}.Faded(relativeOpacity)});
+    }
+}
+
+void DrawnPath::FadeOut()
+{
+    StopHaraiParticle();
+    if (IsEmpty()) {
+        Destroy();
+        return;
+    }
+    CancelInvoke(u"fade"_s);
+    const auto apply = [this, from = relativeOpacity](float t) {
+        relativeWidth = 1 - t;
+        relativeOpacity = from - t / 2;
+    };
+    Animate(u"fadeOut"_s, FADE_OUT_SECONDS, Easing::Linear, apply, DestroyHandler());
+}
+
+void DrawnPath::FadeTo(float endOpacity, float seconds)
+{
+    Animate(u"fade"_s, seconds, Easing::Linear,
+            [=, this, from = relativeOpacity](float t) { relativeOpacity = Lerp(from, endOpacity, t); });
+}
+
+void DrawnPath::SpreadEmphasize(Rgba color)
+{
+    (new LineEffect(this, line, color))->Spread();
+}
+
+void DrawnPath::BurnEmphasize(Rgba color)
+{
+    (new LineEffect(this, line, color))->Burn();
+}
+
+void DrawnPath::ShrinkToPointEmphasize(Vec2 target, Rgba color, Handler onFinished)
+{
+    (new LineEffect(this, line, color))->ShrinkTo(target, std::move(onFinished));
+}
+
+void DrawnPath::AddHaneParticle()
+{
+    constexpr int COUNT = 14;
+    constexpr float SPEED = 18;
+    constexpr float SPREAD = 32;
+
+    if (IsEmpty() || std::exchange(isHaneParticleShown, true))
+        return;
+    auto* sparks = new ParticleEmitter(this, InkParticles::Sparks(InkParticles::GOLD, SPEED));
+    sparks->Burst(points.front().Position, SPARK_SIZE * placement.Scale, COUNT, segment.GetAverageAngle(), SPREAD);
+    sparks->Finish();
+}
+
+void DrawnPath::StartHaraiParticle()
+{
+    constexpr float SPEED = 6;
+    if (!haraiParticle)
+        haraiParticle = new ParticleEmitter(this, InkParticles::Sparks(InkParticles::GOLD, SPEED));
+}
+
+void DrawnPath::StopHaraiParticle()
+{
+    if (const QPointer<ParticleEmitter> sparks = std::exchange(haraiParticle, nullptr))
+        sparks->Finish();
+}
+
+void DrawnPath::ShowTracers(float relativeStartPos, float durationRatio)
+{
+    if (IsEmpty())
+        return;
+    const float seconds = static_cast<float>(segment.GetNumPoints()) * TRACER_SECONDS_PER_POINT * durationRatio;
+    for (const float end : {1.0f, 0.0f})
+        runTracer(relativeStartPos, end, seconds);
+}
+
+void DrawnPath::runTracer(float from, float to, float seconds)
+{
+    auto* trail = new ParticleEmitter(this, InkParticles::Trail(InkParticles::GREEN));
+    const auto moveTo = [=, this](float t) {
+        const float at = Lerp(from, to, t);
+        trail->TrailTo(placement.Apply(segment.GetReferencePoint(at)),
+                       segment.GetPenWidth(at) * placement.Scale * (1 - t) * InkParticles::TRAIL_PER_PEN_WIDTH);
+    };
+    moveTo(0);
+    trail->Tween(u"run"_s, seconds, Easing::Smooth, moveTo, [trail] { trail->Finish(); });
+}
+
+void DrawnPath::ShowLineSegmentOnEnd(EndType end, float frameWidth)
+{
+    if (IsEmpty())
+        return;
+    const Vec2 position = end == EndType::HEAD_HORIZ || end == EndType::HEAD_VERT ? GetStartPos() : GetEndPos();
+    const Vec2 direction = end == EndType::HEAD_HORIZ || end == EndType::TAIL_HORIZ ? Vec2{0, 1} : Vec2{1, 0};
+    const Vec2 reach = direction * (TICK_RELATIVE_REACH * frameWidth);
+    (new LineSegmentIndicator(this, InkParticles::GREEN))
+        ->ShowPath(position + reach, position - reach, TICK_SECONDS, placement.Scale);
+}

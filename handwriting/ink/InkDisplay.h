@@ -1,0 +1,60 @@
+/// All the ink on one frame: a DrawnPath for every segment that the drawer holds, and the rewards that play on whole
+/// kakus. Segment indexes that it does not hold are ignored, as a peer may send any.
+#pragma once
+
+#include "handwriting/ink/DrawnPath.h"
+#include "handwriting/judge/LetterPathChecker.h"
+#include "handwriting/pen/PenListeners.h"
+
+class InkDisplay : public Graphic, public InkListener {
+public:
+    struct Setup {
+        QString Pen;
+        InkPlacement Placement;
+        /// Of the frame that shows the ink.
+        float FrameWidth = 0;
+        bool IsOnlineBattle = false;
+    };
+
+    InkDisplay(Graphic* parent, const LetterPathChecker& letter, const Setup& setup);
+
+    int GetNumDrawnPaths() const { return static_cast<int>(paths.size()); }
+    const InkPlacement& GetPlacement() const { return placement; }
+    float GetFrameWidth() const { return frameWidth; }
+
+    void OnSegmentAdded(const DrawnSegment& segment) override;
+    void OnLastSegmentChanged(const DrawnSegment& segment) override;
+    void OnLastSegmentRemoved() override;
+    void OnHaneSweetSpot() override;
+    void OnHaraiSweetSpot() override;
+    void OnHaraiEnded() override;
+    void OnKakuAccepted(int kakuIndex) override;
+    void OnLetterAligned(Vec2 centerOffset, float relativeSize) override;
+    void OnKakuGroupEarned(const KakuGroup& group) override;
+
+    /// The flash and the sound of a kaku that is right or, in a battle, won.
+    void EmphasizeKakuGreen(int kakuIndex);
+    /// Burns the kakus orange.
+    void EmphasizeKakus(const KakuGroup& group);
+    void ShowTracers(int segment, float relativePos, float durationRatio);
+    void ShowEndMark(int segment, EndType end);
+    void FadeAway(float seconds);
+    /// Shows the whole letter as its model has it, as if it had just been written.
+    void WriteModel();
+
+    /// An earned group has shrunk to this point, from which its energy ball should leave.
+    std::function<void(const KakuGroup&, Vec2)> OnEnergyBallReady;
+
+private:
+    DrawnPath* pathAt(int segment) const;
+    DrawnPath* lastPath() const { return pathAt(GetNumDrawnPaths() - 1); }
+    std::vector<DrawnPath*> inkOf(const KakuGroup& group) const;
+    void flash(int kakuIndex, Rgba color);
+
+    const LetterPathChecker& letter;
+    std::shared_ptr<const PenTexture> pen;
+    InkPlacement placement;
+    float frameWidth;
+    bool isOnlineBattle;
+    std::vector<DrawnPath*> paths;
+};

@@ -1,0 +1,8 @@
+/// For model authors: what the judge sees. Every segment's centre line and outline as they are shifted and stretched
+/// now, and the gates of the current one, green once passed.
+#pragma once
+
+class Drawing;
+class LetterPathChecker;
+
+void DrawJudgeOverlay(const LetterPathChecker& letter, Drawing& drawing);

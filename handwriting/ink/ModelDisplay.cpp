@@ -1,0 +1,211 @@
+#include "handwriting/ink/ModelDisplay.h"
+
+#include "core/settings/SettingManager.h"
+#include "engine/look/Theme.h"
+#include "handwriting/ink/InkMetrics.h"
+#include "handwriting/ink/JudgeOverlay.h"
+
+namespace {
+
+constexpr Rgba CURRENT_KAKU = Rgba::FromBytes(255, 154, 61);
+constexpr Rgba OTHER_KAKU = Rgba::FromBytes(255, 211, 170);
+constexpr float HINT_WIDTH = 1;
+constexpr float INK_WIDTH = 2;
+constexpr float EMPHASIS_WIDTH = 3;
+constexpr float SECONDS_AFTER_LAST_STROKE = 1.5f;
+
+template <class T>
+void destroy(const QPointer<T>& graphic)
+{
+    if (graphic)
+        graphic->Destroy();
+}
+
+} // namespace
+
+ModelDisplay::ModelDisplay(Graphic* parent, const LetterPathChecker& letter, DrawingMirror* mirror)
+    : Graphic(parent), letter(letter), mirror(mirror)
+{
+}
+
+void ModelDisplay::Reset()
+{
+    CancelAllInvokes();
+    for (Graphic* graphic : findChildren<Graphic*>(Qt::FindDirectChildrenOnly))
+        graphic->Destroy();
+    shown.assign(letter.GetNumTotalStrokes(), {});
+    isShowingPermanentHint = false;
+    Comments.Entries = SettingManager::Instance().GetKakuCommentEntriesToShow(letter.GetLetter());
+}
+
+void ModelDisplay::ShowAllStrokeShape(bool isPermanent, bool showHeadPos, bool isImmediate)
+{
+    isShowingPermanentHint = isPermanent;
+    for (int segment = 0; hasSegment(segment); ++segment)
+        showShape(segment, isImmediate, PathIndicator::DEFAULT_COLOR_ID, HINT_WIDTH);
+    if (showHeadPos)
+        UpdateStrokeHint();
+}
+
+void ModelDisplay::HideAllStrokeShape()
+{
+    isShowingPermanentHint = false;
+    for (const Shown& segment : shown) {
+        if (IsAlive(segment.Shape))
+            segment.Shape->HidePath();
+    }
+}
+
+void ModelDisplay::ShowRadicalColoredStrokeShape(const QList<SubRadicalEntry>& components)
+{
+    isShowingPermanentHint = true;
+    for (const SubRadicalEntry& component : components) {
+        for (const int segment : letter.GetStrokeIndexes({component.KakuGroup.begin(), component.KakuGroup.end()}))
+            showShape(segment, true, component.ColorId, INK_WIDTH);
+    }
+}
+
+void ModelDisplay::showShape(int segment, bool isImmediate, int colorId, float strokeWidth)
+{
+    QPointer<PathIndicator>& shape = shown[segment].Shape;
+    if (IsAlive(shape))
+        return;
+    shape = new PathIndicator(this, ModelLine::AsPlaced(stroke(segment)), PathIndicator::PaletteColor(colorId),
+                              strokeWidth, InkOrder::HINT_BACK);
+    shape->ShowPath(isShowingPermanentHint, isImmediate);
+}
+
+void ModelDisplay::SetKakuColor(int kakuNo, Rgba color)
+{
+    for (const int segment : letter.GetStrokeIndexes({kakuNo})) {
+        if (IsAlive(shown[segment].Shape))
+            shown[segment].Shape->SetColor(color);
+    }
+}
+
+void ModelDisplay::EmphasizeStrokeShape(int segment, int colorId)
+{
+    if (!hasSegment(segment))
+        return;
+    QPointer<PathIndicator>& emphasis = shown[segment].Emphasis;
+    destroy(emphasis);
+    emphasis = new PathIndicator(this, ModelLine::AsPlaced(stroke(segment)), PathIndicator::PaletteColor(colorId),
+                                 EMPHASIS_WIDTH, InkOrder::HINT_BACK - 1);
+    emphasis->EmphasizePath();
+}
+
+void ModelDisplay::DeEmphasizeStrokeShape(int segment)
+{
+    if (hasSegment(segment) && IsAlive(shown[segment].Emphasis))
+        shown[segment].Emphasis->DeEmphasizePath();
+}
+
+void ModelDisplay::UpdateStrokeHint()
+{
+    bool isCurrentKaku = false;
+    for (int segment = 0; hasSegment(segment); ++segment) {
+        if (!stroke(segment).IsConnectedToPrevStroke()) {
+            isCurrentKaku = isShowingPermanentHint && segment == letter.GetCurrentStrokeIndex();
+            if (isCurrentKaku)
+                showHeadPos(segment, true, {});
+            else
+                destroy(shown[segment].Head);
+        }
+        if (const QPointer<PathIndicator>& shape = shown[segment].Shape; IsAlive(shape)) {
+            shape->SetColor(isCurrentKaku ? CURRENT_KAKU : OTHER_KAKU);
+            shape->SetOrder(isCurrentKaku ? InkOrder::HINT_FRONT : InkOrder::HINT_BACK);
+        }
+    }
+}
+
+void ModelDisplay::ShowCorrectStroke(StrokeTracer::TraceColor color, Handler onTraced)
+{
+    trace(letter.GetCurrentStrokeIndex(), color, std::move(onTraced));
+}
+
+void ModelDisplay::trace(int segment, StrokeTracer::TraceColor color, Handler onTraced)
+{
+    if (!hasSegment(segment) || IsAlive(shown[segment].Tracer))
+        return;
+    shown[segment].Tracer = new StrokeTracer(this, mirror, letter.GetCenterPos());
+    shown[segment].Tracer->TraceStrokes(stroke(segment), color, strokeTracerSpeed, std::move(onTraced));
+}
+
+void ModelDisplay::ShowCorrectHeadPosAndStroke()
+{
+    const int segment = letter.GetCurrentStrokeIndex();
+    showHeadPos(segment, false, [this, segment] { trace(segment, StrokeTracer::TraceColor::RED, {}); });
+}
+
+void ModelDisplay::showHeadPos(int segment, bool isPermanent, const Handler& onShrunk)
+{
+    if (!hasSegment(segment) || IsAlive(shown[segment].Head))
+        return;
+    // A lasting hint stays where the model was placed, and so does its dot.
+    auto* dot = new Dot(this, isPermanent ? stroke(segment).GetHeadPos() : stroke(segment).GetStartPos());
+    if (isPermanent)
+        dot->SwellAndShrink(0.3f, 0.6f, true, onShrunk);
+    else
+        dot->SwellAndShrink(0.6f, 0.3f, false, onShrunk);
+    shown[segment].Head = dot;
+}
+
+void ModelDisplay::ShowCorrectEndPos()
+{
+    if (letter.HasLetter())
+        (new Dot(this, letter.GetCurrentStrokePathChecker().GetEndPos()))->SwellAndShrink(0.8f, 0.2f, false);
+}
+
+void ModelDisplay::HideHeadPosHint()
+{
+    for (const Shown& segment : shown)
+        destroy(segment.Head);
+}
+
+void ModelDisplay::RemoveAllStrokeTracers()
+{
+    for (const Shown& segment : shown)
+        destroy(segment.Tracer);
+}
+
+void ModelDisplay::ShowAllCorrectStrokes(Handler onShown)
+{
+    CancelInvoke(u"write"_s);
+    for (const Shown& segment : shown)
+        destroy(segment.Written);
+    writeFrom(0, onShown);
+}
+
+void ModelDisplay::writeFrom(int segment, const Handler& onShown)
+{
+    if (!hasSegment(segment)) {
+        Invoke(u"write"_s, segment > 0 ? SECONDS_AFTER_LAST_STROKE : 0, onShown);
+        return;
+    }
+    const StrokePathChecker& model = stroke(segment);
+    shown[segment].Written = new PathIndicator(this, ModelLine::AsExpected(model, model.RelocationOffset),
+                                               Rgba::From(Theme::ink), INK_WIDTH, InkOrder::INK);
+    const Handler writeNext = [this, segment, onShown] { writeFrom(segment + 1, onShown); };
+    shown[segment].Written->TracePath(Comments.GetWritingSpeed(), [this, segment, writeNext] {
+        const int kakuNo = stroke(segment).KakuIndex + 1;
+        const bool endsKaku = !stroke(segment).IsConnectedToNextStroke();
+        if (endsKaku)
+            Comments.ShowIfAny(kakuNo, letter);
+        if (endsKaku && hasSegment(segment + 1))
+            Invoke(u"write"_s, Comments.GetPauseAfter(kakuNo), writeNext);
+        else
+            writeNext();
+    });
+}
+
+void ModelDisplay::Update(float /*seconds*/)
+{
+    if (ParamTable::Instance().IsDebugDrawEnabled)
+        emit redrawWanted();
+}
+
+void ModelDisplay::Draw(Drawing& drawing) const
+{
+    if (ParamTable::Instance().IsDebugDrawEnabled)
+        DrawJudgeOverlay(letter, drawing);
+}

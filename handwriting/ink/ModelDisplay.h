@@ -1,0 +1,69 @@
+/// Shows the model of a letter: its shape as a hint, its components in colours, where the next stroke starts and how it
+/// runs, and the whole stroke order. The "current" segment is the one under the letter checker's cursor.
+/// Without a letter every operation does nothing. Kaku numbers start at 1, segment indexes at 0.
+#pragma once
+
+#include "core/kanji/BushuManager.h"
+#include "handwriting/ink/Dot.h"
+#include "handwriting/ink/KakuComments.h"
+#include "handwriting/ink/PathIndicator.h"
+#include "handwriting/ink/StrokeTracer.h"
+#include "handwriting/judge/LetterPathChecker.h"
+
+class ModelDisplay : public Graphic {
+public:
+    /// Traces are also sent to `mirror`, which may be null.
+    ModelDisplay(Graphic* parent, const LetterPathChecker& letter, DrawingMirror* mirror = nullptr);
+
+    /// To be called when the checker has a new letter: drops all that is shown and takes the player's stroke comments.
+    void Reset();
+
+    // Shapes.
+    void ShowAllStrokeShape(bool isPermanent, bool showHeadPos, bool isImmediate);
+    void HideAllStrokeShape();
+    void ShowRadicalColoredStrokeShape(const QList<SubRadicalEntry>& components);
+    void SetKakuColor(int kakuNo, Rgba color);
+    void EmphasizeStrokeShape(int segment, int colorId);
+    void DeEmphasizeStrokeShape(int segment);
+    /// Under a lasting hint, brings the current kaku forward and marks its head.
+    void UpdateStrokeHint();
+
+    // The current segment.
+    /// Nothing while its last trace is still to be seen.
+    void ShowCorrectStroke(StrokeTracer::TraceColor color, Handler onTraced = {});
+    void ShowCorrectHeadPosAndStroke();
+    void ShowCorrectEndPos();
+    void HideHeadPosHint();
+    void SetStrokeTraceSpeed(float speed) { strokeTracerSpeed = speed; }
+    void RemoveAllStrokeTracers();
+
+    /// Writes the letter stroke by stroke, with its comments, and calls `onShown` a while after the last.
+    void ShowAllCorrectStrokes(Handler onShown);
+
+    KakuComments Comments;
+
+private:
+    /// A segment has at most one of each.
+    struct Shown {
+        QPointer<PathIndicator> Shape;
+        QPointer<PathIndicator> Emphasis;
+        QPointer<PathIndicator> Written;
+        QPointer<Dot> Head;
+        QPointer<StrokeTracer> Tracer;
+    };
+
+    void Update(float seconds) override;
+    void Draw(Drawing& drawing) const override;
+    bool hasSegment(int segment) const { return segment >= 0 && segment < std::ssize(shown); }
+    const StrokePathChecker& stroke(int segment) const { return letter.GetStrokes()[segment]; }
+    void showShape(int segment, bool isImmediate, int colorId, float strokeWidth);
+    void showHeadPos(int segment, bool isPermanent, const Handler& onShrunk);
+    void trace(int segment, StrokeTracer::TraceColor color, Handler onTraced);
+    void writeFrom(int segment, const Handler& onShown);
+
+    const LetterPathChecker& letter;
+    DrawingMirror* mirror;
+    std::vector<Shown> shown;
+    bool isShowingPermanentHint = false;
+    float strokeTracerSpeed = 1;
+};

@@ -1,0 +1,93 @@
+#include "handwriting/ink/PathIndicator.h"
+
+#include "handwriting/ink/InkMetrics.h"
+
+namespace {
+
+constexpr std::array PALETTE{
+    Rgba::FromBytes(255, 179, 109), Rgba::FromBytes(0, 150, 0), Rgba::FromBytes(0, 0, 180),
+    Rgba::FromBytes(150, 0, 150),   Rgba::FromBytes(100, 0, 0), Rgba::FromBytes(200, 200, 0),
+    Rgba::FromBytes(0, 150, 150),   Rgba::FromBytes(200, 0, 0), Rgba::FromBytes(230, 150, 0),
+    Rgba::FromBytes(230, 150, 150), Rgba::FromBytes(0, 0, 100), Rgba::FromBytes(100, 100, 100),
+    Rgba::FromBytes(100, 100, 0),   Rgba::FromBytes(80, 0, 80), Rgba::FromBytes(50, 50, 50),
+};
+
+constexpr float FADE_SECONDS = 0.5f;
+constexpr float QUICK_FADE_SECONDS = 0.25f;
+constexpr float HOLD_SECONDS = 0.5f;
+
+} // namespace
+
+Rgba PathIndicator::PaletteColor(int colorId)
+{
+    return colorId >= 0 && colorId < std::ssize(PALETTE) ? PALETTE[colorId] : Rgba{1, 0, 0};
+}
+
+PathIndicator::PathIndicator(Graphic* parent, ModelLine line, Rgba color, float strokeWidth, int order)
+    : Graphic(parent), line(std::move(line)), color(color), strokeWidth(strokeWidth), order(order)
+{
+}
+
+void PathIndicator::ShowPath(bool isPermanent, bool isImmediate)
+{
+    if (isImmediate) {
+        look = {0.7f, 1};
+        return;
+    }
+    fadeTo({1, 1}, FADE_SECONDS);
+    if (!isPermanent)
+        Invoke(u"hide"_s, FADE_SECONDS + HOLD_SECONDS, [this] { HidePath(); });
+}
+
+void PathIndicator::HidePath()
+{
+    CancelInvoke(u"hide"_s);
+    fadeTo({}, FADE_SECONDS * look.Width, DestroyHandler());
+}
+
+void PathIndicator::EmphasizePath()
+{
+    look = {0.4f, 0};
+    fadeTo({1.15f, 0.5f}, QUICK_FADE_SECONDS);
+}
+
+void PathIndicator::DeEmphasizePath()
+{
+    fadeTo({}, QUICK_FADE_SECONDS, DestroyHandler());
+}
+
+void PathIndicator::TracePath(float speed, Handler onTraced)
+{
+    look = {1, 1};
+    tracedShare = 0;
+    Animate(
+        u"trace"_s, line.TraceSeconds / speed, Easing::Linear, [this](float t) { tracedShare = t; },
+        std::move(onTraced));
+}
+
+void PathIndicator::SetColor(Rgba newColor)
+{
+    color = newColor;
+    emit redrawWanted();
+}
+
+void PathIndicator::SetOrder(int newOrder)
+{
+    order = newOrder;
+    emit redrawWanted();
+}
+
+void PathIndicator::fadeTo(Look end, float seconds, Handler onEnd)
+{
+    const auto apply = [this, end, start = look](float t) {
+        look = {Lerp(start.Width, end.Width, t), Lerp(start.Opacity, end.Opacity, t)};
+    };
+    Animate(u"fade"_s, seconds, Easing::Linear, apply, std::move(onEnd));
+}
+
+void PathIndicator::Draw(Drawing& drawing) const
+{
+    drawing.Add(
+        order, line.UpTo(tracedShare),
+        {.StartColor = color.Faded(look.Opacity), .WidthFactor = INK_PER_PEN_WIDTH / 2 * strokeWidth * look.Width});
+}

@@ -1,0 +1,43 @@
+/// One model segment shown as a line: as a hint that fades in and out, as an emphasis, or being written.
+#pragma once
+
+#include "engine/draw/Graphic.h"
+#include "handwriting/ink/ModelLine.h"
+
+class PathIndicator : public Graphic {
+public:
+    static constexpr int DEFAULT_COLOR_ID = 0;
+
+    /// The palette of hints and components. An id outside it gives pure red.
+    static Rgba PaletteColor(int colorId);
+
+    /// With a `strokeWidth` of 2 the line is as wide as ink.
+    PathIndicator(Graphic* parent, ModelLine line, Rgba color, float strokeWidth, int order);
+
+    /// Unless permanent or immediate, the line goes again by itself.
+    void ShowPath(bool isPermanent, bool isImmediate);
+    void HidePath();
+    void EmphasizePath();
+    void DeEmphasizePath();
+    /// Writes the line from head to tail; it then stays.
+    void TracePath(float speed, Handler onTraced);
+
+    void SetColor(Rgba newColor);
+    void SetOrder(int newOrder);
+
+private:
+    struct Look {
+        float Width = 0;
+        float Opacity = 0;
+    };
+
+    void Draw(Drawing& drawing) const override;
+    void fadeTo(Look end, float seconds, Handler onEnd = {});
+
+    ModelLine line;
+    Rgba color;
+    float strokeWidth;
+    int order;
+    Look look;
+    float tracedShare = 1;
+};

@@ -1,0 +1,58 @@
+/// The look of a pen, from Pens/pen_styles.json: a line, up to two outlines and a shadow behind it, and small pictures
+/// stamped along it. Widths and offsets are world units.
+#pragma once
+
+#include "engine/draw/Rgba.h"
+
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class RandomSource;
+
+/// A wider copy of the line, behind it.
+struct PenBackLine {
+    Rgba Color;
+    float WidthOffset = 0;
+    Vec2 Offset;
+    int OrdersBehind = 1;
+};
+
+struct PenStamp {
+    QString Texture;
+    /// In widths of the line at the stamp's point; negative where it is mirrored.
+    Vec2 Scale;
+};
+
+struct PenTexture {
+    static constexpr int HEAD_ZONE_POINT_COUNT = 10;
+
+    /// An unknown name gives the default pen.
+    static PenTexture Load(const QString& name);
+
+    /// The line's texture for one segment; empty for a plain line.
+    QString ChooseMaterial(bool isHaraiOrHane, RandomSource& random) const;
+    /// The stamp, if any, for a segment's point. The first has number 1.
+    std::optional<PenStamp> ChooseStamp(int pointNo, RandomSource& random) const;
+
+    float WidthScale = 1;
+    /// The line tapers to no less than this share of its widest place: a road does not end in a point.
+    float MinWidthRatio = 0;
+    bool HasFlatEnds = false;
+    Rgba LineRendererStartColor;
+    Rgba LineRendererEndColor;
+    QStringList LineRendererMaterials;
+    QString LineRendererMaterialForHarai;
+    bool IsTextureStretched = false;
+    std::vector<PenBackLine> BackLines;
+
+    QStringList Sprites;
+    bool UseSpriteInRoundRobin = false;
+    int SpriteInterval = 1;
+    bool SuppressTextureSpriteOnHeadZone = false;
+    bool IsRotationFixed = false;
+    bool DoRandomXFlip = false;
+    bool DoRandomYFlip = false;
+    float RandomScaleMin = 1;
+    float RandomScaleMax = 1;
+};

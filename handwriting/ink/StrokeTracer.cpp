@@ -1,0 +1,50 @@
+#include "handwriting/ink/StrokeTracer.h"
+
+#include "handwriting/ink/InkParticles.h"
+#include "handwriting/judge/StrokePathChecker.h"
+#include "handwriting/pen/DrawingMirror.h"
+
+namespace {
+
+constexpr int FRAMES_PER_MIRROR_UPDATE = 2;
+constexpr float LINGER_SECONDS = 1;
+
+} // namespace
+
+StrokeTracer::StrokeTracer(Graphic* parent, DrawingMirror* mirror, Vec2 frameCenter)
+    : Graphic(parent), mirror(mirror), frameCenter(frameCenter)
+{
+}
+
+void StrokeTracer::TraceStrokes(const StrokePathChecker& first, TraceColor color, float speed, Handler onFinished)
+{
+    for (const auto* stroke = &first; stroke; stroke = stroke->IsConnectedToNextStroke() ? stroke->Next : nullptr)
+        lines.push_back(ModelLine::AsExpected(*stroke, first.RelocationOffset));
+    traceSpeed = speed;
+    onTraceFinished = std::move(onFinished);
+    trail = new ParticleEmitter(this,
+                                InkParticles::Trail(color == TraceColor::RED ? InkParticles::RED : InkParticles::BLUE));
+    traceLine(0);
+}
+
+void StrokeTracer::traceLine(std::size_t index)
+{
+    if (index == lines.size()) {
+        Invoke(u"linger"_s, LINGER_SECONDS, DestroyHandler());
+        RunHandler(onTraceFinished);
+        return;
+    }
+    const float seconds = lines[index].TraceSeconds / traceSpeed;
+    const RibbonPoint head = lines[index].At(0);
+    trail->TrailTo(head.Position, head.Width * InkParticles::TRAIL_PER_PEN_WIDTH);
+    if (mirror)
+        mirror->AddRemoteStrokeTraceParticle(seconds, head.Width, head.Position - frameCenter);
+
+    const auto moveTo = [this, index](float t) {
+        const RibbonPoint point = lines[index].At(t);
+        trail->TrailTo(point.Position, point.Width * InkParticles::TRAIL_PER_PEN_WIDTH);
+        if (mirror && framesTraced++ % FRAMES_PER_MIRROR_UPDATE == 0)
+            mirror->SetRemoteStrokeTraceParticleSizeAndPosition(point.Width, point.Position - frameCenter);
+    };
+    Tween(u"trace"_s, seconds, Easing::Linear, moveTo, [this, index] { traceLine(index + 1); });
+}
