@@ -1,9 +1,10 @@
 #include "handwriting/frame/AnswerInputFrame.h"
 
 #include "core/media/SoundEffectManager.h"
+#include "core/media/SpriteManager.h"
 #include "core/settings/SettingManager.h"
+#include "core/tools/ToolManager.h"
 #include "handwriting/frame/GuideLines.h"
-#include "handwriting/frame/Papers.h"
 #include "handwriting/ink/InkParticles.h"
 
 namespace {
@@ -33,11 +34,12 @@ void AnswerInputFrame::Setup(const FrameSetup& frameSetup)
     plateModePositionPhys = CoordConverter::ConvRelPosToPhysPos(blank.CenterRel);
     plateModeScale = CoordConverter::ConvRelWidthToPhysWidth(blank.SizeRel) / surface->Side;
 
-    paperType = KnownPaperType(choosePaperType());
+    paperType = choosePaperType();
     if (!setup.IsInvisibleSender)
-        paperPicture = PaperPicture(paperType);
+        paperPicture = SpriteManager::GetLetterFrameBase(paperType);
     if (setup.IsOnlineBattle)
-        cornerTagPicture = Resources::Url(u"Effects/corner_tag_%1.svg"_s.arg(IsSubFrame() ? u"red"_s : u"blue"_s));
+        cornerTagPicture =
+            IsSubFrame() ? SpriteManager::GetLetterFrameCornerTagRed() : SpriteManager::GetLetterFrameCornerTagBlue();
     IsPenOnlyMode = SettingManager::Instance().IsPenOnlyMode();
     SetPlateMode();
     emit changed();

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaro.Engine
+import Tessaro.Handwriting
 
 // Children are laid on the writing square, and move, scale and fade with its paper.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaro.Engine
+import Tessaro.Handwriting
 
 Item {
     id: root

@@ -1,8 +1,8 @@
 #include "handwriting/frame/LetterDisplay.h"
 
+#include "core/media/SpriteManager.h"
 #include "handwriting/frame/GuideLines.h"
 #include "handwriting/frame/HintMessage.h"
-#include "handwriting/frame/Papers.h"
 #include "handwriting/ink/InkDisplay.h"
 
 namespace {
@@ -54,7 +54,7 @@ void LetterDisplay::ShowWritten(const QString& pen)
 
 void LetterDisplay::SetPaper(const QString& paperType)
 {
-    Set(paperPicture, PaperPicture(paperType));
+    Set(paperPicture, SpriteManager::GetLetterFrameBase(paperType));
     if (guideLines)
         guideLines->Destroy();
     if (GuideLines::SuitPaper(paperType)) {

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaro.Engine
+import Tessaro.Handwriting
 
 // The largest square that fits, in the middle of whatever size it is given.
 Item {

@@ -142,7 +142,7 @@ void ModelDisplay::showHeadPos(int segment, bool isPermanent, const Handler& onS
     if (!hasSegment(segment) || IsAlive(shown[segment].Head))
         return;
     // A lasting hint stays where the model was placed, and so does its dot.
-    auto* dot = new Dot(this, isPermanent ? stroke(segment).GetHeadPos() : stroke(segment).GetStartPos());
+    auto* dot = new PulsingDot(this, isPermanent ? stroke(segment).GetHeadPos() : stroke(segment).GetStartPos());
     if (isPermanent)
         dot->SwellAndShrink(0.3f, 0.6f, true, onShrunk);
     else
@@ -153,7 +153,7 @@ void ModelDisplay::showHeadPos(int segment, bool isPermanent, const Handler& onS
 void ModelDisplay::ShowCorrectEndPos()
 {
     if (letter.HasLetter())
-        (new Dot(this, letter.GetCurrentStrokePathChecker().GetEndPos()))->SwellAndShrink(0.8f, 0.2f, false);
+        (new PulsingDot(this, letter.GetCurrentStrokePathChecker().GetEndPos()))->SwellAndShrink(0.8f, 0.2f, false);
 }
 
 void ModelDisplay::HideHeadPosHint()

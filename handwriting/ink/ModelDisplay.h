@@ -4,9 +4,9 @@
 #pragma once
 
 #include "core/kanji/BushuManager.h"
-#include "handwriting/ink/Dot.h"
 #include "handwriting/ink/KakuComments.h"
 #include "handwriting/ink/PathIndicator.h"
+#include "handwriting/ink/PulsingDot.h"
 #include "handwriting/ink/StrokeTracer.h"
 #include "handwriting/judge/LetterPathChecker.h"
 
@@ -48,7 +48,7 @@ private:
         QPointer<PathIndicator> Shape;
         QPointer<PathIndicator> Emphasis;
         QPointer<PathIndicator> Written;
-        QPointer<Dot> Head;
+        QPointer<PulsingDot> Head;
         QPointer<StrokeTracer> Tracer;
     };
 

@@ -1,4 +1,4 @@
-#include "handwriting/ink/Dot.h"
+#include "handwriting/ink/PulsingDot.h"
 
 #include "engine/view/Camera.h"
 #include "handwriting/ink/InkParticles.h"
@@ -10,9 +10,9 @@ constexpr float CORE_SHARE = 0.45f;
 
 } // namespace
 
-Dot::Dot(Graphic* parent, Vec2 position) : Graphic(parent), position(position) {}
+PulsingDot::PulsingDot(Graphic* parent, Vec2 position) : Graphic(parent), position(position) {}
 
-void Dot::SwellAndShrink(float diameter, float seconds, bool isPermanent, const Handler& onShrunk)
+void PulsingDot::SwellAndShrink(float diameter, float seconds, bool isPermanent, const Handler& onShrunk)
 {
     const float full = diameter * Camera::DECORATION_SCALE;
     const Handler again = [=, this] { SwellAndShrink(diameter, seconds, isPermanent, onShrunk); };
@@ -26,7 +26,7 @@ void Dot::SwellAndShrink(float diameter, float seconds, bool isPermanent, const 
         u"pulse"_s, seconds, Easing::Smooth, [=, this](float t) { shownDiameter = full * t; }, shrink);
 }
 
-void Dot::Draw(Drawing& drawing) const
+void PulsingDot::Draw(Drawing& drawing) const
 {
     const RibbonPath disc{{position, shownDiameter}};
     drawing.Add(InkOrder::MARKS, disc, {.StartColor = InkParticles::RED.Faded(0.3f)});

@@ -3,9 +3,9 @@
 
 #include "engine/draw/Graphic.h"
 
-class Dot : public Graphic {
+class PulsingDot : public Graphic {
 public:
-    Dot(Graphic* parent, Vec2 position);
+    PulsingDot(Graphic* parent, Vec2 position);
 
     /// `seconds` is for each of the two phases. A permanent dot pulses until it is destroyed; any other goes after one
     /// pulse. `onShrunk` runs when most of a shrinking is over.
