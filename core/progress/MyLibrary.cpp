@@ -98,6 +98,9 @@ void MyLibrary::SetMyLibraryKanjiGradeAssignment(KanjiAssignment assignment)
 
 void MyLibrary::reorganizeMyLibraryKanjiLetters()
 {
+    // Sorting drops what the table lacks, so a table that failed to load would empty the library.
+    if (KanjiGradeManager::Instance().GetAllLetters().isEmpty())
+        return;
     if (const QString all = GetAllMyLibraryKanjiLetters(); !all.isEmpty()) {
         for (const Grade grade : ParamTable::GetGrades())
             account.SetString(GetMyLibraryKey(grade),
