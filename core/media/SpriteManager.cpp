@@ -6,17 +6,12 @@
 
 namespace {
 
-QUrl sprite(const QString& name)
-{
-    return Resources::Url(u"Sprites/%1.svg"_s.arg(name));
-}
-
 /// `pattern` filled with the variant at the position of `value`; none when there is no such variant.
 template <class Value>
 QUrl variant(const QString& pattern, const QString& variants, Value value)
 {
     const QString name = variants.split(u' ').value(static_cast<int>(value));
-    return name.isEmpty() ? QUrl() : sprite(pattern.arg(name));
+    return name.isEmpty() ? QUrl() : Resources::Url(u"Sprites/%1.svg"_s.arg(pattern.arg(name)));
 }
 
 } // namespace
@@ -61,10 +56,10 @@ QUrl SpriteManager::GetLetterFrameBase(const QString& paperType)
 
 QUrl SpriteManager::GetLetterFrameCornerTagBlue()
 {
-    return sprite(u"LetterFrameCornerTagBlue"_s);
+    return Resources::Url(u"Effects/corner_tag_blue.svg"_s);
 }
 
 QUrl SpriteManager::GetLetterFrameCornerTagRed()
 {
-    return sprite(u"LetterFrameCornerTagRed"_s);
+    return Resources::Url(u"Effects/corner_tag_red.svg"_s);
 }

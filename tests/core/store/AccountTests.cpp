@@ -46,7 +46,7 @@ protected:
                 s.IncrementCourseClearedCount(GradeCourse(grade, ParamTable::COURSE_TYPE_ONLINE_BATTLE));
             }
         }
-        for (const Genre genre : ParamTable::GetGenres() << Genre::Introduction << Genre::None) {
+        for (const Genre genre : ParamTable::GetGenres() + QList{Genre::Introduction, Genre::None}) {
             s.IncrementCourseClearedCount(GenreCourse(genre, 3));
             s.SetBattleRecord(GenreCourse(genre), {}, false);
         }

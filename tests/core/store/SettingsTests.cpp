@@ -106,7 +106,7 @@ TEST_F(SettingsTest, EveryGradeGenreSettingAndChoiceHasAText)
             keys << ParamTable::GradeToKey(grade) << ParamTable::GradeToSubtitleKey(grade)
                  << ParamTable::GradeToTitleKey(grade);
     }
-    for (const Genre genre : ParamTable::GetGenres() << Genre::Introduction)
+    for (const Genre genre : ParamTable::GetGenres() + QList{Genre::Introduction})
         keys << ParamTable::GenreToKey(genre) << ParamTable::GenreToSubtitleKey(genre);
     const QJsonArray rows = Resources::LoadJson(u"UiMenu/setting_lists"_s).value(u"SettingListEntries").toArray();
     for (const QJsonValue row : rows) {
