@@ -46,10 +46,10 @@ protected:
                 s.IncrementCourseClearedCount(GradeCourse(grade, ParamTable::COURSE_TYPE_ONLINE_BATTLE));
             }
         }
-        for (const Genre genre : ParamTable::GetGenres() + QList{Genre::Introduction, Genre::None}) {
+        for (const Genre genre : ParamTable::GetGenres() + QList{Genre::Introduction, Genre::None})
             s.IncrementCourseClearedCount(GenreCourse(genre, 3));
+        for (const Genre genre : ParamTable::GetGenres())
             s.SetBattleRecord(GenreCourse(genre), {}, false);
-        }
         for (const AvatarPartCategory category : ParamTable::GetAvatarPartCategories()) {
             s.SetAvatarPartColor(category, AvatarPartColor::Eye02);
             for (const AvatarPartTypeEntry* part : core->avatarParts.GetAvatarPartTypeList(category)) {
