@@ -56,10 +56,10 @@ QUrl SpriteManager::GetLetterFrameBase(const QString& paperType)
 
 QUrl SpriteManager::GetLetterFrameCornerTagBlue()
 {
-    return Resources::Url(u"Effects/corner_tag_blue.svg"_s);
+    return Resources::Url(u"Sprites/LetterFrameCornerTagBlue.svg"_s);
 }
 
 QUrl SpriteManager::GetLetterFrameCornerTagRed()
 {
-    return Resources::Url(u"Effects/corner_tag_red.svg"_s);
+    return Resources::Url(u"Sprites/LetterFrameCornerTagRed.svg"_s);
 }

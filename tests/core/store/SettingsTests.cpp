@@ -179,7 +179,7 @@ TEST_F(SettingsTest, SoundsObeyTheSwitchAndAPieceIsNotRestarted)
 TEST_F(SettingsTest, EverySpriteHandedOutExists)
 {
     using S = SpriteManager;
-    QList<QUrl> urls;
+    QList<QUrl> urls{S::GetLetterFrameCornerTagBlue(), S::GetLetterFrameCornerTagRed()};
     for (int i = 0; i < 3; ++i)
         urls << S::GetTrophySprite(i + 1) << S::GetEmoteSprite(EmoteType(i)) << S::GetCloudSprite(CloudType(i))
              << S::GetColorWoodBtnSprite(ColorType(i));
