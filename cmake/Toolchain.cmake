@@ -40,6 +40,10 @@ function(tessaro_precompile name)
     target_link_libraries(pch_${name} PRIVATE ${arg_USES})
     list(TRANSFORM arg_HEADERS REPLACE ".+" "<\\0>")
     target_precompile_headers(pch_${name} PRIVATE ${arg_HEADERS})
+    # The same as plain includes, for tools that cannot read this compiler's precompiled form.
+    list(TRANSFORM arg_HEADERS REPLACE ".+" "#include \\0\n")
+    string(JOIN "" includes ${arg_HEADERS})
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch/${name}.h CONTENT "${includes}")
 endfunction()
 
 function(tessaro_use_headers target name)

@@ -54,7 +54,7 @@ void Game::Boot()
             Items::Settle(*Stage::Instance().Root());
     });
 
-    if (SettingManager::Instance().GetAppStartCounter() == 0)
+    if (!std::exchange(hasBooted, true) && SettingManager::Instance().GetAppStartCounter() == 0)
         prepareProfile();
     RunFor(0.5f);
 }

@@ -42,6 +42,7 @@ private:
 
     void prepareProfile() const;
 
+    bool hasBooted = false;
     std::unique_ptr<RenderGate> renderGate;
     std::unique_ptr<Services> services;
 };

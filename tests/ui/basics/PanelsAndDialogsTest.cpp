@@ -155,11 +155,10 @@ TEST_F(PanelsAndDialogs, ALanguageChangeRetranslatesWhatIsOpen)
 
 TEST_F(PanelsAndDialogs, TextKeysCarryNumbersNamesAndPlaceholders)
 {
+    SettingManager::Instance().SetActivePlayerName(u"Haru"_s);
     const std::pair<QString, QString> cases[] = {
-        {u"UI_HINT_12"_s, u"Hint 12"_s},
-        {u"UI_HINT_"_s, u"Hint "_s},
-        {u"UI_HINT<NAME>x"_s, u"Hint:"_s + SettingManager::Instance().GetPlayerName()},
-        {u"<NAME>"_s, u""_s},
+        {u"UI_HINT_12"_s, u"Hint 12"_s},       {u"UI_HINT_"_s, u"Hint "_s},
+        {u"UI_HINT<NAME>x"_s, u"Hint:Haru"_s}, {u"<NAME>"_s, u""_s},
         {u"my title_3"_s, u"my title_3"_s},
     };
     for (const auto& [key, text] : cases)
