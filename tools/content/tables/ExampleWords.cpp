@@ -21,7 +21,7 @@ constexpr std::array PUZZLE_GROUPS{0, 0, 0, 1, 1, 1, 2, 2, 3, 3};
 /// Ranks the words of a kanji. The unit of difficulty is one school grade.
 class WordChooser {
 public:
-    WordChooser(Step& step, const Curriculum& curriculum, QStringList ngWords) : ngWords(std::move(ngWords))
+    WordChooser(Step& step, const Curriculum& curriculum, QStringList dropped) : dropped(std::move(dropped))
     {
         for (int grade = 0; grade < curriculum.SchoolGrades().size(); ++grade) {
             for (const QChar kanji : curriculum.SchoolGrades()[grade])
@@ -62,10 +62,11 @@ private:
     [[nodiscard]] bool isFit(const KnownWord& word) const
     {
         const auto hasTag = [&](QStringView tag) { return word.MainSense.Tags.contains(tag); };
-        // Our own sentences vouch for a word; any other is judged by all its senses, and must be more than a phrase.
-        if (word.Uses == 0 && (hasTag(u"exp") || word.English.contains(unfitSense)))
+        // Our own sentences vouch for a word; any other is judged by all its senses, and must be no phrase or
+        // shorthand.
+        if (word.Uses == 0 && (hasTag(u"exp") || hasTag(u"abbr") || word.English.contains(unfitSense)))
             return false;
-        return word.Spelling.size() <= MAX_WORD_LENGTH && !ngWords.contains(word.Spelling) &&
+        return word.Spelling.size() <= MAX_WORD_LENGTH && !dropped.contains(word.Spelling) &&
                std::ranges::none_of(std::array{u"vulg", u"derog", u"sens", u"X", u"sl", u"suf", u"pref"}, hasTag) &&
                !word.MainSense.Glosses.join(u' ').contains(unfitSense);
     }
@@ -89,7 +90,7 @@ private:
                static_cast<float>(kanjiCount - 1) * PENALTY_FOR_LONG_COMPOUND - (word.Uses > 0 ? BONUS_FOR_ANY_USE : 0);
     }
 
-    QStringList ngWords;
+    QStringList dropped;
     QRegularExpression unfitSense;
 };
 
@@ -136,15 +137,27 @@ WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words)
 void WriteExampleWords(Step& step, const Curriculum& curriculum, const Vocabulary& vocabulary,
                        const QStringList& ngWords)
 {
-    const WordChooser chooser(step, curriculum, ngWords);
+    QStringList dropped = ngWords;
+    QHash<QString, QStringList> added;
+    for (const Row& row : step.ReadRows(u"data/kanji/words.tsv"_s)) {
+        if (row[0] == u"add")
+            added[row[1]] += row.Cells.mid(2);
+        else
+            dropped += row.Cells.mid(1);
+    }
+
+    const WordChooser chooser(step, curriculum, dropped);
     std::array<int, PUZZLE_GROUPS.back() + 1> puzzleCounts{};
     QJsonArray rows;
     for (const QChar kanji : curriculum.Letters()) {
-        const auto [pre, post, ex] = sortIntoLists(kanji, chooser.Choose(kanji, vocabulary.WordsWith(kanji)));
+        auto [pre, post, ex] = sortIntoLists(kanji, chooser.Choose(kanji, vocabulary.WordsWith(kanji)));
+        for (const QString& word : added.value(kanji))
+            ex << QJsonObject{{u"w"_s, word}};
         if (pre.size() + post.size() >= WORDS_IN_PUZZLE)
             ++puzzleCounts.at(PUZZLE_GROUPS.at(chooser.Grades[kanji]));
-        if (pre.size() + post.size() + ex.size() > 0)
-            rows << QJsonObject{{u"Letter"_s, QString(kanji)}, {u"Pre"_s, pre}, {u"Post"_s, post}, {u"Ex"_s, ex}};
+        if (pre.size() + post.size() + ex.size() == 0)
+            step.Fail(kanji, u"has no example word: see data/kanji/words.tsv"_s);
+        rows << QJsonObject{{u"Letter"_s, QString(kanji)}, {u"Pre"_s, pre}, {u"Post"_s, post}, {u"Ex"_s, ex}};
     }
     if (std::ranges::min(puzzleCounts) < MIN_PUZZLES_IN_GROUP)
         step.Fail(u"Common/kanji_word"_s, u"a group of grades has too few kanji for a puzzle battle"_s);

@@ -55,8 +55,8 @@ bool isDerived(const Evidence& reading, const KanjiReading& other)
     if (reading.Reading.IsOn || other.IsOn || reading.Reading == other)
         return false;
     const bool isNounOfItsOwn = reading.IsOwnWord && reading.Reading.Okurigana.isEmpty();
-    const bool isVoiced =
-        sound != otherSound && LetterUtils::ConvertToPlain(sound.left(1)) + sound.mid(1) == otherSound;
+    const QString unvoiced = LetterUtils::ConvertToPlain(sound.left(1)) + sound.mid(1);
+    const bool isVoiced = unvoiced != sound && (unvoiced == otherSound || unvoiced == other.NounForm());
     const bool isInflected = sound == other.NounForm() || sound == other.Stem ||
                              (otherSound.endsWith(u'い') && sound == otherSound.chopped(1) + u'く');
     return isVoiced || (isInflected && !isNounOfItsOwn);
