@@ -20,6 +20,7 @@ function(tessaro_content step)
     target_link_libraries(${program} PRIVATE content_${step}_lib)
     tessaro_use_headers(${program} core)
     if(TESSARO_SANITIZE)
+        add_custom_target(content_${step})
         return()
     endif()
 

@@ -62,7 +62,7 @@ int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessaro-server"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_SERVER_VERSION));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     qputenv("QT_FORCE_STDERR_LOGGING", "1");
     qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss} %{type}: %{message}"));
     try {
