@@ -1,14 +1,24 @@
 #include "engine/Audio.h"
 
+#include "engine/Log.h"
+#include "engine/MusicLoop.h"
 #include "engine/storage/Resources.h"
 
 #include <QAudioDevice>
-#include <QAudioOutput>
+#include <QAudioSink>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QSoundEffect>
+#include <QTimer>
+
+namespace {
+/// Long enough to ride out a slow frame, short enough for a change of volume to be prompt.
+constexpr qint64 MUSIC_BUFFER_MICROSECONDS = 300'000;
+constexpr int MUSIC_FEED_MILLISECONDS = 30;
+} // namespace
 
 Audio::Audio(bool useDevice) : useDevice(useDevice) {}
+
+Audio::~Audio() = default;
 
 bool Audio::hasDevice() const
 {
@@ -40,28 +50,34 @@ void Audio::PlayMusic(const QString& path)
 void Audio::StopMusic()
 {
     music.clear();
-    if (player)
-        player->stop();
+    sink.reset();
 }
 
 void Audio::SetMusicVolume(float volume)
 {
     musicVolume = volume;
-    if (player)
-        player->audioOutput()->setVolume(volume);
+    if (sink)
+        sink->setVolume(volume);
 }
 
 void Audio::syncMusic()
 {
     if (music.isEmpty() || !hasDevice())
         return;
-    if (!player) {
-        player = new QMediaPlayer(this);
-        player->setAudioOutput(new QAudioOutput(player));
-        player->setLoops(QMediaPlayer::Infinite);
+    sink.reset();
+    loop = std::make_unique<MusicLoop>(Resources::FilePath(music));
+    if (!loop->isOpen()) {
+        Log::Error(u"Cannot play "_s + music);
+        return;
     }
-    player->stop();
-    player->audioOutput()->setVolume(musicVolume);
-    player->setSource(Resources::Url(music));
-    player->play();
+    sink = std::make_unique<QAudioSink>(loop->Format());
+    sink->setBufferSize(loop->Format().bytesForDuration(MUSIC_BUFFER_MICROSECONDS));
+    sink->setVolume(musicVolume);
+    // We feed the sink ourselves: left to pull, Qt 6.4's takes less than it plays and runs dry every few seconds.
+    QIODevice* speaker = sink->start();
+    if (!speaker)
+        return;
+    auto* feeder = new QTimer(sink.get());
+    feeder->callOnTimeout(speaker, [this, speaker] { speaker->write(loop->read(sink->bytesFree())); });
+    feeder->start(MUSIC_FEED_MILLISECONDS);
 }

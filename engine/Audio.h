@@ -6,8 +6,10 @@
 
 #include <QHash>
 #include <QObject>
+#include <memory>
 
-class QMediaPlayer;
+class MusicLoop;
+class QAudioSink;
 class QSoundEffect;
 
 class Audio : public QObject, public Service<Audio> {
@@ -16,6 +18,7 @@ class Audio : public QObject, public Service<Audio> {
 public:
     /// Without `useDevice` the sound system is never touched.
     explicit Audio(bool useDevice);
+    ~Audio() override;
 
     /// Plays a WAV resource ("Sounds/Correct.wav") over whatever is playing.
     void PlayEffect(const QString& path);
@@ -43,5 +46,6 @@ private:
     float musicVolume = 0;
     QString music;
     QHash<QString, QSoundEffect*> effects;
-    QMediaPlayer* player = nullptr;
+    std::unique_ptr<MusicLoop> loop;
+    std::unique_ptr<QAudioSink> sink;
 };

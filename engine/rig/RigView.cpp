@@ -6,6 +6,7 @@
 RigView::RigView(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
+    setMipmap(true); // the stage is usually shown smaller than its units
     connect(this, &RigView::settingsChanged, this, &QQuickItem::polish);
 }
 

@@ -18,6 +18,5 @@ Item {
         // Room to hop and shake.
         width: Math.ceil(span * 1.25)
         height: width
-        mipmap: true
     }
 }

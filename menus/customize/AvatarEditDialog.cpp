@@ -1,0 +1,99 @@
+#include "menus/customize/AvatarEditDialog.h"
+
+#include "core/ParamTable.h"
+#include "core/avatar/AvatarPartManager.h"
+
+AvatarEditDialog::AvatarEditDialog(QObject* parent) : Dialog(parent)
+{
+    controlButtonInteraction = false;
+    for (int i = 0; i < PAGE_SIZE; ++i) {
+        AvatarPartButton* button = partButtons->Add(new AvatarPartButton(this));
+        connect(button, &AvatarPartButton::chosen, this, [this, button] {
+            if (const AvatarPartTypeEntry* entry = button->GetAvatarPartTypeEntry())
+                ApplyFacePart(*entry);
+        });
+    }
+    connect(colorSelectDialog, &AvatarPartColorSelectDialog::colorApplied, this, &AvatarEditDialog::OnColorChanged);
+}
+
+void AvatarEditDialog::Open()
+{
+    preview->Setup();
+    currentCategory = AvatarPartCategory::Face;
+    currentPageIndex.clear();
+    turnTo(static_cast<int>(partsOfCategory().indexOf(preview->GetParts().value(currentCategory))) / PAGE_SIZE);
+    Dialog::Open();
+}
+
+void AvatarEditDialog::SetPartCategory(AvatarPartCategory category)
+{
+    currentCategory = category;
+    UpdateAll();
+}
+
+void AvatarEditDialog::OnTabChosen(int index)
+{
+    SetPartCategory(ParamTable::GetAvatarPartCategories().value(index, currentCategory));
+}
+
+void AvatarEditDialog::turnTo(int page)
+{
+    currentPageIndex.insert(currentCategory, std::clamp(page, 0, MaxPageIndex()));
+    UpdateAll();
+}
+
+void AvatarEditDialog::ApplyFacePart(const AvatarPartTypeEntry& entry)
+{
+    preview->ApplyAttachment(entry);
+    UpdateAll();
+}
+
+void AvatarEditDialog::OpenColorSelectDialog()
+{
+    colorSelectDialog->Setup(currentCategory, preview->GetColors().value(currentCategory));
+    colorSelectDialog->Open();
+}
+
+void AvatarEditDialog::OnColorChanged(AvatarPartColor color)
+{
+    preview->ApplyColorToAttachment(currentCategory, color);
+    UpdateAll();
+}
+
+void AvatarEditDialog::UpdateAll()
+{
+    const QList<const AvatarPartTypeEntry*> parts = partsOfCategory();
+    int row = PageIndex() * PAGE_SIZE;
+    for (AvatarPartButton* button : partButtons->Items<AvatarPartButton>()) {
+        const AvatarPartTypeEntry* part = parts.value(row++);
+        button->Setup(part, preview->GetColors().value(currentCategory));
+        button->SetFocus(part == preview->GetParts().value(currentCategory));
+    }
+    emit changed();
+}
+
+void AvatarEditDialog::SaveAllAndClose()
+{
+    AvatarPartManager& manager = AvatarPartManager::Instance();
+    for (const auto& [category, part] : preview->GetParts().asKeyValueRange())
+        manager.SetActiveAvatarPartType(category, *part);
+    for (const auto& [category, color] : preview->GetColors().asKeyValueRange())
+        manager.SetActiveAvatarPartColor(category, color);
+    emit applied();
+    Close();
+}
+
+int AvatarEditDialog::CategoryIndex() const
+{
+    return static_cast<int>(ParamTable::GetAvatarPartCategories().indexOf(currentCategory));
+}
+
+int AvatarEditDialog::MaxPageIndex() const
+{
+    return static_cast<int>(partsOfCategory().size() - 1) / PAGE_SIZE;
+}
+
+QList<const AvatarPartTypeEntry*> AvatarEditDialog::partsOfCategory() const
+{
+    return AvatarPartManager::Instance().GetAvatarPartTypeList(currentCategory);
+}

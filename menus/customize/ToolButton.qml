@@ -1,0 +1,38 @@
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+
+// A pen or a paper in the carousel, greyed and priced until it is owned.
+CardButton {
+    id: root
+
+    // A ShopItem.
+    required property var tool
+    property url icon
+
+    objectName: tool.Type
+    labelKey: "TOOL_" + tool.Type
+
+    Picture {
+        anchors.fill: parent
+        anchors.margins: 12
+        source: root.icon
+        // For the size it has in the centre.
+        sourceSize: Qt.size(root.width * 1.5, root.height * 1.5)
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: Theme.ink
+        opacity: root.tool.IsOwned ? 0 : 0.22
+
+        Behavior on opacity { NumberAnimation { duration: Theme.slowMs } }
+    }
+    PriceTag {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.bottom
+        visible: !root.tool.IsOwned
+        price: root.tool.Price
+        affordable: root.tool.IsAffordable
+    }
+}

@@ -1,0 +1,99 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+import Tessaro.Menus
+
+Item {
+    id: root
+    required property ToolSelectScrollerLogic logic
+
+    readonly property int buttonSize: 190
+    readonly property var items: logic.Items
+    readonly property var centered: items[Math.max(0, list.currentIndex)]
+
+    implicitHeight: list.height + caption.height
+
+    Component.onCompleted: list.currentIndex = logic.SelectedIndex
+
+    Connections {
+        target: root.logic
+
+        function onCenterRequested(index: int): void { list.glideTo(index) }
+    }
+    // A mouse wheel turns the other way than the list runs.
+    MouseArea {
+        property int turned: 0
+
+        anchors.fill: list
+        acceptedButtons: Qt.NoButton
+        onWheel: wheel => {
+            turned += wheel.angleDelta.x + wheel.angleDelta.y
+            list.glideTo(list.currentIndex - Math.trunc(turned / 120))
+            turned %= 120
+        }
+    }
+    ScrollList {
+        id: list
+
+        function glideTo(index: int): void {
+            highlightMoveDuration = Theme.slowMs
+            currentIndex = Math.max(0, Math.min(index, count - 1))
+        }
+
+        objectName: "toolList"
+        width: parent.width
+        height: 2.2 * root.buttonSize
+        orientation: ListView.Horizontal
+        spacing: 72
+        model: root.logic.Count
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        preferredHighlightBegin: (width - root.buttonSize) / 2
+        preferredHighlightEnd: (width + root.buttonSize) / 2
+        highlightMoveDuration: 0
+        highlightMoveVelocity: -1
+
+        delegate: Item {
+            id: cell
+            required property int index
+
+            readonly property var tool: root.items[index]
+            readonly property real distance: Math.abs(x + width / 2 - list.contentX - list.width / 2) / width
+
+            width: root.buttonSize
+            height: list.height
+
+            ToolButton {
+                anchors.centerIn: parent
+                width: root.buttonSize
+                height: width
+                scale: 1.5 - 0.5 * Math.min(cell.distance, 1)
+                tool: cell.tool
+                icon: root.logic.IconOf(cell.index)
+                selected: cell.index === root.logic.SelectedIndex
+                onClicked: root.logic.OnToolClicked(cell.index, cell.distance)
+            }
+        }
+    }
+    Column {
+        id: caption
+        y: list.height
+        width: parent.width
+        bottomPadding: Theme.gap
+
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            key: "TOOL_" + root.centered.Type
+            size: Theme.textLarge
+            bold: true
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            key: list.currentIndex === root.logic.SelectedIndex ? "SHOP_CHOSEN"
+                 : root.centered.IsOwned ? "SHOP_TAP_TO_CHOOSE"
+                 : root.centered.IsAffordable ? "SHOP_TAP_TO_BUY" : "SHOP_SAVE_UP"
+            size: Theme.textSmall
+            color: Theme.inkSoft
+        }
+    }
+}

@@ -1,0 +1,178 @@
+#include "core/avatar/AvatarPartManager.h"
+#include "core/settings/SettingManager.h"
+#include "core/tools/ToolManager.h"
+#include "menus/customize/AvatarEditDialog.h"
+#include "menus/customize/ToolSelectDialog.h"
+#include "tests/harness/GameTest.h"
+#include "ui/panels/PanelManager.h"
+
+namespace {
+
+using enum AvatarPartCategory;
+
+/// Of both the pencil and the freckled face.
+constexpr int PRICE = 100;
+
+SettingManager& settings()
+{
+    return SettingManager::Instance();
+}
+
+QString activeTool(ToolCategory category)
+{
+    return ToolManager::Instance().GetActiveToolType(category).Type;
+}
+
+class Customize : public GameTest {
+protected:
+    void bootWith(int coins)
+    {
+        Boot();
+        settings().AddCoins(coins - settings().GetNumCoins());
+    }
+
+    template <class Shop>
+    Shop& open()
+    {
+        auto* shop = new Shop(PanelManager::Instance().GetActivePanel());
+        shop->Open();
+        RunFor(0.5f);
+        return *shop;
+    }
+
+    static void tap(const QStringList& names)
+    {
+        for (const QString& name : names) {
+            Tap(name);
+            RunFor(0.5f);
+        }
+    }
+
+    static void goBack()
+    {
+        PressBack();
+        RunFor(0.5f);
+    }
+};
+
+class Buying : public Customize, public testing::WithParamInterface<int> {
+protected:
+    /// Answers Yes, or acknowledges that the coins do not suffice. What was bought is free at the next tap.
+    void buy(const QString& name)
+    {
+        tap({name});
+        EXPECT_EQ(Sees(u"don't have enough"_s), !canAfford);
+        tap({u"confirmYes"_s});
+        EXPECT_TRUE(Sees(ParamTable::GetCommaStrFromNumber(coinsLeft)));
+        if (canAfford) {
+            tap({name});
+            EXPECT_FALSE(IsVisible(u"confirmYes"_s));
+        }
+        goBack();
+        Restart();
+        EXPECT_EQ(settings().GetNumCoins(), coinsLeft);
+    }
+
+    const bool canAfford = GetParam() >= PRICE;
+    const int coinsLeft = GetParam() - (canAfford ? PRICE : 0);
+};
+
+TEST_P(Buying, APartIsPaidOnceAndOwnedThoughTheEditIsCancelled)
+{
+    bootWith(GetParam());
+    open<AvatarEditDialog>();
+    buy(u"FaceNormal04"_s);
+    EXPECT_EQ(settings().GetIsAvatarPartEnabled(*AvatarPartManager::Instance().GetEntryByTypeName(u"FaceNormal04"_s)),
+              canAfford);
+    EXPECT_EQ(settings().GetAvatarPartType(Face), u"FaceDefault"_s);
+}
+
+TEST_P(Buying, APenIsPaidOnceAndInUseThoughTheShopIsCancelled)
+{
+    bootWith(GetParam());
+    open<ToolSelectDialog>();
+    tap({u"Pencil"_s});
+    EXPECT_FALSE(IsVisible(u"confirmYes"_s)) << "a tap on a side button only centres it";
+    buy(u"Pencil"_s);
+    EXPECT_EQ(activeTool(ToolCategory::Pen), canAfford ? u"Pencil"_s : u"DefaultPen"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, Buying, testing::Values(PRICE - 1, PRICE, 12'345));
+
+TEST_F(Customize, NothingIsPaidAfterNoOrWhenThingsChangedDuringTheQuestion)
+{
+    bootWith(2 * PRICE);
+    open<AvatarEditDialog>();
+    tap({u"FaceNormal04"_s, u"confirmNo"_s, u"FaceNormal04"_s});
+    settings().SetIsAvatarPartEnabled(*AvatarPartManager::Instance().GetEntryByTypeName(u"FaceNormal04"_s), true);
+    tap({u"confirmYes"_s});
+    EXPECT_EQ(settings().GetNumCoins(), 2 * PRICE);
+
+    tap({u"FaceNormal03"_s});
+    settings().PayCoins(PRICE + 1);
+    tap({u"confirmYes"_s});
+    EXPECT_EQ(settings().GetNumCoins(), PRICE - 1);
+    EXPECT_FALSE(
+        settings().GetIsAvatarPartEnabled(*AvatarPartManager::Instance().GetEntryByTypeName(u"FaceNormal03"_s)));
+}
+
+TEST_F(Customize, TriedPartsAndColorsAreStoredOnlyByApply)
+{
+    bootWith(0);
+    auto& editor = open<AvatarEditDialog>();
+    const QStringList edit{u"AVATAR_HAIR"_s, u"nextParts"_s, u"HairGirl02"_s,
+                           u"chooseColor"_s, u"color3"_s,    u"applyColor"_s};
+    tap(edit);
+    EXPECT_EQ(editor.Preview()->ShownAttachment(u"hair_front_plain"_s), u"HairGirl02"_s);
+    goBack();
+    editor.Open();
+    EXPECT_EQ(editor.Preview()->ShownAttachment(u"hair_front_plain"_s), u""_s);
+    EXPECT_EQ(settings().GetAvatarPartColor(HairStyle), AvatarPartColor::Hair01);
+
+    tap(edit + QStringList{u"chooseColor"_s, u"color7"_s});
+    goBack();
+    tap({u"CUSTOMIZE_APPLY"_s});
+    Restart();
+    EXPECT_EQ(settings().GetAvatarPartType(HairStyle), u"HairGirl02"_s);
+    EXPECT_EQ(settings().GetAvatarPartColor(HairStyle), AvatarPartColor::Hair04);
+}
+
+TEST_F(Customize, TheEditorOpensAtTheFaceWornAndEachCategoryKeepsItsPage)
+{
+    bootWith(0);
+    const auto faces = AvatarPartManager::Instance().GetAvatarPartTypeList(Face);
+    settings().SetAvatarPartType(Face, *faces[AvatarEditDialog::PAGE_SIZE]);
+    open<AvatarEditDialog>();
+    EXPECT_TRUE(Find(faces[AvatarEditDialog::PAGE_SIZE]->Type).property("selected").toBool());
+    EXPECT_FALSE(Find(u"nextParts"_s).isEnabled());
+
+    tap({u"AVATAR_EYES"_s});
+    EXPECT_TRUE(Sees(u"1 / 1"_s)) << "eight parts are one page";
+    tap({u"AVATAR_HAIR"_s, u"nextParts"_s, u"nextParts"_s, u"AVATAR_FACE"_s, u"AVATAR_HAIR"_s});
+    EXPECT_TRUE(Sees(u"3 / 3"_s));
+}
+
+TEST_F(Customize, TheShopCentresTheToolInUseAndStoresAChoiceOnlyByApply)
+{
+    bootWith(0);
+    const QList<ToolTypeEntry> papers = ToolManager::Instance().GetToolTypeList(ToolCategory::Paper);
+    const ToolTypeEntry& last = papers.last();
+    const ToolTypeEntry& beforeLast = papers[papers.size() - 2];
+    settings().SetIsToolEnabled(last, true);
+    settings().SetIsToolEnabled(beforeLast, true);
+    ToolManager::Instance().SetActiveToolType(last);
+
+    auto& shop = open<ToolSelectDialog>();
+    EXPECT_NEAR(CenterOf(u"DefaultPen"_s).x(), 540, 1);
+    tap({u"SHOP_PAPERS"_s, beforeLast.Type, beforeLast.Type});
+    goBack();
+    EXPECT_EQ(activeTool(ToolCategory::Paper), last.Type);
+
+    shop.Open();
+    RunFor(0.5f);
+    EXPECT_NEAR(CenterOf(last.Type).x(), 540, 1);
+    tap({beforeLast.Type, beforeLast.Type, u"CUSTOMIZE_APPLY"_s});
+    EXPECT_EQ(activeTool(ToolCategory::Paper), beforeLast.Type);
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "core/settings/SettingManager.h"
+#include "menus/customize/AvatarEditDialog.h"
+#include "menus/customize/ToolSelectDialog.h"
+#include "tests/screens/ScreenTour.h"
+#include "ui/panels/PanelManager.h"
+
+TEST_F(ScreenTour, AvatarEditor)
+{
+    Boot();
+    SettingManager::Instance().AddCoins(650);
+    auto* editor = new AvatarEditDialog(PanelManager::Instance().GetActivePanel());
+    editor->Open();
+    Shoot(u"avatar-faces"_s);
+    Tap(u"FaceWhiteCat"_s);
+    Shoot(u"avatar-too-few-coins"_s);
+    Tap(u"confirmYes"_s);
+
+    for (const QString& name : {u"AVATAR_HAIR"_s, u"nextParts"_s, u"HairGirl01"_s, u"chooseColor"_s, u"color4"_s})
+        Tap(name);
+    Shoot(u"avatar-colors"_s);
+    Tap(u"applyColor"_s);
+    editor->Preview()->PlayHappyFace(0);
+    Shoot(u"avatar-hair-happy"_s);
+    Tap(u"AVATAR_EYES"_s);
+    editor->Preview()->PlayAttackFace();
+    editor->Preview()->SetPupilPosition({1, 1});
+    Shoot(u"avatar-eyes-attack"_s);
+    Tap(u"AVATAR_BEARD"_s);
+    editor->Preview()->PlayAttackedFace();
+    Shoot(u"avatar-beards-attacked"_s);
+    Tap(u"AVATAR_GLASSES"_s);
+    Tap(u"GlassesNormal01"_s);
+    editor->Preview()->PlaySadFace(0);
+    Shoot(u"avatar-glasses-sad"_s);
+}
+
+TEST_F(ScreenTour, ToolShop)
+{
+    Boot();
+    SettingManager::Instance().AddCoins(120);
+    (new ToolSelectDialog(PanelManager::Instance().GetActivePanel()))->Open();
+    Tap(u"Pencil"_s);
+    Shoot(u"shop-pens"_s);
+    Tap(u"Pencil"_s);
+    Shoot(u"shop-question"_s);
+    Tap(u"confirmYes"_s);
+    Tap(u"SHOP_PAPERS"_s);
+    Shoot(u"shop-papers"_s);
+}
