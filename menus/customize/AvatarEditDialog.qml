@@ -9,6 +9,7 @@ Dialog {
     required property AvatarEditDialogLogic logic
     dialog: logic
     titleKey: "AVATAR_EDITOR_TITLE"
+    cardWidth: 1000
     padding: 36
 
     Rectangle {

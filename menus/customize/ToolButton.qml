@@ -18,7 +18,8 @@ CardButton {
         anchors.margins: 12
         source: root.icon
         // For the size it has in the centre.
-        sourceSize: Qt.size(root.width * 1.5, root.height * 1.5)
+        sourceSize.width: root.width * 1.5
+        sourceSize.height: root.height * 1.5
     }
     Rectangle {
         anchors.fill: parent

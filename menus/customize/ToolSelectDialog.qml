@@ -8,6 +8,7 @@ Dialog {
     required property ToolSelectDialogLogic logic
     dialog: logic
     titleKey: "SHOP_TITLE"
+    cardWidth: 1000
     padding: 36
 
     Item {

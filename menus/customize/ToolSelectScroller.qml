@@ -45,7 +45,7 @@ Item {
         width: parent.width
         height: 2.2 * root.buttonSize
         orientation: ListView.Horizontal
-        spacing: 72
+        spacing: 66
         model: root.logic.Count
         highlightRangeMode: ListView.StrictlyEnforceRange
         preferredHighlightBegin: (width - root.buttonSize) / 2

@@ -11,8 +11,8 @@ DialogShell {
     property string title: titleKey ? qsTrId(titleKey) : ""
     property PanelCaptionLogic caption
     property bool hasCloseButton: dismissible
-    property alias cardWidth: card.width
-    property alias spacing: column.spacing
+    property real cardWidth: Theme.dialogWidth
+    property real spacing: Theme.gap
     property int padding: Theme.margin
     readonly property real maxContentHeight: height - 2 * Theme.margin - 2 * padding - banner.height
     default property alias rows: column.data
@@ -20,7 +20,7 @@ DialogShell {
     content: Card {
         id: card
         anchors.centerIn: parent
-        width: Theme.dialogWidth
+        width: root.cardWidth
         height: banner.height + column.height + 2 * root.padding
         radius: Theme.radiusLarge
 
@@ -62,7 +62,7 @@ DialogShell {
             x: root.padding
             y: banner.height + root.padding
             width: parent.width - 2 * root.padding
-            spacing: Theme.gap
+            spacing: root.spacing
         }
         IconButton {
             objectName: "close"

@@ -6,6 +6,8 @@
 #include "tests/harness/GameTest.h"
 #include "ui/panels/PanelManager.h"
 
+#include <QQuickWindow>
+
 namespace {
 
 using enum AvatarPartCategory;
@@ -173,6 +175,23 @@ TEST_F(Customize, TheShopCentresTheToolInUseAndStoresAChoiceOnlyByApply)
     EXPECT_NEAR(CenterOf(last.Type).x(), 540, 1);
     tap({beforeLast.Type, beforeLast.Type, u"CUSTOMIZE_APPLY"_s});
     EXPECT_EQ(activeTool(ToolCategory::Paper), beforeLast.Type);
+}
+
+TEST_F(Customize, TheCarouselTurnsByWheelAndComesToRestOnAToolAfterADrag)
+{
+    bootWith(0);
+    open<ToolSelectDialog>();
+    QQuickItem& list = Find(u"toolList"_s);
+    const QPointF inWindow = list.mapToScene(list.boundingRect().center());
+    QWheelEvent notch(inWindow, inWindow, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list.window(), &notch);
+    RunFor(0.5f);
+    const QPointF center = CenterOf(u"Pencil"_s);
+    EXPECT_NEAR(center.x(), 540, 1);
+
+    Drag(center, center + QPointF(350, 0), 1);
+    RunFor(2);
+    EXPECT_NEAR(CenterOf(u"DefaultPen"_s).x(), 540, 1);
 }
 
 } // namespace
