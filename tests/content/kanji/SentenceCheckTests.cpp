@@ -1,0 +1,50 @@
+#include "tests/support/EngineTest.h"
+#include "tools/content/questions/Glossary.h"
+#include "tools/content/questions/ReadingCheck.h"
+#include "tools/content/questions/SentenceCheck.h"
+
+using namespace content;
+
+TEST(SentenceCheckTest, RefusesWhatTheGameCouldNotPose)
+{
+    const MorphemeTagger tagger;
+    const auto check = [&](const QString& markup) {
+        const Collection drill{{}, {}, Collection::Style::Drill, 4};
+        return CheckSentence({markup, u"English"_s, {}}, tagger.Parse(ReadText(markup).Plain), drill, u"山川"_s);
+    };
+    EXPECT_THAT(check(u"[山,やま]あいうえおかきくけこ。"_s), testing::SizeIs(0));
+    for (const auto& [markup, fault] : {std::pair(u"[山,やま]あいう。おかきくけこ。"_s, u"does not fit"_s),
+                                        {u"[山,やま]と川"_s, u"has no reading"_s},
+                                        {u"[山,ヤマ]"_s, u"in hiragana"_s},
+                                        {u"(山,やま)"_s, u"exactly one blank"_s},
+                                        {u"[山,やま]と(山,やま)"_s, u"occurs again"_s},
+                                        {u"[海,うみ]"_s, u"in no grade"_s},
+                                        {u"[山,あいうえおかきくけこさしすせそた]"_s, u"too long"_s},
+                                        {u"[山,やま]_"_s, u"may be used"_s},
+                                        {u"[山,やま]}"_s, u"no group"_s}})
+        EXPECT_FALSE(check(markup).filter(fault).isEmpty()) << markup.toStdString();
+}
+
+TEST(SentenceCheckTest, ReadingsAndCutsFollowTheDictionaries)
+{
+    const QTemporaryDir output;
+    content::Step step(TestProcess::SourcePath({}), output.path());
+    const KanjiDictionary kanji = ReadKanjiDictionary(step);
+    const WordDictionary words(step);
+    const MorphemeTagger tagger;
+
+    const ReadingCheck readings(step, kanji, words);
+    for (const auto& [markup, isSound] : {std::pair(u"[学,がっ](校,こう)"_s, true),
+                                          {u"[学,がく](校,こう)"_s, false},
+                                          {u"[学,が](校,っこう)"_s, false},
+                                          {u"[大,おと](人,な)"_s, true},
+                                          {u"(一,ひと)[人,り]で(三,さん)(本,ぼん)"_s, true},
+                                          {u"(式,しき)を[行,おこな]った"_s, true},
+                                          {u"パンを[食,しょく]べる"_s, false}}) {
+        const ReadText text(markup);
+        EXPECT_EQ(readings.Check(text, tagger.Parse(text.Plain)).isEmpty(), isSound) << markup.toStdString();
+    }
+
+    const ReadText text(u"(図,と)(書,しょ)(館,かん)で[本,ほん]を(読,よ)みました。"_s);
+    EXPECT_EQ(Glossary(step, words).Cut({text, u"I read a book."_s}, tagger.Parse(text.Plain)), u"3,4,5,6,11,12"_s);
+}

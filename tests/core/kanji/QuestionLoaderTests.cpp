@@ -1,0 +1,169 @@
+#include "core/kanji/LetterUtils.h"
+#include "core/questions/QuestionLoader.h"
+#include "tests/core/kanji/KanjiTest.h"
+
+using testing::Each;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class QuestionLoaderTest : public KanjiTest {
+protected:
+    static CourseParam ByGrade(QStringView letters)
+    {
+        return {.Classification = Classification::ByGrade, .QuestionLetters = LetterUtils::SplitLetters(letters)};
+    }
+
+    CourseParam MyCourse(MyCourseType type)
+    {
+        myCourse->CourseType = type;
+        myCourse->PoseOrder = MyCoursePoseOrder::Sequential;
+        return {.Classification = Classification::MyCourse, .MyCourseParam = myCourse};
+    }
+
+    /// The kanji that the course's questions show as their first blank.
+    QString Load(const CourseParam& course, bool isYomiMode = false)
+    {
+        loader.LoadSingleQuestionList(course, isYomiMode);
+        QString letters;
+        for (const QuestionLoader::Question& question : loader.ActiveEntries)
+            letters += QuestionLoader::ExtractQuestionKanji(question.front().ConvertedQuestionString, 0);
+        return letters;
+    }
+
+    QuestionLoader loader;
+    std::shared_ptr<MyCourseParam> myCourse = std::make_shared<MyCourseParam>();
+};
+
+TEST_F(QuestionLoaderTest, AGradeCourseAsksItsFirstFiveLettersThatHaveSentences)
+{
+    const CourseParam course = ByGrade(u"一あ二三四五六七");
+    EXPECT_THAT(LetterUtils::SplitLetters(Load(course)),
+                testing::UnorderedElementsAreArray(LetterUtils::SplitLetters(u"一二三四五")));
+    EXPECT_THAT(loader.ActiveEntries, Each(SizeIs(testing::Ge(3))));
+    EXPECT_TRUE(log.Has(u"No Question found for letter:あ"_s));
+
+    Load(course, true);
+    EXPECT_THAT(loader.ActiveEntries, Each(SizeIs(1)));
+    for (int i = 0; i < 9; ++i)
+        loader.ProceedToNextQuestion();
+    EXPECT_EQ(loader.GetCurrentQuestionIndex(), 4);
+    EXPECT_TRUE(loader.GetCurrentQuestionEntries().front().IsYomi);
+}
+
+TEST_F(QuestionLoaderTest, EveryGenreFillsABattleUnderEveryAssignment)
+{
+    for (const QString& assignment : {u"POST2020"_s, u"PRE2020"_s, u"JLPT"_s}) {
+        Follow(assignment);
+        for (const Genre genre : ParamTable::GetGenres()) {
+            const CourseParam battle{.Classification = Classification::ByGenre,
+                                     .Genre = genre,
+                                     .Type = ParamTable::COURSE_TYPE_ONLINE_BATTLE};
+            EXPECT_EQ(LetterUtils::RemoveDuplicates(Load(battle)).size(), 10) << static_cast<int>(genre);
+            EXPECT_THAT(loader.ActiveEntries, Each(SizeIs(1)));
+        }
+    }
+    EXPECT_THAT(log.Lines, IsEmpty());
+}
+
+TEST_F(QuestionLoaderTest, EverySentenceCanBeWrittenReadAndTapped)
+{
+    for (const QString& assignment : {u"POST2020"_s, u"JLPT"_s}) {
+        Follow(assignment);
+        for (const QString& letter : LetterUtils::SplitLetters(kanji.Grades.GetAllLetters())) {
+            const QList<QuestionEntry> entries = loader.GetAllQuestionListForLetter(letter, 9999);
+            ASSERT_GE(entries.size(), 2) << letter.toStdString();
+            for (const QuestionEntry& entry : entries) {
+                SCOPED_TRACE(entry.QuestionString.toStdString());
+                ASSERT_EQ(QuestionLoader::ExtractQuestionKanji(entry.ConvertedQuestionString), QStringList{letter});
+                const QString toRead = QuestionLoader::ConvertStringForQuestion(
+                    entry.QuestionString, {letter}, kanji.Grades.GetLetterGrade(letter), true);
+                ASSERT_THAT(QuestionLoader::ExtractCombinedBlankYomi(toRead).size(),
+                            testing::AllOf(testing::Ge(1), testing::Le(15)));
+
+                const QString plain = QuestionLoader::ConvertToPlainString(entry.QuestionString, Grade::OverTwo, false);
+                int start = 0;
+                for (const QString& cut : entry.Cut.split(u',')) {
+                    const QString word = plain.mid(start, cut.toInt() - start);
+                    ASSERT_TRUE(word.size() == 1 || !kanji.Translations.GetWordTranslation(word).isEmpty());
+                    start = cut.toInt();
+                }
+                ASSERT_EQ(start, plain.size());
+            }
+        }
+    }
+    EXPECT_THAT(log.Lines, IsEmpty());
+}
+
+TEST_F(QuestionLoaderTest, OnlyTheEasierProficiencyLevelsHaveTheirOwnFile)
+{
+    EXPECT_EQ(QuestionFile::NameForGrade(Grade::Ten_N5), u"question_sentences"_s);
+    Follow(u"JLPT"_s);
+    EXPECT_EQ(QuestionFile::NameForGrade(Grade::Eight_N3), u"question_sentences_jlpt"_s);
+    myCourse->KanjiSelections = LetterUtils::SplitLetters(u"一熊二嵐一三");
+    EXPECT_EQ(Load(MyCourse(MyCourseType::ByKanjiSelection)), u"一熊二嵐三"_s);
+}
+
+TEST_F(QuestionLoaderTest, PriorityDecidesWhichSelectedKanjiAreAsked)
+{
+    myCourse->KanjiSelections = LetterUtils::SplitLetters(u"一二三四五");
+    myCourse->NumQuestions = 4;
+    core.settings.SetKanjiWeakScore(u"一"_s, false, 0);
+    core.settings.SetKanjiWeakScore(u"四"_s, false, 2);
+    for (const auto& [priority, asked] : {std::pair(MyCoursePosePriority::All, u"一二三四"_s),
+                                          {MyCoursePosePriority::New, u"二三五一"_s},
+                                          {MyCoursePosePriority::Weak, u"四一二三"_s},
+                                          {MyCoursePosePriority::NewOrWeak, u"二三四五"_s}}) {
+        myCourse->PosePriority = priority;
+        EXPECT_EQ(Load(MyCourse(MyCourseType::ByKanjiSelection)), asked);
+    }
+}
+
+TEST_F(QuestionLoaderTest, OwnSentencesWrapAroundFromAnyStartNumber)
+{
+    for (const QChar letter : u"一二三四五六七"_s)
+        myCourse->MyQuestionEntries.emplace_back().QuestionString = u"[%1,あ]"_s.arg(letter);
+    for (const auto& [start, count, asked] :
+         {std::tuple(6, 4, u"六七一二"_s), {0, 0, u"一"_s}, {INT_MIN, 2, u"一二"_s}, {INT_MAX, 2, u"一二"_s}}) {
+        myCourse->StartNo = start;
+        myCourse->NumQuestions = count;
+        EXPECT_EQ(Load(MyCourse(MyCourseType::ByQuestionEntry)), asked);
+    }
+    myCourse->MyQuestionEntries.front().QuestionString = u"[一二,あ]"_s;
+    EXPECT_EQ(Load(MyCourse(MyCourseType::ByQuestionEntry)), u"二"_s);
+    EXPECT_THAT(loader.ActiveEntries, SizeIs(1));
+}
+
+TEST_F(QuestionLoaderTest, APartnersSentencesDoNotOutliveTheBattle)
+{
+    QuestionEntry theirs;
+    theirs.QuestionString = u"あいての[山,やま]"_s;
+    loader.SetSubMyQuestionEntries({{1, {theirs}}});
+    myCourse->KanjiSelections = {u"川"_s};
+    EXPECT_EQ(Load(MyCourse(MyCourseType::ByKanjiSelection)), u"川山"_s);
+
+    Load(ByGrade(u"山"));
+    for (const QuestionEntry& entry : loader.GetCurrentQuestionEntries())
+        EXPECT_FALSE(entry.IsQuestionEqual(theirs));
+}
+
+TEST_F(QuestionLoaderTest, IntroductionPracticeAndOneShotKeepTheirOrder)
+{
+    for (const Language language : {Language::En, Language::Jp}) {
+        core.strings.SetMenuLanguage(language);
+        EXPECT_EQ(Load({.Classification = Classification::ByGenre, .Genre = Genre::Introduction, .CourseNo = 5}),
+                  u"人大"_s);
+        EXPECT_EQ(LetterUtils::IsKanjiLetterIncluded(loader.ActiveEntries[0][0].Raw), language == Language::Jp);
+        EXPECT_THAT(loader.ActiveEntries[1], SizeIs(3));
+    }
+
+    CourseParam course = ByGrade(u"火水");
+    course.Type = ParamTable::COURSE_TYPE_PRACTICE;
+    EXPECT_EQ(Load(course), u"火水"_s);
+    EXPECT_EQ(loader.ActiveEntries[0][0].ConvertedQuestionString, u"[火,PH][火,]"_s);
+
+    course.Type = ParamTable::COURSE_TYPE_ONE_SHOT;
+    EXPECT_EQ(Load(course), u""_s);
+    course.OneShotQuestionEntry.emplace().QuestionString = u"[山,やま](川,かわ)"_s;
+    course.OneShotQuestionEntry->QuestionLetter = {u"川"_s};
+    EXPECT_EQ(Load(course), u"川"_s);
+}

@@ -1,0 +1,152 @@
+#include "core/kanji/FourWordPuzzle.h"
+#include "core/kanji/LetterUtils.h"
+#include "core/questions/QuestionText.h"
+#include "tests/core/kanji/KanjiTest.h"
+#include "tools/author/reports/TableReports.h"
+
+#include <QJsonObject>
+
+#include <numeric>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using TableTest = KanjiTest;
+
+TEST_F(TableTest, GradesFollowTheAssignmentAndCoursesSpellThemOut)
+{
+    for (const auto& [assignment, suffix, sizes, gradeOfKuma] :
+         {std::tuple(u"POST2020"_s, u""_s, QList{80, 160, 200, 202, 193, 191, 313, 284, 328, 185}, Grade::Seven_N2),
+          {u"PRE2020"_s, u"_pre2020"_s, {80, 160, 200, 200, 185, 181, 316, 285, 333, 196}, Grade::Two},
+          {u"JLPT"_s, u"_jlpt"_s, {103, 186, 516, 277, 1054}, Grade::Six_N1}}) {
+        Follow(assignment);
+        EXPECT_EQ(kanji.Grades.GetLetterGrade(u"熊"), gradeOfKuma);
+        const QJsonArray lists = ReadTableRows(u"UiMenu/course_lists"_s + suffix, u"CourseListEntries");
+        ASSERT_EQ(lists.size(), sizes.size() + 1);
+        EXPECT_TRUE(lists.last()[u"Grade"].isUndefined());
+        for (const QJsonValue course : lists.last()[u"Courses"].toArray())
+            EXPECT_NE(UiText(course[u"TitleKey"].toString()), course[u"TitleKey"].toString());
+
+        for (int i = 0; i < sizes.size(); ++i) {
+            QString letters;
+            for (const QJsonValue course : lists[i][u"Courses"].toArray()) {
+                EXPECT_THAT(course[u"Letters"].toString().size(), testing::AnyOf(4, 5));
+                letters += course[u"Letters"].toString();
+            }
+            EXPECT_EQ(LetterUtils::RemoveDuplicates(letters).size(), sizes[i]);
+            EXPECT_EQ(letters, kanji.Grades.GetAllLettersInGrade(static_cast<Grade>(i)));
+        }
+    }
+    EXPECT_FALSE(kanji.Grades.IsLetterKanjiInTargetRange(u"一二"));
+    EXPECT_EQ(kanji.Grades.SortKanjiListByGradeEntry(LetterUtils::SplitLetters(u"熊二あ一二")).join(u""), u"一二熊"_s);
+    EXPECT_EQ(kanji.Grades.GetRandomLettersInGrade(Grade::Ten_N5, 999).size(), 103);
+}
+
+TEST_F(TableTest, EveryKanjiIsCompleteAndAgreesWithItsModel)
+{
+    EXPECT_THAT(author::CheckKanjiCoverage(), IsEmpty());
+    EXPECT_THAT(author::CheckComponents(), IsEmpty());
+    EXPECT_THAT(author::CheckWords(), IsEmpty());
+    EXPECT_FALSE(author::CheckWordFormat(u"校"_s, u"[学,がっ][校,こう]"_s, author::WordRole::Pre).isEmpty());
+    for (const QString& line : author::CountKakus({}))
+        EXPECT_EQ(line.mid(2).toInt(), kanji.Kakus.GetKakuCount(line.left(1))) << line.toStdString();
+    for (const QString& word : author::ListWordsInPlain())
+        EXPECT_NE(kanji.Translations.GetWordTranslation(word), QString()) << word.toStdString();
+}
+
+TEST_F(TableTest, ComponentsCoverEachKakuOnceAtEveryLevel)
+{
+    for (const QString& letter : LetterUtils::SplitLetters(kanji.Grades.GetAllLetters())) {
+        QList<int> all(kanji.Kakus.GetKakuCount(letter));
+        std::iota(all.begin(), all.end(), 1);
+        for (int level = 1;; ++level) {
+            const QList<SubRadicalEntry> components = kanji.Bushus.GetSubRadicals(letter, level);
+            QList<int> covered;
+            for (const SubRadicalEntry& component : components)
+                covered += component.KakuGroup;
+            ASSERT_TRUE(std::ranges::is_permutation(covered, all) && level < 10) << letter.toStdString() << level;
+            if (!kanji.Bushus.IsAnySubRadicalsDisassemblable(components))
+                break;
+        }
+    }
+}
+
+TEST_F(TableTest, ComponentsKeepTheirColoursAndLeadToOtherKanji)
+{
+    const auto describe = [&](int level) {
+        QString text;
+        for (const SubRadicalEntry& part : kanji.Bushus.GetSubRadicals(u"湖"_s, level))
+            text += u"%1%2@%3 "_s.arg(part.SubRadical).arg(part.ColorId).arg(part.KakuGroup.front());
+        return text;
+    };
+    EXPECT_EQ(describe(2), u"氵1@1 古0@4 月3@9 "_s);
+    EXPECT_EQ(describe(1), u"氵1@1 胡2@4 "_s);
+    EXPECT_EQ(kanji.Bushus.GetKanjiWithCommonSubRadical(u"古"_s).front(), u"古"_s);
+    EXPECT_EQ(kanji.Bushus.GetKanjiWithCommonSubRadical(u"古"_s).count(u"湖"_s), 1);
+    EXPECT_FALSE(kanji.Bushus.DoesIndependentKanjiWithSubradicalExists(u"あ"_s));
+}
+
+TEST_F(TableTest, AnEnclosureThatIsClosedLastIsOneChunkAndOneRadical)
+{
+    const QString country = u"国"_s;
+    const LetterBushuEntry& radical = *kanji.Bushus.GetBushu(country);
+    EXPECT_EQ(radical.Bushu, u"くにがまえ"_s);
+    EXPECT_THAT(radical.KakuGroup, ElementsAre(1, 2, 8));
+    EXPECT_FALSE(BushuManager::IsKakuTheLastInBushuEntry(2, radical));
+    EXPECT_THAT(kanji.Kakus.GetKakusInChunk(country, 1), ElementsAre(1, 2, 8));
+    EXPECT_EQ(kanji.Kakus.GetChunkNo(country, 4), 2);
+    EXPECT_TRUE(kanji.Kakus.IsKakuStartOfChunk(country, 3));
+    EXPECT_EQ(kanji.Kakus.GetAllLettersInKaku(1), u"一乙"_s);
+
+    EXPECT_EQ(kanji.Kakus.GetChunkNo(country, 9), 1);
+    EXPECT_TRUE(log.Has(u"Kaku does not belong to any chunk."_s));
+    EXPECT_EQ(kanji.Bushus.GetBushu(u"あ"_s), nullptr);
+}
+
+TEST_F(TableTest, ReadingsAreThoseALearnerNeeds)
+{
+    for (const auto& [letter, on, kun] : {std::tuple(u"間"_s, u"カン, ケン"_s, u"ま, あいだ"_s),
+                                          {u"校"_s, u"コウ"_s, u"-"_s},
+                                          {u"咲"_s, u"-"_s, u"さ-く"_s},
+                                          {u"か"_s, u"か"_s, u"か"_s},
+                                          {u"薔"_s, u"-"_s, u"-"_s}}) {
+        EXPECT_EQ(kanji.Yomigana.GetYomi(letter, YomiganaType::OnYomi), on);
+        EXPECT_THAT(kanji.Yomigana.GetYomi(letter, YomiganaType::KunYomi).split(u", "_s),
+                    testing::UnorderedElementsAreArray(kun.split(u", "_s)));
+    }
+    EXPECT_TRUE(kanji.Yomigana.GetAllLettersOfYomiWithFirstLetter(u"か"_s).contains(u'学'));
+    for (int i = 0; i < 10; ++i) {
+        const QString mistake = kanji.Yomigana.GetRandomLetterWithSameYomi(u"校"_s);
+        EXPECT_NE(mistake, u"校"_s);
+        EXPECT_TRUE(kanji.Yomigana.GetYomi(mistake, YomiganaType::OnYomi).contains(u"コウ"));
+    }
+    EXPECT_EQ(kanji.Translations.GetLetterTranslation(u"金"_s, true), u"gold"_s);
+    EXPECT_EQ(TranslationManager::ExtractFirstWord(u"bow (arrows), arc"_s), u"bow "_s);
+}
+
+TEST_F(TableTest, ShortNgWordsOnlyMatchAsAWhole)
+{
+    for (const QString& name : {u"ＦＵＣＫ"_s, u"バーカ!"_s, u"おっぱい星人"_s, u"早く死ね"_s})
+        EXPECT_TRUE(kanji.NgWords.IsWordNg(name)) << name.toStdString();
+    for (const QString& name : {u"Classic"_s, u"ばかり"_s, u"女の子"_s, u"嫌い"_s, u"ファンタジー"_s, u"!!"_s})
+        EXPECT_FALSE(kanji.NgWords.IsWordNg(name)) << name.toStdString();
+}
+
+TEST_F(TableTest, EveryPuzzleReadsBackAsFourWordsOfItsCentre)
+{
+    QSet<QString> tags;
+    for (const QuestionEntry& puzzle :
+         kanji.Words.GenerateFourWordPuzzleQuestionEntries(GradeGroup::ElementaryLower, 9999)) {
+        const LetterWordEntry& entry = *kanji.Words.GetWordEntry(puzzle.QuestionLetter.front());
+        QStringList known = entry.Pre + entry.Post;
+        for (QString& word : known)
+            word = QuestionText::ConvertToPlainString(word, Grade::OverTwo, true);
+
+        const QString shown =
+            QuestionText::ConvertStringForQuestion(puzzle.QuestionString, puzzle.QuestionLetter, Grade::Ten_N5, false);
+        EXPECT_THAT(KanjiWordManager::ConvertFourLetterQuestionToPlainWords(shown).split(u", "_s),
+                    testing::AllOf(testing::SizeIs(4), testing::IsSubsetOf(known)));
+        tags << FourWordPuzzle::FindLayout(shown)->Tag.toString();
+    }
+    EXPECT_EQ(tags.size(), 5);
+    EXPECT_EQ(KanjiWordManager::ConvertFourLetterQuestionToPlainWords(u"[山,やま]<ar22>へ"_s), u"山へ"_s);
+}

@@ -1,0 +1,147 @@
+#include "core/kanji/LetterUtils.h"
+#include "core/questions/Markup.h"
+#include "core/questions/QuestionText.h"
+#include "tests/core/kanji/KanjiTest.h"
+#include "tools/author/reports/SentenceTools.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using TextTest = KanjiTest;
+
+TEST(LetterUtilsTest, ComparisonFormHidesNothingBehindWidthCaseOrSymbols)
+{
+    EXPECT_EQ(LetterUtils::ReguralizeLetters(u"Ａｇｊ＠Z-ガッコー ｶﾞ"_s, true, true), u"agjazがつこ か"_s);
+    EXPECT_EQ(LetterUtils::ReguralizeLetters(u"Ａガッコー"_s, false, false), u"Ａがっこ"_s);
+}
+
+TEST(LetterUtilsTest, PartitionsNeverStartAPartWithASmallKanaOrN)
+{
+    const auto splits = [](QStringView reading, int count) {
+        QStringList joined;
+        for (const QStringList& parts : LetterUtils::GetAllPartitions(reading, count))
+            joined << parts.join(u'/');
+        return joined.join(u' ');
+    };
+    EXPECT_EQ(splits(u"あいう", 2), u"あ/いう あい/う"_s);
+    EXPECT_EQ(splits(u"しんかっ", 2), u"しん/かっ"_s);
+    EXPECT_EQ(splits(u"あいうえおか", 1), u""_s);
+}
+
+TEST_F(TextTest, DecoysAreNeverVariantsOfTheAnswer)
+{
+    const QStringList excluded = LetterUtils::ExpandYomiLetters({u"は"_s, u"っ"_s});
+    EXPECT_EQ(excluded.join(u""), u"はっつばづぱ"_s);
+    const QStringList decoys = LetterUtils::GetRandomHiraganaLetters(2000, excluded);
+    EXPECT_EQ(decoys.size(), 2000);
+    EXPECT_EQ(LetterUtils::RemoveLetters(excluded.join(u""), decoys.join(u"")), excluded.join(u""));
+}
+
+TEST(LetterUtilsTest, TypedTextIsWrappedAndCut)
+{
+    for (const auto& [typed, kept, expectedWarnings] : {std::tuple(u"abcdefghijkl"_s, u"abcde<br>fghij<br>kl"_s, 0),
+                                                        {u"a\nb\nc\nd"_s, u"a<br>b<br>c"_s, 1},
+                                                        {u"a\n\nbcdefg"_s, u"a<br><br>bcdef"_s, 1},
+                                                        {u"abcd😀"_s, u"abcd<br>😀"_s, 0}}) {
+        int warnings = 0;
+        EXPECT_EQ(LetterUtils::CheckMultiLineLength(typed, 5, 3, [&](int, int) { ++warnings; }), kept);
+        EXPECT_EQ(warnings, expectedWarnings);
+    }
+    EXPECT_EQ(LetterUtils::GetNumLines(u"[漢,かん]123456789<br><br>12345678901"_s, 10), 3);
+}
+
+TEST(MarkupTest, LinesBreakAtTagsAndKeepPunctuationOffTheStart)
+{
+    const auto lines = [](QStringView text) { return Markup::BreakIntoLines(text, 3).join(u'/'); };
+    EXPECT_EQ(lines(u"あ[海,うみ]いう"), u"あ[海,うみ]い/う"_s);
+    EXPECT_EQ(lines(u"あい{海,うみ}。えお"), u"あい/{海,うみ}。え/お"_s);
+    EXPECT_EQ(lines(u"あいう<br>え<br>お"), u"あいう/え/お"_s);
+}
+
+TEST(MarkupTest, FormatCheckNamesEachFault)
+{
+    EXPECT_THAT(Markup::CheckFormat(u"[漢,かん][字,じ](字,じ)を(書,か]く"_s), IsEmpty());
+    for (const auto& [sentence, fault] : {std::pair(u"[漢,かん)"_s, u"Parenthesis type mismatch."_s),
+                                          {u"[漢,かん],あ"_s, u"Comma num error."_s},
+                                          {u"[漢,かん][漢,かん]"_s, u"Duplicate Kanji Letters found."_s},
+                                          {u"(漢字,かんじ)"_s, u"kanji_letter too long."_s},
+                                          {u"あ)"_s, u"Parenthesis format error."_s},
+                                          {u"あ["_s, u"Format error."_s},
+                                          {u"［"_s, u"NG char found."_s}})
+        EXPECT_FALSE(Markup::CheckFormat(sentence).filter(fault).isEmpty()) << sentence.toStdString();
+}
+
+TEST_F(TextTest, ExtractionSkipsWhatIsInNoGrade)
+{
+    const QString sentence = u"[日,にち](月,げつ){火,か}[薔,ば][水,すい]"_s;
+    EXPECT_THAT(QuestionText::ExtractQuestionKanji(sentence), ElementsAre(u"日"_s, u"水"_s));
+    EXPECT_EQ(QuestionText::ExtractAllKanjiWithYomi(sentence).join(u""), u"[日,にち](月,げつ)[水,すい]"_s);
+    EXPECT_EQ(QuestionText::ExtractCombinedBlankYomi(sentence), u"にちすい"_s);
+}
+
+TEST_F(TextTest, BrokenGroupsStayTextAndNeverBecomeBlanks)
+{
+    for (const QString& broken : {u"]あ["_s, u"[日]"_s, u"[日本,にほん]"_s, u"[../x,あ]"_s, u"[,あ]"_s, u"[日,ひ"_s}) {
+        log.Lines.clear();
+        EXPECT_EQ(QuestionText::ConvertToPlainString(broken + u"(山,やま)"_s, Grade::OverTwo, true), broken + u"山"_s);
+        EXPECT_THAT(QuestionText::ExtractQuestionKanji(broken), IsEmpty());
+        EXPECT_TRUE(log.Has(u"Format error"_s));
+    }
+    EXPECT_EQ(QuestionText::ConvertStringForQuestion(u"[/,あ]"_s, {u"/"_s}, Grade::Two, true), u"{/,あ}"_s);
+}
+
+TEST_F(TextTest, DisplayFormDependsOnGradeModeAndWord)
+{
+    struct Case {
+        QString Sentence;
+        Grade Target;
+        bool IsYomi;
+        QString Shown;
+    };
+    const QString school = u"(山,やま)の[学,がっ](校,こう)へ(行,い)く"_s;
+    for (const Case& each : std::vector<Case>{
+             {school, Grade::Nine_N4, false, u"山の[学,がっ]{校,こう}へ{行,い}く"_s},
+             {school, Grade::Nine_N4, true, u"山の[学,がっ][校,こう]へ{行,い}く"_s},
+             {u"(毎,まい)(日,にち)[学,まな]ぶ"_s, Grade::Five, true, u"毎日[学,まな]ぶ"_s},
+             {u"[学,がく](習,しゅう)"_s, Grade::Ten_N5, true, u"[学,がく]{習,しゅう}"_s},
+             {u"{木,き}^(br)<br>[学,PH]"_s, Grade::Two, false, u"{木,き}^<br>[学,PH]"_s},
+             // The analyser sees top-grade kanji spelt out and blanks collapsed, which shifts every later letter.
+             {u"(嵐,あらし)の(頃,ころ)^^^に[学,がっ](校,こう)へ"_s, Grade::Five, true,
+              u"{嵐,あらし}の{頃,ころ}^^^に[学,がっ][校,こう]へ"_s},
+         })
+        EXPECT_EQ(QuestionText::ConvertStringForQuestion(each.Sentence, {u"学"_s}, each.Target, each.IsYomi),
+                  each.Shown);
+}
+
+TEST_F(TextTest, PlainTextKeepsEasyKanjiAndSpellsOutHardOnes)
+{
+    const QString sentence = u"(山,やま)^ ^[海,うみ]<br>(嵐,あらし)"_s;
+    EXPECT_EQ(QuestionText::ConvertToPlainString(sentence, Grade::OverTwo, true, 10, u"海"_s), u"山 [うみ]嵐"_s);
+    EXPECT_EQ(QuestionText::ConvertToPlainString(sentence, Grade::Nine_N4, false, 1), u"山 {海,うみ}<br>あらし"_s);
+}
+
+TEST_F(TextTest, TypedSentencesGainReadingsAndLoseNothing)
+{
+    for (const auto& [typed, markup] :
+         {std::pair(u"学校で消しゴムを使う"_s, u"[学,がっ](校,こう)で(消,け)しゴムを(使,つか)う"_s),
+          {u"缶コーヒー と 😀<br>お茶<br>"_s, u"(缶,かん)コーヒー と 😀<br>お(茶,ちゃ)<br>"_s},
+          {u"薔薇の引っ越し"_s, u"薔薇の(引,ひ)っ(越,こ)し"_s}})
+        EXPECT_EQ(kanji.Yomigana.ConvertToStringWithYomigana(typed, u"学"_s), markup);
+    EXPECT_EQ(YomiganaManager::ConvertToQuestionFormat(u"薔と山\n"_s), u"薔と(山,)<br>"_s);
+    EXPECT_EQ(YomiganaManager::DistributeYomiToKanji(u"図書館"_s, u"としょかん"_s).join(u'/'), u"と/しょ/かん"_s);
+    EXPECT_EQ(YomiganaManager::DistributeYomiToKanji(u"百舌鳥"_s, u"もず"_s).join(u'/'), u"もず//"_s);
+    EXPECT_TRUE(kanji.Yomigana.IsConnectionPrimitive(u"あの 学校"_s, 3, 4));
+    EXPECT_FALSE(kanji.Yomigana.IsConnectionPrimitive(u"あの 学校"_s, 4, 5));
+}
+
+TEST_F(TextTest, AuthorToolsConvertBothWays)
+{
+    EXPECT_THAT(author::MarkUpCsv({u"海,青い海,,海の水"_s}),
+                ElementsAre(u"(青,あお)い[海,うみ]"_s, u"[海,うみ]の(水,みず)"_s));
+    EXPECT_THAT(author::BracketLines({u"青いＴシャツ"_s}), ElementsAre(u"[青,]いＴシャツ"_s));
+    EXPECT_THAT(author::StripMarkup({u"(嵐,あらし)の[海,うみ]"_s}), ElementsAre(u"嵐の海"_s));
+    EXPECT_THAT(log.Lines, IsEmpty());
+    author::StripMarkup({u"[嵐,あらし](漢字,かんじ)"_s});
+    EXPECT_TRUE(log.Has(u"Over grade letter found:"_s));
+    EXPECT_TRUE(log.Has(u"format error 03:"_s));
+    EXPECT_EQ(author::ReportKanjiUsage({}).filter(u" : "_s).size(), 2136);
+}
