@@ -20,6 +20,10 @@ struct Morpheme {
     int Cost = 0;         ///< The rarer the word, the higher.
 
     [[nodiscard]] qsizetype End() const { return Start + Surface.size(); }
+    [[nodiscard]] bool Inflects() const
+    {
+        return PartOfSpeech == u"動詞" || PartOfSpeech == u"形容詞" || PartOfSpeech == u"助動詞";
+    }
     [[nodiscard]] bool Covers(qsizetype index) const { return index >= Start && index < End(); }
 };
 

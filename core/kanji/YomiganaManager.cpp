@@ -37,21 +37,27 @@ QString markUpLetter(const QString& letter, const QString& yomi, bool isBlank)
 }
 
 /// The kana at either end of a word are read as they are written; what lies between shares the rest of the reading.
-QString markUpWord(const Morpheme& word, const QString& questionLetter)
+QString markUpWord(const QString& surface, const QString& reading, const QString& questionLetter)
 {
-    const QString spelling = LetterUtils::ConvertKatakanaToHiragana(word.Surface);
-    const QString& reading = word.Reading;
+    // No share may start with a small kana, so a word like 引っ越し is marked up in two halves.
+    const qsizetype cut = surface.indexOf(u'っ', 1);
+    if (const qsizetype readingCut = reading.indexOf(u'っ', 1); cut > 0 && readingCut > 0) {
+        return markUpWord(surface.first(cut), reading.first(readingCut), questionLetter) +
+               markUpWord(surface.sliced(cut), reading.sliced(readingCut), questionLetter);
+    }
+
+    const QString spelling = LetterUtils::ConvertKatakanaToHiragana(surface);
     const qsizetype prefix = std::ranges::mismatch(spelling, reading).in1 - spelling.begin();
     const qsizetype suffix =
         std::mismatch(spelling.rbegin(), spelling.rend() - prefix, reading.rbegin(), reading.rend() - prefix).first -
         spelling.rbegin();
 
-    const QString letters = word.Surface.sliced(prefix).chopped(suffix);
+    const QString letters = surface.sliced(prefix).chopped(suffix);
     const QStringList parts = YomiganaManager::DistributeYomiToKanji(letters, reading.sliced(prefix).chopped(suffix));
-    QString markup = word.Surface.first(prefix);
+    QString markup = surface.first(prefix);
     for (qsizetype i = 0; i < letters.size(); ++i)
         markup += markUpLetter(letters[i], parts[i], letters[i] == questionLetter);
-    return markup + word.Surface.last(suffix);
+    return markup + surface.last(suffix);
 }
 
 } // namespace
@@ -147,7 +153,7 @@ QString YomiganaManager::ConvertToStringWithYomigana(const QString& text, const 
     for (const Morpheme& word : GetTagger().Parse(typed)) {
         if (!LetterUtils::IsKanjiLetterIncluded(word.Surface))
             continue;
-        markup += typed.sliced(copied, word.Start - copied) + markUpWord(word, questionLetter);
+        markup += typed.sliced(copied, word.Start - copied) + markUpWord(word.Surface, word.Reading, questionLetter);
         copied = word.End();
     }
     return LetterUtils::ReplaceNewLinesWithTag(markup + typed.sliced(copied));

@@ -138,6 +138,7 @@ int main(int argc, char** argv)
     // Outside release mode, sentences are checked as they are read.
     Configuration configuration = Configuration::Load();
     configuration.IsReleaseMode = false;
-    const CoreServices core(configuration);
+    CoreServices core(configuration);
+    core.settings.SetValue(u"KANJI_GRADE_ASSIGNMENT"_s, u"KANJI_GRADE_ASSIGNMENT_POST2020"_s);
     return run(*command, arguments.value(1), QDir(parser.value(out))) ? 0 : 1;
 }

@@ -6,6 +6,8 @@
 
 class KanjiTest : public EngineTest {
 protected:
+    KanjiTest() { Follow(u"POST2020"_s); }
+
     void Follow(const QString& assignment)
     {
         core.settings.SetValue(u"KANJI_GRADE_ASSIGNMENT"_s, u"KANJI_GRADE_ASSIGNMENT_"_s + assignment);

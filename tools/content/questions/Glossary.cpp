@@ -19,11 +19,6 @@ bool isGrammar(const Morpheme& morpheme)
     return morpheme.PartOfSpeech == u"助詞" || morpheme.PartOfSpeech == u"助動詞" || morpheme.PartOfSpeech == u"記号";
 }
 
-bool inflects(const Morpheme& morpheme)
-{
-    return morpheme.PartOfSpeech == u"動詞" || morpheme.PartOfSpeech == u"形容詞" || morpheme.PartOfSpeech == u"助動詞";
-}
-
 /// Such as ます, た, て, られる or the いる of 読んでいる.
 bool isEnding(const Morpheme& morpheme)
 {
@@ -32,7 +27,7 @@ bool isEnding(const Morpheme& morpheme)
     if (morpheme.BaseForm == u"つ" ||
         morpheme.BaseForm == u"り") // Classical; in our text, the middle of a word in kana.
         return false;
-    return inflects(morpheme) && morpheme.Subclass != u"自立" && !LetterUtils::IsKanjiLetterIncluded(morpheme.Surface);
+    return morpheme.Inflects() && morpheme.Subclass != u"自立" && !LetterUtils::IsKanjiLetterIncluded(morpheme.Surface);
 }
 
 /// The verb behind a potential form, such as 書く for 書ける; anything else comes back unchanged.
@@ -168,7 +163,7 @@ QString Glossary::Cut(const Context& sentence, const QList<Morpheme>& morphemes)
         QString english = translate(sentence, rest.first(length));
         while (english.isEmpty() && length > 1)
             english = translate(sentence, rest.first(--length));
-        if (inflects(rest[length - 1])) {
+        if (rest[length - 1].Inflects()) {
             while (joinsOn(length) && isEnding(rest[length]))
                 ++length;
         }

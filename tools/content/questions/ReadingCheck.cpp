@@ -19,6 +19,14 @@ bool isWordBoundary(const ReadText& text, const QList<Morpheme>& morphemes, qsiz
     });
 }
 
+/// A kanji that the analyser sees with okurigana, so that it is no word by itself.
+bool isInflectedStem(const QList<Morpheme>& morphemes, qsizetype index)
+{
+    return std::ranges::any_of(morphemes, [index](const Morpheme& word) {
+        return word.Covers(index) && word.Covers(index + 1) && word.Inflects();
+    });
+}
+
 } // namespace
 
 ReadingCheck::ReadingCheck(Step& step, const KanjiDictionary& kanji, const WordDictionary& words)
@@ -52,7 +60,8 @@ QStringList ReadingCheck::Check(const ReadText& text, const QList<Morpheme>& mor
             if (!hasDoubt(start, end))
                 continue;
             const bool isWord = isWordBoundary(text, morphemes, start) && isWordBoundary(text, morphemes, end);
-            const bool isListed = words.Find(text.Spelling(start, end), text.Reading(start, end)) != nullptr &&
+            const bool isListed = (end > start + 1 || !isInflectedStem(morphemes, start)) &&
+                                  words.Find(text.Spelling(start, end), text.Reading(start, end)) != nullptr &&
                                   isSharedSoundly(text, start, end);
             const bool isRegular =
                 end == start + 1 && (isStemOfKunReading(text, start) || isCountingSound(text, start));

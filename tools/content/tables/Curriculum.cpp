@@ -57,7 +57,7 @@ QJsonObject introductionList(Step& step)
     QJsonArray courses;
     for (const Row& row : step.ReadRows(u"data/questions/genre/introduction.tsv"_s)) {
         if (row[0].toInt() == courses.size() + 1)
-            courses << QJsonObject{{u"TitleKey"_s, u"INTRODUCTION_COURSE_"_s + row[0]}};
+            courses << QJsonObject{{u"TitleKey"_s, u"INTRODUCTION_COURSE"_s + row[0]}};
         else if (row[0].toInt() != courses.size())
             step.Fail(row.Place, u"courses must be numbered 1, 2, 3 … in file order"_s);
     }

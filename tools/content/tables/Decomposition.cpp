@@ -82,9 +82,9 @@ std::vector<KanjiVgGroup> PartsOf(const KanjiVgGroup& group)
 std::vector<Kakus> ChunksOf(const KanjiVgGroup& group)
 {
     const std::vector<KanjiVgGroup> parts = PartsOf(group);
-    // Parts without a position overlap or interlock, as in 来 or 重.
-    const bool standApart =
-        std::ranges::any_of(group.Children, [](const KanjiVgGroup& child) { return !child.Position.isEmpty(); });
+    // Parts without a position overlap or interlock, as in 来 or 重. The box of 国 often has none either.
+    const bool standApart = std::ranges::any_of(
+        group.Children, [](const KanjiVgGroup& child) { return !child.Position.isEmpty() || child.Element == u"囗"; });
     if (parts.empty() || group.Kakus.size() <= (standApart ? MAX_KAKUS_NEVER_DIVIDED : MAX_INTERLOCKED_KAKUS))
         return {group.Kakus};
 

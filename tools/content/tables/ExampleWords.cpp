@@ -15,6 +15,8 @@ constexpr qsizetype MAX_WORDS_IN_LIST = 4;
 constexpr qsizetype MAX_WORD_LENGTH = 5;
 constexpr qsizetype WORDS_IN_PUZZLE = 4;
 constexpr int MIN_PUZZLES_IN_GROUP = 10;
+/// A puzzle around one of these would be solved by the others too.
+constexpr QStringView INTERCHANGEABLE_NUMERALS = u"二三四五六七八九十百千";
 /// The puzzle group of each school grade.
 constexpr std::array PUZZLE_GROUPS{0, 0, 0, 1, 1, 1, 2, 2, 3, 3};
 
@@ -117,7 +119,8 @@ WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words)
     QString partners = kanji; // A puzzle must not show the same kanji twice.
     for (const KnownWord* word : words) {
         const QString& spelling = word->Spelling;
-        const bool isPair = spelling.size() == 2 && std::ranges::all_of(spelling, TakesReading);
+        const bool isPair = !INTERCHANGEABLE_NUMERALS.contains(kanji) && spelling.size() == 2 &&
+                            std::ranges::all_of(spelling, TakesReading);
         const bool isPre = spelling.startsWith(kanji);
         QJsonArray& list = !isPair ? lists.Ex : (isPre ? lists.Pre : lists.Post);
         const QChar partner = isPre ? spelling.back() : spelling.front();
