@@ -1,0 +1,56 @@
+/// A kanji cell with its reading spread above it. In an editor it also wears a frame, a focus ring and a blank mark.
+#pragma once
+
+#include "ui/sentence/LayoutPlateElement.h"
+
+class LayoutLetterWithYomigana : public LayoutPlateElement {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(LayoutLetterWithYomiganaLogic)
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString YomiganaDisplay MEMBER YomiganaDisplay NOTIFY changed)
+    Q_PROPERTY(QColor YomiganaColor MEMBER yomiganaColor NOTIFY changed)
+    Q_PROPERTY(float YomiganaWidth READ YomiganaWidth NOTIFY changed)
+    Q_PROPERTY(float YomiganaLetterSize READ YomiganaLetterSize NOTIFY changed)
+    Q_PROPERTY(bool HasBaseFrame MEMBER hasBaseFrame NOTIFY changed)
+    Q_PROPERTY(bool IsFocused READ GetFocus NOTIFY changed)
+    Q_PROPERTY(bool IsMarkedAsBlank READ GetIsQuestionBlank NOTIFY changed)
+
+public:
+    static constexpr float RELATIVE_YOMIGANA_WIDTH_DEFAULT = 1.6f;
+    static constexpr float RELATIVE_YOMIGANA_WIDTH_WIDE = 3;
+
+    LayoutLetterWithYomigana(LetterLayoutPlate& plate, const GridCell& cell, QColor letterColor)
+        : LayoutPlateElement(plate, cell, letterColor), Kanji(cell.Letter), Yomigana(cell.Yomi),
+          YomiganaDisplay(cell.Yomi), yomiganaColor(letterColor)
+    {
+    }
+
+    /// Call it after changing `YomiganaDisplay`.
+    void UpdateYomigana() { emit changed(); }
+    void SetYomiganaColor(QColor letterColor) { Set(yomiganaColor, letterColor); }
+    void SetYomiganaWidth(float width) { Set(yomiganaWidth, width); }
+    float YomiganaWidth() const { return yomiganaWidth; }
+    float YomiganaLetterSize() const
+    {
+        const auto count = static_cast<float>(std::max<qsizetype>(1, YomiganaDisplay.size()));
+        return std::min(static_cast<float>(Rect().width()) / 1.8f, yomiganaWidth / count);
+    }
+
+    void ShowBaseFrame() { Set(hasBaseFrame, true); }
+    void HideBaseFrame() { Set(hasBaseFrame, false); }
+    void SetFocus(bool focused) { Set(isFocused, focused); }
+    bool GetFocus() const { return isFocused; }
+    void SetIsQuestionBlank(bool isBlank) { Set(isQuestionBlank, isBlank); }
+    bool GetIsQuestionBlank() const { return isQuestionBlank; }
+
+    QString Kanji;
+    QString Yomigana;
+    QString YomiganaDisplay;
+
+private:
+    QColor yomiganaColor;
+    float yomiganaWidth = 0;
+    bool hasBaseFrame = false;
+    bool isFocused = false;
+    bool isQuestionBlank = false;
+};

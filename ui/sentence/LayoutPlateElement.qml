@@ -1,0 +1,9 @@
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+
+PlateCell {
+    required property LayoutPlateElementLogic logic
+
+    cell: logic
+}

@@ -1,0 +1,253 @@
+#include "ui/sentence/LetterLayoutPlate.h"
+
+#include "engine/Log.h"
+
+#include <QMap>
+
+namespace {
+
+const QString CLOSE_TRANSLATION = u"CloseTranslationIfNotClosed"_s;
+constexpr QChar IDEOGRAPHIC_SPACE(0x3000);
+/// The most that a cell, or a reading that has a neighbour, takes of its share of the line.
+constexpr float MAX_FILL = 0.96f;
+/// From a cell's centre down to its underline, in cell heights.
+constexpr qreal UNDERLINE_DROP = 0.6;
+
+/// Makes a puzzle a true cross, with room for the arrows between its letters.
+void spreadAsCross(QList<CellPlace>& places, const QList<GridCell>& cells, const GridCell& centre)
+{
+    constexpr float ARM_LENGTH = 1.6f;
+    const float size = places.first().Size;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const Vec2 steps{static_cast<float>(cells[i].Column - centre.Column),
+                         static_cast<float>(centre.Line - cells[i].Line)};
+        places[i] = {steps * size * ARM_LENGTH, size, size * ARM_LENGTH};
+    }
+}
+
+/// Centres what is visible of the sentence in the region and scales it to fill that.
+void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, float maxZoom)
+{
+    constexpr qreal FILL = 0.92;
+    constexpr float YOMIGANA_HEIGHT = 0.6f;
+    QRectF box;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (cells[i].Letter.trimmed().isEmpty())
+            continue;
+        const auto [centre, size, pitch] = places[i];
+        const bool hasYomigana = !cells[i].Yomi.isEmpty();
+        box |= QRectF(centre.x - pitch / 2, centre.y - size / 2, pitch, size * (hasYomigana ? 1 + YOMIGANA_HEIGHT : 1));
+    }
+    if (box.isEmpty())
+        return;
+    const auto room = static_cast<float>(FILL * std::min(region.width() / box.width(), region.height() / box.height()));
+    const float zoom = std::min(maxZoom, room);
+    const Vec2 middle{static_cast<float>(box.center().x()), static_cast<float>(box.center().y())};
+    for (CellPlace& place : places)
+        place = {(place.Center - middle) * zoom, place.Size * zoom, place.Pitch * zoom};
+}
+
+} // namespace
+
+void LetterLayoutPlate::Setup(const QList<QuestionEntry>& entries, QColor letters, QColor plate, LayoutType layout)
+{
+    questionEntries = entries;
+    layoutType = layout;
+    currentEntryNo = CurrentMyBlankIndex = CurrentOpBlankIndex = 0;
+    Set(letterColor, letters);
+    Set(plateColor, plate);
+    showNextQuestionEntry();
+}
+
+void LetterLayoutPlate::showNextQuestionEntry()
+{
+    HideTranslation();
+    underlineStart = underlineEnd = 0;
+    cells->DestroyAll();
+    currentEntryNo = currentEntryNo < questionEntries.size() ? currentEntryNo + 1 : 1;
+
+    const QuestionEntry entry = GetCurrentEntry();
+    grid = SentenceGrid(entry.ConvertedQuestionString, layoutType, numMaxLines);
+    if (grid.IsCutShort())
+        Log::Error(u"Too many lines:"_s + entry.ConvertedQuestionString);
+    createCells(entry);
+    if (entry.IsYomi)
+        hideReadingsOfBlanks();
+    placeCells();
+}
+
+void LetterLayoutPlate::createCells(const QuestionEntry& entry)
+{
+    for (const GridCell& cell : grid.Cells()) {
+        switch (cell.Kind) {
+        case Markup::Kind::Shown: cells->Add(new LayoutPlateElement(*this, cell, letterColor)); break;
+        case Markup::Kind::Furigana: cells->Add(new LayoutLetterWithYomigana(*this, cell, letterColor)); break;
+        case Markup::Kind::Blank: cells->Add(new QuestionBlank(*this, cell, letterColor, entry.IsYomi)); break;
+        }
+    }
+}
+
+void LetterLayoutPlate::hideReadingsOfBlanks()
+{
+    const QList<QuestionBlank*> blanks = QuestionBlanks();
+    for (QuestionBlank* blank : blanks) {
+        const bool opens = blank == blanks.first();
+        const bool closes = blank == blanks.last();
+        blank->YomiganaDisplay = (opens ? u"（"_s : QString()) + QString(opens == closes ? 2 : 3, IDEOGRAPHIC_SPACE) +
+                                 (closes ? u"）"_s : QString());
+        blank->UpdateYomigana();
+    }
+}
+
+void LetterLayoutPlate::Resize(QSizeF size)
+{
+    if (!size.isEmpty() && std::exchange(plateSize, size) != size)
+        placeCells();
+}
+
+void LetterLayoutPlate::SetLetterRegion(const QRectF& fractions, std::optional<float> maxZoom)
+{
+    letterRegion = fractions;
+    zoomLimit = maxZoom;
+    placeCells();
+}
+
+void LetterLayoutPlate::placeCells()
+{
+    const QRectF region(letterRegion.x() * plateSize.width(), letterRegion.y() * plateSize.height(),
+                        letterRegion.width() * plateSize.width(), letterRegion.height() * plateSize.height());
+    const QList<GridCell>& gridCells = grid.Cells();
+    const QList<LayoutPlateElement*> elements = LayoutElements();
+    QList<CellPlace> places = grid.Place(region.size());
+    if (zoomLimit) {
+        if (QuestionBlank* blank = QuestionBlanks().value(0); blank && blank->IsPuzzleCentre())
+            spreadAsCross(places, gridCells, gridCells[elements.indexOf(blank)]);
+        fit(places, gridCells, region.size(), *zoomLimit);
+    }
+
+    const float relativeBand = layoutType == LayoutType::ENGLISH
+                                   ? LayoutLetterWithYomigana::RELATIVE_YOMIGANA_WIDTH_WIDE
+                                   : LayoutLetterWithYomigana::RELATIVE_YOMIGANA_WIDTH_DEFAULT;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        const CellPlace& place = places[i];
+        const float size = std::min(place.Size, MAX_FILL * place.Pitch);
+        const QPointF centre = region.center() + QPointF(place.Center.x, -place.Center.y);
+        elements[i]->SetRect({centre - QPointF(size, size) / 2, QSizeF(size, size)});
+
+        auto* kanji = qobject_cast<LayoutLetterWithYomigana*>(elements[i]);
+        if (!kanji)
+            continue;
+        // Readings stay clear of each other, and of the plate's edge.
+        const auto hasReadingAt = [&](qsizetype j) {
+            return gridCells.value(j).IsBracket() && gridCells[j].Line == gridCells[i].Line;
+        };
+        const auto toEdge = static_cast<float>(std::min(centre.x(), plateSize.width() - centre.x()));
+        const float room = hasReadingAt(i - 1) || hasReadingAt(i + 1) ? place.Pitch : 2 * toEdge;
+        kanji->SetYomiganaWidth(std::min(relativeBand * size, MAX_FILL * room));
+    }
+    emit laidOut();
+    emit underlinesChanged();
+}
+
+void LetterLayoutPlate::showAllQuestionPlateElements()
+{
+    for (LayoutPlateElement* element : LayoutElements())
+        element->FadeIn();
+}
+
+void LetterLayoutPlate::hideAllQuestionPlateElements()
+{
+    for (LayoutPlateElement* element : LayoutElements())
+        element->FadeOut();
+}
+
+void LetterLayoutPlate::SetLetterColor(const QString& letter, QColor color)
+{
+    for (LayoutLetterWithYomigana* cell : LettersWithYomigana()) {
+        if (cell->Kanji == letter)
+            cell->SetColor(color);
+    }
+}
+
+int LetterLayoutPlate::blankIndexOf(PlayerType player) const
+{
+    return player == PlayerType::Opponent ? CurrentOpBlankIndex : CurrentMyBlankIndex;
+}
+
+QString LetterLayoutPlate::GetAllBlankKanji() const
+{
+    QString kanji;
+    for (const QuestionBlank* blank : QuestionBlanks())
+        kanji += blank->Kanji;
+    return kanji;
+}
+
+QString LetterLayoutPlate::GetCurrentBlankKanji(PlayerType player) const
+{
+    return GetAllBlankKanji().mid(blankIndexOf(player), 1);
+}
+
+bool LetterLayoutPlate::IsCurrentBlankTheLast(PlayerType player) const
+{
+    return questionEntries.value(0).IsYomi || blankIndexOf(player) + 1 >= QuestionBlanks().size();
+}
+
+void LetterLayoutPlate::ProceedToNextBlank(PlayerType player)
+{
+    if (IsCurrentBlankTheLast(player))
+        return;
+    if (player == PlayerType::Opponent)
+        ++CurrentOpBlankIndex;
+    else
+        QuestionBlanks().at(++CurrentMyBlankIndex)->StartEmphasizing();
+}
+
+void LetterLayoutPlate::DeEmphasizeMyCurrentBlank()
+{
+    if (QuestionBlank* blank = QuestionBlanks().value(CurrentMyBlankIndex))
+        blank->StopEmphasizing();
+}
+
+void LetterLayoutPlate::ShowTranslation(const QString& translation, int startSerialNo, int endSerialNo)
+{
+    translationFrame->Show(translation);
+    underlineStart = startSerialNo;
+    underlineEnd = endSerialNo;
+    emit underlinesChanged();
+    CancelInvoke(CLOSE_TRANSLATION);
+    Invoke(CLOSE_TRANSLATION, TRANSLATION_FRAME_DISPLAY_TIME, [this] { translationFrame->Hide(); });
+}
+
+void LetterLayoutPlate::ShowSentenceTranslation()
+{
+    ShowTranslation(GetCurrentEntry().En, 1, std::numeric_limits<int>::max());
+}
+
+void LetterLayoutPlate::HideTranslation()
+{
+    if (!IsInvoking(CLOSE_TRANSLATION))
+        return;
+    CancelInvoke(CLOSE_TRANSLATION);
+    translationFrame->Hide();
+}
+
+QVariantList LetterLayoutPlate::PermanentUnderlines() const
+{
+    const QList<QuestionBlank*> blanks = QuestionBlanks();
+    if (blanks.isEmpty() || !GetCurrentEntry().IsYomi)
+        return {};
+    return underline(blanks.first()->SerialNo, blanks.last()->SerialNo);
+}
+
+QVariantList LetterLayoutPlate::underline(int startSerialNo, int endSerialNo) const
+{
+    QMap<int, QRectF> lines;
+    for (const LayoutPlateElement* element : LayoutElements()) {
+        if (startSerialNo <= element->SerialNo && element->SerialNo <= endSerialNo)
+            lines[element->YIndex] |= element->Rect();
+    }
+    QVariantList segments;
+    for (const QRectF& line : std::as_const(lines))
+        segments << QRectF(line.x(), line.center().y() + UNDERLINE_DROP * line.height(), line.width(), 0);
+    return segments;
+}

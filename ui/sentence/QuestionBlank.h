@@ -1,0 +1,49 @@
+/// The cell where the answer goes. It hides its kanji when that is to be written, and its reading when that is asked.
+#pragma once
+
+#include "core/Enums.h"
+#include "core/kanji/FourWordPuzzle.h"
+#include "ui/sentence/LayoutLetterWithYomigana.h"
+
+class QuestionBlank : public LayoutLetterWithYomigana {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(QuestionBlankLogic)
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool IsYomiMode MEMBER isYomiMode CONSTANT)
+    Q_PROPERTY(QList<bool> ArrowsPointOut READ ArrowsPointOut CONSTANT)
+    Q_PROPERTY(bool IsEmphasized MEMBER isEmphasized NOTIFY changed)
+    Q_PROPERTY(bool IsScaledUp READ IsScaledUp NOTIFY changed)
+
+public:
+    static constexpr float SCALE_UP_TIME = 1.5f;
+
+    QuestionBlank(LetterLayoutPlate& plate, const GridCell& cell, QColor letterColor, bool isYomi);
+
+    void StartEmphasizing() { Set(isEmphasized, true); }
+    void StopEmphasizing();
+    /// For a moment, so that a small reading can be made out.
+    void ScaleUp();
+    void ScaleDown();
+    bool IsScaledUp() const { return isScaledUp; }
+    void OnClicked() override;
+
+    void ShowYomi() { Set(YomiganaDisplay, Yomigana); }
+    /// The burst of an answer that has landed here. In a battle only the winner's has one.
+    void PlayParticle(bool isOnlineBattle, bool keepDrawnPaths, DrawerType drawerType);
+
+    bool IsPuzzleCentre() const { return puzzle.has_value(); }
+    /// A puzzle's top, left, right and bottom arrow, each pointing the way its word is read; otherwise none.
+    QList<bool> ArrowsPointOut() const;
+
+    /// The model letter stays in view while the player writes.
+    bool IsPermanentHintMode;
+
+signals:
+    void burst(QColor color);
+
+private:
+    std::optional<PuzzleLayout> puzzle;
+    bool isYomiMode;
+    bool isEmphasized = false;
+    bool isScaledUp = false;
+};

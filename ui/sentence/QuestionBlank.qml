@@ -1,0 +1,87 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+
+PlateCell {
+    id: root
+
+    required property QuestionBlankLogic logic
+    property real sway: 0
+
+    cell: logic
+    glyph.visible: logic.IsYomiMode
+    glyph.rotation: paper.rotation
+    scale: logic.IsScaledUp ? 1.4 : 1
+
+    Behavior on scale { NumberAnimation { duration: Theme.normalMs; easing.type: Easing.OutBack } }
+
+    SequentialAnimation on sway {
+        running: root.logic.IsEmphasized
+        loops: Animation.Infinite
+
+        NumberAnimation { to: -6; duration: Theme.quickMs / 2 }
+        NumberAnimation { to: 6; duration: Theme.quickMs }
+        NumberAnimation { to: 0; duration: Theme.quickMs / 2 }
+        PauseAnimation { duration: 4 * Theme.slowMs }
+    }
+
+    Rectangle {
+        id: paper
+        anchors.fill: parent
+        anchors.margins: -0.05 * root.width
+        visible: !root.logic.IsYomiMode
+        rotation: root.logic.IsEmphasized ? root.sway : 0
+        radius: 0.14 * width
+        color: Theme.card
+        border.width: root.logic.IsEmphasized ? 6 : 0
+        border.color: Theme.gold
+    }
+    Yomigana { cell: root.logic }
+
+    // Top, left, right, bottom.
+    Repeater {
+        model: root.logic.ArrowsPointOut
+
+        Item {
+            id: arm
+
+            required property int index
+            required property bool modelData
+
+            anchors.centerIn: parent
+            rotation: [-90, 180, 0, 90][index]
+
+            Icon {
+                x: 0.82 * root.width - width / 2
+                y: -height / 2
+                name: "arrow_forward"
+                size: Math.max(1, 0.5 * root.width)
+                rotation: arm.modelData ? 0 : 180
+                color: arm.modelData ? Qt.rgba(0.5, 0.5, 1, 1) : Qt.rgba(0.5, 1, 0.5, 1)
+            }
+        }
+    }
+
+    Rectangle {
+        id: ring
+        anchors.fill: parent
+        radius: width / 2
+        opacity: 0
+        color: "transparent"
+        border.width: 0.12 * width
+
+        ParallelAnimation {
+            id: burst
+            NumberAnimation { target: ring; property: "scale"; from: 1; to: 2.4; duration: 2 * Theme.normalMs; easing.type: Easing.OutCubic }
+            NumberAnimation { target: ring; property: "opacity"; from: 1; to: 0; duration: 2 * Theme.normalMs }
+        }
+    }
+    Connections {
+        target: root.logic
+        function onBurst(color: color): void {
+            ring.border.color = Qt.lighter(color, 1.6)
+            burst.restart()
+        }
+    }
+}

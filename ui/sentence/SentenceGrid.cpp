@@ -1,0 +1,134 @@
+#include "ui/sentence/SentenceGrid.h"
+
+#include <array>
+
+namespace {
+
+struct LayoutRule {
+    int LettersInLine;
+    float BracketSize;
+};
+
+// In the order of `PlateLayoutType`.
+constexpr std::array<LayoutRule, 7> LAYOUT_RULES{
+    {{12, 0.9f}, {17, 1.4f}, {15, 0.9f}, {17, 0.9f}, {11, 0.9f}, {7, 1.4f}, {10, 0.9f}}};
+
+constexpr float VIEW_WIDTH_SHARE = 0.91f;
+constexpr float VIEW_HEIGHT_SHARE = 0.9f;
+constexpr float PLAIN_LETTER_SIZE = 0.9f;
+/// The width of a bracket cell, in plain letters.
+constexpr float BRACKET_SPACING = 1.2f;
+/// The extra room for the English layout's large readings, in line heights.
+constexpr float ENGLISH_LEADING = 0.3f;
+
+LayoutRule ruleOf(PlateLayoutType layout)
+{
+    const auto index = static_cast<std::size_t>(layout);
+    return LAYOUT_RULES[index < LAYOUT_RULES.size() ? index : 0];
+}
+
+} // namespace
+
+int SentenceGrid::GetNumMaxLettersInLine(PlateLayoutType layout)
+{
+    return ruleOf(layout).LettersInLine;
+}
+
+SentenceGrid::SentenceGrid(const QString& markup, PlateLayoutType layout, int maxLines)
+    : layoutType(layout), numMaxLines(maxLines)
+{
+    const int lettersInLine = GetNumMaxLettersInLine(layout);
+    const QStringList lines = Markup::BreakIntoLines(markup, lettersInLine);
+    isCutShort = lines.size() > maxLines;
+    numLines = std::min(static_cast<int>(lines.size()), maxLines);
+
+    qsizetype consumed = 0;
+    int textPosition = 0;
+    for (int line = 0; line < numLines; ++line) {
+        int column = 0;
+        const auto add = [&](Markup::Kind kind, QStringView letter, QStringView yomi) {
+            cells.append({kind, letter.toString(), yomi.toString(), column, line, line * lettersInLine + column + 1,
+                          ++textPosition});
+            ++column;
+        };
+        const auto addPlain = [&](QStringView text) {
+            for (qsizetype i = 0; i < text.size(); ++i)
+                add(Markup::Kind::Shown, text.sliced(i, 1), {});
+        };
+        const Markup::Sentence sentence = Markup::Parse(lines[line]);
+        for (const Markup::Group& group : sentence.Groups) {
+            addPlain(group.Before);
+            if (!group.Kanji.isEmpty())
+                add(group.Type, group.Kanji, group.Yomi);
+        }
+        addPlain(sentence.Tail);
+
+        consumed += lines[line].size();
+        if (QStringView(markup).mid(consumed).startsWith(Markup::NEW_LINE_TAG)) {
+            consumed += Markup::NEW_LINE_TAG.size();
+            textPosition += static_cast<int>(Markup::NEW_LINE_TAG.size());
+        }
+    }
+}
+
+QList<CellPlace> SentenceGrid::Place(QSizeF region) const
+{
+    const LayoutRule rule = ruleOf(layoutType);
+    const auto columns = static_cast<float>(rule.LettersInLine);
+    const float viewWidth = VIEW_WIDTH_SHARE * static_cast<float>(region.width());
+    float lineHeight = VIEW_HEIGHT_SHARE * static_cast<float>(region.height()) / static_cast<float>(numMaxLines);
+    const float baseSize = std::min(lineHeight, viewWidth / columns);
+    const float top = lineHeight * static_cast<float>(numLines) / 2;
+
+    QList<CellPlace> places;
+    for (int line = 0; line < numLines; ++line) {
+        const auto brackets = static_cast<float>(
+            std::ranges::count_if(cells, [&](const GridCell& cell) { return cell.Line == line && cell.IsBracket(); }));
+        const float xScale = 1 / (columns + (BRACKET_SPACING - 1) * brackets);
+        const float cellSize = baseSize * xScale * columns;
+        const float offset = layoutType == PlateLayoutType::ENGLISH ? ENGLISH_LEADING * lineHeight : 0;
+        if (line == 1)
+            lineHeight += offset;
+        const float y = offset + top - (static_cast<float>(line) + 0.5f) * lineHeight;
+
+        float left = -viewWidth / 2;
+        for (const GridCell& cell : cells) {
+            if (cell.Line != line)
+                continue;
+            const float pitch = viewWidth * xScale * (cell.IsBracket() ? BRACKET_SPACING : 1);
+            const float size = cellSize * (cell.IsBracket() ? rule.BracketSize : PLAIN_LETTER_SIZE);
+            places.append({{left + pitch / 2, y}, size, pitch});
+            left += pitch;
+        }
+    }
+    return places;
+}
+
+GridWord SentenceGrid::FindWord(int serialNo, const QString& cuts) const
+{
+    const auto found = std::ranges::find(cells, serialNo, &GridCell::SerialNo);
+    if (found == cells.end())
+        return {};
+
+    int previousCut = 0;
+    for (const QString& text : cuts.split(u',')) {
+        const int cut = text.toInt();
+        if (cut > cells.last().TextPosition)
+            continue;
+        if (cut < found->TextPosition) {
+            previousCut = std::max(previousCut, cut);
+            continue;
+        }
+        GridWord word;
+        for (const GridCell& cell : cells) {
+            if (cell.TextPosition <= previousCut || cell.TextPosition > cut)
+                continue;
+            if (word.Text.isEmpty())
+                word.StartSerialNo = cell.SerialNo;
+            word.EndSerialNo = cell.SerialNo;
+            word.Text += cell.Letter;
+        }
+        return word;
+    }
+    return {};
+}

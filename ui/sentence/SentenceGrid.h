@@ -1,0 +1,67 @@
+/// Puts a sentence's markup on a grid: which letter goes in which cell, and where the cells lie in a region.
+#pragma once
+
+#include "core/questions/Markup.h"
+#include "engine/Vec2.h"
+
+#include <QList>
+#include <QSizeF>
+
+enum class PlateLayoutType { DEFAULT, ENGLISH, WIDE, EXTRA_WIDE, SYNMETRIC, PRACTICE, SHOW_FIXED_NOTE };
+
+struct GridCell {
+    /// `Shown` is a plain letter.
+    Markup::Kind Kind = Markup::Kind::Shown;
+    QString Letter;
+    QString Yomi;
+    int Column = 0;
+    int Line = 0;
+    /// Counts from 1 over the full grid, so a short line skips numbers.
+    int SerialNo = 0;
+    /// Counts from 1 over the plain text, line tags included, as word cuts do.
+    int TextPosition = 0;
+
+    bool IsBracket() const { return Kind != Markup::Kind::Shown; }
+};
+
+/// From the region's centre, y up.
+struct CellPlace {
+    Vec2 Center;
+    float Size = 0;
+    /// The cell's share of its line.
+    float Pitch = 0;
+};
+
+struct GridWord {
+    QString Text;
+    int StartSerialNo = 1;
+    int EndSerialNo = 1;
+};
+
+class SentenceGrid {
+public:
+    static constexpr int NUM_MAX_LINES = 3;
+
+    SentenceGrid() = default;
+    SentenceGrid(const QString& markup, PlateLayoutType layout, int maxLines = NUM_MAX_LINES);
+
+    static int GetNumMaxLettersInLine(PlateLayoutType layout);
+
+    /// In reading order.
+    const QList<GridCell>& Cells() const { return cells; }
+    int NumLines() const { return numLines; }
+    /// Whether text was dropped for want of lines.
+    bool IsCutShort() const { return isCutShort; }
+
+    /// One place for every cell.
+    QList<CellPlace> Place(QSizeF region) const;
+    /// `cuts` lists the text position of each word's last letter; those that make no sense are ignored.
+    GridWord FindWord(int serialNo, const QString& cuts) const;
+
+private:
+    QList<GridCell> cells;
+    PlateLayoutType layoutType = PlateLayoutType::DEFAULT;
+    int numMaxLines = NUM_MAX_LINES;
+    int numLines = 0;
+    bool isCutShort = false;
+};

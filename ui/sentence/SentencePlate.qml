@@ -1,0 +1,85 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+
+// The root of a sentence plate's view: its ground, cells, underlines, note and translation. Children lie on top.
+Rectangle {
+    id: root
+
+    required property LetterLayoutPlateLogic plate
+    property alias note: note
+    property alias translation: translation
+
+    component Underline: Rectangle {
+        required property rect modelData
+
+        x: modelData.x
+        y: modelData.y
+        width: modelData.width
+        height: 6
+        radius: 3
+        color: Theme.gold
+    }
+
+    function passOnSize(): void {
+        plate.Resize(Qt.size(width, height))
+    }
+
+    objectName: "plate"
+    radius: Theme.radius
+    color: plate.PlateColor
+    onWidthChanged: passOnSize()
+    onHeightChanged: passOnSize()
+    Component.onCompleted: passOnSize()
+
+    Repeater {
+        model: root.plate.Cells
+
+        View {
+            required property LayoutPlateElementLogic item
+            readonly property rect place: item ? item.Rect : Qt.rect(0, 0, 0, 0)
+
+            x: place.x
+            y: place.y
+            width: place.width
+            height: place.height
+            of: item
+        }
+    }
+    Repeater {
+        model: root.plate.PermanentUnderlines
+
+        Underline {}
+    }
+    Item {
+        opacity: root.plate.Translation.Clips.Presence
+
+        Repeater {
+            model: root.plate.Underlines
+
+            Underline {}
+        }
+    }
+    Label {
+        id: note
+        objectName: "note"
+        x: 0.05 * parent.width
+        y: 0.72 * parent.height
+        width: 0.9 * parent.width
+        height: 0.25 * parent.height
+        text: root.plate.FixedText
+        size: 34
+        fit: true
+        wrapMode: Text.Wrap
+        color: Qt.alpha(root.plate.LetterColor, 0.8)
+        horizontalAlignment: Text.AlignHCenter
+    }
+    View {
+        id: translation
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - height
+        z: 1
+        of: root.plate.Translation
+    }
+}

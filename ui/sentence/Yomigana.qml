@@ -1,0 +1,32 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+
+// A reading, spread evenly above the cell that it is put in.
+Row {
+    id: root
+
+    required property LayoutLetterWithYomiganaLogic cell
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    anchors.bottom: parent.top
+    anchors.bottomMargin: 0.06 * parent.height
+
+    Repeater {
+        id: letters
+        model: root.cell.YomiganaDisplay.split("")
+
+        Label {
+            required property string modelData
+
+            // A short reading keeps together even where the band is wide.
+            width: Math.min(root.cell.YomiganaWidth / Math.max(1, letters.count), 1.15 * height)
+            height: root.cell.YomiganaLetterSize
+            text: modelData
+            size: Math.max(1, 0.92 * height)
+            color: root.cell.YomiganaColor
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}
