@@ -1,7 +1,9 @@
 #include "app/Services.h"
 
+#include "app/BuiltInServer.h"
 #include "app/wiring/Wiring.h"
 #include "core/CoreServices.h"
+#include "core/cloud/CloudServices.h"
 #include "menus/MenuServices.h"
 #include "play/PlayServices.h"
 #include "ui/UiServices.h"
@@ -17,10 +19,12 @@ Q_IMPORT_QML_PLUGIN(Tessaro_PlayPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaro_MenusPlugin)
 
 struct Services::Rooms {
-    explicit Rooms(const GameOptions& options) : engine(options.Engine), core(options.Config) {}
+    explicit Rooms(const GameOptions& options) : engine(options.Engine), core(options.Config), server(options) {}
 
     EngineServices engine;
     CoreServices core;
+    BuiltInServer server;
+    CloudServices cloud{server.Chosen()};
     UiServices ui;
     PlayServices play;
     MenuServices menus;
@@ -31,6 +35,7 @@ struct Services::Rooms {
 Services::Services(const GameOptions& options) : rooms(std::make_unique<Rooms>(options))
 {
     WirePanels();
+    WireCloud(rooms->wiring);
     WireProfileWarnings(rooms->wiring);
     rooms->engine.stage.OpenWindow();
 }

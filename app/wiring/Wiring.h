@@ -5,5 +5,7 @@
 class SceneObject;
 
 void WirePanels();
+/// Gives the cloud clients their two dialogs, and tells analytics of the screens.
+void WireCloud(SceneObject& context);
 /// Tells the player when the profile is damaged or cannot be written.
 void WireProfileWarnings(SceneObject& context);

@@ -33,6 +33,9 @@ struct KakuCommentPoster {
 /// A post as it comes from the server.
 struct SharedKakuCommentEntry : KakuCommentPoster {
     QString SerializedComment;
+    int Votes = 0;
+    int NegativeVotes = 0;
+    bool IsMyself = false;
 };
 
 /// A post as a card shows it.

@@ -35,7 +35,7 @@ private:
     QWebSocket* socket;
     State state = State::Dialling;
     QByteArrayList unsent;
-    QTimer ticker;
+    QTimer ticker{this};
     int silentTicks = 0;
 };
 
