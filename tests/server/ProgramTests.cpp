@@ -1,0 +1,134 @@
+#include "tests/harness/servers/ServerProcess.h"
+#include "tests/harness/servers/TestClient.h"
+#include "tests/support/EngineTest.h"
+
+#include <QSslConfiguration>
+#include <QTcpSocket>
+#include <QWebSocket>
+
+#include <csignal>
+
+using namespace net;
+
+namespace {
+
+/// A client that speaks WebSocket and nothing above it.
+class RawClient : public QWebSocket {
+public:
+    explicit RawClient(const ServerProcess& server)
+    {
+        open(QUrl(server.Url()));
+        Pump([this] { return state() == QAbstractSocket::ConnectedState; });
+    }
+
+    void AwaitHangUp()
+    {
+        Pump([this] { return state() == QAbstractSocket::UnconnectedState; });
+    }
+};
+
+TEST(ServerProgram, ExplainsItselfAndStopsCleanly)
+{
+    ServerProcess server;
+    EXPECT_TRUE(server.Operate({u"--help"_s}).Output.contains(u"comments accept"));
+    const std::pair<QStringList, QString> mistakes[] = {
+        {{u"--listen"_s, u"0.0.0.0"_s}, u"unencrypted"_s},
+        {{u"--port"_s, QString::number(QUrl(server.Url()).port())}, u"Cannot listen"_s},
+        {{u"--port"_s, u"http"_s}, u"--port"_s},
+        {{u"--issuer"_s, u"http://example.org"_s}, u"https"_s},
+        {{u"--database"_s, u"postgresql://me:hunter2@127.0.0.1:1/x"_s}, u"refused"_s},
+        {{u"--certificate"_s, u"/dev/null"_s}, u"--certificate"_s},
+        {{u"comments"_s, u"accept"_s}, u"KANJI UID"_s},
+        {{u"users"_s, u"block"_s, u"nobody"_s}, u"no such user"_s},
+    };
+    for (const auto& [arguments, message] : mistakes) {
+        const ServerProcess::Outcome outcome = server.Operate(arguments);
+        EXPECT_EQ(outcome.ExitCode, 1);
+        EXPECT_TRUE(outcome.Output.contains(message) && !outcome.Output.contains(u"hunter2"))
+            << outcome.Output.toStdString();
+    }
+
+    TestClient client(server.Endpoint());
+    EXPECT_TRUE(client.Ask(Operation::IdentityProviderGet, {{key::PROVIDER, u"google"_s}})
+                    .FailedWith(ErrorCode::NotConfigured));
+    server.Process().Signal(SIGTERM);
+    EXPECT_EQ(server.Process().Finish(), 0);
+}
+
+TEST(ServerProgram, ServesTlsToClientsThatTrustItsCertificate)
+{
+    const QTemporaryDir folder;
+    const QString certificate = folder.filePath(u"certificate.pem"_s);
+    const QString key = folder.filePath(u"key.pem"_s);
+    ChildProcess openssl(u"openssl"_s, u"req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
+                                       "-addext subjectAltName=IP:127.0.0.1"_s.split(u' ')
+                                           << u"-out"_s << certificate << u"-keyout"_s << key);
+    ASSERT_EQ(openssl.Finish(), 0);
+    const ServerProcess server({u"--certificate"_s, certificate, u"--key"_s, key});
+    ASSERT_TRUE(server.Url().startsWith(u"wss://"));
+    EXPECT_THROW(TestClient{server.Endpoint()}, std::runtime_error);
+
+    const QSslConfiguration usual = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = usual;
+    trusting.addCaCertificates(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_NO_THROW(TestClient{server.Endpoint()});
+    QSslConfiguration::setDefaultConfiguration(usual);
+}
+
+TEST(ServerProgram, HangsUpOnAbuseAndKeepsServingTheRest)
+{
+    ServerProcess server;
+    TestClient player(server.Endpoint());
+    const QByteArray valid = Message::Request(Operation::ConfigurationGet, 1, {}, {}).Encode();
+    const QByteArray abuses[] = {
+        QByteArray(MAX_REQUEST_BYTES + 1, 'x'), valid.chopped(1), QByteArray(100'000, '\x81'), // Arrays within arrays.
+        QByteArray::fromHex("85010a01405b7fffffffffffffff"), // A body that claims to be exabytes long.
+    };
+    for (const QByteArray& abuse : abuses) {
+        RawClient abuser(server);
+        abuser.sendBinaryMessage(abuse);
+        abuser.AwaitHangUp();
+        EXPECT_TRUE(player.Ask(Operation::Me));
+    }
+
+    QTcpSocket halfAHandshake;
+    halfAHandshake.connectToHost(u"127.0.0.1"_s, QUrl(server.Url()).port());
+    halfAHandshake.write("GET / HTTP/1.1\r\nHost: " + QByteArray(1 << 20, 'x'));
+    RawClient flooder(server);
+    for (int i = 0; i < 50'000; ++i)
+        flooder.sendBinaryMessage(Message::Event(Operation::RoomLeave).Encode());
+    flooder.AwaitHangUp();
+    EXPECT_TRUE(player.Ask(Operation::Me));
+
+    const QCborMap file{{key::PATH, u"MyCourses/%1/1ABCDEF0.tsro"_s.arg(player.Uid())},
+                        {key::CONTENT, QByteArray(MAX_FILE_BYTES, 'x')}};
+    ASSERT_TRUE(player.Ask(Operation::FilePut, file));
+    RawClient hoarder(server);
+    const QString token = player.Accounts.Current()->Token;
+    for (int i = 0; i < 60; ++i)
+        hoarder.sendBinaryMessage(Message::Request(Operation::FileGet, i, token, {*file.begin()}).Encode());
+    hoarder.flush();
+    server.Process().WaitFor(u"stopped reading"_s); // Blocks, so nothing is read meanwhile.
+    EXPECT_EQ(server.Process().Output().count(u"cannot be read"), 3);
+    EXPECT_TRUE(server.Process().Output().contains(u"too fast"));
+    EXPECT_TRUE(player.Ask(Operation::Me));
+}
+
+TEST(Connection, AnUnansweredRequestFailsOnTheCallersClock)
+{
+    ServerProcess server;
+    TestClient client(server.Endpoint());
+    server.Process().Signal(SIGSTOP);
+    std::optional<Result<QCborMap>> answer;
+    client.Wire.Request(Operation::Me, {}, [&](const Result<QCborMap>& result) { answer = result; });
+    client.Advance(Connection::TIME_OUT - 1);
+    EXPECT_FALSE(answer);
+    client.Advance(2);
+    EXPECT_TRUE(answer && answer->FailedWith(ErrorCode::Unavailable));
+
+    server.Process().Signal(SIGCONT);
+    EXPECT_TRUE(client.Ask(Operation::Me));
+}
+
+} // namespace

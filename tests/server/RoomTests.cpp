@@ -1,0 +1,185 @@
+#include "tests/harness/servers/ServerProcess.h"
+#include "tests/harness/servers/TestClient.h"
+#include "tests/support/EngineTest.h"
+
+#include "server/Server.h"
+
+#include <csignal>
+#include <list>
+
+using namespace net;
+
+namespace {
+
+/// A room client that writes down what happens to it.
+class Visitor : public RoomClient {
+public:
+    Visitor(const Endpoint& server, const QString& name, const QString& region = {})
+        : RoomClient([server](const QString&) { return server.Open(); })
+    {
+        const auto failed = [this](int code) { heard << u"failed %1"_s.arg(code); };
+        connect(this, &RoomClient::connectedToMaster, [this] { heard << u"master"_s; });
+        connect(this, &RoomClient::disconnected, [this] { heard << u"disconnected"_s; });
+        connect(this, &RoomClient::joinedRoom, [this] { heard << u"joined as %1"_s.arg(LocalPlayerNumber()); });
+        connect(this, &RoomClient::leftRoom, [this] { heard << u"left"_s; });
+        connect(this, &RoomClient::joinRandomFailed, failed);
+        connect(this, &RoomClient::joinRoomFailed, failed);
+        connect(this, &RoomClient::playerEntered, [this](const RoomPlayer& p) { heard << u'+' + p.NickName; });
+        connect(this, &RoomClient::playerLeft, [this](const RoomPlayer& p) { heard << u'-' + p.NickName; });
+        connect(this, &RoomClient::called, [this](int sender, const QString& call, const QCborArray& arguments) {
+            heard << u"%1:%2(%3)"_s.arg(sender).arg(call).arg(arguments.at(0).toInteger());
+        });
+        SetNickName(name);
+        Connect(region);
+        Pump([this] { return !heard.isEmpty(); });
+        heard.clear();
+    }
+
+    /// What has happened since the last look, once the in-process server has nothing more to say.
+    std::string Heard()
+    {
+        for (int round = 0; round < 8; ++round)
+            QCoreApplication::processEvents();
+        return std::exchange(heard, {}).join(u", ").toStdString();
+    }
+
+private:
+    QStringList heard;
+};
+
+class Rooms : public testing::Test {
+protected:
+    static RoomOptions rated(int rate, const QString& key = u"PUNS1"_s)
+    {
+        return {.Lobby = u"lobby"_s, .Properties = {{u"C1"_s, key}, {u"C0"_s, rate}}};
+    }
+
+    Visitor& host(const RoomOptions& options, const QString& region = {})
+    {
+        Visitor& visitor = hosts.emplace_back(endpoint, u"host"_s, region);
+        visitor.CreateRoom(options);
+        visitor.Heard();
+        return visitor;
+    }
+
+    server::Server server{{.Workers = 0}};
+    Endpoint endpoint{u"test"_s, [this] { return server.ConnectLocally(); }};
+    std::list<Visitor> hosts;
+    Visitor aki{endpoint, u"aki"_s};
+    Visitor ben{endpoint, u"ben"_s};
+    Visitor cho{endpoint, u"cho"_s};
+};
+
+TEST_F(Rooms, ARandomJoinTakesTheOldestRoomThatFits)
+{
+    const auto changed = [](auto change) {
+        RoomOptions options = rated(1500);
+        change(options);
+        return options;
+    };
+    host(rated(1199));
+    host(rated(1801));
+    host(rated(1500, u"PUNS2"_s));
+    host(rated(1500), u"eu"_s);
+    host(rated(1500)).SetRoomOpen(false);
+    host(changed([](RoomOptions& o) { o.IsVisible = false; }));
+    host(changed([](RoomOptions& o) { o.MaxPlayers = 3; }));
+    host(changed([](RoomOptions& o) { o.Lobby = u"another"_s; }));
+    Visitor& older = host(rated(1800));
+    Visitor& younger = host(rated(1200));
+
+    const QString filter = u"C0 BETWEEN 1200 AND 1800 AND C1 = 'PUNS1'"_s;
+    for (const QString& hostile : {filter + u" OR 1=1"_s, filter + u'\n', u"1=1"_s, QString()}) {
+        ASSERT_TRUE(aki.JoinRandomRoom(u"lobby"_s, 2, hostile));
+        EXPECT_EQ(aki.Heard(), "failed 1");
+    }
+    for (Visitor* visitor : {&aki, &ben, &cho})
+        ASSERT_TRUE(visitor->JoinRandomRoom(u"lobby"_s, 2, filter));
+    EXPECT_EQ(older.Heard(), "+aki");
+    EXPECT_EQ(younger.Heard(), "+ben");
+    EXPECT_EQ(cho.Heard(), "failed 4");
+}
+
+TEST_F(Rooms, ANamedRoomLivesAsLongAsSomebodyIsInIt)
+{
+    const QString name = u"さくらPUNS1"_s;
+    aki.JoinRoom(name);
+    EXPECT_EQ(aki.Heard(), "failed 32758");
+    for (Visitor* visitor : {&aki, &ben, &cho})
+        visitor->JoinOrCreateRoom(name, {.IsVisible = false});
+    EXPECT_EQ(aki.Heard(), "joined as 1, +ben");
+    EXPECT_EQ(ben.Heard(), "joined as 2");
+    EXPECT_EQ(cho.Heard(), "failed 2");
+    EXPECT_TRUE(aki.IsMaster() && !ben.IsMaster());
+
+    aki.SetRoomProperties({{u"HBS"_s, true}});
+    aki.SetRoomOpen(false);
+    aki.LeaveRoom();
+    EXPECT_EQ(ben.Heard(), "-aki");
+    EXPECT_TRUE(ben.IsMaster());
+    cho.JoinRoom(name);
+    EXPECT_EQ(cho.Heard(), "failed 3");
+    ben.SetRoomOpen(true);
+    ben.SetNickName(u"benji"_s);
+    cho.JoinRoom(name);
+    EXPECT_EQ(cho.Heard(), "joined as 3");
+    EXPECT_TRUE(cho.CurrentRoom()->Options.Properties[u"HBS"_s].toBool());
+    EXPECT_EQ(cho.OtherPlayers().at(0).NickName, u"benji"_s);
+
+    ben.Disconnect();
+    EXPECT_EQ(ben.Heard(), "+cho, left, disconnected");
+    QObject::connect(&cho, &RoomClient::leftRoom, [&] { EXPECT_TRUE(cho.JoinRoom(name)); });
+    cho.LeaveRoom();
+    EXPECT_EQ(cho.Heard(), "-benji, left, master, failed 32758");
+}
+
+TEST_F(Rooms, EachDeliveryReachesWhomItShouldInOrder)
+{
+    const RoomOptions forThree{.MaxPlayers = 3};
+    aki.JoinOrCreateRoom(u"r"_s, forThree);
+    aki.Heard();
+    aki.Call(u"ready"_s, {1}, Delivery::OthersKept);
+    aki.Call(u"avatar"_s, {2}, Delivery::OthersKept);
+    aki.Call(u"ready"_s, {3}, Delivery::OthersKept);
+    aki.Call(u"pen"_s, {4}, Delivery::Others);
+    aki.Call(u"start"_s, {5}, Delivery::AllViaServer);
+    aki.Call(u"score"_s, {6}, Delivery::All);
+    EXPECT_EQ(aki.Heard(), "1:score(6), 1:start(5)");
+
+    ben.JoinRoom(u"r"_s);
+    EXPECT_EQ(ben.Heard(), "joined as 2, 1:avatar(2), 1:ready(3)");
+    ben.Call(u"start"_s, {7}, Delivery::AllViaServer);
+    ben.Call(u"score"_s, {8}, Delivery::All);
+    ben.Call(u"ready"_s, {9}, Delivery::OthersKept);
+    EXPECT_EQ(aki.Heard(), "+ben, 2:start(7), 2:score(8), 2:ready(9)");
+
+    aki.LeaveRoom();
+    EXPECT_FALSE(aki.Call(u"late"_s, {}, Delivery::All));
+    cho.JoinRoom(u"r"_s);
+    EXPECT_EQ(cho.Heard(), "joined as 3, 2:ready(9)");
+}
+
+TEST(SilentLinks, BothEndsNoticeWithoutBeingTold)
+{
+    ServerProcess frozen;
+    ServerProcess alive;
+    Visitor stranded(frozen.Endpoint(), u"stranded"_s);
+    Visitor patient(alive.Endpoint(), u"patient"_s);
+    stranded.JoinOrCreateRoom(u"r"_s, {});
+    patient.JoinOrCreateRoom(u"r"_s, {});
+    Pump([&] { return stranded.CurrentRoom() && patient.CurrentRoom(); });
+
+    // A client whose timers never fire sends no heartbeat, and never hangs up either.
+    Visitor mute(alive.Endpoint(), u"mute"_s);
+    for (QTimer* timer : mute.findChildren<QTimer*>())
+        timer->stop();
+    mute.JoinRoom(u"r"_s);
+    Pump([&] { return patient.OtherPlayers().size() == 1; });
+    frozen.Process().Signal(SIGSTOP);
+
+    Pump([&] { return !stranded.IsConnectedAndReady() && patient.OtherPlayers().empty(); });
+    EXPECT_EQ(stranded.Heard(), "joined as 1, left, disconnected");
+    EXPECT_EQ(patient.Heard(), "joined as 1, +mute, -mute") << "An idle player stays";
+}
+
+} // namespace
