@@ -4,6 +4,7 @@
 #include "app/wiring/Wiring.h"
 #include "core/CoreServices.h"
 #include "core/cloud/CloudServices.h"
+#include "handwriting/HandwritingServices.h"
 #include "menus/MenuServices.h"
 #include "play/PlayServices.h"
 #include "ui/UiServices.h"
@@ -25,6 +26,7 @@ struct Services::Rooms {
     CoreServices core;
     BuiltInServer server;
     CloudServices cloud{server.Chosen()};
+    HandwritingServices handwriting;
     UiServices ui;
     PlayServices play;
     MenuServices menus;

@@ -89,5 +89,8 @@ void View::dropItem()
         object->viewItem.clear();
     item->disconnect(this);
     item->setParentItem(nullptr);
+    // An object that is deleted outright takes the item along, before QML would read a null `logic`.
+    if (object)
+        connect(object, &QObject::destroyed, item, [dropped = item.data()] { delete dropped; });
     std::exchange(item, nullptr)->deleteLater();
 }

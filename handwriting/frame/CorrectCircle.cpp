@@ -13,9 +13,9 @@ struct CircleClip {
     float Seconds;
     float BrushWidth;
 };
-constexpr CircleClip FULL{0.9f, 0.085f};
-constexpr CircleClip DUMMY{0.5f, 0.04f};
-constexpr CircleClip DUMMY_QUICK{0.3f, 0.04f};
+constexpr CircleClip FULL{0.9f, 0.062f};
+constexpr CircleClip DUMMY{0.5f, 0.03f};
+constexpr CircleClip DUMMY_QUICK{0.3f, 0.03f};
 
 // Shares of a clip.
 constexpr float SWEPT_AT = 0.35f;

@@ -57,7 +57,9 @@ void DrawnPath::Draw(Drawing& drawing) const
 
 void DrawnPath::drawLines(Drawing& drawing) const
 {
-    const RibbonCap end = pen->HasFlatEnds ? RibbonCap::Flat : RibbonCap::Round;
+    // A stretched texture shows bristles, which run straight out of a stroke's ends.
+    const RibbonCap roundEnd = pen->IsTextureStretched ? RibbonCap::Joint : RibbonCap::Round;
+    const RibbonCap end = pen->HasFlatEnds ? RibbonCap::Flat : roundEnd;
     const RibbonStyle shape{
         .Head = segment.HasJunction() ? RibbonCap::Joint : end, .Tail = end, .WidthFactor = relativeWidth};
     for (const PenBackLine& backLine : pen->BackLines) {

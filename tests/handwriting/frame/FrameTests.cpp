@@ -1,0 +1,341 @@
+#include "core/settings/SettingManager.h"
+#include "handwriting/frame/CorrectCircle.h"
+#include "handwriting/frame/HintButtonSuggestionGuide.h"
+#include "handwriting/frame/HintMessage.h"
+#include "handwriting/frame/LetterDisplay.h"
+#include "handwriting/frame/MirrorReceiver.h"
+#include "tests/harness/BareFrames.h"
+#include "tests/harness/GameTest.h"
+#include "tests/harness/Handwriting.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+/// A screen, its plate and its battle in one, which notes what the frames tell it.
+struct Screen : FrameHost, FramePlate, FrameBattle {
+    FrameBattle* GetFrameBattle() override { return this; }
+    float GetButtonWidthRel() const override { return 0.12f; }
+    bool IsPermanentHintMode() const override { return IsHintBlank; }
+    void RecordResult(bool wasCorrect) override { Results.push_back(wasCorrect); }
+    void ShootEnergyBallToOpponentsScoreGauge(int score, Vec2 /*start*/) override { TheirBalls.push_back(score); }
+
+    BlankPlace GetBlankPosAndSizeRel(int /*blankIndex*/) const override { return {{-0.2f, 0.35f}, 0.1f}; }
+    void AttachLetterFrame(DrawerType /*type*/, int /*blankIndex*/, AnswerInputFrame& /*frame*/) override {}
+
+    void SetMyInputStartTime(int /*questionNo*/) override { ++PenDowns; }
+    void SetBdOpponentInputStartTime(int /*questionNo*/) override {}
+    void SetMyKakuAnsTime(int /*questionNo*/, int kakuNo, bool /*kaku*/, bool /*letter*/) override
+    {
+        Kakus.push_back(kakuNo);
+    }
+    void SetBdOpponentKakuAnsTime(int /*questionNo*/, int /*kakuNo*/, bool /*kaku*/, bool /*letter*/) override {}
+    int GetKakuGroupScore(const KakuGroup& group) const override { return static_cast<int>(group.size()); }
+    float GetSenderFrameWidthPhys() const override { return SenderWidth; }
+
+    bool IsHintBlank = false;
+    float SenderWidth = 0;
+    int PenDowns = 0;
+    std::vector<bool> Results;
+    std::vector<int> Kakus;
+    std::vector<int> TheirBalls;
+};
+
+/// The box around all that is drawn at the orders from `lowest` to `highest`; null when there is nothing.
+QRectF drawnBounds(const DrawSurface& surface, int lowest, int highest)
+{
+    Drawing drawing(0.02f);
+    surface.DrawWithChildren(drawing);
+    QPolygonF corners;
+    for (const auto& [layer, mesh] : drawing.Meshes()) {
+        for (const Mesh::Vertex& vertex : mesh.Vertices) {
+            EXPECT_TRUE(vertex.Position.IsFinite());
+            if (layer.first >= lowest && layer.first <= highest)
+                corners.append({vertex.Position.x, vertex.Position.y});
+        }
+    }
+    return corners.boundingRect();
+}
+
+QRectF inkBounds(const DrawSurface& surface)
+{
+    return drawnBounds(surface, InkOrder::INK, InkOrder::INK);
+}
+
+bool showsShape(const DrawSurface& surface)
+{
+    return !drawnBounds(surface, InkOrder::HINT_BACK, InkOrder::HINT_FRONT).isNull();
+}
+
+class Frames : public GameTest {
+protected:
+    void SetUp() override
+    {
+        Boot();
+        frames.emplace(FrameLayoutType::BATTLE);
+    }
+    void TearDown() override
+    {
+        frames.reset();
+        GameTest::TearDown();
+    }
+
+    Screen screen;
+    std::optional<BareFrames> frames;
+};
+
+} // namespace
+
+TEST_F(Frames, LayouterFitsTheFramesToTheFreeArea)
+{
+    LetterFrameLayouter layouter;
+    layouter.Setup(FrameLayoutType::SINGLE, 0.3f);
+    EXPECT_NEAR(layouter.GetFrameWidthRel(false), 0.85, 1e-4);
+    EXPECT_NEAR(layouter.GetCenterOffsetRel(false).y, -0.0750625, 1e-4);
+
+    layouter.Setup(FrameLayoutType::BATTLE, 0.3f);
+    EXPECT_NEAR(layouter.GetMainFrameWidth(), BATTLE_FRAME_WIDTH, 0.01);
+    const Vec2 corner = layouter.GetCornerPosRel(false, FrameCorner::BottomRight);
+    const Vec2 subCorner = layouter.GetCornerPosRel(true, FrameCorner::TopLeft);
+    EXPECT_NEAR(corner.x - subCorner.x, 0.75 * 0.43 * layouter.GetFrameWidthRel(false), 1e-4);
+    EXPECT_NEAR(corner.y - subCorner.y, 0.1 * layouter.GetFrameHeightRel(false), 1e-4);
+
+    layouter.Setup(FrameLayoutType::SINGLE, FrameMargin{0.1f, 0.1f, 0.2f, 0.1f});
+    EXPECT_NEAR(layouter.GetCenterOffsetRel(false).x, 0.05, 1e-4);
+    EXPECT_NEAR(layouter.GetCornerPosRel(false, FrameCorner::TopLeft).y, 0.4, 1e-4);
+}
+
+TEST_F(Frames, ALetterIsWrittenRecordedAndStowedOnItsBlank)
+{
+    LetterFrame& frame = frames->Deploy(u"水"_s, {.Host = &screen, .Plate = &screen});
+    int finished = 0;
+    frame.GetPathDrawer().OnLetterDrawnHandler = [&] { ++finished; };
+    const Vec2 head = NextStroke(frame).front();
+    WriteStroke(frame, {head, head + Vec2{0, -0.1f}});
+    RunFor(1);
+    EXPECT_TRUE(inkBounds(*frame.Surface()).isNull());
+    EXPECT_TRUE(Sees(u"hook"_s));
+
+    WriteLetter();
+    EXPECT_EQ(finished, 1);
+    EXPECT_THAT(screen.Results, ElementsAre(true));
+    EXPECT_EQ(SettingManager::Instance().GetKanjiWeakScore(u"水"_s, false), 1);
+    EXPECT_EQ(PlayedSounds.count(u"Sounds/CorrectShort.wav"_s), 4);
+
+    frame.ShiftToPlateMode(0.42f, true, false);
+    frame.UpdatePlateModePosition({0.25f, 0.25f});
+    ASSERT_TRUE(RunUntil([&] { return frame.GetFrameState() == FrameState::STOWED; }, 0.5f));
+    EXPECT_EQ(CenterOf(u"writingSquare"_s).toPoint(), QPoint(810, 480));
+    EXPECT_NEAR(Find(u"writingSquare"_s).width() * frame.GetFrameScale(), 108, 0.1);
+    EXPECT_FALSE(inkBounds(*frame.Surface()).isNull());
+    EXPECT_TRUE(PlayedSounds.contains(u"Sounds/Attach.wav"_s));
+}
+
+TEST_F(Frames, DeployingAgainStartsFromAnEmptyLetter)
+{
+    LetterFrame& frame = frames->Deploy(u"川"_s);
+    WriteWrongStroke(frame);
+    EXPECT_EQ(frame.GetPathDrawer().GetNumMisses(), 1);
+    WriteNextKaku(frame);
+    frame.ShowHint(false, true, StrokeTracer::TraceColor::BLUE);
+    frame.ShiftToDrawingMode(0.1f);
+    RunFor(1);
+    EXPECT_EQ(frame.GetNumTotalKaku(), 3);
+    EXPECT_TRUE(inkBounds(*frame.Surface()).isNull());
+
+    EXPECT_FALSE(frame.SetLetter(u"あ"_s));
+    frame.BuildLetter();
+    frame.ShowHint(true, true, StrokeTracer::TraceColor::BLUE);
+    WriteStroke(frame, {{0, 0}, {0.2f, 0}});
+    EXPECT_FALSE(showsShape(*frame.Surface()));
+}
+
+TEST_F(Frames, APassingHintCostsAMissAndALastingOneTheRecord)
+{
+    LetterFrame& frame = frames->Deploy(u"十"_s, {.Host = &screen});
+    frame.ShowHint(false, true, StrokeTracer::TraceColor::BLUE);
+    RunFor(0.8f);
+    EXPECT_TRUE(showsShape(*frame.Surface()));
+    RunFor(1);
+    EXPECT_FALSE(showsShape(*frame.Surface()));
+
+    screen.IsHintBlank = true;
+    frame.ShowHint(true, true, StrokeTracer::TraceColor::BLUE);
+    RunFor(3);
+    EXPECT_EQ(frame.GetPathDrawer().GetNumMisses(), 1);
+    const auto currentKaku = [&] { return drawnBounds(*frame.Surface(), InkOrder::HINT_FRONT, InkOrder::HINT_FRONT); };
+    EXPECT_GT(currentKaku().width(), 3 * currentKaku().height());
+    WriteNextKaku(frame);
+    EXPECT_GT(currentKaku().height(), 3 * currentKaku().width());
+    WriteNextKaku(frame);
+    EXPECT_TRUE(screen.Results.empty());
+}
+
+TEST_F(Frames, TakesATapShorterThanAFrameButNoneOnAButton)
+{
+    LetterFrame& frame = frames->Deploy(u"一"_s, {.Host = &screen});
+    const auto tap = [&](Vec2 position) {
+        const QPointF onStage =
+            Camera::Instance().WorldToStage(frame.GetPosition() + position * frame.MainFrameWidthPhys);
+        Press(onStage);
+        Release(onStage);
+        Step();
+    };
+    for (const Vec2 elsewhere : {Vec2{-0.5f, 0.5f}, Vec2{0.5f, 0.5f}, Vec2{0.5f, -0.5f}, Vec2{0, 0.62f}})
+        tap(elsewhere);
+    EXPECT_EQ(frame.GetPathDrawer().GetNumMisses(), 0);
+
+    tap(NextStroke(frame).front());
+    EXPECT_EQ(screen.PenDowns, 1);
+    EXPECT_EQ(frame.GetPathDrawer().GetNumMisses(), 1);
+}
+
+TEST_F(Frames, IdlingInABattleBringsAHintEvenWithThePointerOverTheFrame)
+{
+    LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen, .IsOnlineBattle = true});
+    RunFor(5);
+    WriteNextKaku(frame);
+    RunFor(6.8f);
+    EXPECT_EQ(frame.GetPathDrawer().GetNumMisses(), 0);
+    RunFor(0.4f);
+    EXPECT_EQ(frame.GetPathDrawer().GetNumMisses(), 1);
+}
+
+TEST_F(Frames, AWonKakuFlashesOnlyInTheFrameThatHasIt)
+{
+    LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen, .IsOnlineBattle = true});
+    frame.SetCumulativeKakuNoOffset(5);
+    WriteLetter(frame);
+    EXPECT_THAT(screen.Kakus, ElementsAre(6, 7));
+    for (const int questionKakuIndex : {0, 4, 5, 7})
+        frame.OnKakuWon(questionKakuIndex);
+    EXPECT_EQ(PlayedSounds.count(u"Sounds/CorrectShort.wav"_s), 1);
+}
+
+TEST_F(Frames, ASubFrameShowsTheSameWritingSmaller)
+{
+    screen.SenderWidth = std::numeric_limits<float>::quiet_NaN();
+    LetterFrame& theirs =
+        frames->Deploy(u"村"_s, {.Host = &screen, .Drawer = DrawerType::Opponent, .IsOnlineBattle = true});
+    LetterFrame& mine = frames->Deploy(u"村"_s, {.IsOnlineBattle = true, .Mirror = &theirs.GetMirrorReceiver()});
+    const auto expectMirrored = [&](int order) {
+        const auto inFrameWidths = [order](const LetterFrame& frame) {
+            const DrawSurface& surface = *frame.Surface();
+            const QRectF box = drawnBounds(surface, order, order).translated(-surface.Center.x, -surface.Center.y);
+            return QLineF(box.topLeft() / surface.Side, box.bottomRight() / surface.Side);
+        };
+        EXPECT_GT(inFrameWidths(mine).length(), 0.2);
+        EXPECT_LT(QLineF(inFrameWidths(mine).p1(), inFrameWidths(theirs).p1()).length(), 0.06);
+        EXPECT_LT(QLineF(inFrameWidths(mine).p2(), inFrameWidths(theirs).p2()).length(), 0.06);
+    };
+
+    mine.ShowHint(false, false, StrokeTracer::TraceColor::BLUE);
+    RunFor(0.6f);
+    expectMirrored(InkOrder::MARKS);
+    WriteLetter(mine);
+    RunFor(1);
+    expectMirrored(InkOrder::INK);
+    EXPECT_THAT(screen.TheirBalls, ElementsAre(4, 7));
+
+    mine.EraseDrawnLetter();
+    RunFor(1);
+    EXPECT_TRUE(inkBounds(*theirs.Surface()).isNull());
+}
+
+TEST_F(Frames, APeerCannotBreakOrFloodASubFrame)
+{
+    constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+    LetterFrame& frame = frames->Deploy(u"山"_s, {.Host = &screen, .Drawer = DrawerType::Opponent, .Pen = u"../?"_s});
+    DrawingMirror& peer = frame.GetMirrorReceiver();
+    const auto sendEffects = [&] {
+        peer.AddRemoteHaneParticle();
+        for (const KakuGroup& group : {KakuGroup{}, KakuGroup{0}, KakuGroup{1, 4}, KakuGroup{1, 1}})
+            peer.AddRemoteKakuGroupEnergyBall(group);
+        peer.AddRemoteAlignedFrame({}, NOT_A_NUMBER);
+        peer.ShowRemoteDrawnPathTracer(0, NOT_A_NUMBER);
+        peer.ShowRemoteDrawnPathTracer(-1, 0.5f);
+        peer.ShowRemoteLineSegment(0, static_cast<EndType>(9));
+        peer.AddRemoteStrokeTraceParticle(0.2f, 0.4f, {1e30f, 0});
+        peer.SetRemoteStrokeTraceParticleSizeAndPosition(NOT_A_NUMBER, {});
+    };
+    sendEffects();
+    peer.ResetRemoteLastDrawnPath();
+    peer.AddRemoteDrawnPath(true);
+    for (const InkPoint& point :
+         {InkPoint{{NOT_A_NUMBER, 0}, {}, 0.4f}, InkPoint{{}, {1e9f, 0}, 0.4f}, InkPoint{{}, {}, -1}})
+        peer.AddRemotePoint(point);
+    EXPECT_EQ(frame.GetPathDrawer().GetDrawnPaths().back().GetNumPoints(), 0);
+    peer.AddRemotePoint({{}, {}, 0.4f, true});
+    sendEffects();
+    RunFor(0.1f);
+    EXPECT_TRUE(drawnBounds(*frame.Surface(), InkOrder::EMPHASIS, InkOrder::EMPHASIS).isNull());
+
+    for (int i = 0; i < 1000; ++i)
+        peer.AddRemotePoint({{1, 1}, {1, 1}, 0.4f});
+    EXPECT_EQ(frame.GetPathDrawer().GetDrawnPaths().back().GetNumPoints(), MirrorReceiver::MAX_POINTS_PER_SEGMENT);
+    for (int i = 0; i < 1000; ++i) {
+        peer.AddRemoteDrawnPath(true);
+        peer.AddRemoteAlignedFrame({}, 1);
+    }
+    EXPECT_LE(frame.GetPathDrawer().GetNumDrawnPaths(), MirrorReceiver::MAX_SEGMENTS);
+    EXPECT_LT(frame.findChildren<Graphic*>().size(), 1000);
+    RunFor(1);
+    EXPECT_TRUE(screen.TheirBalls.empty());
+}
+
+TEST_F(Frames, ADisplayReplaysTheStrokeOrderWithPlainComments)
+{
+    LetterDisplay display(nullptr);
+    BareFrames::Place(display, {100, 100, 600, 400});
+    ASSERT_TRUE(display.SetLetter(u"三"_s));
+    display.SetKakuCommentEntries({{2, {2}, u"earlier"_s}, {1, {1, 2}, u"<b>later</b>"_s}, {99, {99}, u"outside"_s}});
+    int ends = 0;
+    display.PlayStrokeOrder([&] { ++ends; });
+
+    ASSERT_TRUE(RunUntil([] { return IsVisible(u"hintMessage"_s); }, 2));
+    EXPECT_EQ(TextOf(u"hintMessage"_s), u"<b>later</b>"_s);
+    const qreal heightOfTwo = inkBounds(*display.Surface()).height();
+    RunFor(8);
+    EXPECT_GT(inkBounds(*display.Surface()).height(), 1.5 * heightOfTwo);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(IsVisible(u"hintMessage"_s));
+
+    std::vector<int> picked;
+    display.SetOnStrokeTouchedHandler([&](int segment) { picked.push_back(segment); });
+    for (const QPointF place : {QPointF(400, 430), QPointF(150, 300), QPointF(400, 170)})
+        TapAt(place);
+    EXPECT_THAT(picked, ElementsAre(2, 0));
+}
+
+TEST_F(Frames, AGuideGoesByItselfOrAtATap)
+{
+    HintButtonSuggestionGuide guide(nullptr, u"HANE_IS_NEEDED_HERE"_s);
+    guide.Open();
+    BareFrames::Place(guide, {100, 100, 500, 120});
+    Tap(u"HANE_IS_NEEDED_HERE"_s);
+    RunFor(0.4f);
+    EXPECT_FALSE(guide.IsActive());
+
+    guide.Open();
+    RunFor(1.9f);
+    EXPECT_TRUE(guide.IsOpen());
+    RunFor(0.5f);
+    EXPECT_FALSE(guide.IsActive());
+    EXPECT_TRUE(guide.IsAlreadyShown);
+}
+
+TEST_F(Frames, TheCircleOfALoserIsSilentButStillEnds)
+{
+    CorrectCircle circle(nullptr);
+    int ends = 0;
+    circle.OnCircleShownHandler = [&] { ++ends; };
+    circle.IsOpponents = true;
+    for (const bool hasLost : {false, true}) {
+        circle.HasLost = hasLost;
+        circle.Show(hasLost, true);
+        EXPECT_TRUE(circle.IsShowing());
+        RunFor(1);
+    }
+    EXPECT_EQ(ends, 2);
+    EXPECT_THAT(PlayedSounds.filter(u"Correct"_s), ElementsAre(u"Sounds/CorrectOpponent.wav"_s));
+}

@@ -1,0 +1,82 @@
+#include "core/MenuStringManager.h"
+#include "core/tools/ToolManager.h"
+#include "engine/draw/Ribbon.h"
+#include "engine/storage/Resources.h"
+#include "handwriting/ink/PenTexture.h"
+#include "tests/harness/GameTest.h"
+
+#include <QImageReader>
+
+namespace {
+
+bool covers(const Mesh& mesh, Vec2 point)
+{
+    for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
+        QPolygonF triangle;
+        for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3))
+            triangle.append({mesh.Vertices[index].Position.x, mesh.Vertices[index].Position.y});
+        if (triangle.containsPoint({point.x, point.y}, Qt::OddEvenFill))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(Ribbon, HasNeitherSpikesNorGapsHoweverSharplyItTurns)
+{
+    constexpr float PIXEL = 0.02f;
+    for (const Vec2 end : {Vec2{4, 0}, Vec2{4, 1}, Vec2{2, 2}, Vec2{2, -2}, Vec2{0, 0.1f}, Vec2{0, 0}, Vec2{2, 0}}) {
+        SCOPED_TRACE(testing::Message() << "to " << end.x << ", " << end.y);
+        const RibbonPath path{{{0, 0}, 1}, {{2, 0}, 1}, {{2, 0}, 1}, {end, 1}};
+        Mesh mesh;
+        TessellateRibbon(path, {}, PIXEL, 0, mesh);
+
+        for (const Mesh::Vertex& vertex : mesh.Vertices) {
+            const auto reach = [&](const RibbonPoint& point) { return Distance(point.Position, vertex.Position); };
+            EXPECT_LE(std::ranges::min(path | std::views::transform(reach)), 0.5f + PIXEL);
+        }
+        for (const RibbonPoint& point : path) {
+            for (int step = 0; step < 24; ++step) {
+                const float angle = 0.01f + 0.27f * static_cast<float>(step);
+                EXPECT_TRUE(covers(mesh, point.Position + Vec2{std::cos(angle), std::sin(angle)} * 0.46f));
+            }
+        }
+    }
+}
+
+TEST(PenTexture, StampsInTurnAndSparesTheHead)
+{
+    RandomSource random(1);
+    PenTexture pen{.Sprites = {u"a"_s, u"b"_s}, .UseSpriteInRoundRobin = true, .SpriteInterval = 3};
+    const auto stamps = [&] {
+        QString row;
+        for (int pointNo = 1; pointNo <= 12; ++pointNo)
+            row += pen.ChooseStamp(pointNo, random).value_or(PenStamp{u"."_s}).Texture;
+        return row;
+    };
+    EXPECT_EQ(stamps(), u"..b..a..b..a"_s);
+    pen.SuppressTextureSpriteOnHeadZone = true;
+    EXPECT_EQ(stamps(), u"...........a"_s);
+}
+
+TEST_F(GameTest, EveryPenAndPaperHasItsNameAndPictures)
+{
+    Boot();
+    const QJsonObject styles = Resources::LoadJson(u"Pens/pen_styles"_s);
+    QStringList pictures;
+    for (const ToolTypeEntry& entry : ToolManager::Instance().GetToolTypeList(ToolCategory::Pen)) {
+        EXPECT_TRUE(styles.contains(entry.Type)) << entry.Type.toStdString();
+        const PenTexture pen = PenTexture::Load(entry.Type);
+        pictures << pen.LineRendererMaterials << pen.LineRendererMaterialForHarai << pen.Sprites
+                 << u"PenIcons/%1.svg"_s.arg(entry.Type);
+        UiText(u"TOOL_"_s + entry.Type);
+    }
+    for (const ToolTypeEntry& entry : ToolManager::Instance().GetToolTypeList(ToolCategory::Paper)) {
+        pictures << u"Papers/%1.svg"_s.arg(entry.Type) << u"PaperIcons/%1.svg"_s.arg(entry.Type);
+        UiText(u"TOOL_"_s + entry.Type);
+    }
+    pictures.removeAll(QString());
+    for (const QString& picture : pictures)
+        EXPECT_TRUE(QImageReader(Resources::FilePath(picture)).size().isValid()) << picture.toStdString();
+}

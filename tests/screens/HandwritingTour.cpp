@@ -1,0 +1,100 @@
+#include "core/kanji/KanjiGradeManager.h"
+#include "core/settings/SettingManager.h"
+#include "core/tools/ToolManager.h"
+#include "handwriting/frame/CorrectCircle.h"
+#include "handwriting/frame/HintButtonSuggestionGuide.h"
+#include "handwriting/frame/LetterDisplay.h"
+#include "tests/harness/BareFrames.h"
+#include "tests/harness/Handwriting.h"
+#include "tests/screens/ScreenTour.h"
+
+namespace {
+
+class InkSheets : public ScreenTour {
+protected:
+    struct Sample {
+        QString Letter;
+        QString Pen;
+        QString Paper;
+    };
+
+    InkSheets() { Options.Engine.ScreenPixels = {960, 1280}; }
+
+    void ShootSheets(const QString& name, const QList<Sample>& samples, int columns)
+    {
+        const qreal cell = Camera::PANEL_WIDTH / static_cast<qreal>(columns);
+        const int perSheet = columns * (columns * 4 / 3);
+        for (int first = 0; first < samples.size(); first += perSheet) {
+            BareFrames sheet;
+            for (int i = 0; const Sample& sample : samples.mid(first, perSheet)) {
+                auto* display = new LetterDisplay(&sheet);
+                EXPECT_TRUE(display->SetLetter(sample.Letter));
+                display->SetPaper(sample.Paper);
+                display->ShowWritten(sample.Pen);
+                const QPoint place(i % columns, i / columns);
+                BareFrames::Place(*display, QRectF(QPointF(place) * cell, QSizeF(cell, cell)).adjusted(4, 4, -4, -4));
+                ++i;
+            }
+            Shoot(u"%1-%2"_s.arg(name).arg(first / perSheet + 1), 0.1f);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(InkSheets, LettersPensAndPapers)
+{
+    constexpr int NUM_LETTERS = 240;
+    Boot();
+    const QString all = KanjiGradeManager::Instance().GetAllLetters();
+    QList<Sample> letters;
+    for (int i = 1; i < NUM_LETTERS; ++i)
+        letters.append({all[i * all.size() / NUM_LETTERS]});
+    letters.append({u"鬱"_s});
+    ShootSheets(u"ink-letters"_s, letters, 6);
+
+    QList<Sample> pens;
+    for (const ToolTypeEntry& pen : ToolManager::Instance().GetToolTypeList(ToolCategory::Pen))
+        pens.append({u"海"_s, pen.Type});
+    ShootSheets(u"ink-pens"_s, pens, 3);
+
+    QList<Sample> papers;
+    for (const ToolTypeEntry& paper : ToolManager::Instance().GetToolTypeList(ToolCategory::Paper))
+        papers.append({u"永"_s, {}, paper.Type});
+    ShootSheets(u"ink-papers"_s, papers, 4);
+}
+
+TEST_F(ScreenTour, WritingFrame)
+{
+    Boot();
+    SettingManager::Instance().SetKakuCommentEntries(u"海"_s, {{1, {1, 2, 3}, u"水がはねる <b>three drops</b>"_s}});
+    BareFrames frames(FrameLayoutType::BATTLE);
+    LetterFrame& theirs =
+        frames.Deploy(u"海"_s, {.Drawer = DrawerType::Opponent, .Pen = u"RedWritingBrush"_s, .IsOnlineBattle = true});
+    LetterFrame& mine = frames.Deploy(u"海"_s, {.Mirror = &theirs.GetMirrorReceiver()});
+
+    mine.ShowHint(true, true, StrokeTracer::TraceColor::BLUE);
+    for (int kaku = 0; kaku < 3; ++kaku)
+        WriteNextKaku(mine);
+    Shoot(u"frame-comment"_s, 0.25f);
+    mine.HideHint();
+    RunFor(2);
+
+    WriteNextKaku(mine);
+    WriteNextKaku(mine);
+    Shoot(u"frame-flash"_s, 0.08f);
+    WriteStroke(mine, {{-0.3f, -0.1f}, {-0.3f, -0.12f}});
+    WriteWrongStroke(mine);
+    Shoot(u"frame-miss"_s, 0.4f);
+    RunFor(3);
+
+    WriteLetter(mine);
+    auto* circle = new CorrectCircle(&frames);
+    circle->SetCenterOffset(0.9f * frames.Layouter.GetFrameWidthRel(false), frames.Layouter.GetCenterOffsetRel(false));
+    Stage::Instance().Show(circle);
+    circle->Show(false, false);
+    auto* guide = new HintButtonSuggestionGuide(&frames, u"HANE_IS_NEEDED_HERE"_s, Qt::AlignBottom | Qt::AlignRight);
+    guide->Open();
+    BareFrames::Place(*guide, {500, 400, 460, 110});
+    Shoot(u"frame-correct"_s, 0.5f);
+}
