@@ -84,6 +84,7 @@ void PathDrawer::onDrawBegan(Vec2 position)
     }
 
     isContinuousDraw = isDrawingConnected = false;
+    hookOffset = {};
     openSegment(position, sample);
     listeners.Writing.OnInputStarted();
     setState(PenState::Drawing);
@@ -123,7 +124,7 @@ void PathDrawer::onDrawContinued(Vec2 position)
     const Vec2 adjusted = stroke().GetAdjustedMousePos(sample + carriedPull, settings.Level.PosAdjustRatio);
     if (turns.HasTurnedOutOf(stroke()))
         turnIntoNextStroke(position, sample, adjusted);
-    else if (const PathVerdict verdict = stroke().CheckPath(sample); verdict != PathVerdict::OnPath)
+    else if (const PathVerdict verdict = stroke().CheckPath(sample + hookOffset); verdict != PathVerdict::OnPath)
         abortStroke(verdict);
     else
         inkCrossedGates(adjusted);
@@ -143,6 +144,9 @@ void PathDrawer::turnIntoNextStroke(Vec2 position, Vec2 sample, Vec2 adjusted)
     letter.ProceedToNextStroke();
     openSegment(position, sample);
     isContinuousDraw = true;
+    // The new segment starts at the pulled position, and a hook's gates are narrow. Measured from the unpulled
+    // one, a stroke that ended a little off would pass without its hook and be refused with it.
+    hookOffset = letter.IsCurrentStrokeHane() ? adjusted - sample : Vec2{};
     letter.RelocateToStartAt(adjusted);
 }
 

@@ -88,6 +88,7 @@ private:
     PenState state = PenState::Released;
     bool isPointerPressed = false;
     Vec2 startPosAdjustOffset;       ///< The pull of the pen-down, added to every later sample of the stroke.
+    Vec2 hookOffset;                 ///< From the pen to where it turned into a hook, once it has.
     Vec2 prevDrawnPos;               ///< Where the search for crossed gates starts.
     bool isContinuousDraw = false;   ///< This pen-down has turned into another segment.
     bool isDrawingConnected = false; ///< It has run on into a kaku that may, but need not, be joined.

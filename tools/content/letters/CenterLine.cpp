@@ -1,5 +1,6 @@
 #include "tools/content/letters/CenterLine.h"
 
+#include "handwriting/model/StrokeClasses.h"
 #include "tools/content/common/Polyline.h"
 
 namespace content {
@@ -7,9 +8,7 @@ namespace {
 
 constexpr float SMOOTHING_SIGMA = 6; ///< In points of the drawing.
 constexpr float POINT_SPACING = 1.5f;
-/// The judge narrows the goal zone of a bent stroke to its very end, but only if the stroke has more points than this.
 constexpr int MIN_POINTS = 10;
-constexpr float MAX_BEND_OF_FULL_LINE = 59;
 
 /// Beyond its ends the line is continued by its own image, turned half around, which keeps the ends in place.
 Vec2 mirroredAt(std::span<const Vec2> line, int index)
@@ -42,7 +41,7 @@ std::vector<Vec2> MakeCenterLine(std::span<const Vec2> piece)
 {
     const std::vector<Vec2> line = smoothed(piece);
     std::vector<Vec2> center = ResampleBySpacing(line, POINT_SPACING);
-    if (center.size() < MIN_POINTS || Bend(center) > MAX_BEND_OF_FULL_LINE)
+    if (center.size() < MIN_POINTS)
         center = ResampleByCount(line, MIN_POINTS);
     // The gates beyond the tail continue the last two steps; if those differ, they cross the last real gate.
     const size_t last = center.size() - 1;
@@ -50,12 +49,24 @@ std::vector<Vec2> MakeCenterLine(std::span<const Vec2> piece)
     return center;
 }
 
+Vec2 StraighteningStretch(std::span<const Vec2> center)
+{
+    constexpr float MAX_STORED_BEND = 55;
+    constexpr std::array<Vec2, 7> STRETCHES{{{1, 1}, {2, 1}, {1, 2}, {4, 1}, {1, 4}, {8, 1}, {1, 8}}};
+    const auto isStraightened = [&](Vec2 stretch) {
+        std::vector<Vec2> stretched;
+        for (const Vec2 point : center)
+            stretched.push_back(ScalePerAxis(point, stretch));
+        // Not folded, because the judge does not fold it.
+        return std::abs(AverageHeadAngle(stretched) - AverageTailAngle(stretched)) <= MAX_STORED_BEND;
+    };
+    const auto* found = std::ranges::find_if(STRETCHES, isStraightened);
+    return found != STRETCHES.end() ? *found : STRETCHES.front();
+}
+
 float Bend(std::span<const Vec2> center)
 {
-    constexpr size_t WINDOW = 4;
-    const size_t last = center.size() - 1;
-    return FoldedAngleDifference(Vector2ToAngle(center[WINDOW] - center[0]),
-                                 Vector2ToAngle(center[last] - center[last - WINDOW]));
+    return FoldedAngleDifference(AverageHeadAngle(center), AverageTailAngle(center));
 }
 
 } // namespace content

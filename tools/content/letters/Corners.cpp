@@ -1,7 +1,5 @@
 #include "tools/content/letters/Corners.h"
 
-#include "tools/content/letters/CenterLine.h"
-
 namespace content {
 namespace {
 
@@ -13,6 +11,8 @@ constexpr int steps(float length)
 
 constexpr int CORNER_CHORD = steps(4);
 constexpr int ROUND_CORNER_CHORD = steps(6);
+constexpr int WIDE_CHORD = steps(12);
+constexpr int CORNER_ROUNDING = steps(2);
 constexpr int MIN_CORNER_GAP = steps(6);
 /// What lies closer to the head is the brush being set down, which a pen does not copy.
 constexpr int HEAD_MARGIN = steps(6);
@@ -24,7 +24,10 @@ constexpr int MIN_PIECE = steps(8);
 constexpr float CORNER_ANGLE = 55;
 constexpr float PLAIN_STROKE_CORNER_ANGLE = 70;
 constexpr float ROUND_CORNER_ANGLE = 45;
-constexpr float MAX_BEND = 50;
+constexpr float CURL_ANGLE = 30;
+constexpr float MAX_BEND = 55;
+constexpr float MIN_WIDE_TURN = 42;
+constexpr float MAX_WINDING_ANGLE = 68;
 
 using Line = std::span<const Vec2>;
 
@@ -77,9 +80,11 @@ void cutRoundHook(Line line, std::vector<int>& cuts)
     const int zone = lastIndex(line) - HOOK_ZONE;
     if (!cuts.empty() && cuts.back() >= zone)
         return;
+    const bool curlsUp = FoldedAngleDifference(Vector2ToAngle(line.back() - line[line.size() - 3]), 90) < 45;
     const int first = cuts.empty() ? zone : std::max(zone, cuts.back() + MIN_CORNER_GAP);
-    if (const std::vector<int> turns = turnsBySharpness(line, first, ROUND_CORNER_CHORD, ROUND_CORNER_ANGLE);
-        !turns.empty())
+    const std::vector<int> turns =
+        turnsBySharpness(line, first, ROUND_CORNER_CHORD, curlsUp ? CURL_ANGLE : ROUND_CORNER_ANGLE);
+    if (!turns.empty())
         cuts.push_back(turns.front());
 }
 
@@ -91,22 +96,40 @@ int farthestFromChord(Line piece)
     return static_cast<int>(farthest - piece.begin());
 }
 
-void cutBends(Line line, std::vector<int>& cuts, const QString& types)
+/// How much a piece bends, apart from the rounding of the corners at its ends.
+float innerBend(Line piece)
+{
+    const int last = lastIndex(piece) - CORNER_ROUNDING;
+    return FoldedAngleDifference(Vector2ToAngle(piece[CORNER_ROUNDING + CORNER_CHORD] - piece[CORNER_ROUNDING]),
+                                 Vector2ToAngle(piece[last] - piece[last - CORNER_CHORD]));
+}
+
+/// Every cut is a turn that the writer has to make, so a gentle curve stays whole.
+void cutBends(Line line, std::vector<int>& cuts)
 {
     std::vector<int> ends = cuts;
     ends.push_back(lastIndex(line));
     int head = 0;
     for (const int tail : ends) {
         const Line piece = line.subspan(head, tail - head + 1);
-        // The middle of ㇋ is a zigzag in most hands, however gently it is drawn.
-        const bool isZigzag = types.startsWith(u'㇋') && ends.size() == 3 && tail == ends[1];
         const int farthest = farthestFromChord(piece);
         const bool leavesPieces = farthest >= MIN_CORNER_GAP && lastIndex(piece) - farthest >= MIN_CORNER_GAP;
-        if (leavesPieces && (isZigzag || Bend(MakeCenterLine(piece)) > MAX_BEND))
+        if (leavesPieces && innerBend(piece) > MAX_BEND && turnAt(piece, farthest, WIDE_CHORD) > MIN_WIDE_TURN)
             cuts.push_back(head + farthest);
         head = tail;
     }
     std::ranges::sort(cuts);
+}
+
+/// Whether all that follows the first cut only winds downward, as in ⻌. Hands write that as anything from a
+/// zigzag to a straight line, and a single wavy segment takes them all.
+bool windsDownAfterFirstCut(Line line, std::span<const int> cuts)
+{
+    for (int i = cuts.front() + CORNER_ROUNDING; i + ROUND_CORNER_CHORD <= lastIndex(line); ++i) {
+        if (FoldedAngleDifference(Vector2ToAngle(line[i + ROUND_CORNER_CHORD] - line[i]), -90) > MAX_WINDING_ANGLE)
+            return false;
+    }
+    return true;
 }
 
 /// A hand takes two turns that are close together as one. The last cut stays, as it starts the hook.
@@ -124,12 +147,15 @@ void mergeCloseCuts(std::vector<int>& cuts)
 
 std::vector<int> FindCuts(std::span<const Vec2> line, const QString& types)
 {
-    const bool isPlain = !types.isEmpty() && QStringView(u"㇐㇑㇒㇔㇏㇀").contains(types.front());
+    const auto isOneOf = [&](QStringView list) { return !types.isEmpty() && list.contains(types.front()); };
+    const bool isPlain = isOneOf(u"㇐㇑㇒㇔㇏㇀");
     std::vector<int> cuts = findCorners(line, isPlain ? PLAIN_STROKE_CORNER_ANGLE : CORNER_ANGLE);
     if (isPlain && cuts.empty())
         return cuts;
+    if (isOneOf(u"㇋") && !cuts.empty() && windsDownAfterFirstCut(line, cuts))
+        return {cuts.front()};
     cutRoundHook(line, cuts);
-    cutBends(line, cuts, types);
+    cutBends(line, cuts);
     mergeCloseCuts(cuts);
     return cuts;
 }

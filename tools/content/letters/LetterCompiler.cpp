@@ -1,6 +1,7 @@
 #include "tools/content/letters/LetterCompiler.h"
 
 #include "tools/content/letters/BrushOutline.h"
+#include "tools/content/letters/CenterLine.h"
 #include "tools/content/letters/SegmentLinks.h"
 #include "tools/content/letters/StrokeSplitter.h"
 #include "tools/content/letters/SyntheticStrokes.h"
@@ -12,6 +13,7 @@ namespace content {
 namespace {
 
 constexpr int JOYO_COUNT = 2136;
+constexpr Vec2 CORNER = Vec2{KANJIVG_BOX, KANJIVG_BOX} * (MODEL_UNITS / 2);
 /// The judge reads classes from low template numbers, so serial numbers stay clear of them.
 constexpr int FIRST_SERIAL = 1000;
 
@@ -56,25 +58,25 @@ QString categoryOf(const Segment& segment)
 }
 
 /// Written by hand: a million points take many seconds as QJsonObjects.
-QByteArray pointList(std::span<const Vec2> points)
+QByteArray pointList(std::span<const Vec2> points, Vec2 scale)
 {
     QByteArray list = "[";
     for (const Vec2 point : points) {
-        list += R"({"x":)" + QByteArray::number(std::lround(point.x * MODEL_UNITS)) + R"(,"y":)" +
-                QByteArray::number(std::lround(point.y * MODEL_UNITS)) + "},";
+        list += R"({"x":)" + QByteArray::number(std::lround(point.x * scale.x)) + R"(,"y":)" +
+                QByteArray::number(std::lround(point.y * scale.y)) + "},";
     }
     list.back() = ']';
     return list;
 }
 
-QJsonObject pair(float value)
+QJsonObject toJson(Vec2 vector)
 {
-    return {{u"x"_s, value}, {u"y"_s, value}};
+    return {{u"x"_s, vector.x}, {u"y"_s, vector.y}};
 }
 
-QJsonObject makeEntry(std::span<const Segment> letter, int index, const QString& name)
+QJsonObject makeEntry(std::span<const Segment> letter, int index, const QString& name, Vec2 stretch)
 {
-    QJsonObject entry{{u"Name"_s, name}, {u"Scale"_s, pair(1)}};
+    QJsonObject entry{{u"Name"_s, name}, {u"Scale"_s, toJson({1 / stretch.x, 1 / stretch.y})}};
     if (!letter[index].IsFirstOfKaku)
         entry[u"IsConnectedToPrev"] = true;
 
@@ -110,22 +112,23 @@ public:
         QJsonArray entries;
         for (int i = 0; i < std::ssize(segments); ++i) {
             const QString category = categoryOf(segments[i]);
-            entries.append(makeEntry(segments, i, writeTemplate(category, segments[i], brushWidth)));
+            const Vec2 stretch = StraighteningStretch(segments[i].Center);
+            const QString name = writeTemplate(category, segments[i], brushWidth, stretch * MODEL_UNITS);
+            entries.append(makeEntry(segments, i, name, stretch));
             strokes.Offer(letter, i, category, segments[i]);
         }
-        step.WriteJson(u"LetterPaths/"_s + letter,
-                       {{u"Corner"_s, pair(KANJIVG_BOX / 2 * MODEL_UNITS)}, {u"StrokeEntries"_s, entries}});
+        step.WriteJson(u"LetterPaths/"_s + letter, {{u"Corner"_s, toJson(CORNER)}, {u"StrokeEntries"_s, entries}});
     }
 
     void WriteStrokeTable() { step.Write(u"Common/stroke_input_table.txt"_s, strokes.MakeTable()); }
 
 private:
-    QString writeTemplate(const QString& category, const Segment& segment, float brushWidth)
+    QString writeTemplate(const QString& category, const Segment& segment, float brushWidth, Vec2 scale)
     {
         QString name = category + u'_' + QString::number(nextSerial++);
-        step.Write(u"LetterPaths/Strokes/%1.json"_s.arg(name), R"({"Center":)" + pointList(segment.Center) +
-                                                                   R"(,"Contour":)" +
-                                                                   pointList(MakeOutline(segment, brushWidth)) + '}');
+        step.Write(u"LetterPaths/Strokes/%1.json"_s.arg(name),
+                   R"({"Center":)" + pointList(segment.Center, scale) + R"(,"Contour":)" +
+                       pointList(MakeOutline(segment, brushWidth), scale) + '}');
         return name;
     }
 

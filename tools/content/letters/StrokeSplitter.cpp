@@ -12,7 +12,7 @@ using enum SegmentKind;
 constexpr float MAX_HOOK_LENGTH = 22;
 constexpr float ALWAYS_HOOK_LENGTH = 6;
 /// A piece whose head and tail differ by more is no horizontal, vertical or sweep.
-constexpr float BENT_ANGLE = 45;
+constexpr float BENT_ANGLE = 65;
 
 /// The kind that a stroke type stands for, if it is one of those that are written in one movement.
 std::optional<SegmentKind> plainKind(QChar type)
@@ -26,9 +26,10 @@ std::optional<SegmentKind> plainKind(QChar type)
 SegmentKind kindByDirection(const Segment& segment)
 {
     const float angle = segment.Angle();
-    if (Bend(segment.Center) > BENT_ANGLE)
+    const bool headsLeft = angle < -112 || angle > 150;
+    if (Bend(segment.Center) > BENT_ANGLE && !(headsLeft && segment.IsLastOfKaku))
         return Sonota;
-    if (angle < -112 || angle > 150)
+    if (headsLeft)
         return NanameLeft;
     if (angle < -68)
         return Tate;
@@ -80,6 +81,11 @@ std::vector<Segment> SplitStroke(const KanjiVgStroke& stroke, int kaku)
         line.push_back({point.x - KANJIVG_BOX / 2, KANJIVG_BOX / 2 - point.y});
 
     std::vector<int> cuts = FindCuts(line, stroke.Type);
+    // The flick that a brush leaves at the end of a dot is no part of the dot.
+    if (stroke.Type.startsWith(u'㇔') && !stroke.Type.contains(u'㇀') && cuts.size() == 1) {
+        line.resize(cuts.front() + 1);
+        cuts.clear();
+    }
     cuts.push_back(static_cast<int>(line.size()) - 1);
 
     std::vector<Segment> segments;
