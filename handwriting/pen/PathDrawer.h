@@ -23,6 +23,7 @@ public:
     /// One sample, judged as it is.
     void HandleMouseInput(Vec2 position, bool isMouseDown, bool isMouseUp);
     bool IsDrawing() const { return state == PenState::Drawing; }
+    bool IsLetterDrawn() const { return isLetterDrawn; }
 
     /// Erases the letter. Its misses stay.
     void ResetAllDrawnPaths();
