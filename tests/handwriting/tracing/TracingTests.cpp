@@ -81,37 +81,47 @@ TEST_F(Tracing, EveryModelIsSoundInFramesOfAllSizes)
     EXPECT_EQ(sound.Exceptions, 0) << sound.Examples.toStdString();
 }
 
-class TracingAtSpeed : public Tracing, public testing::WithParamInterface<float> {};
+class TracingInFrame : public Tracing, public testing::WithParamInterface<float> {};
 
-TEST_P(TracingAtSpeed, EveryKanjiPassesAlongItsOwnModel)
+TEST_P(TracingInFrame, EveryKanjiPassesAlongItsOwnModel)
 {
-    const float speed = GetParam();
-    const std::vector<LetterModel> all = models();
+    struct Run {
+        Difficulty Level;
+        float Speed;
+        Tally WithHooks;
+        Tally WithoutHooks;
+    };
+    std::vector<Run> runs;
     for (const Difficulty level : {DIFFICULTY_EASY, DIFFICULTY_MEDIUM, DIFFICULTY_HARD}) {
-        for (const float frameWidth : {TRAINING_FRAME_WIDTH, BATTLE_FRAME_WIDTH}) {
-            Tally withHooks;
-            Tally withoutHooks;
-            for (const LetterModel& model : all) {
-                const auto passes = [&](const std::vector<PenStroke>& strokes) {
-                    LetterTracer tracer(model, {level, speed, frameWidth});
-                    return tracer.WriteLetter(strokes).empty() && tracer.GetDrawer().IsLetterDrawn();
-                };
-                const std::vector<PenStroke> hooked = ModelStrokes(model, true);
-                const std::vector<PenStroke> plain = ModelStrokes(model, false);
-                const bool passesHooked = passes(hooked);
-                withHooks.Count(passesHooked, model.Letter);
-                withoutHooks.Count(plain == hooked ? passesHooked : passes(plain), model.Letter);
-            }
-            for (const Tally& tally : {withHooks, withoutHooks}) {
-                EXPECT_GE(tally.Share(), speed == TraceOptions().Speed ? 1 : 0.999)
-                    << "pull " << level.PosAdjustRatio << ", frame " << frameWidth << ": "
-                    << tally.Examples.toStdString();
-            }
+        for (const float speed : {0.3f, 1.5f, 4.0f})
+            runs.push_back({level, speed});
+    }
+
+    for (const LetterModel& model : models()) {
+        LetterTracer tracer(model, {.FrameWidth = GetParam()});
+        const std::vector<PenStroke> hooked = ModelStrokes(model, true);
+        const std::vector<PenStroke> plain = ModelStrokes(model, false);
+        for (Run& run : runs) {
+            const auto passes = [&](const std::vector<PenStroke>& strokes) {
+                tracer.Restart(run.Level, run.Speed);
+                return tracer.WriteLetter(strokes).empty() && tracer.GetDrawer().IsLetterDrawn();
+            };
+            const bool passesHooked = passes(hooked);
+            run.WithHooks.Count(passesHooked, model.Letter);
+            run.WithoutHooks.Count(plain == hooked ? passesHooked : passes(plain), model.Letter);
+        }
+    }
+
+    for (const Run& run : runs) {
+        for (const Tally& tally : {run.WithHooks, run.WithoutHooks}) {
+            EXPECT_GE(tally.Share(), run.Speed == 1.5f ? 1 : 0.999)
+                << "pull " << run.Level.PosAdjustRatio << ", speed " << run.Speed << ": "
+                << tally.Examples.toStdString();
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameWidthsPerSecond, TracingAtSpeed, testing::Values(0.3f, 1.5f, 4.0f));
+INSTANTIATE_TEST_SUITE_P(TrainingAndBattle, TracingInFrame, testing::Values(TRAINING_FRAME_WIDTH, BATTLE_FRAME_WIDTH));
 
 TEST_F(Tracing, WrongStrokesAreRefused)
 {
@@ -120,11 +130,12 @@ TEST_F(Tracing, WrongStrokesAreRefused)
     Tally stoppedEarly;
     Tally askew;
     Tally outOfOrder;
-    for (const LetterModel& model : models(12)) {
+    for (const LetterModel& model : models(4)) {
         const std::vector<PenStroke> strokes = ModelStrokes(model);
+        LetterTracer tracer(model, {});
         for (size_t kaku = 0; kaku < strokes.size(); ++kaku) {
             const auto expectRefused = [&](Tally& tally, const PenStroke& wrong) {
-                LetterTracer tracer(model, {});
+                tracer.Restart(DIFFICULTY_MEDIUM, TraceOptions().Speed);
                 tracer.WriteLetter(std::span(strokes).first(kaku));
                 tally.Count(!tracer.Write(wrong), model.Letter + QString::number(kaku + 1));
             };

@@ -24,6 +24,7 @@ constexpr int MIN_PIECE = steps(8);
 constexpr float CORNER_ANGLE = 55;
 constexpr float PLAIN_STROKE_CORNER_ANGLE = 70;
 constexpr float ROUND_CORNER_ANGLE = 45;
+constexpr float TICK_ANGLE = 95;
 constexpr float CURL_ANGLE = 30;
 constexpr float MAX_BEND = 55;
 constexpr float MIN_WIDE_TURN = 42;
@@ -34,6 +35,11 @@ using Line = std::span<const Vec2>;
 int lastIndex(Line line)
 {
     return static_cast<int>(line.size()) - 1;
+}
+
+bool isPlainType(const QString& types)
+{
+    return !types.isEmpty() && PLAIN_STROKE_TYPES.contains(types.front());
 }
 
 float turnAt(Line line, int index, int chord)
@@ -147,17 +153,35 @@ void mergeCloseCuts(std::vector<int>& cuts)
 
 std::vector<int> FindCuts(std::span<const Vec2> line, const QString& types)
 {
-    const auto isOneOf = [&](QStringView list) { return !types.isEmpty() && list.contains(types.front()); };
-    const bool isPlain = isOneOf(u"㇐㇑㇒㇔㇏㇀");
+    const bool isPlain = isPlainType(types);
     std::vector<int> cuts = findCorners(line, isPlain ? PLAIN_STROKE_CORNER_ANGLE : CORNER_ANGLE);
     if (isPlain && cuts.empty())
         return cuts;
-    if (isOneOf(u"㇋") && !cuts.empty() && windsDownAfterFirstCut(line, cuts))
+    if (types.startsWith(u'㇋') && !cuts.empty() && windsDownAfterFirstCut(line, cuts))
         return {cuts.front()};
     cutRoundHook(line, cuts);
     cutBends(line, cuts);
     mergeCloseCuts(cuts);
     return cuts;
+}
+
+std::span<const Vec2> TrimBrushMarks(std::span<const Vec2> line, const QString& types)
+{
+    if (!isPlainType(types))
+        return line;
+    if (types.startsWith(u'㇔') && !types.contains(u'㇀')) {
+        if (const std::vector<int> corners = findCorners(line, PLAIN_STROKE_CORNER_ANGLE); !corners.empty())
+            return line.first(corners.front() + 1);
+    }
+    int tick = 0;
+    float sharpest = TICK_ANGLE;
+    for (int i = 1; i < std::min(HEAD_MARGIN, lastIndex(line) / 2); ++i) {
+        if (const float turn = turnAt(line, i, CORNER_CHORD); turn > sharpest) {
+            sharpest = turn;
+            tick = i;
+        }
+    }
+    return line.subspan(tick);
 }
 
 } // namespace content

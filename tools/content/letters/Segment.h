@@ -10,6 +10,9 @@ namespace content {
 /// Model units in one unit of the box.
 constexpr float MODEL_UNITS = 40;
 
+/// KanjiVG's types for the strokes that are written in one movement.
+constexpr QStringView PLAIN_STROKE_TYPES = u"㇐㇑㇒㇔㇏㇀";
+
 enum class SegmentKind { Yoko, Tate, Ten, NanameLeft, NanameRight, NanameRightUp, Hane, Sonota };
 
 struct Segment {

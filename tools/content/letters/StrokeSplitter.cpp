@@ -17,9 +17,8 @@ constexpr float BENT_ANGLE = 65;
 /// The kind that a stroke type stands for, if it is one of those that are written in one movement.
 std::optional<SegmentKind> plainKind(QChar type)
 {
-    constexpr QStringView TYPES = u"㇐㇑㇒㇔㇏㇀";
     constexpr std::array KINDS{Yoko, Tate, NanameLeft, Ten, NanameRight, NanameRightUp};
-    const qsizetype index = TYPES.indexOf(type);
+    const qsizetype index = PLAIN_STROKE_TYPES.indexOf(type);
     return index >= 0 ? std::optional(KINDS[index]) : std::nullopt;
 }
 
@@ -76,22 +75,18 @@ bool isHook(const Segment& last, const QString& types)
 
 std::vector<Segment> SplitStroke(const KanjiVgStroke& stroke, int kaku)
 {
-    std::vector<Vec2> line;
+    std::vector<Vec2> drawn;
     for (const Vec2 point : stroke.Points)
-        line.push_back({point.x - KANJIVG_BOX / 2, KANJIVG_BOX / 2 - point.y});
+        drawn.push_back({point.x - KANJIVG_BOX / 2, KANJIVG_BOX / 2 - point.y});
 
+    const std::span<const Vec2> line = TrimBrushMarks(drawn, stroke.Type);
     std::vector<int> cuts = FindCuts(line, stroke.Type);
-    // The flick that a brush leaves at the end of a dot is no part of the dot.
-    if (stroke.Type.startsWith(u'㇔') && !stroke.Type.contains(u'㇀') && cuts.size() == 1) {
-        line.resize(cuts.front() + 1);
-        cuts.clear();
-    }
     cuts.push_back(static_cast<int>(line.size()) - 1);
 
     std::vector<Segment> segments;
     int head = 0;
     for (const int tail : cuts) {
-        Segment segment{.Center = MakeCenterLine(std::span(line).subspan(head, tail - head + 1)),
+        Segment segment{.Center = MakeCenterLine(line.subspan(head, tail - head + 1)),
                         .Kaku = kaku,
                         .IsFirstOfKaku = head == 0,
                         .IsLastOfKaku = tail == cuts.back()};

@@ -84,18 +84,26 @@ std::vector<Vec2> PointerPositions(const PenStroke& stroke, float speed)
 }
 
 LetterTracer::LetterTracer(const LetterModel& model, const TraceOptions& options)
-    : options(options), modelStrokes(ModelStrokes(model)), letter({}, options.FrameWidth),
-      drawer(letter, {accepted, hints, bonuses, writing}, {.Level = options.Level})
+    : modelStrokes(ModelStrokes(model)), letter({}, options.FrameWidth)
 {
     letter.SetLetter(model);
+    Restart(options.Level, options.Speed);
+}
+
+void LetterTracer::Restart(Difficulty level, float newSpeed)
+{
+    speed = newSpeed;
+    letter.ResetAll();
+    letter.RealignTo({});
+    drawer.emplace(letter, PenListeners{accepted, hints, bonuses, writing}, PenSettings{.Level = level});
 }
 
 bool LetterTracer::Write(const PenStroke& stroke)
 {
     const int before = accepted.Count;
-    for (const Vec2 position : PointerPositions(stroke, options.Speed))
-        drawer.HandlePointer(position * options.FrameWidth, true);
-    drawer.HandlePointer({}, false);
+    for (const Vec2 position : PointerPositions(stroke, speed))
+        drawer->HandlePointer(position * letter.GetFrameWidth(), true);
+    drawer->HandlePointer({}, false);
     return accepted.Count > before;
 }
 

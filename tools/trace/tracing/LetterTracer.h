@@ -29,12 +29,14 @@ class LetterTracer {
 public:
     LetterTracer(const LetterModel& model, const TraceOptions& options);
 
+    /// Starts again on a blank frame, which is far quicker than building the letter anew.
+    void Restart(Difficulty level, float newSpeed);
     /// Whether the stroke was taken as the next kaku.
     bool Write(const PenStroke& stroke);
     /// Writes one stroke for every kaku, and the model's after each refused one. Gives the refused kakus' numbers.
     std::vector<int> WriteLetter(std::span<const PenStroke> strokes);
 
-    const PathDrawer& GetDrawer() const { return drawer; }
+    const PathDrawer& GetDrawer() const { return *drawer; }
 
 private:
     struct KakuCounter : InkListener {
@@ -42,12 +44,12 @@ private:
         int Count = 0;
     };
 
-    TraceOptions options;
+    float speed = 0;
     std::vector<PenStroke> modelStrokes;
     KakuCounter accepted;
     HintListener hints;
     BonusListener bonuses;
     WritingListener writing;
     LetterPathChecker letter;
-    PathDrawer drawer;
+    std::optional<PathDrawer> drawer;
 };
