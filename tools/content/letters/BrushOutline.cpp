@@ -46,7 +46,7 @@ float interpolate(const Pressure& pressure, float share)
 /// The judge measures the outline within 0.4 of a gate, and gates are narrow near a head. This fits the widest frame.
 float maxWidthAt(float distanceFromHead)
 {
-    return 2.2f + 0.2f * distanceFromHead;
+    return 2 + 0.17f * distanceFromHead;
 }
 
 } // namespace

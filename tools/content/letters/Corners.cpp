@@ -24,7 +24,6 @@ constexpr int MIN_PIECE = steps(8);
 constexpr float CORNER_ANGLE = 55;
 constexpr float PLAIN_STROKE_CORNER_ANGLE = 70;
 constexpr float ROUND_CORNER_ANGLE = 45;
-constexpr float TICK_ANGLE = 95;
 constexpr float CURL_ANGLE = 30;
 constexpr float MAX_BEND = 55;
 constexpr float MIN_WIDE_TURN = 42;
@@ -165,23 +164,12 @@ std::vector<int> FindCuts(std::span<const Vec2> line, const QString& types)
     return cuts;
 }
 
-std::span<const Vec2> TrimBrushMarks(std::span<const Vec2> line, const QString& types)
+std::span<const Vec2> TrimDotFlick(std::span<const Vec2> line, const QString& types)
 {
-    if (!isPlainType(types))
+    if (!types.startsWith(u'㇔') || types.contains(u'㇀'))
         return line;
-    if (types.startsWith(u'㇔') && !types.contains(u'㇀')) {
-        if (const std::vector<int> corners = findCorners(line, PLAIN_STROKE_CORNER_ANGLE); !corners.empty())
-            return line.first(corners.front() + 1);
-    }
-    int tick = 0;
-    float sharpest = TICK_ANGLE;
-    for (int i = 1; i < std::min(HEAD_MARGIN, lastIndex(line) / 2); ++i) {
-        if (const float turn = turnAt(line, i, CORNER_CHORD); turn > sharpest) {
-            sharpest = turn;
-            tick = i;
-        }
-    }
-    return line.subspan(tick);
+    const std::vector<int> corners = findCorners(line, PLAIN_STROKE_CORNER_ANGLE);
+    return corners.empty() ? line : line.first(corners.front() + 1);
 }
 
 } // namespace content

@@ -79,7 +79,7 @@ std::vector<Segment> SplitStroke(const KanjiVgStroke& stroke, int kaku)
     for (const Vec2 point : stroke.Points)
         drawn.push_back({point.x - KANJIVG_BOX / 2, KANJIVG_BOX / 2 - point.y});
 
-    const std::span<const Vec2> line = TrimBrushMarks(drawn, stroke.Type);
+    const std::span<const Vec2> line = TrimDotFlick(drawn, stroke.Type);
     std::vector<int> cuts = FindCuts(line, stroke.Type);
     cuts.push_back(static_cast<int>(line.size()) - 1);
 
