@@ -4,9 +4,11 @@
 #include "ui/dialogs/ConfirmDialogManager.h"
 #include "ui/dialogs/HintDialog.h"
 #include "ui/panels/PanelManager.h"
+#include "ui/share/ShareSheet.h"
 
 struct UiServices {
     PanelManager panels;
     ConfirmDialogManager confirmDialog;
     HintDialogManager hintDialog;
+    ShareSheet shareSheet;
 };

@@ -1,0 +1,58 @@
+#include "ui/share/ShareSheet.h"
+
+#include "core/MenuStringManager.h"
+#include "engine/Log.h"
+#include "platform/Sharing.h"
+
+void ShareSheet::ShareText(const QString& title, const QString& sharedText, Handler onClosed)
+{
+    text = sharedText;
+    picturePath.clear();
+    show(title, std::move(onClosed));
+}
+
+void ShareSheet::SharePicture(const QString& title, const QString& filePath, Handler onClosed)
+{
+    text.clear();
+    picturePath = filePath;
+    show(title, std::move(onClosed));
+}
+
+void ShareSheet::show(const QString& title, Handler onClosed)
+{
+    subject = title;
+    status.clear();
+    target.clear();
+    OnDialogClosedHandler = std::move(onClosed);
+    emit changed();
+    Open();
+}
+
+void ShareSheet::Copy()
+{
+    if (picturePath.isEmpty())
+        Sharing::CopyText(text);
+    report(picturePath.isEmpty() || Sharing::CopyPicture(picturePath), u"clipboard"_s,
+           UiText(u"COPIED_TO_CLIPBOARD"_s));
+}
+
+void ShareSheet::Save()
+{
+    const std::optional<QString> path =
+        picturePath.isEmpty() ? Sharing::SaveText(text) : Sharing::SavePicture(picturePath);
+    report(path.has_value(), u"file"_s, UiText(u"SHARE_SHEET_SAVED"_s, path.value_or(QString())));
+}
+
+void ShareSheet::report(bool hasSucceeded, const QString& usedTarget, const QString& message)
+{
+    if (hasSucceeded)
+        target = usedTarget;
+    Set(hasFailed, !hasSucceeded);
+    Set(status, hasSucceeded ? message : UiText(u"SHARE_SHEET_FAILED"_s));
+}
+
+void ShareSheet::OnDialogClosed()
+{
+    Log::Info(u"Share result: %1, selected app: %2"_s.arg(target.isEmpty() ? u"NotShared"_s : u"Shared"_s, target));
+    Dialog::OnDialogClosed();
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+
+Dialog {
+    id: root
+
+    required property ShareSheetLogic logic
+
+    objectName: "shareSheet"
+    dialog: logic
+    title: logic.Subject
+
+    Rectangle {
+        width: parent.width
+        height: (root.logic.Text ? words.height : picture.height) + 2 * Theme.gap
+        radius: Theme.radius
+        color: Theme.ground
+
+        Label {
+            id: words
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            text: root.logic.Text
+            lineHeight: 1.1
+            wrapMode: Text.Wrap
+            maximumLineCount: 12
+            elide: Text.ElideRight
+        }
+        Image {
+            id: picture
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gap
+            height: Math.min(width * implicitHeight / Math.max(implicitWidth, 1), root.maxContentHeight - 360)
+            source: root.logic.Picture
+            // A new picture may have the last one's name.
+            cache: false
+            mipmap: true
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+    Label {
+        objectName: "shareStatus"
+        width: parent.width
+        height: 88
+        text: root.logic.Status || qsTrId("SHARE_SHEET_NOTE")
+        size: Theme.textSmall
+        fit: true
+        wrapMode: Text.Wrap
+        color: !root.logic.Status ? Theme.inkSoft : root.logic.HasFailed ? Theme.vermilion : Theme.green
+        horizontalAlignment: Text.AlignHCenter
+    }
+    ButtonRow {
+        Button { key: "SHARE_SHEET_SAVE"; icon: "save_alt"; onClicked: root.logic.Save() }
+        Button { key: "SHARE_SHEET_COPY"; icon: "content_copy"; color: Theme.vermilion; onClicked: root.logic.Copy() }
+    }
+}
