@@ -49,6 +49,14 @@ float maxWidthAt(float distanceFromHead)
     return 2 + 0.17f * distanceFromHead;
 }
 
+/// Where a line is nearly straight, a vertex on every other step is enough.
+bool curvesAfter(std::span<const Vec2> center, int step)
+{
+    constexpr float MIN_TURN = 5;
+    return FoldedAngleDifference(Vector2ToAngle(center[step + 1] - center[step]),
+                                 Vector2ToAngle(center[step + 2] - center[step + 1])) > MIN_TURN;
+}
+
 } // namespace
 
 float BrushWidth(std::span<const Segment> letter)
@@ -88,8 +96,10 @@ std::vector<Vec2> MakeOutline(const Segment& segment, float brushWidth)
     // Gates lie on the centre points. A vertex there would be counted twice, so all lie between them or beyond.
     constexpr float OVERHANG = 0.3f;
     addPair(0, -OVERHANG);
-    for (int step = 1; step < last - 1; step += 2)
-        addPair(step, 0.5f);
+    for (int step = 0; step < last - 1; ++step) {
+        if (step % 2 == 1 || curvesAfter(center, step))
+            addPair(step, 0.5f);
+    }
     addPair(last - 1, 1 + OVERHANG);
     left.insert(left.end(), right.rbegin(), right.rend());
     return left;

@@ -168,8 +168,9 @@ std::span<const Vec2> TrimDotFlick(std::span<const Vec2> line, const QString& ty
 {
     if (!types.startsWith(u'㇔') || types.contains(u'㇀'))
         return line;
-    const std::vector<int> corners = findCorners(line, PLAIN_STROKE_CORNER_ANGLE);
-    return corners.empty() ? line : line.first(corners.front() + 1);
+    const auto lowest = static_cast<int>(std::ranges::min_element(line, {}, &Vec2::y) - line.begin());
+    const bool hasFlick = lowest >= lastIndex(line) / 3 && turnAt(line, lowest, CORNER_CHORD) > CORNER_ANGLE;
+    return hasFlick && lowest < lastIndex(line) ? line.first(lowest + 1) : line;
 }
 
 } // namespace content
