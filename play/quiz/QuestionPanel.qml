@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaro.Engine
 import Tessaro.Ui
 import Tessaro.Play
 
@@ -10,7 +11,25 @@ Panel {
     panel: logic
 
     Header {
-        titleKey: "APP_TITLE"
-        onBackClicked: root.logic.OnBackPressed()
+        caption: root.logic.Caption
+        hasBack: !root.logic.IsBattle
+        onBackClicked: if (root.logic.IsBackButtonEnabled) root.logic.OnBackPressed()
+
+        TotalCoinDisplay {}
+    }
+    View {
+        x: root.logic.PlateRect.x
+        y: root.logic.PlateRect.y
+        width: root.logic.PlateRect.width
+        height: root.logic.PlateRect.height
+        of: root.logic.Cycle.Plate
+    }
+    View {
+        anchors.fill: parent
+        of: root.logic.Mode
+    }
+    Views {
+        anchors.fill: parent
+        of: root.logic.Objects
     }
 }

@@ -3,12 +3,14 @@
 
 #include "core/Enums.h"
 #include "core/kanji/FourWordPuzzle.h"
+#include "engine/scene/ObjectList.h"
 #include "ui/sentence/LayoutLetterWithYomigana.h"
 
 class QuestionBlank : public LayoutLetterWithYomigana {
     Q_OBJECT
     QML_NAMED_ELEMENT(QuestionBlankLogic)
     QML_UNCREATABLE("")
+    Q_PROPERTY(ObjectList* Answers MEMBER Answers CONSTANT)
     Q_PROPERTY(bool IsYomiMode MEMBER isYomiMode CONSTANT)
     Q_PROPERTY(QList<bool> ArrowsPointOut READ ArrowsPointOut CONSTANT)
     Q_PROPERTY(bool IsEmphasized MEMBER isEmphasized NOTIFY changed)
@@ -37,6 +39,8 @@ public:
 
     /// The model letter stays in view while the player writes.
     bool IsPermanentHintMode;
+    /// The answer frames whose ink shows here once they are stowed.
+    ObjectList* Answers = new ObjectList(this);
 
 signals:
     void burst(QColor color);

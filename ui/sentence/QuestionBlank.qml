@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tessaro.Engine
+import Tessaro.Handwriting
 import Tessaro.Ui
 
 PlateCell {
@@ -38,6 +39,17 @@ PlateCell {
         border.color: Theme.gold
     }
     Yomigana { cell: root.logic }
+    Repeater {
+        model: root.logic.Answers
+
+        DrawSurfaceView {
+            required property AnswerInputFrameLogic item
+
+            anchors.fill: parent
+            visible: item ? item.IsHandedToBlank : false
+            of: item ? item.Surface : null
+        }
+    }
 
     // Top, left, right, bottom.
     Repeater {

@@ -1,0 +1,106 @@
+#include "play/quiz/CourseEnding.h"
+
+#include "core/MenuStringManager.h"
+#include "core/cloud/CloudDocumentStoreManager.h"
+#include "core/media/BgmManager.h"
+#include "core/media/TotalCoinDisplayManager.h"
+#include "core/settings/SettingManager.h"
+#include "play/quiz/CourseRules.h"
+#include "play/quiz/QuestionPanel.h"
+#include "play/results/CourseSource.h"
+
+namespace {
+constexpr int NUM_INTRODUCTION_CLEARED_COIN = 30;
+constexpr int NUM_INTRODUCTION_REPEATED_COIN = 10;
+} // namespace
+
+CourseEnding::CourseEnding(QuestionPanel& questionPanel) : SceneObject(&questionPanel), panel(questionPanel) {}
+
+void CourseEnding::Stop()
+{
+    trainingResultDialog->OnDialogClosedHandler = {};
+    if (toast) {
+        toast->OnMessageHiddenHandler = {};
+        toast->Hide();
+    }
+}
+
+void CourseEnding::RunForTraining()
+{
+    const CourseParam& course = panel.GetCourseParam();
+    if (course.Genre != Genre::Introduction) {
+        openTrainingResultDialog();
+        return;
+    }
+    const bool isFirstClear = SettingManager::Instance().GetCourseClearedCount(course) == 1;
+    GrantCoins(isFirstClear ? NUM_INTRODUCTION_CLEARED_COIN : NUM_INTRODUCTION_REPEATED_COIN,
+               [this] { AskForReviewAndFinish(false); });
+}
+
+void CourseEnding::openTrainingResultDialog()
+{
+    const CourseParam& course = panel.GetCourseParam();
+    trainingResultDialog->Setup(course, panel.Loader.GetQuestionEntries(), panel.Cycle->Records, panel.IsYomiMode());
+    if (SettingManager::IsTrainingRecordingNeeded(course)) {
+        const SettingManager& settings = SettingManager::Instance();
+        CloudDocumentStoreManager::Instance().UploadTrainingRecordInfo(settings.GetCourseKey(course),
+                                                                       settings.GetNumWroteKanji(course.Grade));
+    }
+
+    trainingResultDialog->OnDialogClosedHandler = [this] {
+        if (CourseRules::IsPractice(panel.GetCourseParam())) {
+            panel.HidePanel();
+            return;
+        }
+        GrantCoins(AnswerRecords::GetTrainingCoins(trainingResultDialog->GetScore(), panel.IsYomiMode()),
+                   [this] { AskForReviewAndFinish(trainingResultDialog->WasPerfectScore()); });
+    };
+    trainingResultDialog->Open();
+    BgmManager::Instance().PlayBgm(Bgm::GameEnding);
+}
+
+AchievementMessage* CourseEnding::createToast(AchievementMessage::Type type, const Handler& next)
+{
+    toast = panel.Show(new AchievementMessage(this, type));
+    toast->OnMessageHiddenHandler = next;
+    return toast;
+}
+
+void CourseEnding::GrantCoins(int coins, const Handler& next, AchievementMessage::Type type)
+{
+    if (coins <= 0) {
+        RunHandler(next);
+        return;
+    }
+    SettingManager::Instance().AddCoins(coins);
+    AchievementMessage* message = createToast(type, next);
+    message->NumAcquiredCoins = coins;
+    message->OnMessageShownHandler = [] {
+        TotalCoinDisplayManager::Instance().UpdateDisplay();
+        TotalCoinDisplayManager::Instance().UpdateDisplayWithAnimation();
+    };
+    message->Show(SoundEffect::Twinkle);
+}
+
+void CourseEnding::ShowRankUpMessage(Rank rank, const Handler& next)
+{
+    AchievementMessage* message = createToast(AchievementMessage::Type::RANK, next);
+    message->AcquiredRank = rank;
+    message->Show(SoundEffect::Twinkle);
+}
+
+void CourseEnding::AskForReviewAndFinish(bool /*wasGoodResult*/)
+{
+    openCourseClearedDialog();
+}
+
+void CourseEnding::openCourseClearedDialog()
+{
+    CourseSource* source = panel.Source();
+    courseClearedDialog->Setup(UiText(panel.IsBattle() ? u"BATTLE_ENDED"_s : u"COURSE_CLEARED"_s),
+                               panel.GetCourseParam(), panel.IsYomiMode(), source);
+    courseClearedDialog->OnDialogClosedHandler = [this] { panel.HidePanel(); };
+    courseClearedDialog->Open();
+    if (source)
+        source->SetActiveCourseIndexToNext();
+}

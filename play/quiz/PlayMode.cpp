@@ -1,0 +1,46 @@
+#include "play/quiz/PlayMode.h"
+
+#include "play/quiz/QuestionPanel.h"
+
+PlayMode::PlayMode(QuestionPanel& questionPanel) : SceneObject(&questionPanel), panel(questionPanel) {}
+
+int PlayMode::GetCurrentQuestionNo() const
+{
+    return panel.Cycle->CurrentQuestionNo;
+}
+
+float PlayMode::GetButtonWidthRel() const
+{
+    return CoordConverter::ConvPnlWidthToRelWidth(panel.Aids->ButtonSize());
+}
+
+void PlayMode::DisableButtonsOnLetterFrame()
+{
+    panel.Aids->SetButtonsEnabled(false);
+}
+
+void PlayMode::EnableButtonsOnLetterFrame()
+{
+    panel.Aids->SetButtonsEnabled(true);
+}
+
+void PlayMode::ShowHintSuggestion()
+{
+    panel.Aids->ShowHintSuggestion();
+}
+
+void PlayMode::SetMainCorrectCircleLayout(float relativeWidth, Vec2 relativeOffset)
+{
+    panel.Cycle->MainCorrectCircle->SetCenterOffset(relativeWidth, relativeOffset);
+}
+
+bool PlayMode::IsPermanentHintMode() const
+{
+    const QuestionPlate* plate = panel.Cycle->Plate();
+    return plate && plate->IsPermanentHintMode();
+}
+
+void PlayMode::RecordResult(bool wasCorrect)
+{
+    panel.Cycle->Records.Record(GetCurrentQuestionNo(), wasCorrect);
+}

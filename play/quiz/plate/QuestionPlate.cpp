@@ -1,0 +1,271 @@
+#include "play/quiz/plate/QuestionPlate.h"
+
+#include "core/kanji/TranslationManager.h"
+#include "core/kanji/YomiganaManager.h"
+#include "core/questions/QuestionText.h"
+#include "core/settings/SettingManager.h"
+#include "engine/Log.h"
+
+namespace {
+
+constexpr qreal LETTER_REGION_MAX_X_WITH_BUTTONS = 0.89;
+constexpr qreal LETTER_REGION_MAX_X_WITH_READINGS = 0.4;
+constexpr qreal FOOT_HEIGHT = 0.2;
+/// A short sentence is enlarged until this many letters would fill a line.
+constexpr float MIN_LETTERS_IN_LINE = 7.5f;
+constexpr float UNLIMITED_ZOOM = 10;
+
+constexpr float QUIZ_SHOW_INITIAL_DELAY = 0.8f;
+constexpr float QUIZ_SHOW_INTERVAL = 1.3f;
+constexpr float FIXED_TEXT_SHOW_INITIAL_DELAY = 1.2f;
+constexpr float TRANSLATION_GUIDE_DELAY = 1;
+constexpr int MAX_TRANSLATION_GUIDE_SHOW_COUNT = 4;
+constexpr int NUM_MAX_LINES_INTRO = 8;
+
+const QString REVEAL = u"reveal"_s;
+const QString SHOW_NOTE = u"showNote"_s;
+
+bool isInEnglish()
+{
+    return SettingManager::Instance().GetCurrentLanguage() == Language::En;
+}
+
+} // namespace
+
+QuestionPlate::QuestionPlate(QObject* parent)
+    : LetterLayoutPlate(parent), refreshGuide(new HintButtonSuggestionGuide(this, u"REFRESH_BUTTON_SUGGESTION"_s,
+                                                                            Qt::AlignBottom | Qt::AlignRight)),
+      translationGuide(new HintButtonSuggestionGuide(this, u"TRANSLATION_SUGGESTION"_s))
+{
+    refreshGuide->Init();
+    translationGuide->Init();
+    refreshButton->OnClickedHandler = [this] { showNextQuestionEntry(); };
+    speakButton->OnClickedHandler = [this] { speakQuestionSentence(); };
+    for (PushButton* button : {refreshButton, speakButton}) {
+        button->Hide();
+        button->DisableInteraction();
+    }
+}
+
+void QuestionPlate::Pose(const QList<QuestionEntry>& entries, const Options& plateOptions)
+{
+    questionEntries = entries;
+    options = plateOptions;
+    options.ShowSpeakButton = options.ShowSpeakButton && SettingManager::Instance().IsSpeakSentenceButtonEnabled();
+    if (IsIntroductionMode())
+        numMaxLines = NUM_MAX_LINES_INTRO;
+
+    const bool fillsRegion = IsSpecifiedLetterPracticeMode() || options.Layout == LayoutType::SYNMETRIC;
+    const float zoom = static_cast<float>(GetNumMaxLettersInLine(options.Layout)) / MIN_LETTERS_IN_LINE;
+    Resize(options.Rect.size());
+    SetLetterRegion(chooseLetterRegion(), fillsRegion ? UNLIMITED_ZOOM : zoom);
+    Setup(entries, Theme::onDark, Theme::plate, options.Layout);
+
+    if (entries.size() > 1)
+        refreshButton->Appear();
+    if (options.ShowSpeakButton)
+        speakButton->Appear();
+}
+
+QRectF QuestionPlate::chooseLetterRegion() const
+{
+    if (IsSpecifiedLetterPracticeMode())
+        return {0.02, 0, LETTER_REGION_MAX_X_WITH_READINGS, 1};
+    const bool hasAuthor = std::ranges::any_of(questionEntries, [](const auto& entry) { return !entry.Ath.isEmpty(); });
+    return {0, 0, hasButtons() ? LETTER_REGION_MAX_X_WITH_BUTTONS : 1,
+            hasFixedNote() || hasAuthor ? 1 - FOOT_HEIGHT : 1};
+}
+
+bool QuestionPlate::HasEntryOfType(QuestionEntryType type) const
+{
+    return std::ranges::count(questionEntries, ParamTable::QuestionEntryTypeToString(type), &QuestionEntry::Type) > 0;
+}
+
+bool QuestionPlate::hasFixedNote() const
+{
+    return options.Layout == LayoutType::SHOW_FIXED_NOTE ||
+           (SettingManager::Instance().GetKanjiGradeAssignment() == KanjiAssignment::Jlpt &&
+            std::ranges::any_of(questionEntries, [](const auto& entry) { return !entry.En.isEmpty(); }));
+}
+
+bool QuestionPlate::IsPermanentHintMode() const
+{
+    const QuestionBlank* blank = QuestionBlanks().value(CurrentMyBlankIndex);
+    return blank && blank->IsPermanentHintMode;
+}
+
+void QuestionPlate::showNextQuestionEntry()
+{
+    LetterLayoutPlate::showNextQuestionEntry();
+    for (QuestionBlank* blank : QuestionBlanks())
+        blank->SetYomiganaColor(Theme::goldPale);
+    placeAttachedFrames();
+    if (isShowing) {
+        clips->Play(u"ShrinkAndSwell"_s, Theme::normalSeconds);
+        emphasizeBlanks();
+    }
+    if (options.IsQuizMode) {
+        hideAllQuestionPlateElements();
+        CancelInvoke(REVEAL);
+        Invoke(REVEAL, QUIZ_SHOW_INITIAL_DELAY, [this] { revealFrom(0); });
+    }
+
+    const QuestionEntry entry = GetCurrentEntry();
+    isNoteShown = false;
+    setFixedText(hasFixedNote() ? entry.En : QString());
+    CancelInvoke(SHOW_NOTE);
+    Invoke(SHOW_NOTE, FIXED_TEXT_SHOW_INITIAL_DELAY, [this] { Set(isNoteShown, true); });
+    if (IsSpecifiedLetterPracticeMode())
+        showYomiFrames(entry.QuestionLetter.value(0));
+    emit changed();
+}
+
+void QuestionPlate::showYomiFrames(const QString& kanji)
+{
+    onYomi = YomiganaManager::Instance().GetYomi(kanji, YomiganaType::OnYomi);
+    kunYomi = YomiganaManager::Instance().GetYomi(kanji, YomiganaType::KunYomi);
+    meaning = isInEnglish() ? TranslationManager::Instance().GetLetterTranslation(kanji) : QString();
+}
+
+void QuestionPlate::revealFrom(qsizetype cellIndex)
+{
+    const QList<LayoutPlateElement*> elements = LayoutElements();
+    for (qsizetype i = cellIndex; i < elements.size(); ++i) {
+        elements[i]->FadeIn();
+        if (qobject_cast<QuestionBlank*>(elements[i]))
+            announceQuestion();
+        if (elements[i]->IsDelimiter()) {
+            Invoke(REVEAL, QUIZ_SHOW_INTERVAL, [this, i] { revealFrom(i + 1); });
+            return;
+        }
+    }
+    Invoke(REVEAL, QUIZ_SHOW_INTERVAL / 2, [this] { Set(isAuthorShown, true); });
+}
+
+void QuestionPlate::announceQuestion()
+{
+    RunHandler(std::exchange(OnQuetionBlankShownHandler, {}));
+}
+
+void QuestionPlate::ForceShowAllQuestionString()
+{
+    CancelInvoke(REVEAL);
+    showAllQuestionPlateElements();
+}
+
+void QuestionPlate::showAllQuestionPlateElements()
+{
+    LetterLayoutPlate::showAllQuestionPlateElements();
+    Set(isAuthorShown, true);
+}
+
+void QuestionPlate::hideAllQuestionPlateElements()
+{
+    LetterLayoutPlate::hideAllQuestionPlateElements();
+    Set(isAuthorShown, false);
+}
+
+void QuestionPlate::Appear()
+{
+    clips->PlayIn(u"Appear"_s, Theme::slowSeconds, [this] { onAppearCompleted(); });
+}
+
+void QuestionPlate::onAppearCompleted()
+{
+    Set(isShowing, true);
+    emphasizeBlanks();
+    Invoke(u"ShowTranslationSuggestionIfNeeded"_s, TRANSLATION_GUIDE_DELAY,
+           [this] { showTranslationSuggestionIfNeeded(); });
+    if (!options.IsQuizMode)
+        announceQuestion();
+}
+
+void QuestionPlate::emphasizeBlanks()
+{
+    const QList<QuestionBlank*> blanks = QuestionBlanks();
+    for (int i = 0; i < blanks.size(); ++i) {
+        if (i == CurrentMyBlankIndex || GetCurrentEntry().IsYomi)
+            blanks[i]->StartEmphasizing();
+    }
+}
+
+void QuestionPlate::showTranslationSuggestionIfNeeded()
+{
+    SettingManager& settings = SettingManager::Instance();
+    if (!isInEnglish() || !options.IsFirstQuestion || !questionEntries.value(0).Type.isEmpty() ||
+        settings.GetTranslationGuideShownCount() > MAX_TRANSLATION_GUIDE_SHOW_COUNT)
+        return;
+    translationGuide->Open();
+    settings.IncrementTranslationGuideShownCount();
+}
+
+void QuestionPlate::Disappear()
+{
+    Set(isShowing, false);
+    // A refresh now would replace the clip, whose end the screen is waiting for.
+    refreshButton->DisableInteraction();
+    clips->PlayOut(u"Disappear"_s, Theme::normalSeconds, [this] { RunHandler(OnPlateHiddenHandler); });
+}
+
+void QuestionPlate::GoNext()
+{
+    if (isShowing)
+        Disappear();
+}
+
+void QuestionPlate::EnableButtons()
+{
+    if (refreshButton->IsShowing())
+        refreshButton->EnableInteraction();
+    speakButton->EnableInteraction();
+}
+
+void QuestionPlate::HideRefreshButton()
+{
+    refreshButton->DisableInteraction();
+    refreshButton->Disappear();
+    refreshGuide->CloseIfNotClosed();
+}
+
+void QuestionPlate::speakQuestionSentence()
+{
+    const QString sentence = QuestionText::ConvertToPlainString(GetCurrentEntry().QuestionString, Grade::OverTwo, true);
+    Log::Info(u"SpeakQuestionSentence plain_sentence:"_s + sentence);
+}
+
+void QuestionPlate::SpeakYomi(const QString& yomi)
+{
+    if (yomi != YomiganaManager::NO_YOMI)
+        Log::Info(u"SpeakYomi:"_s + yomi);
+}
+
+BlankPlace QuestionPlate::GetBlankPosAndSizeRel(int blankIndex) const
+{
+    const QuestionBlank* blank = QuestionBlanks().value(blankIndex);
+    if (!blank)
+        return {};
+    const QRectF rect = blank->Rect().translated(options.Rect.topLeft());
+    return {CoordConverter::ConvStagePosToRelPos(rect.center()),
+            CoordConverter::ConvPnlWidthToRelWidth(static_cast<float>(rect.width()))};
+}
+
+void QuestionPlate::AttachLetterFrame(DrawerType drawerType, int blankIndex, AnswerInputFrame& frame)
+{
+    // A stranger's frame shrinks away where it stands.
+    if (drawerType == DrawerType::Stranger)
+        return;
+    frame.HandInkToBlankWhenStowed();
+    attachments.append({blankIndex, &frame});
+    placeAttachedFrames();
+}
+
+void QuestionPlate::placeAttachedFrames()
+{
+    for (const auto& [blankIndex, frame] : std::as_const(attachments)) {
+        QuestionBlank* blank = QuestionBlanks().value(blankIndex);
+        if (!blank || !IsAlive(frame))
+            continue;
+        blank->Answers->Add(frame.data());
+        frame->UpdatePlateModePosition(GetBlankPosAndSizeRel(blankIndex).CenterRel);
+    }
+}

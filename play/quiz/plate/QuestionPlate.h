@@ -1,0 +1,108 @@
+/// The sentence plate of the quiz screen; it lives for one question. It comes and goes with a clip, can swap its
+/// sentence for another, read it aloud or reveal it phrase by phrase, and carries the answers on its blanks.
+#pragma once
+
+#include "handwriting/frame/AnswerInputFrame.h"
+#include "handwriting/frame/HintButtonSuggestionGuide.h"
+#include "ui/sentence/LetterLayoutPlate.h"
+#include "ui/widgets/PushButton.h"
+
+class QuestionPlate : public LetterLayoutPlate, public FramePlate {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(QuestionPlateLogic)
+    QML_UNCREATABLE("")
+    Q_PROPERTY(ClipPlayer* Clips MEMBER clips CONSTANT)
+    Q_PROPERTY(PushButton* RefreshButton MEMBER refreshButton CONSTANT)
+    Q_PROPERTY(PushButton* SpeakButton MEMBER speakButton CONSTANT)
+    Q_PROPERTY(HintButtonSuggestionGuide* RefreshGuide MEMBER refreshGuide CONSTANT)
+    Q_PROPERTY(HintButtonSuggestionGuide* TranslationGuide MEMBER translationGuide CONSTANT)
+    Q_PROPERTY(bool IsShowing READ IsShowing NOTIFY changed)
+    Q_PROPERTY(bool IsIntroduction READ IsIntroductionMode NOTIFY changed)
+    Q_PROPERTY(bool IsPractice READ IsSpecifiedLetterPracticeMode NOTIFY changed)
+    Q_PROPERTY(bool HasButtons READ hasButtons NOTIFY changed)
+    Q_PROPERTY(bool IsNoteShown MEMBER isNoteShown NOTIFY changed)
+    Q_PROPERTY(bool IsAuthorShown MEMBER isAuthorShown NOTIFY changed)
+    Q_PROPERTY(QString Author READ author NOTIFY changed)
+    Q_PROPERTY(QString RawText READ rawText NOTIFY changed)
+    Q_PROPERTY(QString OnYomi MEMBER onYomi NOTIFY changed)
+    Q_PROPERTY(QString KunYomi MEMBER kunYomi NOTIFY changed)
+    Q_PROPERTY(QString Meaning MEMBER meaning NOTIFY changed)
+
+public:
+    struct Options {
+        /// Where the plate rests on the stage.
+        QRectF Rect;
+        LayoutType Layout = LayoutType::DEFAULT;
+        bool IsQuizMode = false;
+        bool ShowSpeakButton = false;
+        bool IsFirstQuestion = false;
+    };
+
+    explicit QuestionPlate(QObject* parent);
+
+    void Pose(const QList<QuestionEntry>& entries, const Options& plateOptions);
+    void Appear();
+    void Disappear();
+    /// From the end of the appear clip until `Disappear`.
+    bool IsShowing() const { return isShowing; }
+    /// Ends a page of the introduction.
+    Q_INVOKABLE void GoNext();
+    /// Cuts the reveal short.
+    void ForceShowAllQuestionString();
+
+    void showNextQuestionEntry() override;
+    void showAllQuestionPlateElements() override;
+    void hideAllQuestionPlateElements() override;
+
+    bool HasEntryOfType(QuestionEntryType type) const;
+    bool IsIntroductionMode() const { return HasEntryOfType(QuestionEntryType::RAW); }
+    bool IsSpecifiedLetterPracticeMode() const { return HasEntryOfType(QuestionEntryType::PRACTICE); }
+    /// Of my current blank.
+    bool IsPermanentHintMode() const;
+
+    void EnableButtons();
+    void HideRefreshButton();
+    void HideSpeakSentenceButton() { speakButton->Disappear(); }
+    void ShowRefreshButtonSuggestionGuide() { refreshGuide->Open(); }
+    Q_INVOKABLE void SpeakYomi(const QString& yomi);
+
+    BlankPlace GetBlankPosAndSizeRel(int blankIndex) const override;
+    void AttachLetterFrame(DrawerType drawerType, int blankIndex, AnswerInputFrame& frame) override;
+
+    Handler OnQuetionBlankShownHandler;
+    Handler OnPlateHiddenHandler;
+
+private:
+    struct Attachment {
+        int BlankIndex;
+        QPointer<AnswerInputFrame> Frame;
+    };
+
+    bool hasButtons() const { return questionEntries.size() > 1 || options.ShowSpeakButton; }
+    bool hasFixedNote() const;
+    QString author() const { return GetCurrentEntry().Ath; }
+    QString rawText() const { return GetCurrentEntry().Raw; }
+    QRectF chooseLetterRegion() const;
+    void onAppearCompleted();
+    void emphasizeBlanks();
+    void revealFrom(qsizetype cellIndex);
+    void announceQuestion();
+    void showYomiFrames(const QString& kanji);
+    void showTranslationSuggestionIfNeeded();
+    void placeAttachedFrames();
+    void speakQuestionSentence();
+
+    Options options;
+    ClipPlayer* clips = new ClipPlayer(this);
+    PushButton* refreshButton = new PushButton(this);
+    PushButton* speakButton = new PushButton(this);
+    HintButtonSuggestionGuide* refreshGuide;
+    HintButtonSuggestionGuide* translationGuide;
+    QList<Attachment> attachments;
+    QString onYomi;
+    QString kunYomi;
+    QString meaning;
+    bool isShowing = false;
+    bool isNoteShown = false;
+    bool isAuthorShown = true;
+};

@@ -1,0 +1,121 @@
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+import Tessaro.Play
+
+Item {
+    id: root
+
+    required property QuestionPlateLogic logic
+    readonly property ClipPlayer clips: logic.Clips
+    readonly property real squeeze: clips.Clip === "ShrinkAndSwell" ? Math.sin(Math.PI * clips.Progress) : 0
+
+    opacity: clips.Presence
+    scale: 1 - 0.06 * squeeze
+    transform: Translate { x: (1 - root.clips.Presence) * (root.clips.Clip === "Disappear" ? -240 : 240) }
+
+    SentencePlate {
+        id: sentence
+        anchors.fill: parent
+        visible: !root.logic.IsIntroduction
+        plate: root.logic
+        note.y: 0.76 * height
+        note.height: 0.21 * height
+        note.width: (root.logic.Author ? 0.66 : root.logic.HasButtons ? 0.8 : 0.9) * width
+        note.opacity: root.logic.IsNoteShown ? 1 : 0
+        translation.y: height + 44 - translation.height
+
+        Behavior on note.opacity { NumberAnimation { duration: root.logic.IsNoteShown ? 0 : Theme.slowMs } }
+
+        Label {
+            objectName: "author"
+            x: 0.72 * parent.width
+            y: 0.78 * parent.height
+            width: 0.24 * parent.width
+            height: 0.18 * parent.height
+            text: root.logic.Author
+            size: 36
+            kanji: true
+            bold: true
+            fit: true
+            color: Theme.goldPale
+            opacity: root.logic.IsAuthorShown ? 1 : 0
+            horizontalAlignment: Text.AlignRight
+
+            Behavior on opacity { NumberAnimation { duration: Theme.slowMs } }
+        }
+        Column {
+            x: 0.44 * parent.width
+            anchors.verticalCenter: parent.verticalCenter
+            width: 0.53 * parent.width
+            visible: root.logic.IsPractice
+            spacing: 8
+
+            Label {
+                width: parent.width
+                height: 0.22 * sentence.height
+                visible: text !== ""
+                text: root.logic.Meaning
+                bold: true
+                fit: true
+                wrapMode: Text.Wrap
+                color: Theme.goldPale
+            }
+            YomiRow {
+                height: 0.3 * sentence.height
+                labelKey: "ON_YOMI"
+                yomi: root.logic.OnYomi
+                onClicked: root.logic.SpeakYomi(yomi)
+            }
+            YomiRow {
+                height: 0.3 * sentence.height
+                labelKey: "KUN_YOMI"
+                yomi: root.logic.KunYomi
+                onClicked: root.logic.SpeakYomi(yomi)
+            }
+        }
+        Column {
+            id: buttons
+            anchors.right: parent.right
+
+            IconButton {
+                id: speak
+                objectName: "speakSentence"
+                icon: "volume_up"
+                labelKey: "READ_ALOUD"
+                flat: true
+                iconColor: Theme.onDark
+
+                DrivenBy { button: root.logic.SpeakButton; face: speak }
+            }
+            IconButton {
+                id: refresh
+                objectName: "refreshSentence"
+                icon: "autorenew"
+                labelKey: "ANOTHER_SENTENCE"
+                flat: true
+                iconColor: Theme.onDark
+
+                DrivenBy { button: root.logic.RefreshButton; face: refresh }
+            }
+        }
+        View {
+            anchors.right: parent.right
+            y: refresh.y + Theme.gap - height
+            of: root.logic.RefreshGuide
+        }
+        View {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 2 * Theme.gap - height
+            of: root.logic.TranslationGuide
+        }
+    }
+
+    IntroductionPage {
+        width: parent.width
+        height: 2 * parent.height
+        visible: root.logic.IsIntroduction
+        text: root.logic.RawText
+        onClicked: root.logic.GoNext()
+    }
+}

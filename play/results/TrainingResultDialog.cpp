@@ -1,0 +1,68 @@
+#include "play/results/TrainingResultDialog.h"
+
+#include "core/MenuStringManager.h"
+#include "core/kanji/KanjiWordManager.h"
+#include "core/kanji/YomiganaManager.h"
+#include "core/questions/Markup.h"
+#include "core/questions/QuestionText.h"
+#include "core/settings/SettingManager.h"
+#include "engine/look/RichText.h"
+#include "play/quiz/AnswerRecords.h"
+#include "play/quiz/CourseRules.h"
+
+namespace {
+
+constexpr QColor ANSWER_COLOR{0xE8, 0x2D, 0x07};
+
+QString highlightedSentence(const QString& question, const QStringList& answers)
+{
+    QString plain = KanjiWordManager::IsFourLetterQuestion(question)
+                        ? KanjiWordManager::ConvertFourLetterQuestionToPlainWords(question)
+                        : QuestionText::ConvertToPlainString(question, Grade::OverTwo, true);
+    QString rich;
+    for (const QChar letter : std::as_const(plain.replace(Markup::WORD_DELIMITER, u' ')))
+        rich += answers.contains(letter) ? u"<b>%1</b>"_s.arg(RichText::Colored(letter, ANSWER_COLOR))
+                                         : RichText::Escape(letter);
+    return rich;
+}
+
+QString readingsOf(const QString& kanji)
+{
+    const YomiganaManager& readings = YomiganaManager::Instance();
+    return u"[%1]%2\n[%3]%4"_s.arg(UiText(u"ON_YOMI"_s), readings.GetYomi(kanji, YomiganaType::OnYomi),
+                                   UiText(u"KUN_YOMI"_s), readings.GetYomi(kanji, YomiganaType::KunYomi));
+}
+
+} // namespace
+
+void TrainingResultDialog::Setup(const CourseParam& course, const QList<QList<QuestionEntry>>& questions,
+                                 const AnswerRecords& records, bool yomiMode)
+{
+    courseParam = course;
+    isYomiMode = yomiMode;
+    isPractice = CourseRules::IsPractice(course);
+
+    rows.clear();
+    for (int i = 0; i < questions.size(); ++i) {
+        const QString question = questions[i].value(0).ConvertedQuestionString;
+        const QStringList answers = QuestionText::ExtractQuestionKanji(question);
+        const QString kanji = answers.value(0);
+        rows << QVariantMap{{u"kanji"_s, kanji},
+                            {u"sentence"_s, isPractice ? readingsOf(kanji) : highlightedSentence(question, answers)},
+                            {u"isCorrect"_s, records.IsCorrect(i + 1)}};
+    }
+    score = isPractice ? 0 : records.GetScore(static_cast<int>(questions.size()));
+    SettingManager::Instance().RecordTrainingResult(course, score);
+    emit rowsChanged();
+    emit changed();
+}
+
+bool TrainingResultDialog::hasRanking() const
+{
+    return ParamTable::Instance().IsTrainingLeaderBoardEnabled &&
+           courseParam.Classification == Classification::ByGrade && !isYomiMode;
+}
+
+void TrainingResultDialog::OnKanjiSelected(const QString& /*kanji*/) {}
+
+void TrainingResultDialog::OnRankingSelected() {}
