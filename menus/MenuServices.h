@@ -3,10 +3,18 @@
 
 #include "menus/collection/CardViewerPanel.h"
 #include "menus/courses/CourseSelectPanel.h"
+#include "menus/home/CourseCategorySelectDialog.h"
 #include "menus/home/MainPanel.h"
+#include "menus/records/BattleRecordDialog.h"
+#include "menus/records/PlayRecordByGradeDialog.h"
+#include "menus/records/PlayRecordOverviewDialog.h"
 #include "menus/settings/SettingPanel.h"
 
 struct MenuServices {
+    PlayRecordByGradeDialog playRecordByGradeDialog;
+    PlayRecordOverviewDialog playRecordOverviewDialog;
+    BattleRecordDialog battleRecordDialog;
+    CourseCategorySelectDialog courseCategorySelectDialog;
     SettingPanel settingPanel;
     CourseSelectPanel courseSelectPanel;
     CardViewerPanel cardViewerPanel;

@@ -1,14 +1,100 @@
-/// The course select screen.
+/// The course select screen: the numbered courses of a grade or of the introduction, the active one on a card, and
+/// the random and weak-letter courses. When the quiz screen returns, it starts what the result asked for.
 #pragma once
 
 #include "engine/Service.h"
+#include "menus/courses/CourseDetailDialog.h"
+#include "menus/courses/CourseListTable.h"
+#include "play/results/CourseSource.h"
 #include "ui/panels/Panel.h"
+#include "ui/panels/PanelCaption.h"
 
-class CourseSelectPanel : public Panel, public Service<CourseSelectPanel> {
+class CourseSelectPanel : public Panel, public CourseSource, public Service<CourseSelectPanel> {
     Q_OBJECT
     QML_NAMED_ELEMENT(CourseSelectPanelLogic)
     QML_UNCREATABLE("")
+    Q_PROPERTY(PanelCaption* Caption MEMBER caption CONSTANT)
+    Q_PROPERTY(CourseDetailDialog* Detail MEMBER detail CONSTANT)
+    Q_PROPERTY(int ButtonsPerColumn READ ButtonsPerColumn CONSTANT)
+    Q_PROPERTY(QVariantList CourseButtons READ CourseButtons NOTIFY courseButtonsChanged)
+    Q_PROPERTY(int ActiveCourseIndex READ GetActiveCourseIndex NOTIFY changed)
+    Q_PROPERTY(bool HasPrevCourse READ DoesPrevCourseExist NOTIFY changed)
+    Q_PROPERTY(bool HasNextCourse READ DoesNextCourseExist NOTIFY changed)
+    Q_PROPERTY(bool IsByGrade READ IsByGrade NOTIFY changed)
+    Q_PROPERTY(bool HasWeakLetters READ HasWeakLetters NOTIFY changed)
 
 public:
+    static inline const QString FIRST_COURSE_SELECT_PANEL_KEY = u"FIRST_COURSE_SELECT_PANEL_TUTORIAL"_s;
+    static inline const QString FIRST_COURSE_SELECT_PANEL_INTRO_KEY = u"FIRST_INTRO_SELECT_PANEL_INTRO_TUTORIAL"_s;
+
     CourseSelectPanel() : Panel(u"CourseSelectPanel"_s) {}
+
+    void SetCaption(Classification classification, Grade grade, Genre genre);
+    void Load(Classification classification, Grade grade, Genre genre);
+    QList<CourseParam> GetNormalCourses(Classification classification, Grade grade, Genre genre);
+
+    void ShowCourse(int courseIndex);
+    Q_INVOKABLE void ShowNextCourse() { ShowCourse(activeCourseIndex + 1); }
+    Q_INVOKABLE void ShowPrevCourse() { ShowCourse(activeCourseIndex - 1); }
+    Q_INVOKABLE void OnCourseButtonClicked(int index);
+    void OnOtherAppButtonPressed();
+    Q_INVOKABLE void OpenPlayRecordByGradeDialog() const;
+
+    Q_INVOKABLE void LoadActiveWritingTestCourse() { startListedCourse(activeCourseIndex, false); }
+    Q_INVOKABLE void LoadActiveReadingTestCourse() { startListedCourse(activeCourseIndex, true); }
+    Q_INVOKABLE void LoadActivePracticeCourse();
+    /// A course of the grade that is not in the list, by its type.
+    Q_INVOKABLE void StartFixedCourse(const QString& type);
+    void SetQuestionLetterAndStartCourse(CourseParam course, bool isYomiMode);
+
+    void RefreshAllButtons();
+    int GetActiveCourseIndex() const { return activeCourseIndex; }
+    bool DoesPrevCourseExist() const { return activeCourseIndex > 0; }
+    bool DoesNextCourseExist() const { return isListed(activeCourseIndex + 1); }
+    bool IsByGrade() const { return category.Classification == Classification::ByGrade; }
+    bool HasWeakLetters() const { return !weakLetters.isEmpty(); }
+    static int ButtonsPerColumn() { return 5; }
+    /// What CourseNavigationButton.qml shows for each course, then for the other app if it is offered.
+    QVariantList CourseButtons() const;
+    CourseDetailDialog& GetCourseDetailDialog() { return *detail; }
+
+    void OnPanelShowing() override;
+    void OnPanelShown() override;
+    void OnPanelReshown() override;
+    void OnCourseEnded() override;
+
+    void ScheduleReplay(const CourseParam& course, bool isYomiMode) override;
+    void ScheduleCourse(int courseIndex) override;
+    void ClearScheduledCourse() override { scheduled.reset(); }
+    void RefreshCourseButtons() override { RefreshAllButtons(); }
+    bool HasCourseList() const override { return true; }
+    std::optional<int> FindNextCourseIndex() const override;
+    void SetActiveCourseIndexToNext() override { setActiveCourseIndex(activeCourseIndex + 1); }
+
+signals:
+    void courseButtonsChanged();
+    /// The grid is to bring the active course into sight.
+    void activeCourseShown(bool isNewList);
+    void otherAppWanted();
+
+private:
+    bool isListed(int index) const { return index >= 0 && index < courses.size(); }
+    bool offersOtherApp() const;
+    QStringList lettersOf(const CourseParam& course) const;
+    void setActiveCourseIndex(int index);
+    void startListedCourse(int index, bool isYomiMode);
+    void startCourse(const CourseParam& course, bool isYomiMode);
+    void showTutorialIfNeeded();
+
+    PanelCaption* caption = new PanelCaption(this);
+    CourseDetailDialog* detail = new CourseDetailDialog(this);
+    CourseListTable courseListTable;
+    /// The classification, grade and genre that are loaded.
+    CourseParam category;
+    QList<CourseParam> courses;
+    QStringList weakLetters;
+    int activeCourseIndex = 0;
+    /// What follows when the quiz screen returns, in the mode below.
+    std::optional<CourseParam> scheduled;
+    bool isLastPlayedYomiMode = false;
 };

@@ -1,17 +1,105 @@
-/// The home screen.
+/// The home screen. Its first frame is the game's start-up; after that it is the hub from which every course, battle
+/// and record is opened, and to which they all return.
 #pragma once
 
 #include "engine/Service.h"
+#include "menus/home/CourseTabs.h"
+#include "menus/home/HomeGuides.h"
+#include "play/results/CourseSource.h"
+#include "ui/avatar/AvatarDisplay.h"
 #include "ui/panels/Panel.h"
 
-class MainPanel : public Panel, public Service<MainPanel> {
+class AvatarEditDialog;
+class OpeningShade;
+
+class MainPanel : public Panel, public CourseSource, public Service<MainPanel> {
     Q_OBJECT
     QML_NAMED_ELEMENT(MainPanelLogic)
     QML_UNCREATABLE("")
+    Q_PROPERTY(CourseTabs* Courses MEMBER courseTabs CONSTANT)
+    Q_PROPERTY(HomeGuides* Guides MEMBER guides CONSTANT)
+    Q_PROPERTY(AvatarDisplay* Avatar MEMBER avatar CONSTANT)
 
 public:
-    MainPanel() : Panel(u"MainPanel"_s) {}
+    static inline const QString FIRST_TUTORIAL_KEY = u"FIRST_TUTORIAL"_s;
+    static inline const QString COURSE_SELECT_TUTORIAL_KEY = u"COURSE_SELECT_TUTORIAL"_s;
+
+    MainPanel();
+
+    // Courses.
+    void StartTraining(const CourseParam& course, bool isYomiMode = false);
+    /// The question of a tapped reminder.
+    void StartOneShotQuestion(Classification classification, Grade grade, Genre genre, const QuestionEntry& entry);
+    /// Traces one kanji, then writes it unaided.
+    void StartSpecifiedLetterQuestion(const QString& kanji);
+    void StartOneShotQuestionTest();
+    void OpenCourseSelectPanel(Classification classification, Grade grade, Genre genre);
+    void OpenCourse(Grade grade, int courseIndex);
+    Q_INVOKABLE void OpenIntroductionCourse();
+    void OpenCourseCategorySelectDialog(Classification classification, Grade grade, Genre genre);
+
+    // My Courses.
+    void OpenMyCourseOverviewDialog(const std::shared_ptr<MyCourseParam>& course);
+    Q_INVOKABLE void OnAddMyCourseButtonClicked();
+    Q_INVOKABLE void OnMyCourseFriendBattleButtonClicked();
+    void UpdateMyCourseSelectButtons() { courseTabs->UpdateMyCourseSelectButtons(); }
+    CourseTabs& GetCourseTabs() { return *courseTabs; }
+
+    // The other screens.
+    Q_INVOKABLE void OpenCardViewerPanel();
+    Q_INVOKABLE void OpenSettingPanel();
+    Q_INVOKABLE void OpenPlayRecordDialog();
+    Q_INVOKABLE void OpenBattleRecordDialog();
+    Q_INVOKABLE void OpenToolSelectDialog();
+    Q_INVOKABLE void OpenAvatarEditDialog();
+    Q_INVOKABLE void ShareThisApp();
+
+    void OnAvatarUpdated() { avatar->LoadAndApplyParts(); }
+    /// False, with a notice, when the game is too old for battles.
+    bool CheckAppVersion();
+    void CloseAllDialogsThen(Handler next);
+
+    /// With no dialog open, asks whether to leave the game.
+    void GoBack(bool isForced) override;
+    void OnPanelShowing() override;
+    void OnPanelReshown() override;
+    void OnCourseEnded() override;
+
+    void ScheduleReplay(const CourseParam& course, bool isYomiMode) override;
+    void ClearScheduledCourse() override { replay.reset(); }
+    void RefreshCourseButtons() override { courseTabs->UpdateAll(); }
+
+    bool IsStartupFinished = false;
+
+signals:
+    void battleReplayWanted();
+    void myCourseOverviewWanted(const std::shared_ptr<MyCourseParam>& course);
+    void myCourseTypeSelectWanted();
+    void myCourseFriendBattleWanted();
 
 private:
-    void Start() override { ShowAtOnce(); }
+    struct Replay {
+        CourseParam Course;
+        bool IsYomiMode;
+    };
+
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+
+    void playOpeningShade();
+    bool checkAndOpenSetupDialogOnBoot();
+    void showDailyRewardIfNeeded();
+    void showFirstTutorialIfNeeded();
+    void showCourseSelectTutorialIfNeeded();
+    void prepareForTraining();
+    void open(Dialog& dialog);
+
+    CourseTabs* courseTabs = new CourseTabs(this);
+    HomeGuides* guides = new HomeGuides(this);
+    AvatarDisplay* avatar = new AvatarDisplay(this);
+    OpeningShade* openingShade;
+    Dialog* updateRequestDialog;
+    Dialog* toolSelectDialog;
+    AvatarEditDialog* avatarEditDialog;
+    std::optional<Replay> replay;
 };

@@ -65,7 +65,9 @@ void Game::prepareProfile() const
     settings.SetValue(u"LANGUAGE"_s, StartLanguage == Language::Jp ? u"JAPANESE"_s : u"ENGLISH"_s);
     if (!IsFirstRun) {
         settings.SetIsSetUpFlag();
-        for (const QString& tutorial : {u"FIRST_TUTORIAL"_s, u"COURSE_SELECT_TUTORIAL"_s})
+        for (const QString& tutorial :
+             {u"FIRST_TUTORIAL"_s, u"COURSE_SELECT_TUTORIAL"_s, u"FIRST_COURSE_SELECT_PANEL_TUTORIAL"_s,
+              u"FIRST_INTRO_SELECT_PANEL_INTRO_TUTORIAL"_s})
             settings.SetIsTutorialShown(tutorial);
     }
     if (Prepare)

@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+import Tessaro.Menus
+
+// The courses in columns that scroll sideways. It keeps the active course in sight.
+ScrollGrid {
+    id: root
+
+    required property CourseSelectPanelLogic panel
+    readonly property var buttons: panel.CourseButtons
+    readonly property int rows: panel.ButtonsPerColumn
+    readonly property int columns: Math.ceil(buttons.length / rows)
+    readonly property int spacing: 20
+
+    function scrollTo(wanted: real, atOnce: bool): void {
+        const end = Math.max(columns * cellWidth + rightMargin - width, -leftMargin)
+        const target = originX + Math.max(-leftMargin, Math.min(wanted, end))
+        glide.stop()
+        if (atOnce) {
+            contentX = target
+            return
+        }
+        glide.to = target
+        glide.start()
+    }
+    function reveal(atOnce: bool): void {
+        const left = Math.floor(panel.ActiveCourseIndex / rows) * cellWidth
+        const now = atOnce ? -leftMargin : contentX - originX
+        scrollTo(Math.max(left + cellWidth + rightMargin - width, Math.min(now, left - leftMargin)), atOnce)
+    }
+
+    objectName: "courseGrid"
+    flow: GridView.FlowTopToBottom
+    leftMargin: Theme.margin - spacing / 2
+    rightMargin: leftMargin
+    // A long list shows the edge of a further column; a short one spreads out.
+    cellWidth: columns > 4 ? 234 : Math.floor((width - 2 * leftMargin) / Math.max(columns, 1))
+    cellHeight: Math.floor(height / rows)
+    model: buttons.length
+    currentIndex: -1
+    Component.onCompleted: Qt.callLater(reveal, true)
+    onDragStarted: glide.stop()
+
+    delegate: Item {
+        id: cell
+
+        required property int index
+
+        width: root.cellWidth
+        height: root.cellHeight
+
+        CourseNavigationButton {
+            anchors.fill: parent
+            anchors.margins: root.spacing / 2
+            slot: root.buttons[cell.index] ?? {}
+            selected: cell.index === root.panel.ActiveCourseIndex
+            onClicked: root.panel.OnCourseButtonClicked(cell.index)
+        }
+    }
+
+    NumberAnimation {
+        id: glide
+        target: root
+        property: "contentX"
+        duration: 500
+        easing.type: Easing.InOutSine
+    }
+    // Most wheels turn only up and down.
+    MouseArea {
+        parent: root
+        z: -1
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        onWheel: wheel => {
+            const notches = (wheel.angleDelta.x || wheel.angleDelta.y) / 120
+            root.scrollTo(root.contentX - root.originX - notches * root.cellWidth / 2, true)
+        }
+    }
+    Connections {
+        target: root.panel
+
+        function onActiveCourseShown(isNewList: bool): void {
+            root.forceLayout()
+            root.reveal(isNewList)
+        }
+    }
+}

@@ -1,0 +1,350 @@
+#include "menus/home/MainPanel.h"
+
+#include "core/MenuStringManager.h"
+#include "core/cloud/AnalyticsManager.h"
+#include "core/cloud/RemoteConfigManager.h"
+#include "core/kanji/KanjiGradeManager.h"
+#include "core/media/BgmManager.h"
+#include "core/media/TotalCoinDisplayManager.h"
+#include "core/mycourse/MyCourseParamManager.h"
+#include "core/settings/SettingManager.h"
+#include "engine/scene/FrameClock.h"
+#include "menus/collection/CardViewerPanel.h"
+#include "menus/courses/CourseSelectPanel.h"
+#include "menus/customize/AvatarEditDialog.h"
+#include "menus/customize/ToolSelectDialog.h"
+#include "menus/home/CourseCategorySelectDialog.h"
+#include "menus/home/DailyBonusMessage.h"
+#include "menus/home/OpeningShade.h"
+#include "menus/home/PlayDays.h"
+#include "menus/home/UpdateRequestDialog.h"
+#include "menus/records/BattleRecordDialog.h"
+#include "menus/records/PlayRecordOverviewDialog.h"
+#include "menus/settings/SettingPanel.h"
+#include "play/quiz/QuestionPanel.h"
+#include "ui/dialogs/ConfirmDialogManager.h"
+#include "ui/share/ShareSheet.h"
+#include "ui/tutorial/Tutorial.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int FRAME_RATE = 90;
+constexpr float VERSION_CHECK_DELAY = 0.2f;
+constexpr float DEVELOPER_SHADE_SPEED = 5;
+constexpr float QUICK_SHADE_SPEED = 10;
+
+bool isBattle(const CourseParam& course)
+{
+    return course.Type == ParamTable::COURSE_TYPE_ONLINE_BATTLE || course.Type == ParamTable::COURSE_TYPE_FRIEND_BATTLE;
+}
+
+} // namespace
+
+MainPanel::MainPanel()
+    : Panel(u"MainPanel"_s), openingShade(new OpeningShade(this)), updateRequestDialog(new UpdateRequestDialog(this)),
+      toolSelectDialog(new ToolSelectDialog(this)), avatarEditDialog(new AvatarEditDialog(this))
+{
+    RemoteConfigManager::Instance().OnRemoteConfigFetchedHandler = [] {
+        SettingManager::Instance().DecideLogRecordingIfNot();
+    };
+    courseTabs->MyCourseSelectButtonBase->OnAppearedHandler = [this] { guides->ShowAddCourseGuideIfNeeded(); };
+    connect(courseTabs, &CourseTabs::myCourseChosen, this, &MainPanel::OpenMyCourseOverviewDialog);
+    connect(courseTabs, &CourseTabs::categoryChosen, this, [this](const CourseParam& course) {
+        OpenCourseCategorySelectDialog(course.Classification, course.Grade, course.Genre);
+    });
+    connect(avatarEditDialog, &AvatarEditDialog::applied, this, &MainPanel::OnAvatarUpdated);
+    connect(&MenuStringManager::Instance(), &MenuStringManager::playerDataReplaced, this, [this] {
+        courseTabs->UpdateAll();
+        OnAvatarUpdated();
+    });
+}
+
+void MainPanel::Start()
+{
+    SettingManager& settings = SettingManager::Instance();
+    PlayDays::RecordFirstPlayIfNew();
+    settings.IncrementAppStartCounter();
+    KanjiGradeManager::Instance().SetKanjiAssigment(settings.GetKanjiGradeAssignment());
+    BgmManager::Instance().PlayBgm(Bgm::Menu);
+    FrameClock::Instance().SetTargetFrameRate(FRAME_RATE);
+
+    const Classification stored = settings.GetCurrentClassification();
+    courseTabs->SetButtonClassification(stored == Classification::None ? Classification::ByGrade : stored);
+    courseTabs->UpdateAll();
+    guides->Init();
+    avatar->Setup();
+    ShowAtOnce();
+    playOpeningShade();
+
+    const int starts = settings.GetAppStartCounter();
+    const int daysAway = PlayDays::GetElapsedDaysSinceLastPlayedDay();
+    settings.AddPlayLog(u"  <%1_%2>"_s.arg(starts).arg(daysAway));
+    if (checkAndOpenSetupDialogOnBoot())
+        std::ignore = PlayDays::RecordVisit();
+    else
+        showDailyRewardIfNeeded();
+    if (starts >= 2 && daysAway != 0 && PlayRecordOverviewDialog::IsWorthShowing())
+        OpenPlayRecordDialog();
+
+    Invoke(u"CheckAppVersion"_s, VERSION_CHECK_DELAY, [this] { CheckAppVersion(); });
+    IsStartupFinished = true;
+}
+
+void MainPanel::playOpeningShade()
+{
+    const ParamTable& params = ParamTable::Instance();
+    openingShade->Play(params.IsQuickMode ? QUICK_SHADE_SPEED : params.IsReleaseMode ? 1 : DEVELOPER_SHADE_SPEED);
+}
+
+bool MainPanel::checkAndOpenSetupDialogOnBoot()
+{
+    SettingManager& settings = SettingManager::Instance();
+    if (settings.GetIsSetUpFlag())
+        return false;
+    settings.SetIsSetUpFlag();
+    openingShade->OnCompletelyClosedHandler = [this] { showFirstTutorialIfNeeded(); };
+    return true;
+}
+
+void MainPanel::showDailyRewardIfNeeded()
+{
+    if (!PlayDays::RecordVisit())
+        return;
+    auto* message = new DailyBonusMessage(this);
+    message->Setup();
+    message->Show();
+}
+
+void MainPanel::showFirstTutorialIfNeeded()
+{
+    QStringList grades;
+    std::ranges::transform(ParamTable::GetGrades(), std::back_inserter(grades), CourseTabs::GradeButtonName);
+    ShowTutorialOnce(*this, FIRST_TUTORIAL_KEY,
+                     {{{}, u"WELCOME_TO_TESSARO"_s},
+                      {grades, u"TUTORIAL_GRADE_EXPLANATION_FIRST"_s},
+                      {{u"INTRODUCTION"_s}, u"TUTORIAL_GRADE_EXPLANATION_SECOND"_s},
+                      {{grades.first()}, u"TUTORIAL_GRADE_EXPLANATION_THIRD"_s},
+                      {{grades.last()}, u"TUTORIAL_GRADE_EXPLANATION_FOURTH"_s},
+                      {{u"HOME_TAB_GENRES"_s}, u"TUTORIAL_GENRE_EXPLANATION"_s}});
+}
+
+void MainPanel::showCourseSelectTutorialIfNeeded()
+{
+    ShowTutorialOnce(*this, COURSE_SELECT_TUTORIAL_KEY,
+                     {{{u"ONLINE_BATTLE"_s}, u"TUTORIAL_COURSE_SELECT_FIRST"_s},
+                      {{u"FRIEND_BATTLE"_s}, u"TUTORIAL_COURSE_SELECT_SECOND"_s},
+                      {{u"TRAINING"_s}, u"TUTORIAL_COURSE_SELECT_THIRD"_s}});
+}
+
+bool MainPanel::CheckAppVersion()
+{
+    const bool isLatest = RemoteConfigManager::Instance().IsMajorVersionLatest();
+    if (!isLatest)
+        updateRequestDialog->Open();
+    return isLatest;
+}
+
+void MainPanel::prepareForTraining()
+{
+    guides->Close();
+    DisableAllButtons();
+}
+
+void MainPanel::StartTraining(const CourseParam& course, bool isYomiMode)
+{
+    prepareForTraining();
+    std::ignore = std::tie(course, isYomiMode);
+    QuestionPanel::Instance().Appear();
+}
+
+void MainPanel::StartOneShotQuestion(Classification classification, Grade grade, Genre genre,
+                                     const QuestionEntry& entry)
+{
+    StartTraining({.Classification = classification,
+                   .Grade = grade,
+                   .Genre = genre,
+                   .Type = ParamTable::COURSE_TYPE_ONE_SHOT,
+                   .QuestionLetters = entry.QuestionLetter,
+                   .OneShotQuestionEntry = entry});
+}
+
+void MainPanel::StartSpecifiedLetterQuestion(const QString& kanji)
+{
+    QuestionEntry entry;
+    entry.QuestionString = u" [%1,PH][%1,]"_s.arg(kanji);
+    entry.QuestionLetter = {kanji};
+    entry.Type = ParamTable::QuestionEntryTypeToString(QuestionEntryType::PRACTICE);
+    StartTraining({.Classification = Classification::ByGrade,
+                   .Grade = KanjiGradeManager::Instance().GetLetterGrade(kanji),
+                   .Type = ParamTable::COURSE_TYPE_SPECIFIED_LETTER,
+                   .QuestionLetters = {kanji},
+                   .OneShotQuestionEntry = entry});
+}
+
+void MainPanel::StartOneShotQuestionTest()
+{
+    QuestionEntry entry;
+    entry.QuestionString = u"[戦,せん][力,りょく]を[集,しゅう][結,けつ]する"_s;
+    entry.QuestionLetter = {u"力"_s};
+    entry.En = u"hoge"_s;
+    entry.Cut = u"1,2,3"_s;
+    StartOneShotQuestion(Classification::ByGenre, ParamTable::GetUpmostGrade(), Genre::Business, entry);
+}
+
+void MainPanel::OpenCourseSelectPanel(Classification classification, Grade grade, Genre genre)
+{
+    prepareForTraining();
+    CourseSelectPanel& panel = CourseSelectPanel::Instance();
+    panel.SetCaption(classification, grade, genre);
+    panel.Load(classification, grade, genre);
+    panel.Appear();
+}
+
+void MainPanel::OpenCourse(Grade grade, int courseIndex)
+{
+    SettingManager::Instance().SaveLastPlayedCourse(Classification::ByGrade, grade, Genre::None, courseIndex,
+                                                    ParamTable::COURSE_TYPE_NORMAL);
+    OpenCourseSelectPanel(Classification::ByGrade, grade, Genre::None);
+}
+
+void MainPanel::OpenIntroductionCourse()
+{
+    OpenCourseSelectPanel(Classification::ByGenre, ParamTable::GetLowmostGrade(), Genre::Introduction);
+}
+
+void MainPanel::OpenCourseCategorySelectDialog(Classification classification, Grade grade, Genre genre)
+{
+    CourseCategorySelectDialog& dialog = CourseCategorySelectDialog::Instance();
+    dialog.Setup(classification, grade, genre);
+    dialog.OnDialogOpenedHandler = [this] { showCourseSelectTutorialIfNeeded(); };
+    open(dialog);
+}
+
+void MainPanel::OpenMyCourseOverviewDialog(const std::shared_ptr<MyCourseParam>& course)
+{
+    guides->Close();
+    emit myCourseOverviewWanted(course);
+}
+
+void MainPanel::OnAddMyCourseButtonClicked()
+{
+    if (MyCourseParamManager::Instance().GetMaxMyCourseNo() >= ParamTable::NUM_MAX_MY_COURSES) {
+        ConfirmDialogManager::Instance().OpenConfirmDialogWithMessage(
+            UiText(u"MY_CORSE_NUM_WARNING"_s, ParamTable::NUM_MAX_MY_COURSES));
+        return;
+    }
+    emit myCourseTypeSelectWanted();
+}
+
+void MainPanel::OnMyCourseFriendBattleButtonClicked()
+{
+    emit myCourseFriendBattleWanted();
+}
+
+void MainPanel::OpenCardViewerPanel()
+{
+    guides->Close();
+    CardViewerPanel::Instance().Appear();
+}
+
+void MainPanel::OpenSettingPanel()
+{
+    guides->Close();
+    SettingPanel::Instance().Appear();
+}
+
+void MainPanel::OpenPlayRecordDialog()
+{
+    open(PlayRecordOverviewDialog::Instance());
+}
+
+void MainPanel::OpenBattleRecordDialog()
+{
+    open(BattleRecordDialog::Instance());
+}
+
+void MainPanel::OpenToolSelectDialog()
+{
+    open(*toolSelectDialog);
+}
+
+void MainPanel::OpenAvatarEditDialog()
+{
+    open(*avatarEditDialog);
+}
+
+void MainPanel::open(Dialog& dialog)
+{
+    guides->Close();
+    dialog.Open();
+}
+
+void MainPanel::ShareThisApp()
+{
+    const QString title = UiText(u"APP_TITLE"_s);
+    ShareSheet::Instance().ShareText(
+        title, u"%1 -%2-\n%3"_s.arg(title, UiText(u"APP_EXPLANATION"_s), ParamTable::Instance().APP_STORE_LINK));
+    AnalyticsManager::Instance().RecordShare();
+}
+
+void MainPanel::CloseAllDialogsThen(Handler next)
+{
+    OnAllDialogClosedHandler = [this, next = std::move(next)] {
+        OnAllDialogClosedHandler = {};
+        next();
+    };
+    CloseAllDialogsOnPanel();
+}
+
+void MainPanel::GoBack(bool isForced)
+{
+    if (IsAnyDialogOpened())
+        Panel::GoBack(isForced);
+    else if (!isForced)
+        ConfirmDialogManager::Instance().Ask(UiText(u"LEAVE_APP_CONFIRMATION"_s), QCoreApplication::quit);
+}
+
+void MainPanel::OnApplicationPause(bool paused)
+{
+    if (!paused && IsStartupFinished)
+        showDailyRewardIfNeeded();
+}
+
+void MainPanel::OnPanelShowing()
+{
+    showDailyRewardIfNeeded();
+    guides->ShowIfNeeded();
+    Panel::OnPanelShowing();
+}
+
+void MainPanel::OnPanelReshown()
+{
+    TotalCoinDisplayManager::Instance().UpdateDisplay();
+    courseTabs->UpdateAll();
+    avatar->Setup();
+    showDailyRewardIfNeeded();
+    // A replay is about to cover the screen again.
+    if (replay)
+        return;
+    guides->ShowIfNeeded();
+    EnableAllButtons();
+}
+
+void MainPanel::ScheduleReplay(const CourseParam& course, bool isYomiMode)
+{
+    DisableAllButtons();
+    replay = {course, isYomiMode};
+}
+
+void MainPanel::OnCourseEnded()
+{
+    const std::optional<Replay> next = std::exchange(replay, std::nullopt);
+    if (!next)
+        return;
+    if (isBattle(next->Course))
+        emit battleReplayWanted();
+    else
+        StartTraining(next->Course, next->IsYomiMode);
+}

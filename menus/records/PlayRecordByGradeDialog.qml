@@ -1,0 +1,82 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+import Tessaro.Menus
+
+Dialog {
+    id: root
+
+    required property PlayRecordByGradeDialogLogic logic
+    readonly property var chart: logic.Chart
+
+    component Mode: Item {
+        id: mode
+
+        property string key
+        required property var gauge
+        required property var texts
+
+        objectName: key
+        width: parent.width
+        height: 100
+
+        Label {
+            height: 56
+            key: mode.key
+            bold: true
+        }
+        Label {
+            anchors.right: parent.right
+            height: 56
+            text: mode.texts.join("     ")
+            size: 34
+        }
+        MemorizeGauge {
+            y: 62
+            width: parent.width
+            height: 30
+            gauge: mode.gauge
+        }
+    }
+
+    objectName: "gradeRecord"
+    dialog: logic
+    title: qsTrId(chart.captionKey) + "  ·  " + logic.TotalText
+    cardWidth: 1000
+    padding: 36
+
+    Column {
+        id: summary
+        width: parent.width
+        spacing: 12
+
+        Mode {
+            key: "RECORD_WRITING"
+            gauge: root.chart.writing
+            texts: root.logic.WritingTexts
+        }
+        Mode {
+            key: "RECORD_READING"
+            gauge: root.chart.reading
+            texts: root.logic.ReadingTexts
+        }
+        MemorizeLegend { entries: root.logic.Legend }
+    }
+    ScrollGrid {
+        id: grid
+        width: parent.width
+        height: Math.min(root.maxContentHeight - summary.height - root.spacing, Math.ceil(count / 7) * cellHeight)
+        cellWidth: Math.floor(width / 7)
+        cellHeight: 146
+        model: root.logic.Labels
+
+        delegate: KanjiMemorizeLabel {
+            required property var modelData
+
+            width: grid.cellWidth - 12
+            height: grid.cellHeight - 12
+            label: modelData
+        }
+    }
+}

@@ -1,0 +1,139 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+import Tessaro.Menus
+
+Dialog {
+    id: root
+
+    required property PlayRecordOverviewDialogLogic logic
+
+    objectName: "playRecords"
+    dialog: logic
+    titleKey: "RECORD_OVERVIEW_TITLE"
+    cardWidth: 1000
+    padding: 32
+
+    ScrollArea {
+        width: parent.width
+        height: Math.min(contentHeight, root.maxContentHeight)
+        contentHeight: column.height
+
+        Column {
+            id: column
+            width: parent.width
+            spacing: 20
+
+            ButtonRow {
+                spacing: 20
+
+                RecordTile {
+                    key: "RECORD_KANJI_WRITTEN"
+                    unitKey: "LETTERS"
+                    count: root.logic.NumKanjiWritten
+                    icon: "brush"
+                    accent: Theme.green
+                }
+                RecordTile {
+                    key: "RECORD_BATTLES_FOUGHT"
+                    unitKey: count === 1 ? "RECORD_ONE_TIME" : "TIMES"
+                    count: root.logic.NumBattlesFought
+                    icon: "flash_on"
+                    accent: Theme.blue
+                }
+            }
+            ButtonRow {
+                spacing: 20
+
+                RecordTile {
+                    key: "RECORD_DAYS_IN_A_ROW"
+                    unitKey: count === 1 ? "RECORD_ONE_DAY" : "DAYS"
+                    count: root.logic.ContinuousDays
+                    icon: "whatshot"
+                    accent: Theme.vermilion
+                }
+                RecordTile {
+                    key: "RECORD_LONGEST_RUN"
+                    unitKey: count === 1 ? "RECORD_ONE_DAY" : "DAYS"
+                    count: root.logic.MaxContinuousDays
+                    icon: "emoji_events"
+                    accent: Theme.gold
+
+                    Rectangle {
+                        objectName: "bestRun"
+                        x: parent.width - width - 10
+                        y: -10
+                        width: tag.width + 28
+                        height: 44
+                        radius: 22
+                        visible: root.logic.IsBestRun
+                        color: Theme.vermilion
+
+                        Label {
+                            id: tag
+                            anchors.centerIn: parent
+                            key: "RECORD_NEW_BEST"
+                            size: 26
+                            bold: true
+                            color: Theme.onDark
+                        }
+                    }
+                }
+            }
+            Grid {
+                x: 2
+                columns: 5
+                spacing: 14
+
+                Repeater {
+                    model: root.logic.Charts
+
+                    CardButton {
+                        id: gradeButton
+
+                        required property int index
+                        required property var modelData
+
+                        objectName: "gradeChart"
+                        width: (column.width - 60) / 5
+                        height: chart.height + 30
+                        radius: Theme.radiusSmall
+                        color: Theme.onDark
+                        labelKey: modelData.captionKey
+                        onClicked: root.logic.OnChartClicked(index)
+
+                        KanjiMemorizeGradeChart {
+                            id: chart
+                            x: 12
+                            y: 12
+                            width: parent.width - 24
+                            chart: gradeButton.modelData
+                        }
+                    }
+                }
+            }
+            MemorizeLegend { entries: root.logic.Legend }
+            LineGraph {
+                objectName: "writingGraph"
+                width: parent.width
+                visible: logic.IsActive
+                logic: root.logic.WritingGraph
+                titleKey: "RECORD_WRITABLE_KANJI"
+            }
+            LineGraph {
+                objectName: "readingGraph"
+                width: parent.width
+                visible: logic.IsActive
+                logic: root.logic.ReadingGraph
+                titleKey: "RECORD_READABLE_KANJI"
+            }
+            EmptyState {
+                width: parent.width
+                visible: !root.logic.WritingGraph.IsActive && !root.logic.ReadingGraph.IsActive
+                icon: "show_chart"
+                key: "RECORD_NO_GRAPH_YET"
+            }
+        }
+    }
+}

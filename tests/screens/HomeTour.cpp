@@ -1,0 +1,128 @@
+#include "core/kanji/KanjiGradeManager.h"
+#include "core/mycourse/MyCourseParamManager.h"
+#include "core/settings/SettingManager.h"
+#include "menus/courses/CourseSelectPanel.h"
+#include "menus/home/MainPanel.h"
+#include "menus/home/UpdateRequestDialog.h"
+#include "tests/harness/HomeMoves.h"
+#include "tests/screens/ScreenTour.h"
+
+namespace {
+
+/// Five days of learning, and the morning after.
+void learnForDays()
+{
+    SettingManager& settings = SettingManager::Instance();
+    const QString letters = KanjiGradeManager::Instance().GetAllLetters();
+    for (int day = 1; day <= 5; ++day) {
+        for (int i = 0; i < day * day * 12; ++i) {
+            settings.SetKanjiWeakScore(letters[i], false, i % 4 == 3 || i > 210 ? 2 : 0);
+            settings.SetKanjiWeakScore(letters[i / 2], true, i % 14 > 11 ? 1 : 0);
+        }
+        settings.UpdateNumMamorizedKanjiRecord(false);
+        settings.UpdateNumMamorizedKanjiRecord(true);
+        if (day < 5)
+            Calendar::Instance().SetNow(Calendar::Instance().Now().addDays(1));
+    }
+    settings.SetNumTotalWroteKanji(1284);
+}
+
+void winBattles()
+{
+    const auto win = [](const CourseParam& course, int wins, int rate) {
+        const BattleRecord record{.WinCount = wins, .LossCount = 9, .MaxContinuousWinCount = wins / 6, .MaxRate = rate};
+        SettingManager::Instance().SetBattleRecord(course, record, false);
+    };
+    win({.Classification = Classification::ByGrade, .Grade = Grade::Ten_N5}, 64, 1920);
+    win({.Classification = Classification::ByGrade, .Grade = Grade::Nine_N4}, 31, 1750);
+    win({.Classification = Classification::ByGrade, .Grade = Grade::PreTwo}, 8, 1610);
+    win(WideButton::GetCourseForGenre(Genre::Puns), 20, 1710);
+}
+
+void makeMyCourses()
+{
+    const QList<MyCourseParam> courses{
+        {.Id = 1, .IsSyncToCloud = true, .Title = u"金曜日のテスト"_s, .KanjiSelections = {u"山"_s, u"川"_s}},
+        {.Id = 2, .CourseType = MyCourseType::FromMyLibrary},
+        {.Id = 3, .CourseType = MyCourseType::ByQuestionEntry}};
+    for (const MyCourseParam& course : courses)
+        MyCourseParamManager::Instance().AddAndSaveMyCourseParam(std::make_shared<MyCourseParam>(course));
+}
+
+} // namespace
+
+TEST_F(ScreenTour, HomeOfANewcomer)
+{
+    IsFirstRun = true;
+    Boot();
+    GoThroughFirstRun();
+    Shoot(u"home-levels"_s);
+    Tap(u"HOME_TAB_MY_COURSES"_s);
+    Shoot(u"home-my-courses-empty"_s);
+    Tap(u"HOME_RECORDS"_s);
+    Shoot(u"records-empty"_s);
+    PressBack();
+
+    Tap(u"HOME_TAB_GRADES"_s);
+    Tap(u"INTRODUCTION"_s);
+    Shoot(u"courses-introduction-tutorial"_s, 1);
+    FinishTutorial();
+    Shoot(u"courses-introduction"_s);
+    PressBack();
+    Shoot(u"home-guide"_s);
+
+    OpenGrade(Grade::Six_N1);
+    FinishTutorial();
+    Tap(u"TRAINING"_s);
+    Shoot(u"courses-tutorial"_s, 1);
+    FinishTutorial();
+    Shoot(u"courses-long-list"_s);
+    (new UpdateRequestDialog(&MainPanel::Instance()))->Open();
+    Shoot(u"home-update-request"_s);
+}
+
+TEST_F(ScreenTour, HomeOfARegular)
+{
+    Prepare = [] {
+        UseSchoolGrades();
+        learnForDays();
+        winBattles();
+        makeMyCourses();
+        SettingManager& settings = SettingManager::Instance();
+        settings.AddCoins(1000);
+        for (const QChar kanji : u"山川花森雨海"_s)
+            settings.AddKanjiToMyLibrary(kanji);
+        const auto courses = CourseSelectPanel::Instance().GetNormalCourses(Classification::ByGrade, {}, {});
+        for (const CourseParam& course : courses.first(6))
+            settings.IncrementCourseClearedCount(course);
+    };
+    Boot();
+    SettingManager::Instance().SetContinuousPlayDays(4);
+    Calendar::Instance().SetNow(Calendar::Instance().Now().addDays(1));
+    Restart();
+    Shoot(u"home-daily-bonus"_s);
+    Shoot(u"records-overview"_s, 4);
+    Tap(u"gradeChart"_s, 1);
+    Shoot(u"records-grade"_s);
+    PressBack();
+    RunFor(0.3f);
+    PressBack();
+
+    Shoot(u"home-grades"_s);
+    Tap(u"HOME_BATTLE_RECORDS"_s);
+    Shoot(u"records-battles-grades"_s);
+    PressBack();
+    Tap(u"HOME_TAB_GENRES"_s);
+    Shoot(u"home-genres"_s);
+    Tap(u"HOME_BATTLE_RECORDS"_s);
+    Shoot(u"records-battles-genres"_s);
+    PressBack();
+    Tap(u"HOME_TAB_MY_COURSES"_s);
+    Shoot(u"home-my-courses"_s);
+
+    OpenGrade(Grade::Ten_N5);
+    Shoot(u"home-category"_s);
+    Tap(u"TRAINING"_s);
+    Tap(u"course_7"_s);
+    Shoot(u"courses-grade"_s);
+}
