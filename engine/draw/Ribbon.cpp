@@ -11,6 +11,8 @@ constexpr float MIN_RUN_COSINE = 0.82f;
 /// Facets longer than this share of the ribbon's width would show.
 constexpr float MAX_FACET_SHARE = 0.25f;
 constexpr int MAX_ROUNDING_PASSES = 2;
+/// An edge that is off by this share of the ribbon's width looks no different.
+constexpr float UNSEEN_SHARE = 0.008f;
 /// Keeps a stretched texture from wrapping around to its other end.
 constexpr float STRETCH_INSET = 0.01f;
 
@@ -45,6 +47,19 @@ bool isFaceted(const RibbonPath& path)
         length += Distance(path[i - 1].Position, path[i].Position);
     const float width = std::ranges::max(path, {}, &RibbonPoint::Width).Width;
     return length > MAX_FACET_SHARE * width * static_cast<float>(path.size() - 1);
+}
+
+/// Whether one straight piece from the first point to the last stands for all that lie between.
+bool isStraight(std::span<const RibbonPoint> piece, float tolerance)
+{
+    const Vec2 chord = piece.back().Position - piece.front().Position;
+    if (chord.SquaredLength() < MIN_STEP * MIN_STEP)
+        return false;
+    return std::ranges::all_of(piece, [&](const RibbonPoint& point) {
+        const float t = Dot(point.Position - piece.front().Position, chord) / chord.SquaredLength();
+        const RibbonPoint onChord = mix(piece.front(), piece.back(), Clamp01(t));
+        return Distance(point.Position, onChord.Position) + std::abs(point.Width - onChord.Width) / 2 <= tolerance;
+    });
 }
 
 /// A cut across the ribbon. It is opaque out to `Inner` and has faded away at `Outer`.
@@ -116,21 +131,19 @@ private:
                                  : i == 0  ? run[i].Heading
                                            : (run[i - 1].Heading + run[i].Heading).Normalized();
             const Mesh::Index row = addRow(run[i], heading.Perpendicular());
-            for (Mesh::Index column = 0; i > 0 && column < ROW_SIZE - 1; ++column)
-                mesh.AddQuad(row - ROW_SIZE + column, row - ROW_SIZE + column + 1, row + column, row + column + 1);
+            for (Mesh::Index column = 0; i > 0 && column < rowSize - 1; ++column)
+                mesh.AddQuad(row - rowSize + column, row - rowSize + column + 1, row + column, row + column + 1);
         }
         addCap(run.back(), tailHeading, 1, tail);
     }
-
-    /// A middle vertex keeps the texture from shearing where the width changes.
-    static constexpr Mesh::Index ROW_SIZE = 5;
 
     Mesh::Index addRow(const Section& section, Vec2 left)
     {
         const float u = textureU(section.Along);
         const Mesh::Index first = mesh.Add(section.Center + left * section.Outer, {u, 0}, section.Color.Faded(0));
         mesh.Add(section.Center + left * section.Inner, {u, 0}, section.Color);
-        mesh.Add(section.Center, {u, 0.5f}, section.Color);
+        if (isTextured)
+            mesh.Add(section.Center, {u, 0.5f}, section.Color);
         mesh.Add(section.Center - left * section.Inner, {u, 1}, section.Color);
         mesh.Add(section.Center - left * section.Outer, {u, 1}, section.Color.Faded(0));
         return first;
@@ -173,6 +186,9 @@ private:
     float pixelSize;
     float tileLength;
     Mesh& mesh;
+    /// A textured row has a vertex in its middle too, or the texture would shear where the width changes.
+    bool isTextured = !style.Texture.isEmpty();
+    Mesh::Index rowSize = isTextured ? 5 : 4;
     float length = 0;
 };
 
@@ -186,6 +202,22 @@ RibbonPath SmoothPath(RibbonPath path)
     for (int pass = 0; pass < MAX_ROUNDING_PASSES && isFaceted(path); ++pass)
         path = withCornersCut(path);
     return path;
+}
+
+RibbonPath SimplifyPath(const RibbonPath& path)
+{
+    if (path.size() < 3)
+        return path;
+    const float tolerance = UNSEEN_SHARE * std::ranges::max(path, {}, &RibbonPoint::Width).Width;
+    RibbonPath kept{path.front()};
+    for (std::size_t first = 0, next = 2; next < path.size(); ++next) {
+        if (!isStraight(std::span(path).subspan(first, next - first + 1), tolerance)) {
+            first = next - 1;
+            kept.push_back(path[first]);
+        }
+    }
+    kept.push_back(path.back());
+    return kept;
 }
 
 void TessellateRibbon(const RibbonPath& path, const RibbonStyle& style, float pixelSize, float tileLength, Mesh& mesh)

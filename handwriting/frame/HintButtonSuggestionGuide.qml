@@ -9,7 +9,7 @@ Item {
     readonly property real maxTextWidth: 640
     // From the side to the tail, when that is not in the middle.
     readonly property real tailInset: 60
-    property real bob: 0
+    property real bob
 
     implicitWidth: Math.min(label.implicitWidth, maxTextWidth) + 2 * Theme.gap
     implicitHeight: label.implicitHeight + Theme.gap + balloon.tailLength

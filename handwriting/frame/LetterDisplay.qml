@@ -7,7 +7,7 @@ Item {
     id: root
 
     required property LetterDisplayLogic logic
-    readonly property bool hasPaper: logic.Paper.toString() !== ""
+    readonly property bool hasPaper: String(logic.Paper) !== ""
 
     implicitWidth: 400
     implicitHeight: 400

@@ -51,6 +51,7 @@ void LetterFrame::Setup(const FrameSetup& frameSetup)
     AddGuideLines();
     parts = std::make_unique<Parts>(*this, setup);
     parts->model.SetStrokeTraceSpeed(setup.IsOnlineBattle ? BATTLE_TRACE_SPEED : 1);
+    parts->model.SetActive(!IsSubFrame());
 
     if (setup.Writer && !IsSubFrame()) {
         auto* object = dynamic_cast<QObject*>(setup.Writer);

@@ -25,6 +25,9 @@ Item {
         }
         Picture {
             anchors.fill: parent
+            // From the width alone: a rich paper is slow to render, and would be rendered for each side that changes.
+            sourceSize.width: Math.ceil(sheet.width)
+            sourceSize.height: 0
             source: root.width > 0 ? root.paper : ""
         }
         Picture {

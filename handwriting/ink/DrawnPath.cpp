@@ -40,7 +40,7 @@ void DrawnPath::Show(const DrawnSegment& grown)
         if (const auto stamp = i >= known ? pen->ChooseStamp(i + 1, Random::Instance()) : std::nullopt)
             stamps.push_back({*stamp, i});
     }
-    line = SmoothPath(points);
+    line = SimplifyPath(SmoothPath(points));
     if (haraiParticle)
         haraiParticle->TrailTo(points.back().Position, SPARK_SIZE * placement.Scale);
     emit redrawWanted();

@@ -29,10 +29,10 @@ protected:
             for (int i = 0; const Sample& sample : samples.mid(first, perSheet)) {
                 auto* display = new LetterDisplay(&sheet);
                 EXPECT_TRUE(display->SetLetter(sample.Letter));
-                display->SetPaper(sample.Paper);
                 display->ShowWritten(sample.Pen);
                 const QPoint place(i % columns, i / columns);
                 BareFrames::Place(*display, QRectF(QPointF(place) * cell, QSizeF(cell, cell)).adjusted(4, 4, -4, -4));
+                display->SetPaper(sample.Paper);
                 ++i;
             }
             Shoot(u"%1-%2"_s.arg(name).arg(first / perSheet + 1), 0.1f);
@@ -45,6 +45,8 @@ protected:
 TEST_F(InkSheets, LettersPensAndPapers)
 {
     constexpr int NUM_LETTERS = 240;
+    if (qEnvironmentVariable("TESSARO_TOUR", u"ja-phone"_s) != u"ja-phone")
+        GTEST_SKIP() << "The sheets are the same in every language and on every device.";
     Boot();
     const QString all = KanjiGradeManager::Instance().GetAllLetters();
     QList<Sample> letters;
@@ -97,4 +99,8 @@ TEST_F(ScreenTour, WritingFrame)
     guide->Open();
     BareFrames::Place(*guide, {500, 400, 460, 110});
     Shoot(u"frame-correct"_s, 0.5f);
+
+    ParamTable::Instance().IsDebugDrawEnabled = true;
+    mine.EraseDrawnLetter();
+    Shoot(u"frame-judge-overlay"_s, 3);
 }

@@ -45,6 +45,14 @@ TEST(Ribbon, HasNeitherSpikesNorGapsHoweverSharplyItTurns)
     }
 }
 
+TEST(Ribbon, SimplifyingKeepsCornersAndChangesOfWidth)
+{
+    const RibbonPath path{{{0, 0}, 1},    {{1, 0}, 1},    {{2, 0}, 1},   {{3, 0}, 0.8f},
+                          {{4, 0}, 0.6f}, {{4, 1}, 0.6f}, {{4, 2}, 0.6f}};
+    EXPECT_TRUE(std::ranges::equal(SimplifyPath(path), std::array<Vec2, 4>{{{0, 0}, {2, 0}, {4, 0}, {4, 2}}}, {},
+                                   &RibbonPoint::Position));
+}
+
 TEST(PenTexture, StampsInTurnAndSparesTheHead)
 {
     RandomSource random(1);
