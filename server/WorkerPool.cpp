@@ -8,6 +8,8 @@
 namespace server {
 namespace {
 
+/// No client may keep the others waiting behind more than this.
+constexpr int MAX_QUEUED_REQUESTS = 256;
 constexpr qint64 MAX_QUEUED_BYTES = 4 * net::MAX_REQUEST_BYTES;
 
 } // namespace
@@ -64,7 +66,7 @@ void WorkerPool::Submit(Peer& peer, Job job)
 {
     Peer::Queue& queue = peer.InFlight;
     const qint64 bytes = job.Request.Body.size();
-    if (queue.Bytes + bytes > MAX_QUEUED_BYTES) {
+    if (queue.Requests == MAX_QUEUED_REQUESTS || queue.Bytes + bytes > MAX_QUEUED_BYTES) {
         peer.Drop("it sends faster than the database can follow");
         return;
     }

@@ -27,7 +27,7 @@ QString truth(bool value)
 QCborMap describe(Classification classification, Grade grade, Genre genre)
 {
     const QStringList classifications{u"ByGrade"_s, u"ByGenre"_s, u"MyCourse"_s, u"None"_s};
-    return {{u"classification"_s, classifications.value(ParamTable::ClassificationToInt(classification))},
+    return {{u"classification"_s, classifications.value(static_cast<int>(classification))},
             {u"grade"_s, ParamTable::GradeToMemberName(grade)},
             {u"genre"_s, ParamTable::GenreToMemberName(genre)}};
 }

@@ -104,9 +104,9 @@ void Database::openSqlite(const QString& path)
     handle.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!handle.open())
         throw DatabaseError(handle.lastError().text());
-    execute("PRAGMA journal_mode = WAL");
-    execute("PRAGMA synchronous = FULL");
-    execute("PRAGMA foreign_keys = ON");
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = FULL");
+    Execute("PRAGMA foreign_keys = ON");
 }
 
 void Database::openPostgres(const QUrl& url)
@@ -123,7 +123,7 @@ void Database::openPostgres(const QUrl& url)
     handle.setConnectOptions(options.join(u';'));
     if (!handle.open())
         throw DatabaseError(handle.lastError().databaseText().trimmed());
-    execute("SET client_min_messages = warning");
+    Execute("SET client_min_messages = warning");
 }
 
 void Database::migrate()
@@ -131,8 +131,8 @@ void Database::migrate()
     Transact([this] {
         // Several processes may start at once on an empty database.
         if (isPostgres)
-            execute("SELECT pg_advisory_xact_lock(hashtext('tessaro schema'))");
-        execute("CREATE TABLE IF NOT EXISTS migrations (number INTEGER PRIMARY KEY)");
+            Execute("SELECT pg_advisory_xact_lock(hashtext('tessaro schema'))");
+        Execute("CREATE TABLE IF NOT EXISTS migrations (number INTEGER PRIMARY KEY)");
         const qsizetype applied = Run("SELECT number FROM migrations").size();
         if (applied > std::ssize(MIGRATIONS))
             throw DatabaseError(QStringLiteral("The database was made by a newer version of the server"));
@@ -141,13 +141,13 @@ void Database::migrate()
             script.replace("{bytes}", isPostgres ? "BYTEA" : "BLOB");
             script.replace("{by key}", isPostgres ? "" : "WITHOUT ROWID");
             for (const QByteArray& statement : script.split(';'))
-                execute(statement);
+                Execute(statement);
             Run("INSERT INTO migrations VALUES (?)", {number + 1});
         }
     });
 }
 
-void Database::execute(const QByteArray& sql)
+void Database::Execute(const QByteArray& sql)
 {
     QSqlQuery query(connection->Handle);
     if (!query.exec(QString::fromLatin1(sql)))

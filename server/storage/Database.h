@@ -37,15 +37,18 @@ public:
     /// Like `First`, and keeps other transactions from changing the row until this one ends.
     std::optional<Row> Lock(const char* select, const QVariantList& values);
 
+    /// For statements that take no values and cannot be prepared.
+    void Execute(const QByteArray& sql);
+
     /// Commits if `body` returns, and rolls back if it throws.
     template <typename Body>
     void Transact(Body body)
     {
         // SQLite has one writer. Claiming it at the start makes rivals wait where they would otherwise fail.
-        execute(isPostgres ? "BEGIN" : "BEGIN IMMEDIATE");
+        Execute(isPostgres ? "BEGIN" : "BEGIN IMMEDIATE");
         try {
             body();
-            execute("COMMIT");
+            Execute("COMMIT");
         } catch (...) {
             QSqlQuery(connection->Handle).exec(QStringLiteral("ROLLBACK"));
             throw;
@@ -65,7 +68,6 @@ private:
     void openSqlite(const QString& path);
     void openPostgres(const QUrl& url);
     void migrate();
-    void execute(const QByteArray& sql);
 
     bool isPostgres;
     std::unique_ptr<Connection> connection;

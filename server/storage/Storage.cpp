@@ -176,7 +176,11 @@ QCborMap Storage::attempt(const Job& job)
     }
     const Caller caller = accounts.Authenticate(job.Request.Token);
     Require(rates.Allow(caller.Uid, job.Request.Body.size()), ErrorCode::RateLimited, "Too many requests");
-    return UserRequest(*database, accounts, caller, job).Serve();
+    QCborMap answer = UserRequest(*database, accounts, caller, job).Serve();
+    // A small request may ask for megabytes: those count against the next one.
+    if (job.Request.Kind == Operation::TreeGet || job.Request.Kind == Operation::FileGet)
+        rates.Allow(caller.Uid, answer.toCborValue().toCbor().size());
+    return answer;
 }
 
 } // namespace server

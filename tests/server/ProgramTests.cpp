@@ -105,7 +105,7 @@ TEST(ServerProgram, HangsUpOnAbuseAndKeepsServingTheRest)
                         {key::CONTENT, QByteArray(MAX_FILE_BYTES, 'x')}};
     ASSERT_TRUE(player.Ask(Operation::FilePut, file));
     RawClient hoarder(server);
-    const QString token = player.Accounts.Current()->Token;
+    const QString token = TestClient(server.Endpoint()).Accounts.Current()->Token;
     for (int i = 0; i < 60; ++i)
         hoarder.sendBinaryMessage(Message::Request(Operation::FileGet, i, token, {*file.begin()}).Encode());
     hoarder.flush();

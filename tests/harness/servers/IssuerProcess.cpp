@@ -17,6 +17,8 @@ IssuerProcess::IssuerProcess()
 
 IssuerProcess::~IssuerProcess()
 {
+    if (!process.IsRunning())
+        qWarning("The issuer ended early:\n%s", qUtf8Printable(process.Output()));
     QDesktopServices::unsetUrlHandler(u"http"_s);
 }
 
@@ -45,8 +47,19 @@ QString IssuerProcess::Mint(const QString& account, const QString& nonce, const 
 void IssuerProcess::browse(const QUrl& page)
 {
     network.setCookieJar(new QNetworkCookieJar); // Nobody is still signed in from last time.
+    visit(page);
+}
+
+void IssuerProcess::visit(const QUrl& page)
+{
+    // Qt may repeat a request while following redirects by itself, and each step of a sign-in works only once.
     QNetworkRequest request(page);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("X-Account", Account.toUtf8());
     QNetworkReply* reply = network.get(request);
-    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, page] {
+        reply->deleteLater();
+        if (const QUrl next = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl(); !next.isEmpty())
+            visit(page.resolved(next));
+    });
 }

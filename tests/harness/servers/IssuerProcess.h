@@ -27,6 +27,7 @@ public:
 
 private:
     Q_INVOKABLE void browse(const QUrl& page);
+    void visit(const QUrl& page);
 
     ChildProcess process;
     QString url;

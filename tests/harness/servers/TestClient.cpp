@@ -21,6 +21,8 @@ T valueOf(const net::Result<T>& result)
 
 void Pump(const std::function<bool()>& isDone)
 {
+    if (isDone())
+        return;
     QTimer alarm; // Wakes the loop, for a condition that no event announces.
     alarm.start(20);
     for (const QDeadlineTimer deadline(60'000); !isDone();) {
