@@ -34,6 +34,7 @@ WebSocketLink::WebSocketLink(QWebSocket* socket, qsizetype maxIncomingBytes) : s
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this] { fail(this->socket->errorString()); });
     connect(&ticker, &QTimer::timeout, this, &WebSocketLink::onTick);
+    ticker.setTimerType(Qt::PreciseTimer); // Coarse timers are gathered, and all links would beat at once.
     ticker.start(TICK);
 }
 
@@ -55,10 +56,13 @@ WebSocketLink::~WebSocketLink()
 
 void WebSocketLink::Send(const QByteArray& message)
 {
-    if (state == State::Open)
-        socket->sendBinaryMessage(message);
-    else if (state == State::Dialling)
+    if (state == State::Dialling)
         unsent.append(message);
+    if (state != State::Open)
+        return;
+    socket->sendBinaryMessage(message);
+    socket->flush(); // Otherwise it would wait for the next turn of the event loop.
+    hasSentSinceTick = true;
 }
 
 qint64 WebSocketLink::Backlog() const
@@ -89,7 +93,7 @@ void WebSocketLink::onTick()
 {
     if (++silentTicks >= MAX_SILENT_TICKS)
         fail(QStringLiteral("The connection timed out"));
-    else if (state == State::Open)
+    else if (state == State::Open && !std::exchange(hasSentSinceTick, false))
         socket->sendBinaryMessage(HEARTBEAT.toByteArray());
 }
 

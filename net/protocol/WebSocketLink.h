@@ -37,6 +37,7 @@ private:
     QByteArrayList unsent;
     QTimer ticker{this};
     int silentTicks = 0;
+    bool hasSentSinceTick = false;
 };
 
 } // namespace net

@@ -60,6 +60,7 @@ void serve(const server::CommandLine& options)
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_NO_GLIB", "1"); // Qt's own event loop is the quicker one with many sockets.
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessaro-server"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
