@@ -139,10 +139,10 @@ void CourseSelectPanel::startCourse(const CourseParam& course, bool isYomiMode)
     SettingManager::Instance().SaveLastPlayedCourse(category.Classification, category.Grade, category.Genre,
                                                     activeCourseIndex, ParamTable::COURSE_TYPE_NORMAL);
     DisableAllButtons();
-    std::ignore = std::tie(course, isYomiMode);
+    QuestionPanel::Instance().SetCourseParam(course, isYomiMode);
     setActiveCourseIndex(course.GlobalCourseIndex);
     AnalyticsManager::Instance().RecordSinglePlay(course);
-    QuestionPanel::Instance().Appear();
+    QuestionPanel::Instance().StartCourse();
 }
 
 std::optional<int> CourseSelectPanel::FindNextCourseIndex() const

@@ -155,8 +155,8 @@ void MainPanel::prepareForTraining()
 void MainPanel::StartTraining(const CourseParam& course, bool isYomiMode)
 {
     prepareForTraining();
-    std::ignore = std::tie(course, isYomiMode);
-    QuestionPanel::Instance().Appear();
+    QuestionPanel::Instance().SetCourseParam(course, isYomiMode);
+    QuestionPanel::Instance().StartCourse();
 }
 
 void MainPanel::StartOneShotQuestion(Classification classification, Grade grade, Genre genre,
