@@ -1,8 +1,11 @@
 /// The quiz screen and what it plays with, created in this order and destroyed in reverse.
 #pragma once
 
+#include "core/cloud/CloudManager.h"
+#include "play/battle/BattleRoomManager.h"
 #include "play/quiz/QuestionPanel.h"
 
 struct PlayServices {
+    BattleRoomManager battleRoom{CloudManager::Instance().Rooms()};
     QuestionPanel questionPanel;
 };

@@ -1,0 +1,44 @@
+#include "play/battle/emotes/EmoteButtonGroup.h"
+
+#include "core/media/SpriteManager.h"
+#include "engine/look/Theme.h"
+
+namespace {
+constexpr float DEPLOYED_TIME = 3;
+const QString RETRACT = u"Retract"_s;
+} // namespace
+
+EmoteButtonGroup::EmoteButtonGroup(QObject* parent) : SceneObject(parent)
+{
+    // Above the result, where players still greet each other.
+    SetSortingLayer(SortingLayer::DialogContents);
+    clips->PlayIn(u"Appear"_s, Theme::normalSeconds);
+}
+
+void EmoteButtonGroup::DeployEmoteButtons()
+{
+    slide->PlayIn(u"Deploy"_s, Theme::quickSeconds, [this] {
+        Set(isDeployed, true);
+        extendDeployedTime();
+    });
+}
+
+void EmoteButtonGroup::ShowEmote(int type)
+{
+    extendDeployedTime();
+    emit emoteChosen(static_cast<EmoteType>(type));
+}
+
+QUrl EmoteButtonGroup::IconOf(int type) const
+{
+    return SpriteManager::GetEmoteSprite(static_cast<EmoteType>(type));
+}
+
+void EmoteButtonGroup::extendDeployedTime()
+{
+    CancelInvoke(RETRACT);
+    Invoke(RETRACT, DEPLOYED_TIME, [this] {
+        Set(isDeployed, false);
+        slide->PlayOut(RETRACT, Theme::normalSeconds);
+    });
+}

@@ -1,0 +1,35 @@
+/// The tray of emote buttons. It slides out at a tap, and back in a while after its last use.
+#pragma once
+
+#include "core/Enums.h"
+#include "engine/scene/ClipPlayer.h"
+
+#include <QUrl>
+
+class EmoteButtonGroup : public SceneObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(EmoteButtonGroupLogic)
+    QML_UNCREATABLE("")
+    Q_PROPERTY(ClipPlayer* Clips MEMBER clips CONSTANT)
+    Q_PROPERTY(ClipPlayer* Slide MEMBER slide CONSTANT)
+    Q_PROPERTY(bool IsDeployed MEMBER isDeployed NOTIFY changed)
+
+public:
+    /// Appears at once.
+    explicit EmoteButtonGroup(QObject* parent);
+
+    Q_INVOKABLE void DeployEmoteButtons();
+    /// These two take an `EmoteType`'s number.
+    Q_INVOKABLE void ShowEmote(int type);
+    Q_INVOKABLE QUrl IconOf(int type) const;
+
+signals:
+    void emoteChosen(EmoteType type);
+
+private:
+    void extendDeployedTime();
+
+    ClipPlayer* clips = new ClipPlayer(this);
+    ClipPlayer* slide = new ClipPlayer(this);
+    bool isDeployed = false;
+};
