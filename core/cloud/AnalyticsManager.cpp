@@ -122,6 +122,11 @@ void AnalyticsManager::RecordOnlineBattleResult(Classification classification, G
     send(ofOpponent(isObd, u"online_battle_result"_s), parameters);
 }
 
+void AnalyticsManager::RecordBattleResult(int myRate, int opRate, const QString& result, bool isObd)
+{
+    send(u"battle_result"_s, {{u"my_rate"_s, myRate}, {u"op_rate"_s, opRate}, {u"result"_s, result}, {u"md"_s, isObd}});
+}
+
 void AnalyticsManager::send(const QString& name, const QCborMap& parameters)
 {
     constexpr qsizetype MAX_WAITING = 50;

@@ -28,6 +28,8 @@ public:
     void RecordOnlineBattleResult(Classification classification, Grade grade, Genre genre, bool isObd,
                                   bool isFriendBattle, bool hasWon, int myRate, int opRate, float myAveInitialDelay,
                                   float opAveInitialDelay);
+    /// `result` is the name of a `BattleRecord::Result`.
+    void RecordBattleResult(int myRate, int opRate, const QString& result, bool isObd);
 
 private:
     void send(const QString& name, const QCborMap& parameters = {});

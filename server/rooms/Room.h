@@ -18,6 +18,7 @@ public:
     const QString& Name() const { return name; }
     const net::RoomOptions& Options() const { return options; }
     bool IsEmpty() const { return members.empty(); }
+    int MasterNumber() const { return members.empty() ? NOBODY : members.front().Number; }
     bool IsFull() const { return std::ssize(members) >= options.MaxPlayers; }
 
     /// The new player's number.

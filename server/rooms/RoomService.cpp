@@ -94,7 +94,7 @@ void RoomService::handleInRoom(Room& room, int sender, Operation request, const 
                   static_cast<net::Delivery>(body[key::DELIVERY].toInteger()));
     else if (request == Operation::RoomSetOpen)
         room.SetOpen(sender, body[key::OPEN].toBool());
-    else if (request == Operation::RoomSetProperties)
+    else if (request == Operation::RoomSetProperties && sender == room.MasterNumber())
         room.SetProperties(body[key::PROPERTIES].toMap());
 }
 

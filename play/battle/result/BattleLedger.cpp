@@ -36,13 +36,4 @@ void Book(const CourseParam& course, BattleRecord::Result result, int opponentsR
     settings.SetBattleRecord(course, record, !isFriendBattle);
 }
 
-int CoinsFor(BattleRecord::Result result, int numQuestionsAnswered, float correctShare)
-{
-    const int purse = result == WON    ? ParamTable::NUM_MAX_COIN_FOR_WON_BATTLE
-                      : result == TIED ? ParamTable::NUM_MAX_COIN_FOR_TIED_BATTLE
-                                       : ParamTable::NUM_MAX_COIN_FOR_LOST_BATTLE;
-    const int most = numQuestionsAnswered * purse / ParamTable::NumOnlineBattleQuestions;
-    return static_cast<int>(correctShare * static_cast<float>(most));
-}
-
 } // namespace BattleLedger

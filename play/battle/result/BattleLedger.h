@@ -11,7 +11,5 @@ void ReleaseLoss();
 BattleRecord::Result ResultOf(int myTotal, int opponentsTotal);
 /// A friend battle changes the counts and streaks, but neither the rate nor the leaderboard.
 void Book(const CourseParam& course, BattleRecord::Result result, int opponentsRate, bool isFriendBattle);
-/// The full purse of that result, less for every question not played and every letter failed.
-int CoinsFor(BattleRecord::Result result, int numQuestionsAnswered, float correctShare);
 
 } // namespace BattleLedger
