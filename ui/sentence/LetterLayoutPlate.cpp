@@ -35,7 +35,7 @@ void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, 
         if (cells[i].Letter.trimmed().isEmpty())
             continue;
         const auto [centre, size, pitch] = places[i];
-        const bool hasYomigana = !cells[i].Yomi.isEmpty();
+        const bool hasYomigana = !cells[i].Yomi.isEmpty() && cells[i].Yomi != Markup::PERMANENT_HINT;
         box |= QRectF(centre.x - pitch / 2, centre.y - size / 2, pitch, size * (hasYomigana ? 1 + YOMIGANA_HEIGHT : 1));
     }
     if (box.isEmpty())
@@ -93,7 +93,7 @@ void LetterLayoutPlate::hideReadingsOfBlanks()
     for (QuestionBlank* blank : blanks) {
         const bool opens = blank == blanks.first();
         const bool closes = blank == blanks.last();
-        blank->YomiganaDisplay = (opens ? u"（"_s : QString()) + QString(opens == closes ? 2 : 3, IDEOGRAPHIC_SPACE) +
+        blank->YomiganaDisplay = (opens ? u"（"_s : QString()) + QString(opens == closes ? 2 : 1, IDEOGRAPHIC_SPACE) +
                                  (closes ? u"）"_s : QString());
         blank->UpdateYomigana();
     }

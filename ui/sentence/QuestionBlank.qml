@@ -30,7 +30,7 @@ PlateCell {
     Rectangle {
         id: paper
         anchors.fill: parent
-        anchors.margins: -0.05 * root.width
+        anchors.margins: -3
         visible: !root.logic.IsYomiMode
         rotation: root.logic.IsEmphasized ? root.sway : 0
         radius: 0.14 * width

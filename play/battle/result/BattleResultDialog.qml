@@ -48,7 +48,7 @@ Dialog {
             function onVerdictShown(hasWon: bool): void {
                 sparks.burst(1)
                 if (hasWon)
-                    confetti.play()
+                    confetti.running = true
             }
         }
         Portrait { badge: root.logic.Me }

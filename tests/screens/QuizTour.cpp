@@ -1,0 +1,90 @@
+#include "core/settings/SettingManager.h"
+#include "play/quiz/QuestionPanel.h"
+#include "tests/harness/Handwriting.h"
+#include "tests/harness/HomeMoves.h"
+#include "tests/harness/QuizMoves.h"
+#include "tests/screens/ScreenTour.h"
+
+namespace {
+
+class QuizTour : public ScreenTour {
+protected:
+    void SetUp() override
+    {
+        Boot();
+        UseSchoolGrades();
+    }
+
+    static void Leave()
+    {
+        PressBack();
+        Tap(u"confirmYes"_s);
+        RunFor(1);
+    }
+};
+
+TEST_F(QuizTour, Writing)
+{
+    StartCourse(GradeCourse(Grade::Nine_N4, u"海夏星歌雪"_s));
+    LetterFrame& frame = FindOpenFrame();
+    for (int kaku = 0; kaku < 6; ++kaku)
+        WriteNextKaku(frame);
+    Shoot(u"quiz-writing"_s, 0.3f);
+    Tap(u"cell1"_s);
+    for (int hints = 0; hints < 3; ++hints)
+        Tap(u"hint"_s);
+    Shoot(u"quiz-hint-and-translation"_s);
+    AnswerNext();
+    Shoot(u"quiz-answered"_s, 0.9f);
+    AnswerAll();
+    Shoot(u"quiz-result"_s);
+    Tap(u"OK"_s);
+    Shoot(u"quiz-reward"_s, 1);
+    Shoot(u"quiz-cleared"_s, 4);
+}
+
+TEST_F(QuizTour, Reading)
+{
+    StartCourse(SentenceCourse({u"(毎,まい)(朝,あさ)、[学,がっ][校,こう]まで(歩,ある)いて(行,い)きます。"_s}), true);
+    SpellReading(u"がっ"_s);
+    Tap(u"yomiHint"_s);
+    Shoot(u"quiz-reading"_s, 0.3f);
+    SpellReading(u"こう"_s);
+    ASSERT_TRUE(RunUntil([] { return QuestionPanel::Instance().IsAnyDialogOpened(); }));
+    Shoot(u"quiz-result-perfect"_s, 1);
+}
+
+TEST_F(QuizTour, Practice)
+{
+    StartCourse(GradeCourse(Grade::Ten_N5, u"生"_s, ParamTable::COURSE_TYPE_PRACTICE));
+    AnswerNext();
+    Shoot(u"quiz-practice"_s, 1.5f);
+    AnswerAll();
+    Shoot(u"quiz-practice-result"_s);
+}
+
+TEST_F(QuizTour, Introduction)
+{
+    StartCourse(GenreCourse(Genre::Introduction, {}, 1));
+    Shoot(u"quiz-introduction-text"_s);
+    AnswerNext();
+    Shoot(u"quiz-introduction-trace"_s, 2);
+    Leave();
+    StartCourse(GenreCourse(Genre::Introduction, {}, 2));
+    AnswerNext();
+    Shoot(u"quiz-introduction-hint"_s, 1.5f);
+}
+
+TEST_F(QuizTour, Genres)
+{
+    for (const Genre genre : ParamTable::GetGenres()) {
+        StartCourse(GenreCourse(genre));
+        Shoot(u"quiz-genre-"_s + ParamTable::GenreToMemberName(genre), genre == Genre::HyakuninIsshu ? 8 : 2);
+        Leave();
+    }
+    SettingManager::Instance().SetValue(u"KANJI_GRADE_ASSIGNMENT"_s, u"KANJI_GRADE_ASSIGNMENT_JLPT"_s);
+    StartCourse(GradeCourse(Grade::Nine_N4, u"世"_s));
+    Shoot(u"quiz-proficiency-level"_s, 2);
+}
+
+} // namespace
