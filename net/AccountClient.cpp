@@ -7,7 +7,6 @@ namespace net {
 namespace {
 
 constexpr float RETRY_INTERVAL = 5;
-constexpr int FILE_NAME_LENGTH = 16;
 
 QCborMap toCbor(const Credential& credential)
 {
@@ -26,8 +25,7 @@ void report(const Callback<T>& callback, const Result<T>& result)
 } // namespace
 
 AccountClient::AccountClient(Connection& connection, const QString& folder)
-    : connection(connection), path(folder + u'/' + Digest(connection.Server().Name).left(FILE_NAME_LENGTH)),
-      stored(LoginFile::Read(path))
+    : connection(connection), path(folder + u'/' + connection.Server().FileName()), stored(LoginFile::Read(path))
 {
     connection.SetToken(stored.Current.value_or(Login()).Token);
     connect(&connection, &Connection::loginRefused, this, [this](const QString& token) {

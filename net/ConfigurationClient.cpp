@@ -1,14 +1,10 @@
 #include "net/ConfigurationClient.h"
 
-#include "net/protocol/Secrets.h"
-
 #include <QDir>
 #include <QSaveFile>
 
 namespace net {
 namespace {
-
-constexpr int FILE_NAME_LENGTH = 16;
 
 void writeCache(const QString& path, const QCborMap& values)
 {
@@ -21,7 +17,7 @@ void writeCache(const QString& path, const QCborMap& values)
 } // namespace
 
 ConfigurationClient::ConfigurationClient(Connection& connection, const QString& folder)
-    : connection(connection), cachePath(folder + u'/' + Digest(connection.Server().Name).left(FILE_NAME_LENGTH))
+    : connection(connection), cachePath(folder + u'/' + connection.Server().FileName())
 {
     if (QFile file(cachePath); file.open(QIODevice::ReadOnly))
         values = QCborValue::fromCbor(file.readAll()).toMap();

@@ -1,9 +1,16 @@
 #include "net/Endpoint.h"
 
 #include "net/protocol/LocalLink.h"
+#include "net/protocol/Secrets.h"
 #include "net/protocol/WebSocketLink.h"
 
 namespace net {
+
+QString Endpoint::FileName() const
+{
+    constexpr int LENGTH = 16;
+    return Digest(Name).left(LENGTH);
+}
 
 Endpoint Endpoint::At(const QUrl& address)
 {

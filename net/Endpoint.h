@@ -15,6 +15,9 @@ struct Endpoint {
     QString Name;
     std::function<std::unique_ptr<Link>()> Open;
 
+    /// What files kept for this server are called.
+    QString FileName() const;
+
     /// A "ws://" or "wss://" address. Links to anything else fail with a message that says so.
     static Endpoint At(const QUrl& address);
     static bool IsServerAddress(const QUrl& address);

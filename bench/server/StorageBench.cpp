@@ -53,6 +53,7 @@ void TopTwentyOf100000(benchmark::State& state)
 {
     Deployment deployment(state);
     fillBoard(deployment.Server.Database(), 100'000);
+    TestClient client(deployment.Server.Endpoint()); // The first one was silent for too long meanwhile.
     const QDateTime now = SEASON_START.addDays(SEASON_DAYS);
     const std::pair<const char*, int> periods[] = {
         {"all_time_ms", 0}, {"month_ms", 720}, {"three_days_ms", 72}, {"day_ms", 24}, {"hour_ms", 1}};
@@ -63,9 +64,7 @@ void TopTwentyOf100000(benchmark::State& state)
                 query.Within = {u"PUNS_B_Date"_s, now.addSecs(-3600LL * hours), now};
             QElapsedTimer timer;
             timer.start();
-            if (Await<QList<net::Document>>([&](auto done) {
-                    deployment.Client.Documents.Query(query, done);
-                })->size() != 20)
+            if (Await<QList<net::Document>>([&](auto done) { client.Documents.Query(query, done); })->size() != 20)
                 state.SkipWithError("The board is short.");
             benchmark::Counter& mean = state.counters[name];
             mean = {mean.value + static_cast<double>(timer.nsecsElapsed()) / 1e6, benchmark::Counter::kAvgIterations};

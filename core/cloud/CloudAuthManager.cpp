@@ -17,7 +17,7 @@ using net::Result;
 
 namespace {
 
-constexpr float RETRY_INTERVAL = 5;
+constexpr float SIGN_IN_INTERVAL = 5;
 constexpr float BROWSER_TIME_OUT = 300;
 const QString TRY_SIGN_IN = u"trySignIn"_s;
 const QString GIVE_UP_ON_BROWSER = u"giveUpOnBrowser"_s;
@@ -80,7 +80,7 @@ void CloudAuthManager::trySignIn()
 void CloudAuthManager::signInAnonymous(Handler onSucceeded, Handler onFailed)
 {
     SettingManager::Instance().SetSignedInWithIdType(SignInWithIdType::None);
-    Invoke(TRY_SIGN_IN, RETRY_INTERVAL, [this] { trySignIn(); });
+    Invoke(TRY_SIGN_IN, SIGN_IN_INTERVAL, [this] { trySignIn(); });
     accounts.SignInAnonymously(
         [this, onSucceeded = std::move(onSucceeded), onFailed = std::move(onFailed)](const Result<Login>& user) {
             if (user)

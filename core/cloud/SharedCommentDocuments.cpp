@@ -18,7 +18,7 @@ using Fields = std::optional<QCborMap>;
 
 /// Fetched on top of those shown, to make up for the ones that are dropped.
 constexpr int NUM_MAX_KAKU_COMMENT_ENTRIES_MARGIN = 5;
-const QString UPLOAD_PLAYER_INFO = u"uploadKakuCommentPlayerInfoBody"_s;
+const QString UPLOAD_AUTHOR_INFO = u"uploadKakuCommentPlayerInfoBody"_s;
 const QString POSITIVE = u"Positive"_s;
 const QString NEGATIVE = u"Negative"_s;
 const QString COMMENT = u"serialized_comment"_s;
@@ -94,8 +94,8 @@ void SharedCommentDocuments::UploadKakuCommentPlayerInfo()
 {
     if (!SettingManager::Instance().IsKakuCommentPlayerInfoModified())
         return;
-    timer.CancelInvoke(UPLOAD_PLAYER_INFO);
-    timer.Invoke(UPLOAD_PLAYER_INFO, CloudDocuments::UPLOAD_DELAY, [] {
+    timer.CancelInvoke(UPLOAD_AUTHOR_INFO);
+    timer.Invoke(UPLOAD_AUTHOR_INFO, CloudDocuments::UPLOAD_DELAY, [] {
         if (!CanUploadKakuCommentInfo())
             return;
         const auto onUploaded = [uploaded = PlayerInfo::Mine()] {

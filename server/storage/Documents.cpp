@@ -9,7 +9,7 @@ namespace {
 
 constexpr int MAX_QUERY_LIMIT = 100;
 constexpr qsizetype MAX_FIELDS = 256;
-constexpr qint64 ROW_BYTES = 256;
+constexpr qint64 DOCUMENT_ROW_BYTES = 256;
 
 template <typename Path>
 Path parseOrDeny(const QString& text)
@@ -55,7 +55,7 @@ void Documents::Merge(const Caller& caller, const QString& text, const QCborMap&
     if (kind == CollectionKind::Posts)
         after.Fields.insert(field::CHECKED, false);
     Require(after.Fields.size() <= MAX_FIELDS, net::ErrorCode::TooLarge, "The document has too many fields");
-    after.Size = ROW_BYTES + after.Fields.toCborValue().toCbor().size();
+    after.Size = DOCUMENT_ROW_BYTES + after.Fields.toCborValue().toCbor().size();
     accounts.Charge(caller, after.Size - before.Size);
     table.Write(path, before.Fields, after);
 

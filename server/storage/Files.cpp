@@ -7,7 +7,7 @@
 namespace server {
 namespace {
 
-constexpr qint64 ROW_BYTES = 256;
+constexpr qint64 FILE_ROW_BYTES = 256;
 
 bool isSharedCourse(const QString& path)
 {
@@ -36,7 +36,7 @@ void Files::Put(const Caller& caller, const QString& path, const QByteArray& con
 {
     const qint64 freed = remove(caller, path);
     Require(content.size() <= net::MAX_FILE_BYTES, net::ErrorCode::TooLarge, "The file is too large");
-    const qint64 size = ROW_BYTES + content.size();
+    const qint64 size = FILE_ROW_BYTES + content.size();
     accounts.Charge(caller, size - freed);
     database.Run("INSERT INTO files VALUES (?, ?, ?, ?)", {path, caller.Uid, size, content});
 }

@@ -12,7 +12,7 @@ const QString LOGS = QStringLiteral("logs");
 constexpr qsizetype MAX_NAME_LENGTH = 256;
 constexpr qsizetype MAX_CHANGES = 50'000;
 /// What a row costs beyond its name and text.
-constexpr qint64 ROW_BYTES = 64;
+constexpr qint64 KEY_ROW_BYTES = 64;
 
 /// PostgreSQL cannot store the null character.
 bool isStorable(const QString& text)
@@ -105,7 +105,7 @@ qint64 Tree::insert(const QString& owner, const QString& root, const net::TreeNo
         const auto* text = std::get_if<QString>(&value);
         if (!number && !text)
             continue;
-        const qint64 size = ROW_BYTES + name.toUtf8().size() + (text ? text->toUtf8().size() : 0);
+        const qint64 size = KEY_ROW_BYTES + name.toUtf8().size() + (text ? text->toUtf8().size() : 0);
         cells << owner << root << name << (number ? *number : QVariant()) << (text ? *text : QVariant()) << size;
         stored += size;
     }
