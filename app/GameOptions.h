@@ -4,10 +4,13 @@
 #include "core/Configuration.h"
 #include "engine/EngineServices.h"
 #include "net/Endpoint.h"
+#include "platform/SpeechEngine.h"
 
 struct GameOptions {
     EngineOptions Engine;
     Configuration Config;
     /// Takes the place of the configured or built-in server.
     std::optional<net::Endpoint> Server;
+    /// Without one the game does not speak.
+    std::function<std::unique_ptr<SpeechEngine>()> CreateSpeechEngine;
 };

@@ -36,6 +36,7 @@ struct Services::Rooms {
 
 Services::Services(const GameOptions& options) : rooms(std::make_unique<Rooms>(options))
 {
+    rooms->ui.speech.CreateEngine = options.CreateSpeechEngine;
     WirePanels();
     WireCloud(rooms->wiring);
     WireProfileWarnings(rooms->wiring);

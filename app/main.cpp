@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/storage/Resources.h"
 #include "engine/view/Graphics.h"
+#include "platform/SystemSpeech.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -45,6 +46,7 @@ GameOptions optionsFor(const CommandLine& line)
                         .Config = Configuration::Load(line.ConfigFile)};
     if (!line.ServerUrl.isEmpty())
         options.Config.ServerUrl = line.ServerUrl;
+    options.CreateSpeechEngine = [] { return std::make_unique<SystemSpeech>(); };
     return options;
 }
 

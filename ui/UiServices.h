@@ -1,6 +1,9 @@
 /// The services of the shared UI, created in this order and destroyed in reverse.
 #pragma once
 
+#include "ui/cards/KanjiDetailCard.h"
+#include "ui/cards/KanjiDetailDisplay.h"
+#include "ui/cards/TextToSpeechController.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
 #include "ui/dialogs/HintDialog.h"
 #include "ui/panels/PanelManager.h"
@@ -11,4 +14,7 @@ struct UiServices {
     ConfirmDialogManager confirmDialog;
     HintDialogManager hintDialog;
     ShareSheet shareSheet;
+    TextToSpeechController speech;
+    KanjiDetailDisplay kanjiPopup;
+    KanjiDetailCard kanjiCard;
 };

@@ -4,6 +4,7 @@
 #include "core/MenuStringManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/view/Items.h"
+#include "tests/harness/RecordingSpeech.h"
 
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -24,6 +25,7 @@ private:
 Game::Game()
     : Options{TestEngineOptions(ProfileFolder), Configuration::Load()}, renderGate(std::make_unique<RenderGate>())
 {
+    Options.CreateSpeechEngine = [this] { return std::make_unique<RecordingSpeech>(Spoken); };
 }
 
 Game::~Game()

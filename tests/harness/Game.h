@@ -36,6 +36,8 @@ public:
     QStringList MissingTextKeys;
     /// Resource paths, such as "Sounds/Correct.wav".
     QStringList PlayedSounds;
+    /// See RecordingSpeech.
+    QStringList Spoken;
 
 private:
     class RenderGate;

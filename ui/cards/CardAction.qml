@@ -1,0 +1,39 @@
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+
+// A button with its icon above a short caption, for rows of three or four.
+Button {
+    id: root
+
+    property string captionKey
+    property string glyph
+
+    objectName: captionKey
+    height: 140
+    color: Theme.card
+    labelKey: captionKey
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 16
+        opacity: root.enabled ? 1 : 0.5
+
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: root.glyph
+            size: 58
+            color: root.textColor
+        }
+        Label {
+            width: parent.width
+            height: 44
+            key: root.captionKey
+            size: Theme.textSmall
+            bold: true
+            fit: true
+            color: root.textColor
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}

@@ -1,0 +1,39 @@
+#include "ui/cards/ExampleSentenceButton.h"
+
+#include "core/questions/QuestionText.h"
+#include "core/settings/SettingManager.h"
+#include "engine/Log.h"
+#include "engine/look/Theme.h"
+#include "ui/cards/TextToSpeechController.h"
+
+namespace {
+constexpr double LETTER_REGION_MAX_X_WITH_SPEAK_BUTTON = 0.87;
+constexpr float LETTER_REGION_HEIGHT_WITH_ENGLISH = 0.7f;
+constexpr float LINE_HEIGHT = 120;
+constexpr float PADDING = 30;
+constexpr float MAX_ZOOM = 3;
+} // namespace
+
+void ExampleSentenceButton::Setup(const QString& emphasizeLetter, QuestionEntry entry, Grade grade)
+{
+    SettingManager& settings = SettingManager::Instance();
+    const bool isEnLayout = settings.GetCurrentLanguage() == Language::En;
+    const float letterShare = isEnLayout ? LETTER_REGION_HEIGHT_WITH_ENGLISH : 1;
+    canSpeak = settings.IsSpeakSentenceButtonEnabled();
+
+    entry.ConvertedQuestionString = QuestionText::ConvertStringForQuestion(entry.QuestionString, {}, grade, false);
+    layoutPlate->SetLetterRegion({0, 0, canSpeak ? LETTER_REGION_MAX_X_WITH_SPEAK_BUTTON : 1, letterShare}, MAX_ZOOM);
+    layoutPlate->Setup({entry}, Theme::ink, Qt::transparent, PlateLayoutType::DEFAULT);
+    layoutPlate->SetLetterColor(emphasizeLetter, Theme::vermilion);
+    layoutPlate->setFixedText(isEnLayout ? entry.En : QString());
+    height = (PADDING + LINE_HEIGHT * static_cast<float>(layoutPlate->GetNumLines())) / letterShare;
+    emit changed();
+}
+
+void ExampleSentenceButton::SpeakQuestionSentence() const
+{
+    const QString markup = layoutPlate->GetCurrentEntry().QuestionString;
+    Log::Info(u"SpeakQuestionSentence plain_sentence:"_s +
+              QuestionText::ConvertToPlainString(markup, Grade::OverTwo, true));
+    TextToSpeechController::Instance().Speak(markup, SpeechLang::JP);
+}
