@@ -4,6 +4,7 @@
 #include "ui/cards/KanjiDetailCard.h"
 #include "ui/cards/KanjiDetailDisplay.h"
 #include "ui/cards/TextToSpeechController.h"
+#include "ui/comments/KakuCommentEditDialog.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
 #include "ui/dialogs/HintDialog.h"
 #include "ui/panels/PanelManager.h"
@@ -16,5 +17,6 @@ struct UiServices {
     ShareSheet shareSheet;
     TextToSpeechController speech;
     KanjiDetailDisplay kanjiPopup;
+    KakuCommentEditDialog commentEditor;
     KanjiDetailCard kanjiCard;
 };

@@ -73,6 +73,7 @@ QList<SharedKakuCommentEntry> entriesOf(const QList<net::Document>& posts, const
             continue;
         SharedKakuCommentEntry& entry = entries.emplace_back();
         entry.Uid = uid;
+        entry.PenType = ToolManager::Instance().FindOrDefault(ToolCategory::Pen, fields[u"pen_type"_s].toString()).Type;
         entry.SerializedComment = KakuCommentManager::SerializeKakuCommentEntries(comments);
         entry.Votes = static_cast<int>(fields[u"votes"_s].toInteger());
         entry.NegativeVotes = static_cast<int>(fields[u"negative_votes"_s].toInteger());

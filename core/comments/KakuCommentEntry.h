@@ -26,6 +26,7 @@ struct KakuCommentPoster {
     QString PlayerName;
     QString AvatarParts;
     QString AvatarColors;
+    QString PenType;
     bool IsPositiveVotedByMe = false;
     bool IsNegativeVotedByMe = false;
 };

@@ -30,6 +30,7 @@ bool LetterDisplay::SetLetter(const QString& kanji)
 {
     const bool hasModel = letter.SetLetter(kanji);
     model->Reset();
+    model->WriteInk = {};
     balloons.DestroyAll();
     if (ink)
         ink->Destroy();
@@ -43,13 +44,26 @@ void LetterDisplay::PlayStrokeOrder(Handler onShown)
     model->ShowAllCorrectStrokes(std::move(onShown));
 }
 
+void LetterDisplay::SetStrokeOrderPen(const QString& pen)
+{
+    model->WriteInk = [written = QPointer(&replaceInk(pen))](int segment, float share) {
+        if (written)
+            written->WriteModelSegment(segment, share);
+    };
+}
+
 void LetterDisplay::ShowWritten(const QString& pen)
+{
+    replaceInk(pen).WriteModel();
+}
+
+InkDisplay& LetterDisplay::replaceInk(const QString& pen)
 {
     if (ink)
         ink->Destroy();
     auto* written = new InkDisplay(surface, letter, {.Pen = pen, .FrameWidth = SIDE});
-    written->WriteModel();
     ink = written;
+    return *written;
 }
 
 void LetterDisplay::SetPaper(const QString& paperType)

@@ -9,6 +9,8 @@
 
 #include <QUrl>
 
+class InkDisplay;
+
 class LetterDisplay : public SceneObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(LetterDisplayLogic)
@@ -34,6 +36,8 @@ public:
     void PlayStrokeOrder(Handler onShown = {});
     /// In place of the player's own; after `SetLetter`.
     void SetKakuCommentEntries(const QList<KakuCommentEntry>& entries) { model->Comments.Entries = entries; }
+    /// The next stroke order is written with this pen; after `SetLetter`.
+    void SetStrokeOrderPen(const QString& pen);
     /// The finished letter in a pen's ink.
     void ShowWritten(const QString& pen);
     /// Lays paper, with its guide lines, under the letter. There is none at first.
@@ -49,6 +53,8 @@ public:
     ObjectList* Balloons() { return &balloons; }
 
 private:
+    InkDisplay& replaceInk(const QString& pen);
+
     LetterPathChecker letter;
     DrawSurface* surface;
     ModelDisplay* model;

@@ -138,19 +138,32 @@ void InkDisplay::FadeAway(float seconds)
 
 void InkDisplay::WriteModel()
 {
-    DrawnSegment previous;
-    for (const StrokePathChecker& stroke : letter.GetStrokes()) {
-        DrawnSegment segment;
-        segment.IsHaraiOrHane = stroke.IsStrokeHarai || stroke.IsStrokeHane;
-        if (stroke.IsConnectedToPrevStroke())
-            segment.JoinTo(previous);
-        for (const PathGate& gate : stroke.GetGates()) {
-            if (!gate.IsExtended)
-                segment.AddPoint({gate.Center + gate.CenterOffset, gate.Center, gate.PenWidth});
-        }
-        OnSegmentAdded(segment);
-        previous = std::move(segment);
+    for (int index = 0; index < letter.GetNumTotalStrokes(); ++index)
+        WriteModelSegment(index, 1);
+}
+
+void InkDisplay::WriteModelSegment(int index, float share)
+{
+    if (index < GetNumDrawnPaths())
+        OnLastSegmentChanged(modelSegment(index, share));
+    else
+        OnSegmentAdded(modelSegment(index, share));
+}
+
+DrawnSegment InkDisplay::modelSegment(int index, float share) const
+{
+    const StrokePathChecker& stroke = letter.GetStrokes()[index];
+    DrawnSegment segment;
+    segment.IsHaraiOrHane = stroke.IsStrokeHarai || stroke.IsStrokeHane;
+    if (stroke.IsConnectedToPrevStroke())
+        segment.JoinTo(modelSegment(index - 1, 1));
+    const auto numGates = static_cast<float>(std::ranges::count(stroke.GetGates(), false, &PathGate::IsExtended));
+    long gatesLeft = std::lround(share * numGates);
+    for (const PathGate& gate : stroke.GetGates()) {
+        if (!gate.IsExtended && gatesLeft-- > 0)
+            segment.AddPoint({gate.Center + gate.CenterOffset, gate.Center, gate.PenWidth});
     }
+    return segment;
 }
 
 DrawnPath* InkDisplay::pathAt(int segment) const

@@ -41,11 +41,14 @@ public:
     void FadeAway(float seconds);
     /// Shows the whole letter as its model has it, as if it had just been written.
     void WriteModel();
+    /// Shows a share of one of the model's segments. They must come in order.
+    void WriteModelSegment(int index, float share);
 
     /// An earned group has shrunk to this point, from which its energy ball should leave.
     std::function<void(const KakuGroup&, Vec2)> OnEnergyBallReady;
 
 private:
+    DrawnSegment modelSegment(int index, float share) const;
     DrawnPath* pathAt(int segment) const;
     DrawnPath* lastPath() const { return pathAt(GetNumDrawnPaths() - 1); }
     std::vector<DrawnPath*> inkOf(const KakuGroup& group) const;

@@ -183,10 +183,11 @@ void ModelDisplay::writeFrom(int segment, const Handler& onShown)
         return;
     }
     const StrokePathChecker& model = stroke(segment);
-    shown[segment].Written = new PathIndicator(this, ModelLine::AsExpected(model, model.RelocationOffset),
-                                               Rgba::From(Theme::ink), INK_WIDTH, InkOrder::INK);
+    shown[segment].Written =
+        new PathIndicator(this, ModelLine::AsExpected(model, model.RelocationOffset),
+                          Rgba::From(Theme::ink).Faded(WriteInk ? 0 : 1), INK_WIDTH, InkOrder::INK);
     const Handler writeNext = [this, segment, onShown] { writeFrom(segment + 1, onShown); };
-    shown[segment].Written->TracePath(Comments.GetWritingSpeed(), [this, segment, writeNext] {
+    const Handler onTraced = [this, segment, writeNext] {
         const int kakuNo = stroke(segment).KakuIndex + 1;
         const bool endsKaku = !stroke(segment).IsConnectedToNextStroke();
         if (endsKaku)
@@ -195,7 +196,9 @@ void ModelDisplay::writeFrom(int segment, const Handler& onShown)
             Invoke(u"write"_s, Comments.GetPauseAfter(kakuNo), writeNext);
         else
             writeNext();
-    });
+    };
+    shown[segment].Written->TracePath(Comments.GetWritingSpeed(), onTraced,
+                                      [this, segment](float share) { RunHandler(WriteInk, segment, share); });
 }
 
 void ModelDisplay::Update(float /*seconds*/)

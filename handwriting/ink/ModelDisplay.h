@@ -41,6 +41,8 @@ public:
     void ShowAllCorrectStrokes(Handler onShown);
 
     KakuComments Comments;
+    /// When set, this lays the ink of the stroke order, in place of the plain line.
+    std::function<void(int segment, float share)> WriteInk;
 
 private:
     /// A segment has at most one of each.

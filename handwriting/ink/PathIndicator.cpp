@@ -56,12 +56,16 @@ void PathIndicator::DeEmphasizePath()
     fadeTo({}, QUICK_FADE_SECONDS, DestroyHandler());
 }
 
-void PathIndicator::TracePath(float speed, Handler onTraced)
+void PathIndicator::TracePath(float speed, Handler onTraced, std::function<void(float)> onProgress)
 {
     look = {1, 1};
     tracedShare = 0;
     Animate(
-        u"trace"_s, line.TraceSeconds / speed, Easing::Linear, [this](float t) { tracedShare = t; },
+        u"trace"_s, line.TraceSeconds / speed, Easing::Linear,
+        [this, onProgress = std::move(onProgress)](float t) {
+            tracedShare = t;
+            RunHandler(onProgress, t);
+        },
         std::move(onTraced));
 }
 

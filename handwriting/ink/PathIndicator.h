@@ -20,7 +20,7 @@ public:
     void EmphasizePath();
     void DeEmphasizePath();
     /// Writes the line from head to tail; it then stays.
-    void TracePath(float speed, Handler onTraced);
+    void TracePath(float speed, Handler onTraced, std::function<void(float share)> onProgress = {});
 
     void SetColor(Rgba newColor);
     void SetOrder(int newOrder);

@@ -9,6 +9,8 @@
 #include "core/kanji/TranslationManager.h"
 #include "core/settings/SettingManager.h"
 #include "ui/cards/ExampleSentenceButton.h"
+#include "ui/comments/HorizontalKanjiCardScrollerDialog.h"
+#include "ui/comments/KakuCommentEditDialog.h"
 #include "ui/panels/PanelManager.h"
 
 namespace {
@@ -34,8 +36,9 @@ QList<QuestionEntry> exampleWordsOf(const QString& kanji)
 
 } // namespace
 
-KanjiDetailCard::KanjiDetailCard()
+KanjiDetailCard::KanjiDetailCard() : carousel(new HorizontalKanjiCardScrollerDialog(this))
 {
+    connect(carousel, &HorizontalKanjiCardScrollerDialog::closed, this, &KanjiDetailCard::onCarouselClosed);
     connect(parts, &KanjiPartsView::componentTouched, this, &KanjiDetailCard::showLettersOfCommonSubRadicals);
 }
 
@@ -70,12 +73,6 @@ void KanjiDetailCard::Setup(const QString& kanji, bool showCloseButton, bool sho
 QString KanjiDetailCard::NumKakuText() const
 {
     return QString::number(numKaku) + UiText(u"KAKU_UNIT"_s);
-}
-
-void KanjiDetailCard::JumpTo(const QString& kanji)
-{
-    PushKanjiCard(kanji);
-    Dialog::Close();
 }
 
 void KanjiDetailCard::GoBack()
@@ -163,6 +160,32 @@ void KanjiDetailCard::DeleteKanjiFromLibrary()
     CloseAll();
 }
 
-void KanjiDetailCard::OpenKakuCommentEditDialog() {}
-void KanjiDetailCard::ShowSharedKakuComments() {}
-void KanjiDetailCard::showLettersOfCommonSubRadicals(const QString&) {}
+void KanjiDetailCard::OpenKakuCommentEditDialog()
+{
+    parts->ShowWhole();
+    KakuCommentEditDialog::Instance().Setup(CurrentKanjiLetter());
+    KakuCommentEditDialog::Instance().Open();
+}
+
+void KanjiDetailCard::ShowSharedKakuComments()
+{
+    carousel->SetupWithSharedComments(CurrentKanjiLetter());
+    carousel->Open();
+}
+
+void KanjiDetailCard::showLettersOfCommonSubRadicals(const QString& subRadical)
+{
+    if (!BushuManager::Instance().DoesIndependentKanjiWithSubradicalExists(subRadical))
+        return;
+    carousel->SetupWithCommonSubRadical(subRadical, CurrentKanjiLetter());
+    carousel->Open();
+}
+
+void KanjiDetailCard::onCarouselClosed(const QString& chosenKanji)
+{
+    parts->DeEmphasize();
+    if (chosenKanji.isEmpty())
+        return;
+    PushKanjiCard(chosenKanji);
+    Dialog::Close();
+}

@@ -9,6 +9,8 @@
 #include "ui/cards/KanjiReadings.h"
 #include "ui/dialogs/MessageBoxDialog.h"
 
+class HorizontalKanjiCardScrollerDialog;
+
 class KanjiDetailCard : public Dialog, public Service<KanjiDetailCard> {
     Q_OBJECT
     QML_NAMED_ELEMENT(KanjiDetailCardLogic)
@@ -40,8 +42,7 @@ public:
     void PushKanjiCard(const QString& kanji) { cardQueue.append(kanji); }
     const QString& CurrentKanjiLetter() const { return square->Kanji(); }
 
-    /// Turns the card to another kanji, from which `GoBack` returns.
-    void JumpTo(const QString& kanji);
+    /// To the kanji before, or else out.
     Q_INVOKABLE void GoBack();
     Q_INVOKABLE void CloseAll();
     void Close() override { CloseAll(); }
@@ -77,12 +78,14 @@ signals:
 private:
     QList<QuestionEntry> examplesOf(Tab tab);
     void showLettersOfCommonSubRadicals(const QString& subRadical);
+    void onCarouselClosed(const QString& chosenKanji);
 
     KanjiSquare* square = new KanjiSquare(this);
     KanjiReadings* readings = new KanjiReadings(this);
     KanjiPartsView* parts = new KanjiPartsView(this, *square);
     ObjectList* exampleButtons = new ObjectList(this);
     MessageBoxDialog* messageBox = new MessageBoxDialog(this);
+    HorizontalKanjiCardScrollerDialog* carousel;
     QuestionLoader questionLoader;
 
     /// The last is the kanji on top.

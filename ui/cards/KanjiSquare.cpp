@@ -26,6 +26,11 @@ LetterDisplay& KanjiSquare::ShowModel()
 void KanjiSquare::Replay(Handler onEnded)
 {
     ShowModel();
+    ReplayModel(std::move(onEnded));
+}
+
+void KanjiSquare::ReplayModel(Handler onEnded)
+{
     Set(isReplaying, true);
     display->PlayStrokeOrder([this, onEnded = std::move(onEnded)] {
         ShowPrint();

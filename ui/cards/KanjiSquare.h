@@ -26,6 +26,8 @@ public:
 
     /// Replays the stroke order and goes back to print. Showing anything else ends it without `onEnded`.
     void Replay(Handler onEnded = {});
+    /// The same on the model that `ShowModel` gave.
+    void ReplayModel(Handler onEnded = {});
     bool IsReplaying() const { return isReplaying; }
 
 private:

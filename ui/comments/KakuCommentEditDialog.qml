@@ -1,0 +1,96 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+
+Dialog {
+    id: root
+
+    required property KakuCommentEditDialogLogic logic
+
+    dialog: logic
+    titleKey: "COMMENT_EDITOR_TITLE"
+    padding: 36
+
+    Row {
+        id: heading
+        spacing: 32
+
+        Label {
+            id: kanji
+            width: 200
+            height: 200
+            text: root.logic.KanjiLetter
+            size: 180
+            kanji: true
+            bold: true
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Label {
+            width: area.width - kanji.width - heading.spacing
+            height: kanji.height
+            key: "COMMENT_EDITOR_HELP"
+            size: 34
+            fit: true
+            color: Theme.inkSoft
+            wrapMode: Text.Wrap
+        }
+    }
+    ScrollArea {
+        id: area
+        width: parent.width
+        height: Math.min(rows.height, root.maxContentHeight - heading.height - 2 * Theme.touchSize - 3 * root.spacing)
+        contentHeight: rows.height
+        interactive: contentHeight > height
+
+        Column {
+            id: rows
+            spacing: 16
+
+            Repeater {
+                model: root.logic.Rows
+
+                KakuCommentEditButton {
+                    required property var modelData
+
+                    width: area.width
+                    caption: modelData.caption
+                    comment: modelData.comment
+                    onDeleted: root.logic.DeleteKakuCommentEditButton(modelData.id)
+                }
+            }
+            Button {
+                width: area.width
+                visible: root.logic.CanAdd
+                key: "COMMENT_ADD"
+                icon: "add"
+                color: Theme.green
+                onClicked: root.logic.OpenKakuSelectDialog()
+            }
+        }
+    }
+    ButtonRow {
+        visible: root.logic.CanShare
+
+        Button {
+            enabled: root.logic.CanDeletePost
+            key: "COMMENT_DELETE_POST"
+            icon: "cloud_off"
+            color: Theme.card
+            onClicked: root.logic.OnDeleteButtonClicked()
+        }
+        Button {
+            enabled: root.logic.Rows.length > 0
+            key: "COMMENT_POST"
+            icon: "cloud_upload"
+            color: Theme.card
+            onClicked: root.logic.OnShareKakuCommentButtonClicked()
+        }
+    }
+    Button {
+        objectName: "closeComments"
+        width: parent.width
+        key: "OK"
+        onClicked: root.logic.Close()
+    }
+}
