@@ -38,6 +38,7 @@ Services::Services(const GameOptions& options) : rooms(std::make_unique<Rooms>(o
 {
     rooms->ui.speech.CreateEngine = options.CreateSpeechEngine;
     WirePanels();
+    WireKanjiCards();
     WireCloud(rooms->wiring);
     WireProfileWarnings(rooms->wiring);
     rooms->engine.stage.OpenWindow();

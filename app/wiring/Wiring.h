@@ -5,6 +5,8 @@
 class SceneObject;
 
 void WirePanels();
+/// Lets a kanji's card start a practice, refresh the home screen and ask for a sign-in.
+void WireKanjiCards();
 /// Gives the cloud clients their two dialogs, and tells analytics of the screens.
 void WireCloud(SceneObject& context);
 /// Tells the player when the profile is damaged or cannot be written.

@@ -4,6 +4,7 @@
 #include "core/kanji/TranslationManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/look/Theme.h"
+#include "ui/cards/KanjiDetailCard.h"
 
 void CourseDetailDialog::SetUp(const CourseParam& course, int numAllCourses)
 {
@@ -19,7 +20,10 @@ void CourseDetailDialog::ShrinkAndSwell()
 
 void CourseDetailDialog::OnKanjiTouched(const QString& kanji)
 {
-    emit kanjiCardWanted(kanji);
+    KanjiDetailCard& card = KanjiDetailCard::Instance();
+    card.Setup(kanji, true, true, true, true, false);
+    card.PushKanjiCard(kanji);
+    card.Open();
 }
 
 QString CourseDetailDialog::StageText() const

@@ -33,9 +33,6 @@ public:
     QVariantList Tiles() const;
     int ClearedCount() const;
 
-signals:
-    void kanjiCardWanted(const QString& kanji);
-
 private:
     ClipPlayer* clips = new ClipPlayer(this);
     CourseParam courseParam;

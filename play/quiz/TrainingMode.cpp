@@ -3,6 +3,7 @@
 #include "core/MenuStringManager.h"
 #include "core/media/BgmManager.h"
 #include "play/quiz/QuestionPanel.h"
+#include "ui/cards/KanjiDetailDisplay.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
 
 namespace {
@@ -60,7 +61,7 @@ void TrainingMode::OnMyCircleShown()
 
 void TrainingMode::showKanjiDisplay(const Handler& next)
 {
-    next();
+    KanjiDetailDisplay::Instance().Show(panel.Cycle->Plate()->GetCurrentBlankKanji(PlayerType::Me), next);
 }
 
 void TrainingMode::OnQuestionEnded()

@@ -9,6 +9,7 @@
 #include "engine/look/RichText.h"
 #include "play/quiz/AnswerRecords.h"
 #include "play/quiz/CourseRules.h"
+#include "ui/cards/KanjiDetailDisplay.h"
 
 namespace {
 
@@ -63,6 +64,9 @@ bool TrainingResultDialog::hasRanking() const
            courseParam.Classification == Classification::ByGrade && !isYomiMode;
 }
 
-void TrainingResultDialog::OnKanjiSelected(const QString& /*kanji*/) {}
+void TrainingResultDialog::OnKanjiSelected(const QString& kanji)
+{
+    KanjiDetailDisplay::Instance().Show(kanji);
+}
 
 void TrainingResultDialog::OnRankingSelected() {}

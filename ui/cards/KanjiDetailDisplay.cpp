@@ -15,21 +15,17 @@ KanjiDetailDisplay::KanjiDetailDisplay()
     SetActive(false);
     SetSortingLayer(SortingLayer::Dialogs);
     connect(&PanelManager::Instance(), &PanelManager::activePanelChanged, this, [this] {
-        OnKanjiDisplayShownHandler = {};
+        onKanjiDisplayShown = {};
         Hide();
     });
 }
 
-void KanjiDetailDisplay::Setup(const QString& kanji)
+void KanjiDetailDisplay::Show(const QString& kanji, Handler onShown)
 {
+    onKanjiDisplayShown = std::move(onShown);
     square->Setup(kanji);
     readings->Setup(kanji);
-}
-
-void KanjiDetailDisplay::Show()
-{
     CancelAllInvokes();
-    square->ShowPrint();
     isHidden = false;
     Set(isShown, false);
     clips->Pose(u"Initialize"_s, 0);
@@ -60,7 +56,7 @@ void KanjiDetailDisplay::onDisappeared()
 {
     SetActive(false);
     Stage::Instance().Hide(this);
-    RunHandler(OnKanjiDisplayShownHandler);
+    RunHandler(onKanjiDisplayShown);
 }
 
 void KanjiDetailDisplay::AddKanjiToMyLibrary()

@@ -1,5 +1,5 @@
 /// The short look at a kanji that the player has just written. It replays the stroke order once and goes by itself,
-/// or at a tap. Set the handler, then `Setup`, then `Show`.
+/// or at a tap.
 #pragma once
 
 #include "engine/Service.h"
@@ -19,14 +19,11 @@ class KanjiDetailDisplay : public SceneObject, public Service<KanjiDetailDisplay
 public:
     KanjiDetailDisplay();
 
-    void Setup(const QString& kanji);
-    void Show();
+    /// `onShown` runs when the popup has gone, unless the player has left the screen by then.
+    void Show(const QString& kanji, Handler onShown = {});
     Q_INVOKABLE void Hide();
     bool IsHidden() const { return isHidden; }
     Q_INVOKABLE void AddKanjiToMyLibrary();
-
-    /// Runs when the popup has gone, unless the player has left the screen by then.
-    Handler OnKanjiDisplayShownHandler;
 
 signals:
     void addedToLibrary();
@@ -39,6 +36,7 @@ private:
     KanjiSquare* square = new KanjiSquare(this);
     KanjiReadings* readings = new KanjiReadings(this);
     MessageBoxDialog* messageBox = new MessageBoxDialog(this);
+    Handler onKanjiDisplayShown;
     bool isHidden = true;
     /// From the end of "Appear" until `Hide`: only then does a tap hide it.
     bool isShown = false;

@@ -5,6 +5,7 @@
 #include "core/questions/QuestionText.h"
 #include "core/settings/SettingManager.h"
 #include "engine/Log.h"
+#include "ui/cards/TextToSpeechController.h"
 
 namespace {
 
@@ -231,12 +232,13 @@ void QuestionPlate::speakQuestionSentence()
 {
     const QString sentence = QuestionText::ConvertToPlainString(GetCurrentEntry().QuestionString, Grade::OverTwo, true);
     Log::Info(u"SpeakQuestionSentence plain_sentence:"_s + sentence);
+    TextToSpeechController::Instance().Speak(GetCurrentEntry().QuestionString, SpeechLang::JP);
 }
 
 void QuestionPlate::SpeakYomi(const QString& yomi)
 {
     if (yomi != YomiganaManager::NO_YOMI)
-        Log::Info(u"SpeakYomi:"_s + yomi);
+        TextToSpeechController::Instance().Speak(yomi, SpeechLang::JP);
 }
 
 BlankPlace QuestionPlate::GetBlankPosAndSizeRel(int blankIndex) const

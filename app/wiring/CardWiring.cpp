@@ -1,0 +1,16 @@
+#include "app/wiring/Wiring.h"
+#include "menus/home/MainPanel.h"
+#include "ui/cards/KanjiDetailCard.h"
+#include "ui/cards/KanjiDetailDisplay.h"
+
+void WireKanjiCards()
+{
+    MainPanel* home = &MainPanel::Instance();
+    KanjiDetailCard* card = &KanjiDetailCard::Instance();
+    QObject::connect(card, &KanjiDetailCard::writingRequested, home, &MainPanel::StartSpecifiedLetterQuestion);
+
+    const auto refreshLibrary = &MainPanel::UpdateMyCourseSelectButtons;
+    QObject::connect(card, &KanjiDetailCard::addedToLibrary, home, refreshLibrary);
+    QObject::connect(card, &KanjiDetailCard::removedFromLibrary, home, refreshLibrary);
+    QObject::connect(&KanjiDetailDisplay::Instance(), &KanjiDetailDisplay::addedToLibrary, home, refreshLibrary);
+}
