@@ -1,5 +1,6 @@
 #include "handwriting/frame/LetterFrame.h"
 
+#include "engine/Log.h"
 #include "engine/view/PointerInput.h"
 #include "handwriting/frame/FrameHints.h"
 #include "handwriting/frame/FrameReporter.h"
@@ -133,6 +134,8 @@ void LetterFrame::OnFrameStowed()
 void LetterFrame::EnableAnswerInput()
 {
     AnswerInputFrame::EnableAnswerInput();
+    if (!IsSubFrame())
+        Log::Info(u"Ready to write:"_s + GetLetter());
     if (writer())
         writer()->Activate();
 }

@@ -40,7 +40,8 @@ ScrollGrid {
     cellHeight: Math.floor(height / rows)
     model: buttons.length
     currentIndex: -1
-    Component.onCompleted: Qt.callLater(reveal, true)
+    onWidthChanged: reveal(true)
+    Component.onCompleted: reveal(true)
     onDragStarted: glide.stop()
 
     delegate: Item {

@@ -1,6 +1,7 @@
 /// The curtain over the game's first moment: two sliding doors that part on the home screen.
 #pragma once
 
+#include "engine/Log.h"
 #include "engine/look/Theme.h"
 #include "engine/scene/ClipPlayer.h"
 #include "engine/view/Stage.h"
@@ -22,6 +23,7 @@ public:
             isShowing = false;
             clips->PlayOut(u"Open"_s, Theme::slowSeconds / speed, [this] {
                 Stage::Instance().Hide(this);
+                Log::Info(u"Home screen is ready"_s);
                 RunHandler(OnCompletelyClosedHandler);
             });
         });

@@ -86,6 +86,7 @@ void Panel::OnPanelShowing()
 
 void Panel::OnPanelShown()
 {
+    Log::Info(u"Shown panel:"_s + objectName());
     IsReadyToGoBack = true;
     if (prevPanel)
         prevPanel->setOnScreen(true, true);

@@ -1,0 +1,253 @@
+#include "core/mycourse/MyCourseParamManager.h"
+#include "core/settings/SettingManager.h"
+#include "menus/home/MainPanel.h"
+#include "menus/records/LineGraph.h"
+#include "menus/records/PlayRecordOverviewDialog.h"
+#include "tests/harness/GameTest.h"
+#include "tests/harness/HomeMoves.h"
+#include "tests/harness/QuizMoves.h"
+#include "ui/panels/PanelManager.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using Home = GameTest;
+using Records = GameTest;
+
+SettingManager& settings()
+{
+    return SettingManager::Instance();
+}
+
+void passDays(int days)
+{
+    Calendar::Instance().SetNow(Calendar::Instance().Now().addDays(days));
+}
+
+MyCoursePtr addMyCourse(MyCourseParam course = {})
+{
+    course.Id = MyCourseParamManager::Instance().GetMaxMyCourseNo() + 1;
+    auto added = std::make_shared<MyCourseParam>(course);
+    MyCourseParamManager::Instance().AddAndSaveMyCourseParam(added);
+    return added;
+}
+
+TEST_F(Home, ANewcomerClearsTheFirstCourseAndFindsItClearedAfterARestart)
+{
+    IsFirstRun = true;
+    Boot();
+    EXPECT_EQ(GoThroughFirstRun(), 6);
+    OpenGrade(Grade::Ten_N5);
+    EXPECT_EQ(FinishTutorial(), 3);
+    Tap(u"TRAINING"_s);
+    EXPECT_EQ(FinishTutorial(), 4);
+    EXPECT_FALSE(IsVisible(u"cleared"_s));
+
+    Tap(u"startCourse"_s);
+    RunFor(0.5f);
+    AnswerAll();
+    RunFor(2);
+    EXPECT_EQ(FindAll(u"correctMark"_s).size(), 5);
+    EXPECT_TRUE(TextOf(u"score"_s).contains(u"100"));
+    Tap(u"OK"_s);
+    Tap(u"exit"_s);
+    RunFor(1);
+    EXPECT_TRUE(IsVisible(u"course_1/cleared"_s));
+
+    Restart();
+    EXPECT_EQ(TextOf(u"coins"_s), u"50"_s);
+    EXPECT_EQ(settings().GetAppStartCounter(), 2);
+    EXPECT_EQ(settings().GetFirstPlayedDay(), Calendar::Instance().Today().day());
+    OpenCourseList(Grade::Ten_N5);
+    EXPECT_EQ(FinishTutorial(), 0);
+    EXPECT_TRUE(IsVisible(u"course_1/cleared"_s));
+    EXPECT_FALSE(IsVisible(u"course_2/cleared"_s));
+}
+
+TEST_F(Home, TheDailyBonusFollowsTheRunOfDays)
+{
+    const struct {
+        int RunBefore, DaysAway, Run, Coins;
+        QString Message;
+    } cases[] = {
+        {3, 0, 3, 0, {}},
+        {6, 1, 7, 350, u"7 days in a row!"_s},
+        {249, 1, 250, 500, u"250 days in a row!"_s},
+        {6, 2, 1, 50, u"Welcome back!"_s},
+        {6, 40, 1, 50, u"Welcome back!"_s},
+        {6, -1, 1, 50, u"Welcome back!"_s},
+    };
+    Boot();
+    EXPECT_EQ(settings().GetNumCoins(), 0) << "the very first day pays nothing";
+    for (const auto& [runBefore, daysAway, run, coins, message] : cases) {
+        SCOPED_TRACE(daysAway);
+        const int before = settings().GetNumCoins();
+        settings().SetContinuousPlayDays(runBefore);
+        passDays(daysAway);
+        Restart();
+        EXPECT_EQ(settings().GetContinuousPlayDays(), run);
+        EXPECT_EQ(settings().GetNumCoins() - before, coins);
+        EXPECT_TRUE(coins > 0 ? Sees(message) : !IsVisible(u"dailyBonus"_s));
+    }
+}
+
+TEST_F(Home, ANewDayIsPaidOnceWithoutARestart)
+{
+    Boot();
+    const auto leaveAndReturn = [] {
+        FrameClock::Instance().SetPaused(true);
+        FrameClock::Instance().SetPaused(false);
+        RunFor(0.5f);
+    };
+    passDays(1);
+    leaveAndReturn();
+    leaveAndReturn();
+    EXPECT_EQ(TextOf(u"coins"_s), u"100"_s);
+    Tap(u"dailyBonus"_s);
+    RunFor(0.7f);
+    EXPECT_FALSE(IsVisible(u"dailyBonus"_s));
+
+    OpenCourseList(Grade::Ten_N5);
+    passDays(1);
+    PressBack();
+    RunFor(1);
+    EXPECT_TRUE(IsVisible(u"dailyBonus"_s));
+    RunFor(4);
+    EXPECT_FALSE(IsVisible(u"dailyBonus"_s));
+    EXPECT_EQ(settings().GetNumCoins(), 100 + 150);
+}
+
+TEST_F(Home, TheBackKeyClosesOneDialogAtATimeAndThenAsksBeforeLeaving)
+{
+    Boot();
+    Tap(u"HOME_RECORDS"_s);
+    Tap(u"gradeChart"_s);
+    for (const QString& top : {u"gradeRecord"_s, u"playRecords"_s}) {
+        RunFor(0.4f);
+        EXPECT_TRUE(IsVisible(top));
+        PressBack();
+        RunFor(0.4f);
+        EXPECT_FALSE(IsVisible(top));
+    }
+    PressBack();
+    EXPECT_EQ(TextOf(u"confirmMessage"_s), u"Leave Tessaro?"_s);
+
+    // A walk home closes the question too, and does not ask it again.
+    PanelManager::Instance().GoToMainPanel();
+    RunFor(1);
+    EXPECT_FALSE(MainPanel::Instance().IsAnyDialogOpened());
+}
+
+TEST_F(Home, EveryOtherScreenIsOneTapAway)
+{
+    Boot();
+    for (const QString& name : {u"HOME_CARDS"_s, u"HOME_RECORDS"_s, u"HOME_BATTLE_RECORDS"_s, u"HOME_TOOLS"_s,
+                                u"HOME_SETTINGS"_s, u"avatar"_s, u"shareApp"_s, u"INTRODUCTION"_s}) {
+        Tap(name);
+        RunFor(0.5f);
+        const Panel* active = PanelManager::Instance().GetActivePanel();
+        EXPECT_TRUE(active != &MainPanel::Instance() || active->IsAnyDialogOpened()) << name.toStdString();
+        PanelManager::Instance().GoToMainPanel();
+        RunFor(0.8f);
+    }
+}
+
+TEST_F(Home, TheTabAndThePageAreRemembered)
+{
+    Boot();
+    // A change of mind while the grades are still sliding out must not leave the screen empty.
+    Tap(u"HOME_TAB_GENRES"_s);
+    TapAt(CenterOf(u"HOME_TAB_GRADES"_s));
+    RunFor(0.5f);
+    EXPECT_TRUE(IsVisible(u"grade_Ten_N5"_s));
+
+    Tap(u"HOME_TAB_GENRES"_s);
+    Tap(u"nextPage"_s);
+    Tap(u"nextPage"_s);
+    Restart();
+    EXPECT_EQ(TextOf(u"page"_s), u"3/3"_s);
+    EXPECT_EQ(FindAll(u"subCaption"_s).size(), 2);
+    EXPECT_FALSE(Find(u"nextPage"_s).isEnabled());
+}
+
+TEST_F(Home, MyCourseButtonsFollowTheirListAndShowTitlesAsTyped)
+{
+    Boot();
+    Tap(u"HOME_TAB_MY_COURSES"_s);
+    for (const QChar kanji : u"一二三"_s)
+        settings().AddKanjiToMyLibrary(kanji);
+    addMyCourse({.CourseType = MyCourseType::FromMyLibrary});
+    addMyCourse({.Title = u"<b>x</b>"_s});
+    RunFor(0.5f);
+    EXPECT_THAT(TextOf(u"myCourse_1/subCaption"_s).toStdString(), testing::ContainsRegex("一,二,三 \\[3 kanji].*!"));
+    EXPECT_FALSE(TextOf(u"myCourse_2/subCaption"_s).contains(u"<b>"));
+
+    addMyCourse();
+    addMyCourse();
+    const MyCoursePtr fifth = addMyCourse();
+    EXPECT_EQ(TextOf(u"page"_s), u"2/2"_s);
+    MyCourseParamManager::Instance().DeleteMyCourseParam(fifth);
+    EXPECT_EQ(TextOf(u"page"_s), u"1/1"_s);
+    EXPECT_TRUE(IsVisible(u"myCourse_4"_s));
+}
+
+TEST_F(Home, GradeButtonsFollowTheAssignmentAndTheLanguage)
+{
+    Boot();
+    EXPECT_FALSE(IsVisible(u"grade_Two"_s));
+    UseSchoolGrades();
+    EXPECT_EQ(TextOf(u"grade_Two/subCaption"_s), u"End of high school"_s);
+    settings().SetValue(u"LANGUAGE"_s, u"JAPANESE"_s);
+    EXPECT_EQ(TextOf(u"grade_Two/subCaption"_s), u"高校卒業"_s);
+}
+
+TEST_F(Home, TheGenreGuideComesInThreeRunsOnly)
+{
+    Boot();
+    for (int run = 1; run <= 4; ++run, Restart()) {
+        Tap(u"INTRODUCTION"_s);
+        Tap(u"back"_s);
+        RunFor(0.6f);
+        EXPECT_EQ(IsVisible(u"GUIDE_GENRE_COURSES"_s), run <= 3) << run;
+    }
+}
+
+TEST_F(Records, TheOverviewGreetsANewDayOnceThereIsAGraph)
+{
+    Boot();
+    for (const QChar kanji : u"一二"_s) {
+        EXPECT_FALSE(IsVisible(u"playRecords"_s));
+        settings().SetKanjiWeakScore(kanji, false, 0);
+        settings().UpdateNumMamorizedKanjiRecord(false);
+        passDays(1);
+        Restart();
+    }
+    EXPECT_EQ(TextOf(u"writingGraph/latestValue"_s), u"2"_s);
+    EXPECT_FALSE(IsVisible(u"readingGraph"_s));
+    EXPECT_TRUE(IsVisible(u"bestRun"_s));
+    Restart();
+    EXPECT_FALSE(IsVisible(u"playRecords"_s));
+}
+
+TEST_F(Records, BattlesOfEveryGradeAndGenreAreCounted)
+{
+    Boot();
+    const BattleRecord record{.WinCount = 3, .LossCount = 2};
+    settings().SetBattleRecord(CourseParam{.Classification = Classification::ByGrade}, record, false);
+    for (const Genre genre : {Genre::Business, Genre::FourWordPuzzle2, Genre::HyakuninIsshu})
+        settings().SetBattleRecord(WideButton::GetCourseForGenre(genre), record, false);
+    Tap(u"HOME_RECORDS"_s);
+    EXPECT_EQ(TextOf(u"RECORD_BATTLES_FOUGHT/count"_s), u"20"_s);
+}
+
+TEST(LineGraph, ScalesToWholeSteps)
+{
+    const LineGraph::Scale near = LineGraph::GetViewYRange(230, 310);
+    EXPECT_EQ(std::pair(near.Low, near.High), std::pair(190, 360));
+    EXPECT_THAT(near.GridValues, ElementsAre(250, 300));
+    EXPECT_THAT(LineGraph::GetViewYRange(20, 780).GridValues, ElementsAre(50, 200, 350, 500, 650));
+    EXPECT_THAT(LineGraph::GetViewYRange(0, 0).GridValues, ElementsAre());
+}
+
+} // namespace
