@@ -56,7 +56,11 @@ void WritingAids::OnMyFrameShown()
     const auto corner = [this](FrameCorner which) {
         return CoordConverter::ConvRelPosToStagePos(panel.Layouter.GetCornerPosRel(false, which));
     };
-    Set(frameRect, QRectF(corner(FrameCorner::TopLeft), corner(FrameCorner::BottomRight)));
+    QRectF rect(corner(FrameCorner::TopLeft), corner(FrameCorner::BottomRight));
+    // Kana tiles reach beyond the square, so the library button moves out of their way.
+    if (panel.IsYomiMode())
+        rect.setHeight(rect.height() * (1 + BUTTON_RELATIVE_WIDTH));
+    Set(frameRect, rect);
     isEraseButtonUsable = !panel.IsYomiMode();
     SetButtonsEnabled(true);
 }

@@ -18,7 +18,7 @@ Item {
         required property PushButtonLogic button
         required property point corner
 
-        x: corner.x - width / 2
+        x: Math.max(Theme.gap / 2, Math.min(corner.x - width / 2, root.width - width - Theme.gap / 2))
         y: corner.y - height / 2
         width: Math.max(1, root.logic.ButtonSize)
         // A stroke in progress disables it; it should not blink with every stroke.
@@ -65,17 +65,17 @@ Item {
     }
 
     View {
-        x: root.frame.left - root.tailInset
+        x: erase.x + erase.width / 2 - root.tailInset
         y: erase.y - height
         of: root.logic.EraseGuide
     }
     View {
-        x: root.frame.right + root.tailInset - width
+        x: hint.x + hint.width / 2 + root.tailInset - width
         y: hint.y - height
         of: root.logic.HintGuide
     }
     View {
-        x: root.frame.right + root.tailInset - width
+        x: library.x + library.width / 2 + root.tailInset - width
         y: library.y + library.height
         of: root.logic.AddToLibraryGuide
     }

@@ -1,0 +1,263 @@
+#include "core/kanji/KanjiGradeManager.h"
+#include "core/settings/SettingManager.h"
+#include "handwriting/pen/PathDrawer.h"
+#include "play/quiz/QuestionPanel.h"
+#include "play/quiz/reading/YomiInputFrame.h"
+#include "tests/harness/GameTest.h"
+#include "tests/harness/Handwriting.h"
+#include "tests/harness/HomeMoves.h"
+#include "tests/harness/QuizMoves.h"
+#include "ui/panels/PanelManager.h"
+
+#include <QQuickItem>
+
+namespace {
+
+QuestionPanel& quiz()
+{
+    return QuestionPanel::Instance();
+}
+
+SettingManager& settings()
+{
+    return SettingManager::Instance();
+}
+
+bool isHome()
+{
+    return PanelManager::Instance().GetActivePanel() == PanelManager::Instance().MainPanel;
+}
+
+struct CourseKind {
+    std::string Name;
+    std::function<CourseParam()> Make;
+    int Coins = 50;
+    bool IsYomi = false;
+};
+
+CourseParam singleQuestion(const QString& type, const QString& sentence, const QString& entryType)
+{
+    CourseParam course = GradeCourse(Grade::Ten_N5, u"山"_s, type);
+    course.OneShotQuestionEntry = {.QuestionString = sentence, .QuestionLetter = {u"山"_s}, .Type = entryType};
+    return course;
+}
+
+CourseParam kanjiSelection(MyCourseType type)
+{
+    CourseParam course = SentenceCourse({});
+    course.MyCourseParam->CourseType = type;
+    course.MyCourseParam->NumQuestions = 2;
+    course.QuestionLetters = course.MyCourseParam->KanjiSelections = {u"山"_s, u"川"_s};
+    for (const QString& kanji : course.QuestionLetters)
+        settings().AddKanjiToMyLibrary(kanji);
+    return course;
+}
+
+std::vector<CourseKind> courseKinds()
+{
+    const auto ofType = [](const QString& type) {
+        return [type] { return GradeCourse(Grade::Ten_N5, u"山川"_s, type); };
+    };
+    std::vector<CourseKind> kinds{
+        {"Writing", [] { return GradeCourse(Grade::Ten_N5, u"一二三山川"_s); }},
+        {"Reading", [] { return GradeCourse(Grade::Ten_N5, u"一二三山川"_s); }, 30, true},
+        {"TopGrade",
+         [] {
+             const Grade top = ParamTable::GetUpmostGrade();
+             return GradeCourse(top, KanjiGradeManager::Instance().GetAllLettersInGrade(top).left(2));
+         }},
+        {"Practice", ofType(u"PRACTICE"_s), 0},
+        {"RandomWriting", ofType(u"RANDOM_WRITING"_s)},
+        {"RandomReading", ofType(u"RANDOM_READING"_s), 30, true},
+        {"WeakLetters", ofType(u"WEAK_LETTERS"_s)},
+        {"OneShot", [] { return singleQuestion(u"ONE_SHOT"_s, u"あの[山,やま]だ。"_s, {}); }},
+        {"SpecifiedLetter", [] { return singleQuestion(u"SPECIFIED_LETTER"_s, u" [山,PH][山,]"_s, u"PRACTICE"_s); }, 0},
+        {"MySentences",
+         [] {
+             return SentenceCourse({u"[火,か][山,ざん]だ。"_s, u"[川,かわ]だ。"_s});
+         }},
+        {"MyKanji", [] { return kanjiSelection(MyCourseType::ByKanjiSelection); }},
+        {"MyLibrary", [] { return kanjiSelection(MyCourseType::FromMyLibrary); }},
+    };
+    for (int number = 1; number <= 5; ++number)
+        kinds.push_back({"Introduction" + std::to_string(number),
+                         [number] { return GenreCourse(Genre::Introduction, {}, number); }, 30});
+    for (const Genre genre : ParamTable::GetGenres())
+        kinds.push_back({ParamTable::GenreToMemberName(genre).toStdString(), [genre] { return GenreCourse(genre); }});
+    return kinds;
+}
+
+class EveryCourse : public GameTest, public testing::WithParamInterface<std::tuple<CourseKind, bool>> {};
+
+TEST_P(EveryCourse, PlaysToItsEndAndPays)
+{
+    const auto& [kind, isJlpt] = GetParam();
+    Boot();
+    settings().SetValue(u"KANJI_GRADE_ASSIGNMENT"_s,
+                        isJlpt ? u"KANJI_GRADE_ASSIGNMENT_JLPT"_s : u"KANJI_GRADE_ASSIGNMENT_POST2020"_s);
+    const int coinsBefore = settings().GetNumCoins();
+    const CourseParam course = kind.Make();
+    // Two questions show the whole cycle; the plain courses keep their full length.
+    if (course.Classification == Classification::ByGenre)
+        ParamTable::NumTrainingQuestionsDefault = 2;
+
+    StartCourse(course, kind.IsYomi);
+    AnswerAll();
+    FinishCourse();
+
+    EXPECT_TRUE(isHome());
+    EXPECT_EQ(settings().GetNumCoins() - coinsBefore, kind.Coins);
+    EXPECT_EQ(settings().GetCourseClearedCount(course), course.MyCourseParam ? 0 : 1);
+    EXPECT_FALSE(Logged.Has(u"cannot be answered"_s));
+    EXPECT_FALSE(Logged.Has(u"Too many lines"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Quiz, EveryCourse, testing::Combine(testing::ValuesIn(courseKinds()), testing::Bool()),
+                         [](const auto& test) {
+                             return std::get<0>(test.param).Name + (std::get<1>(test.param) ? "Jlpt" : "School");
+                         });
+
+class Quiz : public GameTest {
+    void SetUp() override
+    {
+        Boot();
+        UseSchoolGrades();
+    }
+};
+
+TEST_F(Quiz, AFailedLetterCostsItsOwnQuestionEvenAfterOneThatRecordsNothing)
+{
+    const CourseParam course = SentenceCourse({u"[一,PHいち]"_s, u"[火,か][山,ざん]<img src=x>"_s, u"[二,に]"_s});
+    const int coinsBefore = settings().GetNumCoins();
+    StartCourse(course);
+    AnswerNext();
+    AnswerNext();
+    FindOpenFrame();
+    for (int hints = 0; hints < 3; ++hints)
+        Tap(u"hint"_s);
+    AnswerAll();
+
+    EXPECT_EQ(TextOf(u"score"_s), u"66 points"_s);
+    EXPECT_EQ(FindAll(u"wrongMark"_s).size(), 1);
+    EXPECT_FALSE(Sees(u"<img"_s));
+    const QList<MyQuestionEntry> stored = settings().GetMyCourseQuestionEntries(1);
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(stored[1].QuestionPosedCount, 2);
+    EXPECT_EQ(stored[1].WeakCount, 1);
+    EXPECT_EQ(stored[2].WeakCount, 0);
+    FinishCourse();
+    EXPECT_EQ(settings().GetNumCoins() - coinsBefore, 33);
+}
+
+TEST_F(Quiz, TheResultShowsATopGradeAnswerAsAKanji)
+{
+    StartCourse(GradeCourse(Grade::Two, u"串"_s));
+    AnswerAll();
+    RunFor(1);
+    EXPECT_TRUE(Sees(u">串</font>"_s));
+    EXPECT_TRUE(IsVisible(u"confetti"_s));
+}
+
+TEST_F(Quiz, QuittingWorksAtAnyMomentAndLeavesNothingRunning)
+{
+    // Before the first frame, while the circle shows, and while the next question is due.
+    for (const float secondsAfterAnswer : {-1.0f, 0.0f, 1.6f}) {
+        const CourseParam course = GradeCourse(Grade::Ten_N5, u"一二三"_s);
+        StartCourse(course);
+        if (secondsAfterAnswer >= 0) {
+            WriteLetter();
+            RunFor(secondsAfterAnswer);
+        }
+        PressBack();
+        Tap(u"confirmYes"_s);
+        EXPECT_TRUE(RunUntil(isHome, 2));
+        RunFor(5);
+        EXPECT_EQ(quiz().Cycle->Plate(), nullptr);
+        EXPECT_EQ(settings().GetCourseClearedCount(course), 0);
+    }
+}
+
+TEST_F(Quiz, NothingIsWrittenThroughADialogAndTheEraserStartsTheLetterOver)
+{
+    StartCourse(GradeCourse(Grade::Ten_N5, u"三"_s));
+    LetterFrame& frame = FindOpenFrame();
+    RunFor(0.5f);
+    EXPECT_FALSE(IsVisible(u"erase"_s));
+    Tap(u"back"_s);
+    RunFor(0.5f);
+    EXPECT_FALSE(frame.IsDrawingEnabled);
+    Tap(u"confirmNo"_s);
+
+    WriteNextKaku(FindOpenFrame());
+    EXPECT_GT(frame.GetPathDrawer().GetNumDrawnPaths(), 0);
+    Tap(u"erase"_s);
+    EXPECT_EQ(frame.GetPathDrawer().GetNumDrawnPaths(), 0);
+}
+
+TEST_F(Quiz, RefreshCyclesFromTheFirstSentence)
+{
+    StartCourse(GradeCourse(Grade::Ten_N5, u"山"_s));
+    const QuestionPlate& plate = *quiz().Cycle->Plate();
+    const QList<QuestionEntry> entries = plate.GetQuestionEntries();
+    ASSERT_GT(entries.size(), 1);
+    for (const QuestionEntry& entry : entries + entries.first(1)) {
+        EXPECT_EQ(plate.GetCurrentEntry().QuestionString, entry.QuestionString);
+        Tap(u"refreshSentence"_s);
+    }
+}
+
+TEST_F(Quiz, ASentenceIsSpokenFromItsReadingsWithoutTags)
+{
+    StartCourse(SentenceCourse({u"あの<br>[山,やま]"_s}));
+    Tap(u"speakSentence"_s);
+    RunFor(0.5f);
+    ASSERT_EQ(Spoken.size(), 1);
+    EXPECT_EQ(Spoken.first().remove(u' '), u"あのやま"_s);
+}
+
+TEST_F(Quiz, AWrongReadingShakesOnceAndUnreadableQuestionsAreLeftOut)
+{
+    StartCourse(SentenceCourse({u"[川,]だ"_s, u"[山,やま]だ"_s}), true);
+    EXPECT_EQ(quiz().Loader.GetNumTotalQuestions(), 1);
+    SpellReading(u"まや"_s);
+    TapAt(CenterOf(u"yomiHint"_s));
+    RunFor(1);
+    EXPECT_EQ(FindReadingFrame().Answer(), QString());
+    AnswerAll();
+    EXPECT_EQ(settings().GetKanjiWeakScore(u"山"_s, true), 1);
+    EXPECT_EQ(TextOf(u"score"_s), u"100 points"_s);
+}
+
+TEST_F(Quiz, ACourseWithNothingToPoseSaysSoAndReturns)
+{
+    StartCourse(SentenceCourse({u"あ<br>い<br>う<br>[山,やま]"_s}));
+    Tap(u"confirmYes"_s);
+    EXPECT_TRUE(RunUntil(isHome, 2));
+}
+
+TEST_F(Quiz, APoemAsksOnlyOnceItsBlankIsRevealed)
+{
+    StartCourse(GenreCourse(Genre::HyakuninIsshu, u"鳥"_s));
+    const QuestionPlate& plate = *quiz().Cycle->Plate();
+    RunFor(0.6f);
+    EXPECT_EQ(quiz().Cycle->GetCurrentMyFrame(), nullptr);
+    FindOpenFrame();
+    EXPECT_TRUE(plate.QuestionBlanks().first()->property("IsFadedIn").toBool());
+}
+
+TEST_F(Quiz, TapsShowTheLetterThenTheWordThenTheSentence)
+{
+    CourseParam course = singleQuestion(u"ONE_SHOT"_s, u"あの[山,やま]<br>(学,がっ)(校,こう)"_s, {});
+    course.OneShotQuestionEntry->Cut = u"2,3,7,9"_s;
+    course.OneShotQuestionEntry->En = u"That hill."_s;
+    StartCourse(course);
+    for (const QString& meaning : {u"study"_s, u"school"_s, u"That hill."_s, u"study"_s}) {
+        Tap(u"cell13"_s);
+        RunFor(2);
+        EXPECT_TRUE(TextOf(u"translation"_s).contains(meaning, Qt::CaseInsensitive)) << meaning.toStdString();
+    }
+    RunFor(1.5f);
+    EXPECT_FALSE(IsVisible(u"translation"_s));
+}
+
+} // namespace

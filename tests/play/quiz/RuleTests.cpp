@@ -1,0 +1,96 @@
+#include "play/quiz/AnswerRecords.h"
+#include "play/quiz/CourseRules.h"
+#include "play/quiz/effects/EnergyBall.h"
+#include "tests/harness/GameTest.h"
+#include "ui/sentence/LetterLayoutPlate.h"
+
+namespace {
+
+const QSizeF REGION(1000, 300);
+
+TEST(SentenceGrid, PlacesLinesFromTheLeftAndCentresTheirBlock)
+{
+    const QList<CellPlace> plain = SentenceGrid(QString(13, u'あ'), PlateLayoutType::DEFAULT).Place(REGION);
+    EXPECT_NEAR(plain[0].Center.x, -417.08, 0.01);
+    EXPECT_NEAR(plain[11].Center.x, 417.08, 0.01);
+    EXPECT_NEAR(plain[0].Size, 68.25, 0.01);
+    EXPECT_NEAR(plain[0].Center.y, 45, 0.01);
+    EXPECT_NEAR(plain[12].Center.y, -45, 0.01);
+
+    const QList<CellPlace> english = SentenceGrid(u"[山,やま]あ<br>い<br>う"_s, PlateLayoutType::ENGLISH).Place(REGION);
+    EXPECT_NEAR(english[0].Pitch / english[1].Pitch, 1.2, 0.001);
+    EXPECT_NEAR(english[3].Center.y, 0.39 * 90 + 135 - 2.5 * 1.3 * 90, 0.01);
+}
+
+TEST(SentenceGrid, FindsWordsAfterAShortLineAndIgnoresBadCuts)
+{
+    const SentenceGrid grid(u"あい<br>{学,がっ}[校,こう]へ"_s, PlateLayoutType::DEFAULT);
+    for (const QString& cuts : {u"2,8,9"_s, u"x,-4,2,1,99,8"_s}) {
+        const GridWord word = grid.FindWord(14, cuts);
+        EXPECT_EQ(word.Text, u"学校"_s);
+        EXPECT_EQ(word.StartSerialNo, 13);
+        EXPECT_EQ(word.EndSerialNo, 14);
+    }
+    EXPECT_EQ(grid.FindWord(15, u"2,8"_s).Text, QString());
+}
+
+TEST(AnswerRecords, ScoresAndBattleCoins)
+{
+    AnswerRecords records;
+    EXPECT_EQ(records.GetBattleCoins(BattleRecord::Result::WON), 0);
+    records.Record(1, false);
+    EXPECT_EQ(records.GetScore(100), 100);
+    EXPECT_EQ(records.GetScore(50), 98);
+    for (const int questionNo : {4, 5, 9})
+        records.Record(questionNo, true);
+    EXPECT_EQ(records.GetBattleCoins(BattleRecord::Result::TIED), 75);
+}
+
+class QuizRules : public GameTest {
+    void SetUp() override { Boot(); }
+};
+
+TEST_F(QuizRules, OnlySentencesThatFitTheSameFramesAreKept)
+{
+    const auto numKept = [](const QStringList& sentences, bool isYomi) {
+        QList<QuestionEntry> question;
+        for (const QString& sentence : sentences)
+            question << QuestionEntry{.ConvertedQuestionString = sentence, .IsYomi = isYomi};
+        return CourseRules::KeepAnswerable(question, {}).size();
+    };
+    EXPECT_EQ(numKept({u"[山,やま]"_s, u"[山,やま][山,やま]"_s, u"あの[山,やま]"_s}, false), 2);
+    EXPECT_EQ(numKept({u"[山,やま"_s, u"[山]"_s, u"]{,[["_s, u"[/,あ]"_s, {}}, false), 0);
+    EXPECT_EQ(numKept({u"[山,%1]"_s.arg(QString(15, u'あ'))}, true), 1);
+    EXPECT_EQ(numKept({u"[山,%1]"_s.arg(QString(16, u'あ'))}, true), 0);
+}
+
+TEST_F(QuizRules, PuzzleArrowsFollowTheReading)
+{
+    LetterLayoutPlate plate;
+    plate.Setup({{.ConvertedQuestionString = u"[山,<ar31>]"_s}}, Qt::white, Qt::black, PlateLayoutType::SYNMETRIC);
+    EXPECT_EQ(plate.QuestionBlanks().first()->ArrowsPointOut(), QList<bool>({false, true, true, true}));
+    EXPECT_EQ(plate.QuestionBlanks().first()->YomiganaDisplay, u" "_s);
+}
+
+TEST_F(QuizRules, EnergyBallsQueueUpAndReachTheirGauge)
+{
+    SceneObject owner;
+    ObjectList inFlight(&owner);
+    const Vec2 gauge{-5, 20};
+    QList<int> arrived;
+    for (const Vec2 start : {Vec2{3, -4}, gauge}) {
+        auto* ball = new EnergyBall(&owner, start, gauge, inFlight.Count() + 1);
+        ball->OnReachedTargetHandler = [&, ball](int score) {
+            EXPECT_LT(Distance(ball->GetPosition(), gauge), 0.01f);
+            arrived << score;
+        };
+        ball->Shoot(inFlight);
+    }
+    RunFor(0.5f);
+    EXPECT_EQ(arrived, QList{1});
+    RunFor(0.3f);
+    EXPECT_EQ(arrived, QList({1, 2}));
+    EXPECT_EQ(inFlight.Count(), 0);
+}
+
+} // namespace
