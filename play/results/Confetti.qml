@@ -7,7 +7,7 @@ Item {
     id: root
 
     property alias running: flight.running
-    property real time: 0
+    property real time
 
     // The same scatter every time, without drawing on the game's source of chance.
     function scatter(index: int, salt: real): real {

@@ -8,7 +8,7 @@ PlateCell {
     id: root
 
     required property QuestionBlankLogic logic
-    property real sway: 0
+    property real sway
 
     cell: logic
     glyph.visible: logic.IsYomiMode

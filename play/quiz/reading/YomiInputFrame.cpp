@@ -44,6 +44,14 @@ QString YomiInputFrame::Answer() const
     return answer;
 }
 
+int YomiInputFrame::usedTileBits() const
+{
+    int bits = 0;
+    for (const int tile : usedTiles)
+        bits |= 1 << tile;
+    return bits;
+}
+
 void YomiInputFrame::OnYomiInput(int tile)
 {
     if (!takesInput() || tile < 0 || tile >= tiles.size() || usedTiles.contains(tile))

@@ -9,7 +9,7 @@ class YomiInputFrame : public AnswerInputFrame {
     QML_NAMED_ELEMENT(YomiInputFrameLogic)
     QML_UNCREATABLE("")
     Q_PROPERTY(QStringList Tiles MEMBER tiles NOTIFY tilesDealt)
-    Q_PROPERTY(QList<int> UsedTiles MEMBER usedTiles NOTIFY changed)
+    Q_PROPERTY(int UsedTileBits READ usedTileBits NOTIFY changed)
     Q_PROPERTY(QString Answer READ Answer NOTIFY changed)
     Q_PROPERTY(bool IsFinished MEMBER isFinished NOTIFY changed)
     Q_PROPERTY(ClipPlayer* Shake MEMBER shake CONSTANT)
@@ -37,6 +37,7 @@ signals:
 
 private:
     bool takesInput() const { return IsDrawingEnabled && !isFinished && !shake->IsPlaying(); }
+    int usedTileBits() const;
     void shakeAndClear();
     void finishAnswer();
 

@@ -90,7 +90,7 @@ Item {
                     objectName: "tile" + index
                     width: root.tileSize
                     height: width
-                    enabled: root.logic.UsedTiles.indexOf(index) < 0
+                    enabled: !(root.logic.UsedTileBits & 1 << index)
                     color: Theme.card
                     label: modelData
                     onClicked: root.logic.OnYomiInput(index)
@@ -102,9 +102,10 @@ Item {
                         color: Theme.gold
                         opacity: 0
 
-                        NumberAnimation on opacity {
+                        NumberAnimation {
                             id: emphasis
-                            running: false
+                            target: glow
+                            property: "opacity"
                             from: 1
                             to: 0
                             duration: 5 * Theme.slowMs
