@@ -3,9 +3,11 @@
 
 #include "core/cloud/CloudManager.h"
 #include "play/battle/BattleRoomManager.h"
+#include "play/opponent/identity/BdnManager.h"
 #include "play/quiz/QuestionPanel.h"
 
 struct PlayServices {
+    BdnManager bdnManager;
     BattleRoomManager battleRoom{CloudManager::Instance().Rooms()};
     QuestionPanel questionPanel;
 };

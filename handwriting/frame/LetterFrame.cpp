@@ -57,7 +57,6 @@ void LetterFrame::Setup(const FrameSetup& frameSetup)
     if (setup.Writer && !IsSubFrame()) {
         auto* object = dynamic_cast<QObject*>(setup.Writer);
         writerLife = object ? object : this;
-        setup.Writer->SetPathDrawer(parts->drawer, *this);
     }
 }
 
@@ -94,8 +93,11 @@ DrawingMirror& LetterFrame::GetMirrorReceiver()
 bool LetterFrame::SetLetter(const QString& kanji)
 {
     letterToDraw = kanji;
-    if (writer())
+    // A writer goes from frame to frame, to whichever was last given a letter.
+    if (writer()) {
+        writer()->SetPathDrawer(parts->drawer, *this);
         writer()->SetCorrectLetter(kanji);
+    }
     return LetterModel::Exists(kanji);
 }
 

@@ -1,8 +1,13 @@
 #include "play/quiz/PlayMode.h"
 
+#include "play/opponent/BD.h"
 #include "play/quiz/QuestionPanel.h"
 
-PlayMode::PlayMode(QuestionPanel& questionPanel) : SceneObject(&questionPanel), panel(questionPanel) {}
+PlayMode::PlayMode(QuestionPanel& questionPanel) : SceneObject(&questionPanel), panel(questionPanel)
+{
+    if (ParamTable::Instance().IsMyBdMode)
+        MyBd = new BD(panel.GetCourseParam(), BdRole::Me, this);
+}
 
 int PlayMode::GetCurrentQuestionNo() const
 {

@@ -8,6 +8,7 @@
 #include "handwriting/frame/AnswerInputFrame.h"
 
 class AvatarDisplay;
+class BD;
 class QuestionPanel;
 
 class PlayMode : public SceneObject, public FrameHost {
@@ -53,6 +54,9 @@ public:
     void SetMainCorrectCircleLayout(float relativeWidth, Vec2 relativeOffset) override;
     bool IsPermanentHintMode() const override;
     void RecordResult(bool wasCorrect) override;
+
+    /// Writes in my frames for a developer who has switched that on; otherwise null.
+    BD* MyBd = nullptr;
 
 protected:
     QuestionPanel& panel;

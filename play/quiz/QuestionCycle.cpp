@@ -4,6 +4,7 @@
 #include "core/settings/SettingManager.h"
 #include "core/tools/ToolManager.h"
 #include "handwriting/pen/PathDrawer.h"
+#include "play/opponent/BD.h"
 #include "play/quiz/CourseRules.h"
 #include "play/quiz/QuestionPanel.h"
 #include "play/quiz/reading/YomiInputFrame.h"
@@ -123,6 +124,7 @@ FrameSetup QuestionCycle::myFrameSetup(int blankIndex) const
     setup.Pen = ToolManager::Instance().GetActivePenTextureTemplate();
     setup.Plate = plate;
     setup.BlankIndex = blankIndex;
+    setup.Writer = panel.Mode()->MyBd;
     panel.Mode()->AdjustMyFrameSetup(setup);
     return setup;
 }

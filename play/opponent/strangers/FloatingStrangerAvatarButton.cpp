@@ -1,0 +1,156 @@
+#include "play/opponent/strangers/FloatingStrangerAvatarButton.h"
+
+#include "play/battle/displays/NamePlate.h"
+#include "play/opponent/BD.h"
+#include "play/quiz/QuestionPanel.h"
+
+#include <numbers>
+
+namespace {
+
+constexpr float STRANGERS_FRAME_DEPLOY_TRANSITION_TIME = 0.5f;
+constexpr float STRANGER_FRAME_DISPLAY_TIME = 2;
+constexpr float REMOVAL_DELAY = 0.5f;
+constexpr float MIN_DURATION = 11;
+constexpr float MAX_DURATION = 15;
+/// To either side of the centre, as a fraction of the screen's width.
+constexpr float DRIFT_REACH = 0.25f;
+constexpr int DEPLOYED_SORTING_ORDER = 100;
+// In sides of the stranger's frame.
+constexpr float WOBBLE = 0.05f;
+constexpr QSizeF NAME_PLATE_SIZE{0.8, 0.3};
+constexpr QSizeF BLOCKER_SIZE{1.2, 1.2};
+
+const QString DRIFT = u"drift"_s;
+
+QRectF centered(QPointF center, QSizeF size)
+{
+    return {center - QPointF(size.width(), size.height()) / 2, size};
+}
+
+} // namespace
+
+FloatingStrangerAvatarButton::FloatingStrangerAvatarButton(QuestionPanel& questionPanel, QObject* parent)
+    : PushButton(parent), panel(questionPanel), blankIndex(panel.Cycle->Plate()->CurrentMyBlankIndex),
+      side(panel.Layouter.GetFrameWidthPhys(true)), strangersBd(new BD(panel.GetCourseParam(), BdRole::Stranger, this))
+{
+    SetSortingLayer(SortingLayer::DrawContents);
+    avatar->Setup();
+    avatar->LoadAndApplyParts(*strangersBd);
+    OnClickedHandler = [this] { createAndDeployStrangersLetterFrame(); };
+    Hide();
+}
+
+void FloatingStrangerAvatarButton::AppearAndDrift()
+{
+    const float reach = CoordConverter::ConvRelWidthToPhysWidth(DRIFT_REACH);
+    const float y = panel.Layouter.GetCenterOffsetPhys(true).y - WOBBLE * side;
+    position = {-reach, y};
+    emit moved();
+    drift({reach, y}, Random::Instance().Range(MIN_DURATION, MAX_DURATION), WOBBLE * side, Easing::Linear,
+          [this] { Leave(); });
+    Appear();
+}
+
+void FloatingStrangerAvatarButton::drift(Vec2 end, float seconds, float wobble, Easing easing, Handler onArrived)
+{
+    const float swing = static_cast<float>(Random::Instance().Range(2, 5)) * std::numbers::pi_v<float>;
+    const auto move = [this, start = position, end, wobble, swing](float t) {
+        position = Lerp(start, end, t) + Vec2{0, wobble * std::sin(swing * t)};
+        emit moved();
+    };
+    Tween(DRIFT, seconds, easing, move, std::move(onArrived));
+}
+
+bool FloatingStrangerAvatarButton::Covers(Vec2 worldPosition) const
+{
+    return !isLeaving && (Distance(worldPosition, position) < side / 2 ||
+                          blockedArea.contains(Camera::Instance().WorldToStage(worldPosition)));
+}
+
+void FloatingStrangerAvatarButton::createAndDeployStrangersLetterFrame()
+{
+    if (IsDeployed() || isLeaving || !panel.Cycle->Plate())
+        return;
+    DisableInteraction();
+    emit deploying();
+
+    strangersLetterFrame = createVisibleFrame();
+    strangersBdLetterFrame =
+        strangersBd->CreateHiddenFrame(panel, blankIndex, strangersLetterFrame->GetMirrorReceiver(), [this] {
+            Invoke(u"FadeOutStrangersLetterFrame"_s, STRANGER_FRAME_DISPLAY_TIME, [this] { Leave(); });
+        });
+    strangersLetterFrame->SetLetter(strangersBdLetterFrame->GetLetter());
+    strangersLetterFrame->ShiftToDrawingMode(STRANGERS_FRAME_DEPLOY_TRANSITION_TIME);
+    strangersBdLetterFrame->ShiftToDrawingMode(STRANGERS_FRAME_DEPLOY_TRANSITION_TIME);
+
+    SetSortingLayer(SortingLayer::DrawContents, DEPLOYED_SORTING_ORDER);
+    Shrink();
+    drift(position - Vec2{side, side} / 2, STRANGERS_FRAME_DEPLOY_TRANSITION_TIME, 0, Easing::Smooth);
+}
+
+LetterFrame* FloatingStrangerAvatarButton::createVisibleFrame()
+{
+    FrameSetup setup;
+    setup.Drawer = DrawerType::Stranger;
+    setup.Pen = strangersBd->GetCurrentPenType();
+    setup.Plate = panel.Cycle->Plate();
+    setup.BlankIndex = blankIndex;
+    setup.Writer = strangersBd;
+
+    // The frame opens where the button is; the next stranger still drifts along the same lane.
+    const Vec2 lane = panel.Layouter.GetCenterOffsetRel(true);
+    panel.Layouter.SetSubFrameCenterOffsetRel(CoordConverter::ConvPhysPosToRelPos(position));
+    LetterFrame* frame = panel.Cycle->CreateLetterFrame(setup);
+    panel.Layouter.SetSubFrameCenterOffsetRel(lane);
+
+    connect(frame, &LetterFrame::shown, this, &FloatingStrangerAvatarButton::onStrangersLetterFrameShown);
+    connect(frame, &LetterFrame::stowed, this, [this, frame] {
+        frame->Destroy();
+        Destroy();
+    });
+    return frame;
+}
+
+void FloatingStrangerAvatarButton::onStrangersLetterFrameShown()
+{
+    const QPointF center = Camera::Instance().WorldToStage(strangersLetterFrame->GetPosition());
+    namePlate = panel.Show(new NamePlate(this, Theme::green));
+    namePlate->SetArea(centered(center + QPointF(0, StageSide() / 2), NAME_PLATE_SIZE * StageSide()));
+    namePlate->SetName(strangersBd->GetName());
+    namePlate->Appear();
+    Set(blockedArea, centered(center, BLOCKER_SIZE * StageSide()));
+}
+
+void FloatingStrangerAvatarButton::Leave()
+{
+    if (std::exchange(isLeaving, true))
+        return;
+    DisableInteraction();
+    if (IsDeployed()) {
+        fadeOutStrangersLetterFrame();
+        return;
+    }
+    Disappear();
+    Invoke(u"removeSelf"_s, REMOVAL_DELAY, [this] { Destroy(); });
+}
+
+void FloatingStrangerAvatarButton::fadeOutStrangersLetterFrame()
+{
+    if (strangersBdLetterFrame)
+        strangersBdLetterFrame->Destroy();
+    strangersLetterFrame->ShiftToPlateMode(QuestionCycle::FRAME_STOW_TRANSITION_TIME, false, true);
+    if (namePlate)
+        namePlate->Disappear();
+    DisappearAfterShrink();
+}
+
+QPointF FloatingStrangerAvatarButton::StageCenter() const
+{
+    return Camera::Instance().WorldToStage(position);
+}
+
+float FloatingStrangerAvatarButton::StageSide() const
+{
+    return side * Camera::Instance().PanelUnitsPerWorldUnit();
+}
