@@ -41,6 +41,7 @@ QuestionLoader::Question TrainingMode::TakeQuestion(int /*questionNo*/)
 void TrainingMode::OnMyFrameShown()
 {
     panel.Aids->OfferTrainingAids();
+    strangers->StartSpawning();
 }
 
 void TrainingMode::OnMyAnswerFinished()

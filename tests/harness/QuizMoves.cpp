@@ -2,6 +2,7 @@
 
 #include "core/kanji/LetterUtils.h"
 #include "core/questions/QuestionText.h"
+#include "engine/view/Stage.h"
 #include "play/quiz/CourseRules.h"
 #include "play/quiz/QuestionPanel.h"
 #include "play/quiz/reading/YomiInputFrame.h"
@@ -65,6 +66,20 @@ void StartCourse(const CourseParam& course, bool isYomiMode)
     QuestionPanel::Instance().SetCourseParam(course, isYomiMode);
     QuestionPanel::Instance().StartCourse();
     RunFor(Theme::slowSeconds + 0.1f);
+}
+
+void TapStranger()
+{
+    QQuickItem* passing = nullptr;
+    const auto hasCome = [&passing] {
+        for (QQuickItem* stranger : FindAll(u"stranger"_s)) {
+            if (stranger->scale() == 1 && stranger->isEnabled() && IsReachable(*stranger))
+                passing = stranger;
+        }
+        return passing != nullptr;
+    };
+    await("a stranger", hasCome);
+    TapAt(passing->mapToItem(Stage::Instance().Root(), passing->boundingRect().center()));
 }
 
 YomiInputFrame& FindReadingFrame()

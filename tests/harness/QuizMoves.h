@@ -14,6 +14,9 @@ CourseParam SentenceCourse(const QStringList& sentences);
 /// Opens the quiz screen over whatever is showing, and waits for it.
 void StartCourse(const CourseParam& course, bool isYomiMode = false);
 
+/// Waits for a stranger to drift by, and taps it in passing.
+void TapStranger();
+
 /// The reading frame that takes input, waiting a while for one to open.
 YomiInputFrame& FindReadingFrame();
 /// Taps a free tile for each letter.

@@ -11,7 +11,7 @@ namespace {
 
 const QString STRANGER = u"stranger"_s;
 
-class Strangers : public GameTest {
+class Passersby : public GameTest {
 protected:
     static LetterFrame& Train(const QString& sentence = u"[森,もり]"_s)
     {
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(Strangers, OneComesByWritesTheLetterAndGoes)
+TEST_F(Passersby, OneComesByWritesTheLetterAndGoes)
 {
     Boot();
     LetterFrame& mine = Train();
@@ -55,7 +55,7 @@ TEST_F(Strangers, OneComesByWritesTheLetterAndGoes)
     EXPECT_TRUE(mine.IsDrawingEnabled);
 }
 
-TEST_F(Strangers, OnlyOneWritesAndAllGoWithMyLetterOrTheCourse)
+TEST_F(Passersby, OnlyOneWritesAndAllGoWithMyLetterOrTheCourse)
 {
     Prepare = [] { ParamTable::Instance().IsScreenShotMode = true; }; // They open their frames but never finish.
     Boot();
@@ -78,7 +78,7 @@ TEST_F(Strangers, OnlyOneWritesAndAllGoWithMyLetterOrTheCourse)
     EXPECT_EQ(NumButtons(), 0);
 }
 
-TEST_F(Strangers, AnUntappedOneDriftsAwayAndNoneComeWhenSwitchedOff)
+TEST_F(Passersby, AnUntappedOneDriftsAwayAndNoneComeWhenSwitchedOff)
 {
     Boot();
     LetterFrame& mine = Train();
@@ -95,7 +95,7 @@ TEST_F(Strangers, AnUntappedOneDriftsAwayAndNoneComeWhenSwitchedOff)
     EXPECT_FALSE(RunUntil([] { return NumButtons() > 0; }, 20));
 }
 
-TEST_F(Strangers, ADevelopersStandInWritesEveryBlankOfAQuestion)
+TEST_F(Passersby, ADevelopersStandInWritesEveryBlankOfAQuestion)
 {
     Prepare = [] { ParamTable::Instance().IsMyBdMode = ParamTable::Instance().IsPerfectBdMode = true; };
     Boot();
