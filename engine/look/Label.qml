@@ -18,7 +18,7 @@ Text {
     font.pixelSize: size
     font.weight: !bold ? Font.Normal : kanji ? Font.DemiBold : Font.Bold
     fontSizeMode: fit ? Text.Fit : Text.FixedSize
-    minimumPixelSize: size / 2
+    minimumPixelSize: Math.max(1, size / 2)
     verticalAlignment: Text.AlignVCenter
     Accessible.role: Accessible.StaticText
     Accessible.name: text

@@ -1,6 +1,7 @@
 /// The computer player with no window: who it is, and how it fares against the real judge.
 
 #include "handwriting/pen/StrokeLogManager.h"
+#include "play/battle/room/RaceRules.h"
 #include "play/opponent/writing/BdWriter.h"
 #include "tests/core/store/StoreTest.h"
 
@@ -17,26 +18,55 @@ struct Written {
     int Kakus = 0;
     int Misses = 0;
     int Wipes = 0;
+    /// In the stroke race against the rival, without bonuses.
+    int Lead = 0;
 };
 
-class Unseen : public InkListener, public HintListener, public BonusListener, public WritingListener {};
+/// A person who thinks and then writes evenly, without a miss. By default they never start.
+struct Rival {
+    int KakuNoAt(float seconds) const { return 1 + static_cast<int>(std::max(0.0f, seconds - Start) / SecondsPerKaku); }
+    float TimeOf(int kakuNo) const { return Start + SecondsPerKaku * static_cast<float>(kakuNo); }
 
-/// `rivalsPace` is the seconds a kaku of the person it watches; by default they never start.
-Written write(BdWriter& writer, const QString& kanji, float rivalsPace = PATIENCE, Difficulty level = DIFFICULTY_MEDIUM)
+    float Start = PATIENCE;
+    float SecondsPerKaku = 1;
+};
+
+class Referee : public InkListener, public HintListener, public BonusListener, public WritingListener {
+public:
+    Referee(const Rival& rival, Written& written) : rival(rival), written(written) {}
+
+private:
+    void OnKakuAnswered(const KakuAnswer& answer) override
+    {
+        if (answer.KakuNo <= numScored)
+            return;
+        const int share = RaceRules::Shares(1, written.Kakus)[numScored++];
+        const float rivalsTime = rival.TimeOf(answer.KakuNo);
+        written.Lead +=
+            RaceRules::KakuScore(share, RaceRules::Portion(written.Seconds, rivalsTime), answer.IsKakuClean) -
+            RaceRules::KakuScore(share, RaceRules::Portion(rivalsTime, written.Seconds), true);
+    }
+
+    const Rival& rival;
+    Written& written;
+    int numScored = 0;
+};
+
+Written write(BdWriter& writer, const QString& kanji, const Rival& rival = {}, Difficulty level = DIFFICULTY_MEDIUM)
 {
-    Unseen unseen;
+    Written written{.Kakus = KanjiKakuManager::Instance().GetKakuCount(kanji)};
+    Referee referee(rival, written);
     LetterPathChecker judge(FRAME_CENTER, FRAME_WIDTH);
-    PathDrawer drawer(judge, {unseen, unseen, unseen, unseen}, {.Level = level}, {true, true});
+    PathDrawer drawer(judge, {referee, referee, referee, referee}, {.Level = level}, {true, true});
     drawer.SetLetter(kanji);
     drawer.OnMissDetectedHandler = [&writer] { writer.OnMissDetected(); };
     writer.Bind({&drawer, &judge, [](Vec2 /*position*/) { return true; }});
     writer.SetCorrectLetter(kanji);
     writer.DecideOnProbing();
 
-    Written written{.Kakus = judge.GetNumTotalKakus()};
     for (; !writer.IsFinished() && written.Seconds < PATIENCE; written.Seconds += FRAME_SECONDS) {
         const bool wasWriting = !writer.HasHandFree();
-        writer.Tick(FRAME_SECONDS, std::min(written.Kakus, 1 + static_cast<int>(written.Seconds / rivalsPace)));
+        writer.Tick(FRAME_SECONDS, std::min(written.Kakus, rival.KakuNoAt(written.Seconds)));
         written.Wipes += wasWriting && writer.HasHandFree() && !writer.IsFinished();
     }
     written.IsFinished = drawer.IsLetterDrawn();
@@ -63,9 +93,7 @@ protected:
 
 TEST_F(Opponent, FinishesEveryKanjiAndGrowsStrongerWithItsRate)
 {
-    // A second to think and 0.7 s a stroke are an easy pace for someone who knows the letter.
-    constexpr float EASY_START = 1;
-    constexpr float EASY_PACE = 0.7f;
+    constexpr Rival FLUENT{.Start = 1, .SecondsPerKaku = 0.4f};
     std::map<int, float> secondsPerKaku;
     std::map<int, float> missesPerLetter;
     std::map<int, float> shareBeaten;
@@ -77,14 +105,14 @@ TEST_F(Opponent, FinishesEveryKanjiAndGrowsStrongerWithItsRate)
             for (const QChar kanji : KanjiGradeManager::Instance().GetAllLettersInGrade(static_cast<Grade>(grade))) {
                 const BdIdentity bd = At(rate, GradeCourse(static_cast<Grade>(grade)));
                 BdWriter writer(bd);
-                const Written written = write(writer, kanji, EASY_PACE);
+                const Written written = write(writer, kanji, FLUENT);
                 EXPECT_TRUE(written.IsFinished) << QString(kanji).toStdString() << " at " << rate;
                 ++letters;
                 total.Seconds += written.Seconds;
                 total.Kakus += written.Kakus;
                 total.Misses += written.Misses;
                 longest = std::max(longest, written.Seconds);
-                shareBeaten[rate] += written.Seconds > EASY_START + EASY_PACE * static_cast<float>(written.Kakus);
+                shareBeaten[rate] += written.Lead < 0;
             }
         }
         EXPECT_GE(letters, 2000);
@@ -108,7 +136,7 @@ TEST_F(Opponent, FinishesUnderTheStrictestJudgeWithNobodyToCopyFrom)
     for (int i = 0; i < letters.size(); i += 7) {
         const BdIdentity bd = At(1500);
         BdWriter writer(bd);
-        EXPECT_TRUE(write(writer, letters[i], PATIENCE, DIFFICULTY_HARD).IsFinished) << letters.mid(i, 1).toStdString();
+        EXPECT_TRUE(write(writer, letters[i], {}, DIFFICULTY_HARD).IsFinished) << letters.mid(i, 1).toStdString();
     }
 }
 
@@ -133,7 +161,7 @@ TEST_F(Opponent, MuddlesTheOrderOfAnUnknownLetterUntilTheRivalShowsIt)
     bd.Personality.UnknownLetterRatio = 100;
     BdWriter writer(bd);
     EXPECT_GT(write(writer, u"機"_s).Misses, 3);
-    EXPECT_EQ(write(writer, u"機"_s, 0.01f).Misses, 0);
+    EXPECT_EQ(write(writer, u"機"_s, {0, 0.01f}).Misses, 0);
     EXPECT_EQ(write(writer, u"山"_s).Misses, 0) << "the last three kaku are always in order";
 }
 
