@@ -3,7 +3,9 @@
 
 #include "menus/collection/CardViewerPanel.h"
 #include "menus/courses/CourseSelectPanel.h"
+#include "menus/home/BattleStarter.h"
 #include "menus/home/CourseCategorySelectDialog.h"
+#include "menus/home/FriendBattleDialog.h"
 #include "menus/home/MainPanel.h"
 #include "menus/records/BattleRecordDialog.h"
 #include "menus/records/PlayRecordByGradeDialog.h"
@@ -14,6 +16,8 @@ struct MenuServices {
     PlayRecordByGradeDialog playRecordByGradeDialog;
     PlayRecordOverviewDialog playRecordOverviewDialog;
     BattleRecordDialog battleRecordDialog;
+    BattleStarter battleStarter;
+    FriendBattleDialog friendBattleDialog;
     CourseCategorySelectDialog courseCategorySelectDialog;
     SettingPanel settingPanel;
     CourseSelectPanel courseSelectPanel;

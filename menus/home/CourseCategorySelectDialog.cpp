@@ -3,6 +3,8 @@
 #include "core/MenuStringManager.h"
 #include "core/cloud/AnalyticsManager.h"
 #include "core/settings/SettingManager.h"
+#include "menus/home/BattleStarter.h"
+#include "menus/home/FriendBattleDialog.h"
 #include "menus/home/MainPanel.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
 
@@ -41,7 +43,7 @@ bool CourseCategorySelectDialog::HasTrainingRanking() const
 
 void CourseCategorySelectDialog::CloseAndOpenOnlineBattlePanel()
 {
-    const Handler startBattle = [this] { emit onlineBattleWanted(course); };
+    const Handler startBattle = [this] { BattleStarter::Instance().StartOnlineBattle(course); };
     MainPanel::Instance().CloseAllDialogsThen([startBattle, notice = takeBattleNotice()] {
         if (notice.isEmpty())
             startBattle();
@@ -52,7 +54,8 @@ void CourseCategorySelectDialog::CloseAndOpenOnlineBattlePanel()
 
 void CourseCategorySelectDialog::CloseAndOpenFriendBattleDialog()
 {
-    emit friendBattleWanted(course);
+    FriendBattleDialog::Instance().Setup(course);
+    FriendBattleDialog::Instance().Open();
 }
 
 void CourseCategorySelectDialog::CloseAndOpenCourseSelectPanel()

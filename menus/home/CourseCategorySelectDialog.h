@@ -31,8 +31,6 @@ public:
     static bool HasBattleRanking() { return ParamTable::Instance().IsBattleLeaderBoardEnabled; }
 
 signals:
-    void onlineBattleWanted(const CourseParam& course);
-    void friendBattleWanted(const CourseParam& course);
     void leaderBoardWanted(const CourseParam& course, LeaderBoardRecordType recordType);
 
 private:

@@ -13,8 +13,10 @@
 #include "menus/courses/CourseSelectPanel.h"
 #include "menus/customize/AvatarEditDialog.h"
 #include "menus/customize/ToolSelectDialog.h"
+#include "menus/home/BattleStarter.h"
 #include "menus/home/CourseCategorySelectDialog.h"
 #include "menus/home/DailyBonusMessage.h"
+#include "menus/home/FriendBattleDialog.h"
 #include "menus/home/OpeningShade.h"
 #include "menus/home/PlayDays.h"
 #include "menus/home/UpdateRequestDialog.h"
@@ -146,7 +148,7 @@ bool MainPanel::CheckAppVersion()
     return isLatest;
 }
 
-void MainPanel::prepareForTraining()
+void MainPanel::PrepareForCourse()
 {
     guides->Close();
     DisableAllButtons();
@@ -154,7 +156,7 @@ void MainPanel::prepareForTraining()
 
 void MainPanel::StartTraining(const CourseParam& course, bool isYomiMode)
 {
-    prepareForTraining();
+    PrepareForCourse();
     QuestionPanel::Instance().SetCourseParam(course, isYomiMode);
     QuestionPanel::Instance().StartCourse();
 }
@@ -195,7 +197,7 @@ void MainPanel::StartOneShotQuestionTest()
 
 void MainPanel::OpenCourseSelectPanel(Classification classification, Grade grade, Genre genre)
 {
-    prepareForTraining();
+    PrepareForCourse();
     CourseSelectPanel& panel = CourseSelectPanel::Instance();
     panel.SetCaption(classification, grade, genre);
     panel.Load(classification, grade, genre);
@@ -240,7 +242,8 @@ void MainPanel::OnAddMyCourseButtonClicked()
 
 void MainPanel::OnMyCourseFriendBattleButtonClicked()
 {
-    emit myCourseFriendBattleWanted();
+    FriendBattleDialog::Instance().Setup({.Classification = Classification::MyCourse, .Grade = Grade::OverTwo});
+    open(FriendBattleDialog::Instance());
 }
 
 void MainPanel::OpenCardViewerPanel()
@@ -344,7 +347,7 @@ void MainPanel::OnCourseEnded()
     if (!next)
         return;
     if (isBattle(next->Course))
-        emit battleReplayWanted();
+        BattleStarter::Instance().StartOnlineBattleWithLastParameters();
     else
         StartTraining(next->Course, next->IsYomiMode);
 }

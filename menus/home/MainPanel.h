@@ -57,6 +57,8 @@ public:
     void OnAvatarUpdated() { avatar->LoadAndApplyParts(); }
     /// False, with a notice, when the game is too old for battles.
     bool CheckAppVersion();
+    /// Closes the guides, and blocks taps until the screen is shown again.
+    void PrepareForCourse();
     void CloseAllDialogsThen(Handler next);
 
     /// With no dialog open, asks whether to leave the game.
@@ -72,10 +74,8 @@ public:
     bool IsStartupFinished = false;
 
 signals:
-    void battleReplayWanted();
     void myCourseOverviewWanted(const std::shared_ptr<MyCourseParam>& course);
     void myCourseTypeSelectWanted();
-    void myCourseFriendBattleWanted();
 
 private:
     struct Replay {
@@ -91,7 +91,6 @@ private:
     void showDailyRewardIfNeeded();
     void showFirstTutorialIfNeeded();
     void showCourseSelectTutorialIfNeeded();
-    void prepareForTraining();
     void open(Dialog& dialog);
 
     CourseTabs* courseTabs = new CourseTabs(this);

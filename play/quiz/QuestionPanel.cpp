@@ -4,6 +4,7 @@
 #include "core/media/BgmManager.h"
 #include "core/media/TotalCoinDisplayManager.h"
 #include "core/settings/SettingManager.h"
+#include "play/battle/sequence/BattleMode.h"
 #include "play/quiz/CourseRules.h"
 #include "play/quiz/TrainingMode.h"
 #include "play/results/CourseSource.h"
@@ -50,7 +51,7 @@ void QuestionPanel::SetCourseParam(const CourseParam& param, bool yomiMode)
 
 bool QuestionPanel::IsBattle() const
 {
-    return CreateBattleMode && CourseRules::IsBattle(courseParam);
+    return CourseRules::IsBattle(courseParam);
 }
 
 CourseSource* QuestionPanel::Source() const
@@ -95,7 +96,7 @@ void QuestionPanel::OnPanelShowing()
     Loader.Initialize();
     Layouter.Setup(IsBattle() ? FrameLayoutType::BATTLE : FrameLayoutType::SINGLE_WITH_STRANGER,
                    getUpperContentsHeightRatio());
-    Set(mode, IsBattle() ? CreateBattleMode(*this) : new TrainingMode(*this));
+    Set(mode, IsBattle() ? static_cast<PlayMode*>(new BattleMode(*this)) : new TrainingMode(*this));
 }
 
 void QuestionPanel::OnPanelShown()

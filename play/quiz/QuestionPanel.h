@@ -67,9 +67,6 @@ public:
     QRectF PlateRect() const;
     float getUpperContentsHeightRatio() const;
 
-    /// Makes the mode for a battle's course, with the panel as its parent.
-    std::function<PlayMode*(QuestionPanel&)> CreateBattleMode;
-
     QuestionLoader Loader;
     LetterFrameLayouter Layouter;
     PanelCaption* Caption = new PanelCaption(this);

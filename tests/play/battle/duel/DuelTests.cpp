@@ -1,0 +1,150 @@
+// Two game processes battle through a real server over WebSocket.
+
+#include "tests/harness/servers/ServerProcess.h"
+#include "tests/support/EngineTest.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QString THREE_LETTERS = u"山川木"_s;
+const QString LEFT = u"Your opponent has left."_s;
+
+QJsonObject operator+(QJsonObject orders, const QJsonObject& more)
+{
+    for (const QString& key : more.keys())
+        orders[key] = more[key];
+    return orders;
+}
+
+/// As in "1-0".
+QString recordIn(const QJsonObject& seen)
+{
+    return u"%1-%2"_s.arg(seen[u"record"][0].toInt()).arg(seen[u"record"][1].toInt());
+}
+
+class DuelTest : public testing::Test {
+protected:
+    /// Haru comes first, and so is the master, and writes faster than Mio. What a killed player saw is empty.
+    std::pair<QJsonObject, QJsonObject> battle(const QJsonObject& both, const QJsonObject& harus = {},
+                                               const QJsonObject& mios = {})
+    {
+        const auto first = start(haru + both + harus);
+        const auto second = start(mio + both + mios);
+        return {finish(*first), finish(*second)};
+    }
+
+    /// The record that the player finds at the next start of the game.
+    QString recordLater(const QJsonObject& player)
+    {
+        return recordIn(finish(*start(player + QJsonObject{{u"onlyLook"_s, true}})));
+    }
+
+    std::unique_ptr<ChildProcess> start(const QJsonObject& player) const
+    {
+        const QJsonObject place{{u"server"_s, server.Url()},
+                                {u"profile"_s, profiles.filePath(player[u"name"].toString())}};
+        return std::make_unique<ChildProcess>(TestProcess::BuildPath(u"tests/battle_player"_s),
+                                              QStringList{QString::fromUtf8(QJsonDocument(player + place).toJson())});
+    }
+
+    static QJsonObject finish(ChildProcess& player)
+    {
+        EXPECT_LE(player.Finish(), 0) << player.Output().toStdString();
+        return QJsonDocument::fromJson(player.Output().section(u"seen "_s, 1).section(u'\n', 0, 0).toUtf8()).object();
+    }
+
+    // The games run far faster than people play.
+    ServerProcess server{{u"--rate-limit"_s, u"0"_s}};
+    QTemporaryDir profiles;
+    const QJsonObject haru{{u"name"_s, u"Haru"_s}, {u"seed"_s, 1}, {u"speed"_s, 2.0}};
+    const QJsonObject mio{{u"name"_s, u"Mio"_s}, {u"seed"_s, 2}, {u"speed"_s, 1.6}, {u"wait"_s, 2}};
+};
+
+struct Match {
+    const char* Name;
+    int NumQuestions;
+    QJsonObject Orders;
+};
+
+class WholeBattleTest : public DuelTest, public testing::WithParamInterface<Match> {};
+
+TEST_P(WholeBattleTest, BothAgreeOnEveryScoreAndTheWinnerAndSeeEachOthersInk)
+{
+    const auto [harus, mios] = battle(GetParam().Orders);
+
+    ASSERT_EQ(harus[u"mine"].toArray().size(), GetParam().NumQuestions);
+    EXPECT_EQ(harus[u"mine"], mios[u"theirs"]);
+    EXPECT_EQ(harus[u"theirs"], mios[u"mine"]);
+    EXPECT_EQ(harus[u"opponent"].toString(), u"Mio"_s);
+    EXPECT_EQ(mios[u"opponent"].toString(), u"Haru"_s);
+    EXPECT_EQ(harus[u"ending"].toString(), u"You win!"_s);
+    EXPECT_EQ(mios[u"ending"].toString(), u"You lose"_s);
+    for (const QJsonObject& seen : {harus, mios}) {
+        EXPECT_EQ(seen[u"questionsWithInk"].toInt(), GetParam().NumQuestions);
+        EXPECT_FALSE(seen[u"mine"].toArray().contains(0));
+    }
+    // Mio, the loser, was also the last to leave the result.
+    EXPECT_EQ(recordIn(harus), u"1-0"_s);
+    EXPECT_EQ(recordIn(mios), u"0-1"_s);
+    const bool isRated = !GetParam().Orders.contains(u"keyword");
+    EXPECT_EQ(harus[u"rate"].toInt() > 1500, isRated);
+    EXPECT_EQ(mios[u"rate"].toInt() < 1500, isRated);
+}
+
+const Match MATCHES[] = {
+    {"RandomAsShipped", 10, {}},
+    {"Keyword", 3, {{u"letters"_s, THREE_LETTERS}, {u"keyword"_s, u"さくら"_s}}},
+    {"RandomDelayed", 3, {{u"letters"_s, THREE_LETTERS}, {u"delay"_s, 0.15}}},
+    {"KeywordDelayed", 3, {{u"letters"_s, THREE_LETTERS}, {u"keyword"_s, u"sakura"_s}, {u"delay"_s, 0.15}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, WholeBattleTest, testing::ValuesIn(MATCHES),
+                         [](const auto& match) { return match.param.Name; });
+
+const QJsonObject SHORT{{u"letters"_s, THREE_LETTERS}};
+
+TEST_F(DuelTest, AMasterKilledInQuestionTwoLosesAndNobodyWins)
+{
+    const QJsonObject mios = battle(SHORT, {{u"killAt"_s, 2}}).second;
+
+    EXPECT_EQ(mios[u"ending"].toString(), LEFT);
+    EXPECT_EQ(recordLater(mio), u"0-0"_s);
+    EXPECT_EQ(recordLater(haru), u"0-1"_s);
+    EXPECT_EQ(recordLater(haru), u"0-1"_s);
+}
+
+TEST_F(DuelTest, AGuestKilledInQuestionThreeLosesAndTheOtherWins)
+{
+    const QJsonObject harus = battle(SHORT, {}, {{u"killAt"_s, 3}}).first;
+
+    EXPECT_EQ(harus[u"ending"].toString(), LEFT);
+    EXPECT_GT(harus[u"rate"].toInt(), 1500);
+    EXPECT_EQ(recordLater(haru), u"1-0"_s);
+    EXPECT_EQ(recordLater(mio), u"0-1"_s);
+}
+
+TEST_F(DuelTest, AWinnerKilledAtTheResultKeepsTheWinAndTheLoserGainsNone)
+{
+    const QJsonObject mios = battle(SHORT, {{u"killAt"_s, u"result"_s}}).second;
+
+    EXPECT_EQ(mios[u"ending"].toString(), u"You lose"_s);
+    EXPECT_EQ(recordLater(mio), u"0-1"_s);
+    EXPECT_EQ(recordLater(haru), u"1-0"_s);
+}
+
+TEST_F(DuelTest, WithTheServerKilledBothGetHomeAndForfeitOnce)
+{
+    const auto [harus, mios] = battle(SHORT, {{u"killAt"_s, 2}, {u"victim"_s, server.Process().Id()}});
+
+    for (const QJsonObject& seen : {harus, mios}) {
+        EXPECT_EQ(seen[u"ending"].toString(), u"The connection was lost."_s);
+        EXPECT_EQ(recordIn(seen), u"0-0"_s);
+    }
+    EXPECT_EQ(recordLater(haru), u"0-1"_s);
+    EXPECT_EQ(recordLater(mio), u"0-1"_s);
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// Plays one side of a battle in the real game, by pointer events, and prints what it saw as one line of JSON.
+// Its only argument is a JSON object of instructions: see `play`.
+
+#include "core/cloud/CloudAuthManager.h"
+#include "core/settings/SettingManager.h"
+#include "play/battle/BattleRoomManager.h"
+#include "tests/harness/BattleMoves.h"
+#include "tests/harness/Game.h"
+#include "tests/harness/Player.h"
+#include "tests/play/battle/player/Lockstep.h"
+#include "tests/play/battle/player/SlowNetwork.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <csignal>
+#include <iostream>
+#include <unistd.h>
+
+using namespace Player;
+
+namespace {
+
+const QString PRE_BATTLE_MESSAGE = u"preBattleMessage"_s;
+
+void require(bool hasHappened, const char* what)
+{
+    if (!hasHappened)
+        throw std::runtime_error(what);
+}
+
+QJsonArray scoresOf(Side side)
+{
+    QJsonArray scores;
+    for (int questionNo = 1; questionNo <= CurrentQuestionNo(); ++questionNo)
+        scores.append(BattleRoomManager::Instance().Race().GetKakuScore(side, questionNo));
+    return scores;
+}
+
+QJsonObject battle(const QJsonObject& orders)
+{
+    // Two who look for a room in the same instant would each make their own.
+    RunFor(static_cast<float>(orders[u"wait"].toDouble()));
+    if (orders.contains(u"keyword"))
+        StartFriendBattle(orders[u"keyword"].toString());
+    else
+        StartRandomBattle();
+
+    const auto killIfAt = [&](const QJsonValue& moment) {
+        if (orders[u"killAt"] == moment)
+            kill(orders[u"victim"].toInt(getpid()), SIGKILL);
+    };
+    QMap<int, int> inkByQuestion;
+    WriteUntil(
+        [&] {
+            if (const int ink = CountOpponentsInk()) {
+                inkByQuestion[CurrentQuestionNo()] = ink;
+                killIfAt(CurrentQuestionNo());
+            }
+            return IsBattleResultOpen() || (CurrentQuestionNo() > 0 && IsVisible(PRE_BATTLE_MESSAGE));
+        },
+        static_cast<float>(orders[u"speed"].toDouble(WRITING_SPEED)));
+
+    const BattleRoomManager& room = BattleRoomManager::Instance();
+    QJsonObject seen{{u"mine"_s, scoresOf(MY_SIDE)},
+                     {u"theirs"_s, scoresOf(OPPONENTS_SIDE)},
+                     {u"opponent"_s, room.GetOpponent().NickName},
+                     {u"questionsWithInk"_s, inkByQuestion.size()}};
+    if (IsBattleResultOpen()) {
+        seen[u"ending"] = TextOf(u"battleVerdict"_s);
+        killIfAt(u"result"_s);
+        RunFor(static_cast<float>(1 + orders[u"wait"].toDouble()));
+        FinishBattle();
+    } else {
+        seen[u"ending"] = TextOf(PRE_BATTLE_MESSAGE);
+    }
+    require(RunUntil(IsBackHome), "The home screen did not come back");
+    return seen;
+}
+
+QJsonObject play(const QJsonObject& orders)
+{
+    const net::Endpoint server = net::Endpoint::At(QUrl(orders[u"server"].toString()));
+    Game game;
+    game.Options.Engine.ProfileFolder = orders[u"profile"].toString();
+    game.Options.Engine.Seed = orders[u"seed"].toInt();
+    game.Options.Server =
+        orders.contains(u"delay") ? Slowed(server, static_cast<float>(orders[u"delay"].toDouble())) : server;
+    if (orders.contains(u"letters"))
+        UseShortBattles(game.Options.Config, orders[u"letters"].toString());
+    game.Prepare = [&] { SettingManager::Instance().SetActivePlayerName(orders[u"name"].toString()); };
+    game.Boot();
+    require(WaitUntil([] { return CloudAuthManager::Instance().IsSignedIn(); }), "The sign-in failed");
+
+    QJsonObject seen;
+    if (!orders[u"onlyLook"].toBool()) {
+        const Lockstep lockstep(server);
+        seen = battle(orders);
+    }
+    require(game.Logged.QmlWarnings.isEmpty(), qPrintable(game.Logged.QmlWarnings.join(u'\n')));
+    const BattleRecord record = MyBattleRecord();
+    seen[u"record"] = QJsonArray{record.WinCount, record.LossCount};
+    seen[u"rate"] = record.Rate;
+    return seen;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TestProcess process(argc, argv);
+    try {
+        const QJsonObject seen = play(QJsonDocument::fromJson(argc > 1 ? argv[1] : "").object());
+        std::cout << "seen " << QJsonDocument(seen).toJson(QJsonDocument::Compact).toStdString() << '\n';
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
+}

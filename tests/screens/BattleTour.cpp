@@ -1,0 +1,54 @@
+#include "core/settings/SettingManager.h"
+#include "play/battle/BattleRoomManager.h"
+#include "tests/harness/BattleMoves.h"
+#include "tests/harness/HomeMoves.h"
+#include "tests/screens/ScreenTour.h"
+
+class BattleTour : public ScreenTour {
+protected:
+    BattleTour()
+    {
+        Prepare = [] {
+            SettingManager& settings = SettingManager::Instance();
+            settings.SetActivePlayerName(u"Haru"_s);
+            settings.SetBattleRecord(
+                BattleCourse(),
+                {.WinCount = 24, .LossCount = 11, .ContinuousWinCount = 3, .Rate = 1612, .MaxRate = 1640}, false);
+        };
+        Boot();
+    }
+};
+
+TEST_F(BattleTour, AgainstTheComputer)
+{
+    StartRandomBattle();
+    Shoot(u"battle-waiting"_s, 2);
+    ASSERT_TRUE(RunUntil([] { return IsVisible(u"versusCard"_s); }));
+    Shoot(u"battle-versus"_s);
+    Find(u"interQuestionMessage"_s);
+    Shoot(u"battle-message"_s);
+
+    ASSERT_TRUE(RunUntil([] { return BattleRoomManager::Instance().Race().GetTotalScore(OPPONENTS_SIDE) > 0; }, 60));
+    WriteNextKaku(FindOpenFrame());
+    Tap(u"deployEmotes"_s);
+    Tap(u"emote0"_s);
+    Shoot(u"battle-question"_s, 0.3f);
+
+    WriteUntil(IsBattleResultOpen, 0.7f);
+    Shoot(u"battle-result"_s, 3.3f);
+}
+
+TEST_F(BattleTour, WithAFriend)
+{
+    OpenGrade(BattleCourse().Grade);
+    Tap(u"FRIEND_BATTLE"_s);
+    Shoot(u"battle-keyword"_s);
+    Fill(u"keywordField"_s, u"さくら"_s);
+    Tap(u"FRIEND_BATTLE_START"_s);
+    Shoot(u"battle-friend-waiting"_s, 2);
+    Tap(u"cancelFriendBattle"_s);
+    ASSERT_TRUE(RunUntil(IsBackHome));
+    OpenGrade(BattleCourse().Grade);
+    Tap(u"FRIEND_BATTLE"_s);
+    Shoot(u"battle-keyword-history"_s, 3);
+}
