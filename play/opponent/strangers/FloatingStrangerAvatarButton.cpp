@@ -19,6 +19,8 @@ constexpr int DEPLOYED_SORTING_ORDER = 100;
 // In sides of the stranger's frame.
 constexpr float WOBBLE = 0.05f;
 constexpr QSizeF NAME_PLATE_SIZE{0.8, 0.3};
+/// Below the ink, and beside the face on the corner.
+constexpr QPointF NAME_PLATE_OFFSET{0.12, 0.6};
 constexpr QSizeF BLOCKER_SIZE{1.2, 1.2};
 
 const QString DRIFT = u"drift"_s;
@@ -116,7 +118,7 @@ void FloatingStrangerAvatarButton::onStrangersLetterFrameShown()
 {
     const QPointF center = Camera::Instance().WorldToStage(strangersLetterFrame->GetPosition());
     namePlate = panel.Show(new NamePlate(this, Theme::green));
-    namePlate->SetArea(centered(center + QPointF(0, StageSide() / 2), NAME_PLATE_SIZE * StageSide()));
+    namePlate->SetArea(centered(center + NAME_PLATE_OFFSET * StageSide(), NAME_PLATE_SIZE * StageSide()));
     namePlate->SetName(strangersBd->GetName());
     namePlate->Appear();
     Set(blockedArea, centered(center, BLOCKER_SIZE * StageSide()));

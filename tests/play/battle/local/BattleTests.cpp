@@ -169,7 +169,7 @@ TEST_F(BattleTest, EmotesTravelBothWaysAndTheTrayRetractsAfterItsLastUse)
         EXPECT_TRUE(IsVisible(u"myEmote"_s));
         RunFor(2.5f);
     }
-    EXPECT_EQ(peer->Heard[u"RpcAddRemoteEmote"_s], QList(2, QCborArray{2}));
+    EXPECT_EQ(peer->Heard[u"RpcAddRemoteEmote"_s], QList<QCborArray>(2, QCborArray{2}));
     EXPECT_TRUE(IsVisible(u"emote2"_s));
     peer->Say(u"RpcAddRemoteEmote"_s, {1});
     RunFor(1);
