@@ -8,14 +8,16 @@
 
 namespace {
 
-constexpr char HELP[] = R"(Usage: tessaro [OPTIONS]
-Learn to write kanji by hand.
+constexpr char HELP[] = R"(Usage: tessaro [OPTIONS] [LINK]
+Learn to write kanji by hand. LINK is a shared course's, "tessaro://mc?...";
+if the game is already running on the profile, it opens there.
 
   --profile DIR    keep progress in DIR instead of your data folder
   --server URL     play through this server (ws:// or wss://) instead of the built-in one
   --config FILE    read FILE over the shipped configuration
   --size WxH       the window's size in pixels, which also fixes its shape
   --verbose        log what the game does
+  --remind FILE    only show the reminder kept in FILE (the game's own timer does this)
   -h, --help       show this help
   -v, --version    show the version
 )";
@@ -42,7 +44,7 @@ bool isSensibleSide(int pixels)
 CommandLine CommandLine::Parse(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    for (const QString& name : {u"profile"_s, u"server"_s, u"config"_s, u"size"_s})
+    for (const QString& name : {u"profile"_s, u"server"_s, u"config"_s, u"size"_s, u"remind"_s})
         parser.addOption({name, {}, u"value"_s});
     parser.addOption(QCommandLineOption(u"verbose"_s));
     parser.addOption(QCommandLineOption(QStringList{u"h"_s, u"help"_s}));
@@ -57,7 +59,10 @@ CommandLine CommandLine::Parse(const QStringList& arguments)
     CommandLine line{.ProfileFolder = parser.value(u"profile"_s),
                      .ConfigFile = parser.value(u"config"_s),
                      .ServerUrl = parser.value(u"server"_s),
+                     .Link = parser.positionalArguments().value(0),
                      .IsVerbose = parser.isSet(u"verbose"_s)};
+    if (parser.positionalArguments().size() > 1 || (!line.Link.isEmpty() && !line.Link.startsWith(u"tessaro:")))
+        return mistake(u"The only argument can be one link, which begins with tessaro:."_s);
     if (!line.ConfigFile.isEmpty() && !QFileInfo(line.ConfigFile).isReadable())
         return mistake(u"Cannot read "_s + line.ConfigFile);
     if (!line.ServerUrl.isEmpty() && !line.ServerUrl.startsWith(u"ws://") && !line.ServerUrl.startsWith(u"wss://"))
@@ -68,5 +73,18 @@ CommandLine CommandLine::Parse(const QStringList& arguments)
         if (!isSensibleSide(line.WindowSize->width()) || !isSensibleSide(line.WindowSize->height()))
             return mistake(u"A size looks like 540x960."_s);
     }
+    line.ReminderFile = parser.value(u"remind"_s);
     return line;
+}
+
+QStringList CommandLine::ArgumentsForSameGame() const
+{
+    QStringList arguments;
+    if (!ProfileFolder.isEmpty())
+        arguments << u"--profile="_s + QFileInfo(ProfileFolder).absoluteFilePath();
+    if (!ConfigFile.isEmpty())
+        arguments << u"--config="_s + QFileInfo(ConfigFile).absoluteFilePath();
+    if (!ServerUrl.isEmpty())
+        arguments << u"--server="_s + ServerUrl;
+    return arguments;
 }

@@ -39,6 +39,7 @@ Services::Services(const GameOptions& options) : rooms(std::make_unique<Rooms>(o
     rooms->ui.speech.CreateEngine = options.CreateSpeechEngine;
     WirePanels();
     WireKanjiCards();
+    WireDesktop(options, rooms->wiring);
     WireCloud(rooms->wiring);
     WireProfileWarnings(rooms->wiring);
     rooms->engine.stage.OpenWindow();

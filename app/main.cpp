@@ -4,6 +4,8 @@
 #include "engine/storage/Resources.h"
 #include "engine/view/Graphics.h"
 #include "platform/SystemSpeech.h"
+#include "platform/notifications/DesktopNotifications.h"
+#include "platform/notifications/NotificationMessenger.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -43,9 +45,16 @@ GameOptions optionsFor(const CommandLine& line)
                                    .Seed = QRandomGenerator::system()->generate(),
                                    .ScreenPixels = line.WindowSize.value_or(defaultWindowSize()),
                                    .UseAudioDevice = true},
-                        .Config = Configuration::Load(line.ConfigFile)};
+                        .Config = Configuration::Load(line.ConfigFile),
+                        .LaunchLink = line.Link};
     if (!line.ServerUrl.isEmpty())
         options.Config.ServerUrl = line.ServerUrl;
+    options.OpenAddress = OpenInBrowser;
+    options.CreateNotifications = [arguments = line.ArgumentsForSameGame()] {
+        const QString program = QCoreApplication::applicationFilePath();
+        return std::make_unique<DesktopNotifications>(QStringList{program, u"--remind"_s},
+                                                      QStringList{program} + arguments);
+    };
     options.CreateSpeechEngine = [] { return std::make_unique<SystemSpeech>(); };
     return options;
 }
@@ -59,6 +68,8 @@ int main(int argc, char** argv)
     const CommandLine line = CommandLine::Parse(QStringList(argv, argv + argc));
     if (line.ExitCode)
         return *line.ExitCode;
+    if (!line.ReminderFile.isEmpty())
+        return RunNotificationMessenger(argc, argv, line.ReminderFile);
     if (!hasDisplay())
         return fail("There is no display to open the game's window on. Start it from a desktop, or set DISPLAY.");
     if (line.IsVerbose)

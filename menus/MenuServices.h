@@ -10,6 +10,10 @@
 #include "menus/records/BattleRecordDialog.h"
 #include "menus/records/PlayRecordByGradeDialog.h"
 #include "menus/records/PlayRecordOverviewDialog.h"
+#include "menus/services/developer/DebugModeController.h"
+#include "menus/services/links/SpecificOtherAppDialog.h"
+#include "menus/services/reminders/NotificationManager.h"
+#include "menus/services/reminders/ReminderSettingDialog.h"
 #include "menus/settings/SettingPanel.h"
 
 struct MenuServices {
@@ -19,6 +23,10 @@ struct MenuServices {
     BattleStarter battleStarter;
     FriendBattleDialog friendBattleDialog;
     CourseCategorySelectDialog courseCategorySelectDialog;
+    ReminderSettingDialog reminderSettingDialog;
+    SpecificOtherAppDialog specificOtherAppDialog;
+    NotificationManager reminders;
+    DebugModeController debugMode;
     SettingPanel settingPanel;
     CourseSelectPanel courseSelectPanel;
     CardViewerPanel cardViewerPanel;

@@ -7,7 +7,9 @@
 #include "ui/comments/KakuCommentEditDialog.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
 #include "ui/dialogs/HintDialog.h"
+#include "ui/links/Links.h"
 #include "ui/panels/PanelManager.h"
+#include "ui/review/ReviewRequestManager.h"
 #include "ui/share/ShareSheet.h"
 
 struct UiServices {
@@ -15,6 +17,8 @@ struct UiServices {
     ConfirmDialogManager confirmDialog;
     HintDialogManager hintDialog;
     ShareSheet shareSheet;
+    Links links;
+    ReviewRequestManager reviewPrompt;
     TextToSpeechController speech;
     KanjiDetailDisplay kanjiPopup;
     KakuCommentEditDialog commentEditor;

@@ -3,11 +3,14 @@
 #pragma once
 
 class SceneObject;
+struct GameOptions;
 
 void WirePanels();
 /// Lets a kanji's card start a practice, refresh the home screen and ask for a sign-in.
 void WireKanjiCards();
 /// Gives the cloud clients their two dialogs, and tells analytics of the screens.
 void WireCloud(SceneObject& context);
+/// Gives the reminders and the links their way out of the game, and the confirm dialog its two links.
+void WireDesktop(const GameOptions& options, SceneObject& context);
 /// Tells the player when the profile is damaged or cannot be written.
 void WireProfileWarnings(SceneObject& context);

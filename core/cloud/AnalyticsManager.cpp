@@ -67,6 +67,21 @@ void AnalyticsManager::RecordVideoShare()
     send(u"video_share"_s);
 }
 
+void AnalyticsManager::RecordImageShare()
+{
+    send(u"social_share"_s, {{u"share_type"_s, u"image"_s}});
+}
+
+void AnalyticsManager::RecordReminderClick()
+{
+    send(u"push_notification"_s, {{u"clicked"_s, u"clicked"_s}});
+}
+
+void AnalyticsManager::RecordRateResponse(const QString& result)
+{
+    send(u"rate_response"_s, {{u"result"_s, result}});
+}
+
 void AnalyticsManager::RecordLeaderBoardOpen(LeaderBoardRecordType recordType)
 {
     const bool isTraining = recordType == LeaderBoardRecordType::Training;

@@ -17,6 +17,9 @@ public:
     void RecordScreenVisit(const QString& panelName, int openCount);
     void RecordShare();
     void RecordVideoShare();
+    void RecordImageShare();
+    void RecordReminderClick();
+    void RecordRateResponse(const QString& result);
     void RecordLeaderBoardOpen(LeaderBoardRecordType recordType);
     void RecordPanelOpen(const QString& panelName);
     void RecordDialogOpen(const QString& dialogName);

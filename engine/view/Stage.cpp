@@ -76,6 +76,24 @@ void Stage::fitToWindow()
     root->setY(std::round((window->height() - root->height() * scale) / 2));
 }
 
+void Stage::Raise()
+{
+    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    window->raise();
+    window->requestActivate();
+}
+
+QImage Stage::Capture(const QRectF& area) const
+{
+    const QImage picture = window->grabWindow();
+    const qreal density = static_cast<qreal>(picture.width()) / window->width();
+    const QRectF exact = QTransform::fromScale(density, density).mapRect(root->mapRectToScene(area));
+    // Only whole pixels, or what lies behind would show as a line along an edge.
+    const QRect pixels(QPoint(qCeil(exact.left()), qCeil(exact.top())),
+                       QPoint(qFloor(exact.right()) - 1, qFloor(exact.bottom()) - 1));
+    return picture.copy(pixels & picture.rect()).convertToFormat(QImage::Format_RGB888);
+}
+
 void Stage::Retranslate()
 {
     if (qml)

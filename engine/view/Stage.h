@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <memory>
 
+class QImage;
 class QPointerEvent;
 class QQmlComponent;
 class QQmlEngine;
@@ -31,6 +32,11 @@ public:
     /// Gives the object a view as large as the stage, whenever it is active, until it is destroyed.
     void Show(SceneObject* object) { shown.Add(object); }
     void Hide(SceneObject* object) { shown.Remove(object); }
+
+    /// Brings the window back from being minimised or covered.
+    void Raise();
+    /// What an area of the stage looks like now, in the window's pixels.
+    QImage Capture(const QRectF& area) const;
 
     /// Evaluates every text again, after a change of language.
     void Retranslate();

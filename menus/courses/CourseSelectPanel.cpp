@@ -7,6 +7,7 @@
 #include "core/settings/SettingManager.h"
 #include "menus/courses/WeakLetters.h"
 #include "menus/records/PlayRecordByGradeDialog.h"
+#include "menus/services/links/SpecificOtherAppDialog.h"
 #include "play/quiz/QuestionPanel.h"
 #include "ui/tutorial/Tutorial.h"
 
@@ -83,7 +84,9 @@ void CourseSelectPanel::OnCourseButtonClicked(int index)
 
 void CourseSelectPanel::OnOtherAppButtonPressed()
 {
-    emit otherAppWanted();
+    SpecificOtherAppDialog& dialog = SpecificOtherAppDialog::Instance();
+    dialog.Setup(SpecificOtherAppDialog::Type::Second);
+    dialog.Open();
 }
 
 void CourseSelectPanel::OpenPlayRecordByGradeDialog() const

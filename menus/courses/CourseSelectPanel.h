@@ -75,7 +75,6 @@ signals:
     void courseButtonsChanged();
     /// The grid is to bring the active course into sight.
     void activeCourseShown(bool isNewList);
-    void otherAppWanted();
 
 private:
     bool isListed(int index) const { return index >= 0 && index < courses.size(); }

@@ -22,6 +22,7 @@
 #include "menus/home/UpdateRequestDialog.h"
 #include "menus/records/BattleRecordDialog.h"
 #include "menus/records/PlayRecordOverviewDialog.h"
+#include "menus/services/reminders/ReminderSettingDialog.h"
 #include "menus/settings/SettingPanel.h"
 #include "play/quiz/QuestionPanel.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
@@ -102,11 +103,11 @@ void MainPanel::playOpeningShade()
 
 bool MainPanel::checkAndOpenSetupDialogOnBoot()
 {
-    SettingManager& settings = SettingManager::Instance();
-    if (settings.GetIsSetUpFlag())
+    if (SettingManager::Instance().GetIsSetUpFlag())
         return false;
-    settings.SetIsSetUpFlag();
-    openingShade->OnCompletelyClosedHandler = [this] { showFirstTutorialIfNeeded(); };
+    ReminderSettingDialog& dialog = ReminderSettingDialog::Instance();
+    dialog.OnDialogClosedHandler = [this] { showFirstTutorialIfNeeded(); };
+    dialog.Open();
     return true;
 }
 

@@ -24,15 +24,11 @@ public:
             clips->PlayOut(u"Open"_s, Theme::slowSeconds / speed, [this] {
                 Stage::Instance().Hide(this);
                 Log::Info(u"Home screen is ready"_s);
-                RunHandler(OnCompletelyClosedHandler);
             });
         });
     }
     /// Until the doors begin to part.
     bool IsShowing() const { return isShowing; }
-
-    /// Runs when the curtain has gone.
-    Handler OnCompletelyClosedHandler;
 
 private:
     static constexpr float HOLD_SECONDS = 0.1f;

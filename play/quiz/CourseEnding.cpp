@@ -8,6 +8,7 @@
 #include "play/quiz/CourseRules.h"
 #include "play/quiz/QuestionPanel.h"
 #include "play/results/CourseSource.h"
+#include "ui/review/ReviewRequestManager.h"
 
 namespace {
 constexpr int NUM_INTRODUCTION_CLEARED_COIN = 30;
@@ -18,6 +19,7 @@ CourseEnding::CourseEnding(QuestionPanel& questionPanel) : SceneObject(&question
 
 void CourseEnding::Stop()
 {
+    isWaitingForReview = false;
     trainingResultDialog->OnDialogClosedHandler = {};
     if (toast) {
         toast->OnMessageHiddenHandler = {};
@@ -89,9 +91,15 @@ void CourseEnding::ShowRankUpMessage(Rank rank, const Handler& next)
     message->Show(SoundEffect::Twinkle);
 }
 
-void CourseEnding::AskForReviewAndFinish(bool /*wasGoodResult*/)
+void CourseEnding::AskForReviewAndFinish(bool wasGoodResult)
 {
-    openCourseClearedDialog();
+    isWaitingForReview = true;
+    const Handler finish = [this] {
+        if (std::exchange(isWaitingForReview, false))
+            openCourseClearedDialog();
+    };
+    if (!ReviewRequestManager::Instance().CheckAndOpenAskSatisfactionLevelOnCourseCleared(finish, wasGoodResult))
+        finish();
 }
 
 void CourseEnding::openCourseClearedDialog()

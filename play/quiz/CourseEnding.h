@@ -34,4 +34,5 @@ private:
     TrainingResultDialog* trainingResultDialog = new TrainingResultDialog(this);
     CourseClearedDialog* courseClearedDialog = new CourseClearedDialog(this);
     QPointer<AchievementMessage> toast;
+    bool isWaitingForReview = false;
 };

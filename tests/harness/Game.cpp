@@ -26,6 +26,11 @@ Game::Game()
     : Options{TestEngineOptions(ProfileFolder), Configuration::Load()}, renderGate(std::make_unique<RenderGate>())
 {
     Options.CreateSpeechEngine = [this] { return std::make_unique<RecordingSpeech>(Spoken); };
+    Options.CreateNotifications = [this] { return std::make_unique<RecordingNotifications>(Reminder); };
+    Options.OpenAddress = [this](const QUrl& address) {
+        OpenedAddresses.append(address.toString());
+        return true;
+    };
 }
 
 Game::~Game()
@@ -72,6 +77,8 @@ void Game::prepareProfile() const
               u"FIRST_INTRO_SELECT_PANEL_INTRO_TUTORIAL"_s})
             settings.SetIsTutorialShown(tutorial);
     }
+    if (!AsksForReview)
+        settings.SetNoMoreReviewSuggestFlag();
     if (Prepare)
         Prepare();
 }

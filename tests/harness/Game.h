@@ -3,6 +3,7 @@
 
 #include "app/GameOptions.h"
 #include "core/Enums.h"
+#include "tests/harness/RecordingNotifications.h"
 #include "tests/support/EngineTest.h"
 
 class Services;
@@ -29,6 +30,8 @@ public:
     Language StartLanguage = Language::En;
     /// Off: the profile has already been through the set-up dialog and the tutorials.
     bool IsFirstRun = false;
+    /// Off: the profile has already answered the review prompt.
+    bool AsksForReview = false;
     /// Runs once the services exist, before the first frame: the place to give the profile coins or progress.
     std::function<void()> Prepare;
 
@@ -38,6 +41,9 @@ public:
     QStringList PlayedSounds;
     /// See RecordingSpeech.
     QStringList Spoken;
+    /// What would have gone to the browser, and to the notification service.
+    QStringList OpenedAddresses;
+    NotificationRecord Reminder;
 
 private:
     class RenderGate;

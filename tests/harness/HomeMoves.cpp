@@ -24,6 +24,7 @@ int FinishTutorial()
 
 int GoThroughFirstRun()
 {
+    Tap(u"reminderNext"_s);
     return FinishTutorial();
 }
 

@@ -2,6 +2,7 @@
 /// and have ConfirmDialogManager open it. Work that opens another dialog belongs in the closed handler.
 #pragma once
 
+#include "core/ParamTable.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/widgets/CheckBox.h"
 
@@ -16,6 +17,8 @@ class ConfirmDialog : public Dialog {
     Q_PROPERTY(bool HasLater READ HasLater NOTIFY changed)
     Q_PROPERTY(bool HasSlider READ HasSlider NOTIFY changed)
     Q_PROPERTY(bool HasTerms MEMBER hasTerms NOTIFY changed)
+    Q_PROPERTY(bool HasTermsLink READ HasTermsLink CONSTANT)
+    Q_PROPERTY(bool HasPrivacyLink READ HasPrivacyLink CONSTANT)
     Q_PROPERTY(double SliderValue MEMBER sliderValue NOTIFY changed)
     Q_PROPERTY(CheckBox* Agreement MEMBER agreement CONSTANT)
 
@@ -48,6 +51,8 @@ public:
     bool HasNo() const { return dialogType != Type::OK; }
     bool HasLater() const { return dialogType == Type::Yes_No_Later; }
     bool HasSlider() const { return dialogType == Type::Yes_No_Slider; }
+    static bool HasTermsLink() { return !ParamTable::Instance().TermsOfServiceLink.isEmpty(); }
+    static bool HasPrivacyLink() { return !ParamTable::Instance().PrivacyPolicyLink.isEmpty(); }
 
     /// These run when the button is pressed, before the dialog starts to close.
     Handler OnYesSelectedHandler;

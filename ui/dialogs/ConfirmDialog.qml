@@ -35,6 +35,7 @@ Dialog {
 
         ButtonRow {
             Button {
+                visible: root.logic.HasTermsLink
                 key: "TERMS_OF_SERVICE"
                 icon: "open_in_new"
                 color: Theme.card
@@ -42,6 +43,7 @@ Dialog {
                 onClicked: root.logic.termsOfServiceRequested()
             }
             Button {
+                visible: root.logic.HasPrivacyLink
                 key: "PRIVACY_POLICY"
                 icon: "open_in_new"
                 color: Theme.card

@@ -23,7 +23,8 @@ Rectangle {
     }
 
     function passOnSize(): void {
-        plate.Resize(Qt.size(width, height))
+        if (plate)
+            plate.Resize(Qt.size(width, height))
     }
 
     objectName: "plate"

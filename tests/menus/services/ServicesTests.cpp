@@ -1,0 +1,245 @@
+#include "core/MenuStringManager.h"
+#include "core/settings/SettingManager.h"
+#include "menus/home/MainPanel.h"
+#include "menus/services/reminders/NotificationManager.h"
+#include "menus/services/reminders/ReminderQuestion.h"
+#include "play/quiz/QuestionPanel.h"
+#include "tests/harness/GameTest.h"
+#include "tests/harness/HomeMoves.h"
+#include "tests/harness/QuizMoves.h"
+#include "ui/dialogs/ConfirmDialogManager.h"
+#include "ui/links/Links.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/review/ReviewRequestManager.h"
+
+#include <QDir>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const QString STORE = u"https://store.example/tessaro"_s;
+
+SettingManager& settings()
+{
+    return SettingManager::Instance();
+}
+
+void pauseAt(QTime time)
+{
+    FrameClock::Instance().SetPaused(false);
+    Calendar::Instance().SetNow({Calendar::Instance().Today(), time});
+    FrameClock::Instance().SetPaused(true);
+}
+
+void clickReminder()
+{
+    FrameClock::Instance().SetPaused(false);
+    NotificationManager::Instance().OnReminderClicked();
+    RunFor(3);
+}
+
+bool isAtHome()
+{
+    return PanelManager::Instance().GetActivePanel() == &MainPanel::Instance();
+}
+
+void openSettings()
+{
+    MainPanel::Instance().OpenSettingPanel();
+    RunFor(0.6f);
+}
+
+using Reminders = GameTest;
+using LinksAndPages = GameTest;
+using DeveloperTools = GameTest;
+
+class ReviewPrompt : public GameTest {
+protected:
+    ReviewPrompt() { AsksForReview = true; }
+
+    bool EndCourse(bool wasGood = true)
+    {
+        return ReviewRequestManager::Instance().CheckAndOpenAskSatisfactionLevelOnCourseCleared([this] { ++Finishes; },
+                                                                                                wasGood);
+    }
+
+    int Finishes = 0;
+};
+
+class Rating : public ReviewPrompt, public testing::WithParamInterface<std::tuple<int, QString, bool>> {};
+
+} // namespace
+
+TEST_F(Reminders, TheFirstRunAsksForTheTimeUntilItIsConfirmed)
+{
+    IsFirstRun = true;
+    Boot();
+    Tap(u"reminderDialog/close"_s);
+    EXPECT_EQ(FinishTutorial(), 6);
+    Restart();
+    RunFor(1);
+
+    const QPointF hours = CenterOf(u"hourWheel"_s);
+    TapAt(hours + QPointF(0, 240));
+    // Slowly, and not onto a number: it has to settle on one.
+    const QPointF minutes = CenterOf(u"minuteWheel"_s);
+    Press(minutes);
+    MoveTo(minutes + QPointF(0, 200));
+    RunFor(0.6f);
+    Release(minutes + QPointF(0, 200));
+    RunFor(0.6f);
+    EXPECT_NEAR(CenterOf(u"minuteWheel/28"_s).y(), minutes.y(), 1);
+    Tap(u"reminderNext"_s);
+    EXPECT_EQ(settings().GetNotificationHour(), 19);
+    EXPECT_EQ(settings().GetNotificationMinute(), 28);
+
+    Restart();
+    EXPECT_FALSE(IsVisible(u"reminderDialog"_s));
+}
+
+TEST_F(Reminders, APauseSchedulesTheNextAndAReturnCancelsIt)
+{
+    Boot();
+    const std::pair<QTime, std::optional<int>> cases[] = {
+        {{17, 29}, 60}, {{17, 29, 59, 500}, std::nullopt}, {{17, 30, 30}, 24 * 3600 - 30}};
+    for (const auto& [time, seconds] : cases) {
+        pauseAt(time);
+        EXPECT_EQ(Reminder.SecondsAhead, seconds) << time.toString().toStdString();
+    }
+    EXPECT_EQ(ReminderQuestion::FromData(Reminder.Last->Data).value().Genre, Genre::Puns);
+    EXPECT_TRUE(Reminder.Last->Message.contains(u'['));
+
+    settings().SetValue(u"NOTIFICATIONS"_s, u"NOTIFICATIONS_OFF"_s);
+    pauseAt({12, 0});
+    EXPECT_FALSE(Reminder.SecondsAhead);
+}
+
+TEST_F(Reminders, AClickWalksHomeAndPosesThatQuestionOnce)
+{
+    Boot();
+    UseSchoolGrades();
+    settings().SaveLastPlayedCourse(Classification::ByGrade, Grade::Ten_N5, Genre::None, 0,
+                                    ParamTable::COURSE_TYPE_NORMAL);
+    StartCourse(GradeCourse(Grade::Ten_N5, u"山川"_s));
+    pauseAt({9, 0});
+    pauseAt({10, 0});
+    const QStringList fields = Reminder.Last->Data.split(u'_');
+    ASSERT_EQ(fields.first(3).join(u'_'), u"1_1_0"_s);
+
+    clickReminder();
+    const QuestionEntry posed = QuestionPanel::Instance().Cycle->Plate()->GetCurrentEntry();
+    EXPECT_EQ(posed.QuestionString, fields[4]);
+    EXPECT_THAT(posed.QuestionLetter, ElementsAre(fields[3]));
+    AnswerAll();
+    PanelManager::Instance().GoToMainPanel();
+    ASSERT_TRUE(RunUntil(isAtHome));
+
+    clickReminder();
+    EXPECT_TRUE(isAtHome());
+}
+
+TEST_F(Reminders, WithNoQuestionNothingIsScheduledAndBadDataOnlyLeadsHome)
+{
+    Boot();
+    for (const QString& data : {QString(), u"2_1_5"_s, u"2_1_5____"_s, u"1_1_0_山_[山,やま]_a_b_1"_s}) {
+        openSettings();
+        pauseAt({9, 0});
+        Reminder.Last->Data = data;
+        clickReminder();
+        EXPECT_TRUE(isAtHome()) << data.toStdString();
+    }
+    settings().SaveLastPlayedCourse(Classification::ByGrade, Grade::Ten_N5, Genre::None, 0,
+                                    ParamTable::COURSE_TYPE_ONE_SHOT);
+    pauseAt({9, 0});
+    EXPECT_FALSE(Reminder.SecondsAhead);
+}
+
+TEST_F(LinksAndPages, TheTermsCanBeReadWithoutLosingTheQuestion)
+{
+    Boot();
+    bool hasAgreed = false;
+    ConfirmDialogManager::Instance().ConfirmDialog.SetTermsOfServiceAndPrivacyPolicy();
+    ConfirmDialogManager::Instance().Ask(u"Share?"_s, [&] { hasAgreed = true; });
+    for (const auto& [key, text] :
+         {std::pair{u"TERMS_OF_SERVICE"_s, u"Be kind"_s}, {u"PRIVACY_POLICY"_s, u"Deleting it"_s}}) {
+        Tap(key);
+        RunFor(0.5f);
+        EXPECT_TRUE(Sees(text));
+        PressBack();
+    }
+    Tap(u"agreement"_s);
+    Tap(u"confirmYes"_s);
+    EXPECT_TRUE(RunUntil([&] { return hasAgreed; }));
+}
+
+TEST_F(LinksAndPages, AFreeTextOpensOnlyAsAWebAddress)
+{
+    Boot();
+    for (const QString& text : {QString(), u"file:///etc/passwd"_s, u"/bin/sh"_s, u"--help"_s, u"javascript:alert(1)"_s,
+                                u"page:terms"_s, u"https:"_s, u"http://a.example"_s, STORE})
+        Links::Instance().OpenWebAddress(text);
+    EXPECT_THAT(OpenedAddresses, ElementsAre(u"http://a.example"_s, STORE));
+    EXPECT_FALSE(IsVisible(u"pageDialog"_s));
+}
+
+TEST_F(ReviewPrompt, ComesAtEveryThirdGoodCourseUntilItIsAnswered)
+{
+    Boot();
+    EXPECT_FALSE(EndCourse() || EndCourse(false) || EndCourse() || EndCourse(false));
+    StartCourse(GradeCourse(Grade::Ten_N5, u"一"_s));
+    AnswerAll();
+    Tap(u"OK"_s);
+    ASSERT_TRUE(RunUntil([] { return Sees(UiText(u"ASK_SATISFACTION_LEVEL"_s)); }));
+    Tap(u"confirmYes"_s);
+    EXPECT_FALSE(Find(u"RATE_SEND"_s).isEnabled());
+    Tap(u"rateDialog/LATER"_s);
+    Tap(u"exit"_s);
+    ASSERT_TRUE(RunUntil(isAtHome));
+
+    EXPECT_FALSE(EndCourse() || EndCourse());
+    ASSERT_TRUE(EndCourse());
+    Tap(u"confirmNo"_s);
+    RunFor(1);
+    EXPECT_TRUE(Sees(u"sorry"_s));
+    Tap(u"confirmYes"_s);
+    RunFor(1);
+    EXPECT_EQ(Finishes, 1);
+    EXPECT_FALSE(EndCourse() || EndCourse() || EndCourse());
+}
+
+TEST_P(Rating, FourStarsLeadToTheStoreIfThereIsOne)
+{
+    const auto& [stars, store, visitsStore] = GetParam();
+    Options.Config.APP_STORE_LINK = store;
+    Boot();
+    ASSERT_TRUE(!EndCourse() && !EndCourse() && EndCourse());
+    Tap(u"confirmYes"_s);
+    Tap(u"star%1"_s.arg(stars));
+    Tap(u"RATE_SEND"_s);
+    RunFor(1);
+    EXPECT_EQ(Finishes, 0);
+    if (!visitsStore)
+        Tap(u"confirmYes"_s);
+    RunFor(3);
+    EXPECT_EQ(Finishes, 1);
+    EXPECT_EQ(OpenedAddresses.contains(STORE), visitsStore);
+    EXPECT_TRUE(settings().GetNoMoreReviewSuggestFlag());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Rating,
+                         testing::Values(std::tuple{3, STORE, false}, std::tuple{4, STORE, true},
+                                         std::tuple{5, QString(), false}));
+
+TEST_F(DeveloperTools, WorkOnlyOutsideReleaseMode)
+{
+    for (const bool isRelease : {true, false}) {
+        Shutdown();
+        Options.Config.IsReleaseMode = isRelease;
+        Boot();
+        PressKey(Qt::Key_P);
+        EXPECT_EQ(IsVisible(u"debugModeIndicator"_s), !isRelease);
+        EXPECT_EQ(QDir(ProfileFolder.filePath(u"ScreenShots"_s)).entryList({u"*img.png"_s}).size(), isRelease ? 0 : 1);
+    }
+}
