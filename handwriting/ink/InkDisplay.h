@@ -19,6 +19,7 @@ public:
     InkDisplay(Graphic* parent, const LetterPathChecker& letter, const Setup& setup);
 
     int GetNumDrawnPaths() const { return static_cast<int>(paths.size()); }
+    const PenTexture& GetPen() const { return *pen; }
     const InkPlacement& GetPlacement() const { return placement; }
     float GetFrameWidth() const { return frameWidth; }
 

@@ -1,0 +1,64 @@
+#include "core/avatar/AvatarPartManager.h"
+#include "core/cloud/RemoteConfigManager.h"
+#include "tests/harness/CardMoves.h"
+#include "tests/harness/servers/CommentServer.h"
+#include "tests/screens/ScreenTour.h"
+#include "ui/cards/KanjiDetailDisplay.h"
+
+TEST_F(ScreenTour, KanjiCard)
+{
+    Boot();
+    KanjiDetailDisplay::Instance().Show(u"海"_s);
+    Shoot(u"card-popup"_s, 2);
+    KanjiDetailDisplay::Instance().Hide();
+
+    OpenKanjiCard(u"語"_s);
+    Shoot(u"card-readings"_s);
+    Tap(u"CARD_TAB_SENTENCES"_s);
+    Tap(u"CARD_PLAY_STROKES"_s);
+    Shoot(u"card-sentences-replay"_s, 3);
+    Tap(u"CARD_STOP_STROKES"_s);
+    Tap(u"CARD_TAB_WORDS"_s);
+    Tap(u"CARD_DISASSEMBLE"_s);
+    Shoot(u"card-words-parts"_s);
+    TapKaku(2);
+    Shoot(u"card-same-part"_s);
+}
+
+TEST_F(ScreenTour, KanjiCommentEditor)
+{
+    Boot();
+    OpenKanjiCard(u"語"_s);
+    Tap(u"CARD_SHARED_COMMENTS"_s);
+    Shoot(u"comments-none-shared"_s);
+    Tap(u"closeCarousel"_s);
+    Tap(u"CARD_MY_COMMENTS"_s);
+    Shoot(u"comments-empty"_s);
+    AddComment({1, 2, 3, 4, 5, 6, 7}, StartLanguage == Language::Jp ? u"ことばを言う"_s : u"words to say"_s);
+    Shoot(u"comments-mine"_s);
+    for (const QString& name : {u"COMMENT_ADD"_s, u"kaku8"_s, u"kaku9"_s})
+        Tap(name);
+    Shoot(u"comments-strokes"_s);
+}
+
+TEST_F(ScreenTour, KanjiSharedComments)
+{
+    CommentServer posts;
+    Options.Server = posts.Server.Endpoint();
+    Boot();
+    const bool isJapanese = StartLanguage == Language::Jp;
+    for (const QString& author : {u"Haru"_s, u"Mio"_s})
+        posts.Publish(
+            {author, u"休"_s, isJapanese ? u"1,2:人が|3,4,5,6:木にもたれる"_s : u"1,2:a person|3,4,5,6:by a tree"_s,
+             u"Rainbow"_s, AvatarPartManager::SerializeAvatarParts({}), AvatarPartManager::SerializeAvatarColors({})},
+            isJapanese ? u"Jp"_s : u"En"_s);
+    ASSERT_TRUE(WaitUntil([] { return RemoteConfigManager::Instance().IsKakuCommentSharingEnabled(); }));
+    OpenKanjiCard(u"休"_s);
+    Tap(u"CARD_SHARED_COMMENTS"_s);
+    ASSERT_TRUE(WaitUntil([] { return IsVisible(u"carousel"_s); }));
+    Tap(u"COMMENT_LIKE"_s);
+    ASSERT_TRUE(RunUntil([&] { return Sees(isJapanese ? u"木にもたれる"_s : u"by a tree"_s); }));
+    Shoot(u"comments-shared"_s, 0.4f);
+    Tap(u"COMMENT_REPORT"_s);
+    Shoot(u"comments-report"_s);
+}

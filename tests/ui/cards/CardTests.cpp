@@ -1,0 +1,170 @@
+#include "core/settings/SettingManager.h"
+#include "platform/SystemSpeech.h"
+#include "tests/harness/CardMoves.h"
+#include "tests/harness/GameTest.h"
+#include "tests/harness/Handwriting.h"
+#include "tests/harness/HomeMoves.h"
+#include "tests/harness/RecordingSpeech.h"
+#include "ui/cards/KanjiDetailCard.h"
+#include "ui/cards/KanjiDetailDisplay.h"
+#include "ui/cards/SpokenJapanese.h"
+#include "ui/panels/PanelManager.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+class KanjiCardTest : public GameTest {
+protected:
+    static KanjiDetailCard& card() { return KanjiDetailCard::Instance(); }
+    static KanjiDetailDisplay& popup() { return KanjiDetailDisplay::Instance(); }
+
+    /// From 休, by its 木, to the card of 木.
+    static void followComponent()
+    {
+        OpenKanjiCard(u"休"_s);
+        Tap(u"CARD_DISASSEMBLE"_s);
+        TapKaku(4);
+        Tap(u"HorizontalKanjiCard_木/CARD_JUMP"_s);
+        RunFor(1);
+    }
+
+    void SetUp() override
+    {
+        Prepare = UseSchoolGrades;
+        Boot();
+    }
+};
+
+TEST_F(KanjiCardTest, OpensFromACourseAndStartsAPracticeThatComesBackToIt)
+{
+    OpenCourseList(Grade::Ten);
+    Tap(u"kanjiTile"_s);
+    const QString kanji = card().CurrentKanjiLetter();
+    Tap(u"CARD_LIBRARY"_s);
+    EXPECT_TRUE(SettingManager::Instance().IsKanjiInMyLibrary(kanji));
+
+    Tap(u"CARD_WRITE"_s);
+    EXPECT_EQ(FindOpenFrame().GetLetter(), kanji);
+    EXPECT_FALSE(IsVisible(u"CARD_WRITE"_s));
+    PanelManager::Instance().QuestionPanel->Hide();
+    RunFor(1);
+    Tap(u"close"_s);
+    RunFor(0.5f);
+    EXPECT_FALSE(PanelManager::Instance().CourseSelectPanel->IsAnyDialogOpened());
+}
+
+TEST_F(KanjiCardTest, SpeaksReadingsAndExamplesOneAtATime)
+{
+    OpenKanjiCard(u"海"_s);
+    EXPECT_TRUE(TextOf(u"meaning"_s).contains(u"sea"));
+    Tap(u"CARD_KUN_YOMI_speak"_s);
+    Tap(u"CARD_TAB_SENTENCES"_s);
+    Tap(u"speakExample"_s);
+    EXPECT_TRUE(Sees(u"A yacht sails"_s));
+    EXPECT_EQ(Spoken, QStringList({u"うみ"_s, RecordingSpeech::STOPPED, u"ひろいうみおヨットがすすむ。"_s}));
+
+    Tap(u"CARD_TAB_WORDS"_s);
+    RunFor(0.3f);
+    EXPECT_FALSE(Sees(u"A yacht sails"_s));
+    EXPECT_TRUE(IsVisible(u"example"_s));
+}
+
+TEST_F(KanjiCardTest, JapaneseIsHandedToTheVoiceAsItIsPronounced)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"(母,はは)は[海,うみ]へ<br>(行,い)く。"_s, u"ははわうみえいく。"_s},
+        {u"[一,PHひと]つ^(上,かみ)"_s, u"ひとつ かみ"_s},
+        {u"学校で[本,]を読む"_s, u"がっこうでほんおよむ"_s},
+        {u"は-える, へ-る"_s, u"はえる, へる"_s},
+        {QString(), QString()},
+    };
+    for (const auto& [text, kana] : cases)
+        EXPECT_EQ(SpokenJapanese::ToKana(text), kana);
+}
+
+TEST_F(KanjiCardTest, OnlyStopWorksWhileTheStrokesAreReplayed)
+{
+    OpenKanjiCard(u"山"_s);
+    Tap(u"CARD_PLAY_STROKES"_s);
+    for (const QString& name : {u"CARD_WRITE"_s, u"CARD_DISASSEMBLE"_s, u"close"_s})
+        EXPECT_FALSE(Find(name).isEnabled());
+    Tap(u"CARD_STOP_STROKES"_s);
+    EXPECT_TRUE(IsVisible(u"kanjiLetter"_s));
+
+    Tap(u"CARD_PLAY_STROKES"_s);
+    EXPECT_FALSE(IsVisible(u"kanjiLetter"_s));
+    EXPECT_TRUE(RunUntil([] { return Find(u"CARD_WRITE"_s).isEnabled(); }));
+}
+
+TEST_F(KanjiCardTest, TakesAKanjiApartAsFarAsItGoes)
+{
+    OpenKanjiCard(u"休"_s);
+    Tap(u"CARD_DISASSEMBLE"_s);
+    EXPECT_FALSE(Find(u"CARD_DISASSEMBLE"_s).isEnabled());
+    EXPECT_FALSE(IsVisible(u"CARD_PLAY_STROKES"_s));
+    Tap(u"CARD_ASSEMBLE"_s);
+    EXPECT_TRUE(IsVisible(u"kanjiLetter"_s));
+    EXPECT_TRUE(IsVisible(u"CARD_PLAY_STROKES"_s));
+}
+
+TEST_F(KanjiCardTest, TheBackKeyRetracesJumpsAndThenCloses)
+{
+    followComponent();
+    EXPECT_EQ(TextOf(u"kanjiLetter"_s), u"木"_s);
+    EXPECT_TRUE(IsVisible(u"cardBack"_s));
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(TextOf(u"kanjiLetter"_s), u"休"_s);
+    EXPECT_FALSE(IsVisible(u"cardBack"_s));
+    PressBack();
+    RunFor(1);
+    EXPECT_FALSE(card().IsActive());
+}
+
+TEST_F(KanjiCardTest, TheWalkHomeGetsPastAStackOfCardsAndTheirDialogs)
+{
+    followComponent();
+    Tap(u"CARD_MY_COMMENTS"_s);
+    Tap(u"COMMENT_ADD"_s);
+    PanelManager::Instance().GoToMainPanel();
+    EXPECT_TRUE(RunUntil([] { return !PanelManager::Instance().IsGogingBackToMainPanel; }, 5));
+    EXPECT_FALSE(card().IsActive());
+}
+
+TEST_F(KanjiCardTest, ThePopupStaysForItsReplayOrUntilATapAndReportsOnce)
+{
+    int reports = 0;
+    popup().Show(u"鬱"_s, [&] { ++reports; });
+    TapAt({540, 1300});
+    RunFor(5);
+    EXPECT_FALSE(popup().IsHidden());
+    EXPECT_TRUE(RunUntil([&] { return reports == 1; }, 60));
+
+    popup().Show(u"鬱"_s, [&] { ++reports; });
+    Tap(u"CARD_ADD_TO_LIBRARY"_s);
+    EXPECT_TRUE(RunUntil([] { return Sees(u"Added to"_s); }, 1));
+    Tap(u"CARD_ADD_TO_LIBRARY"_s);
+    EXPECT_TRUE(RunUntil([] { return Sees(u"Already in"_s); }, 1));
+    RunFor(2);
+    TapAt({540, 1300});
+    RunFor(0.5f);
+    EXPECT_EQ(reports, 2);
+
+    popup().Show(u"あ"_s, [&] { ++reports; });
+    RunFor(5);
+    EXPECT_EQ(reports, 3) << "A letter without a model must not hold the game up.";
+}
+
+TEST(SystemSpeech, ReportsThatThereIsNoSpeechService)
+{
+    qputenv("SPEECHD_ADDRESS", "unix_socket:/nonexistent/speech.sock");
+    qputenv("SPEECHD_CMD", "/bin/false");
+    const LogCatcher quiet;
+    SystemSpeech speech;
+    QSignalSpy failed(&speech, &SpeechEngine::failed);
+    speech.Speak(u"うみ"_s, u"ja_JP"_s, 1);
+    EXPECT_TRUE(failed.wait(30'000));
+}
+
+} // namespace
