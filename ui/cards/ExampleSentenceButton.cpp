@@ -11,7 +11,9 @@ constexpr double LETTER_REGION_MAX_X_WITH_SPEAK_BUTTON = 0.87;
 constexpr float LETTER_REGION_HEIGHT_WITH_ENGLISH = 0.7f;
 constexpr float LINE_HEIGHT = 120;
 constexpr float PADDING = 30;
-constexpr float MAX_ZOOM = 3;
+constexpr float MAX_ZOOM = 1.2f;
+/// The plate sizes its letters by its region's height, which in a one-line row would leave them tiny.
+constexpr double ONE_LINE_REGION_STRETCH = 1.8;
 } // namespace
 
 void ExampleSentenceButton::Setup(const QString& emphasizeLetter, QuestionEntry entry, Grade grade)
@@ -22,10 +24,12 @@ void ExampleSentenceButton::Setup(const QString& emphasizeLetter, QuestionEntry 
     canSpeak = settings.IsSpeakSentenceButtonEnabled();
 
     entry.ConvertedQuestionString = QuestionText::ConvertStringForQuestion(entry.QuestionString, {}, grade, false);
-    layoutPlate->SetLetterRegion({0, 0, canSpeak ? LETTER_REGION_MAX_X_WITH_SPEAK_BUTTON : 1, letterShare}, MAX_ZOOM);
     layoutPlate->Setup({entry}, Theme::ink, Qt::transparent, PlateLayoutType::DEFAULT);
     layoutPlate->SetLetterColor(emphasizeLetter, Theme::vermilion);
     layoutPlate->setFixedText(isEnLayout ? entry.En : QString());
+    const double regionHeight = letterShare * (layoutPlate->GetNumLines() == 1 ? ONE_LINE_REGION_STRETCH : 1);
+    const double regionWidth = canSpeak ? LETTER_REGION_MAX_X_WITH_SPEAK_BUTTON : 1;
+    layoutPlate->SetLetterRegion({0, (letterShare - regionHeight) / 2, regionWidth, regionHeight}, MAX_ZOOM);
     height = (PADDING + LINE_HEIGHT * static_cast<float>(layoutPlate->GetNumLines())) / letterShare;
     emit changed();
 }

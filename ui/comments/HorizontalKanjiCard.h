@@ -20,6 +20,7 @@ class HorizontalKanjiCard : public SceneObject {
     Q_PROPERTY(bool CanJump MEMBER canJump CONSTANT)
     Q_PROPERTY(bool IsPositiveVoted READ IsPositiveVoted NOTIFY changed)
     Q_PROPERTY(bool IsNegativeVoted READ IsNegativeVoted NOTIFY changed)
+    Q_PROPERTY(bool isCentered MEMBER isCentered NOTIFY changed)
 
 public:
     HorizontalKanjiCard(QObject* parent, KakuCommentCardEntry entry, NegativeVoteReasonSelectDialog& reasonPicker);
@@ -42,6 +43,7 @@ public:
     Q_INVOKABLE void OnJumpButtonClicked() { emit jumpRequested(square->Kanji()); }
 
 signals:
+    void tapped();
     void jumpRequested(const QString& kanji);
 
 private:
@@ -51,5 +53,6 @@ private:
     KakuCommentCardEntry post;
     NegativeVoteReasonSelectDialog* reasonPicker = nullptr;
     bool canJump = false;
+    bool isCentered = false;
     bool hasOncePlayed = false;
 };

@@ -7,20 +7,17 @@ Card {
     id: root
 
     required property HorizontalKanjiCardLogic logic
-    property bool isCentered
-
-    signal tapped
 
     objectName: "HorizontalKanjiCard_" + logic.Square.Kanji
-    width: 600
-    height: column.height + 64
+    implicitWidth: 600
+    implicitHeight: column.height + 64
     radius: Theme.radiusLarge
 
     Pressable {
         anchors.fill: parent
         label: root.logic.Square.Kanji
         sound: "Selected"
-        onClicked: root.tapped()
+        onClicked: root.logic.tapped()
     }
     Column {
         id: column
@@ -101,7 +98,7 @@ Card {
             Button {
                 anchors.fill: parent
                 visible: opacity > 0
-                opacity: root.logic.CanJump && root.isCentered ? 1 : 0
+                opacity: root.logic.CanJump && root.logic.isCentered ? 1 : 0
                 key: "CARD_JUMP"
                 icon: "arrow_forward"
                 color: Theme.vermilion

@@ -31,12 +31,22 @@ ListView {
         width: root.cardWidth
         height: root.height
 
-        HorizontalKanjiCard {
+        View {
             anchors.centerIn: parent
-            logic: cell.item
-            isCentered: cell.index === root.currentIndex
-            scale: root.logic.ScaleAt(cell.distance) * cell.width / width
-            onTapped: root.currentIndex = cell.index
+            of: cell.item
+            scale: root.logic.ScaleAt(cell.distance) / root.logic.ScaleAt(0)
+        }
+        Binding {
+            target: cell.item
+            property: "isCentered"
+            value: cell.index === root.currentIndex
+        }
+        Connections {
+            function onTapped(): void {
+                root.currentIndex = cell.index
+            }
+
+            target: cell.item
         }
     }
 

@@ -4,6 +4,7 @@
 #include "core/settings/SettingManager.h"
 #include "engine/look/Theme.h"
 #include "play/battle/result/SingleLetterBattleResultDisplay.h"
+#include "ui/cards/KanjiDetailCard.h"
 
 using enum BattleRecord::Result;
 
@@ -74,4 +75,10 @@ QColor BattleResultDialog::captionColor() const
 
 void BattleResultDialog::OpenRanking() {}
 
-void BattleResultDialog::openKanjiCard(const QString&) {}
+void BattleResultDialog::openKanjiCard(const QString& kanji)
+{
+    KanjiDetailCard& card = KanjiDetailCard::Instance();
+    card.Setup(kanji, true, false, true, true, false);
+    card.PushKanjiCard(kanji);
+    card.Open();
+}

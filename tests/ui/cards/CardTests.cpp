@@ -38,7 +38,7 @@ protected:
 
 TEST_F(KanjiCardTest, OpensFromACourseAndStartsAPracticeThatComesBackToIt)
 {
-    OpenCourseList(Grade::Ten);
+    OpenCourseList(Grade::Ten_N5);
     Tap(u"kanjiTile"_s);
     const QString kanji = card().CurrentKanjiLetter();
     Tap(u"CARD_LIBRARY"_s);

@@ -266,9 +266,10 @@ TEST_F(SharedCommentTest, ALateAnswerDoesNotFillTheNextCarousel)
     PanelManager::Instance().GoBack(false);
     emit card.findChild<KanjiPartsView*>()->componentTouched(u"口"_s);
     awaitServer();
+    RunFor(0.5f);
     for (const auto* shown : card.findChildren<HorizontalKanjiCard*>())
         ASSERT_FALSE(shown->IsPost());
-    EXPECT_TRUE(IsVisible(u"HorizontalKanjiCard_口"_s));
+    EXPECT_TRUE(IsVisible(u"CARD_JUMP"_s));
 }
 
 } // namespace
