@@ -12,7 +12,7 @@ constexpr int NUM_HISTORY_BUTTONS = 2;
 
 FriendBattleDialog::FriendBattleDialog()
     : shareGuide(
-          new HintButtonSuggestionGuide(this, u"FRIEND_BATTLE_SHARE_SUGGESTION"_s, Qt::AlignBottom | Qt::AlignRight))
+          new HintButtonSuggestionGuide(this, u"FRIEND_BATTLE_SHARE_SUGGESTION"_s, Qt::AlignTop | Qt::AlignRight))
 {
     OnDialogOpenedHandler = [this] {
         if (SettingManager::Instance().GetNumFriendBattles() <= 0)

@@ -69,7 +69,7 @@ Dialog {
 
             View {
                 anchors.right: parent.right
-                anchors.bottom: parent.top
+                anchors.top: parent.bottom
                 of: root.logic.ShareGuide
             }
         }

@@ -13,12 +13,6 @@ BattleRoomManager::BattleRoomManager(net::RoomClient& rooms)
     channel.Receive(BattleCalls::ADD_EMOTE, [this](EmoteType type) { emit emoteReceived(type); });
 }
 
-void BattleRoomManager::SetBattleMode(bool isBattle)
-{
-    channel.IsBattleMode = isBattle;
-    channel.IsBdMode = false;
-}
-
 void BattleRoomManager::StartBdMode(const Contestant& computer)
 {
     channel.IsBdMode = true;

@@ -1,4 +1,4 @@
-/// The game's link to one-to-one battles. Its collaborators each keep one side of the protocol; it holds the modes,
+/// The game's link to one-to-one battles. Its collaborators each keep one side of the protocol; it
 /// resets them all when a room is joined, and passes on the few calls that only steer the quiz screen.
 #pragma once
 
@@ -16,10 +16,7 @@ class BattleRoomManager : public QObject, public Service<BattleRoomManager> {
 public:
     explicit BattleRoomManager(net::RoomClient& rooms);
 
-    /// Whether the quiz screen runs a battle. Either way the computer is no longer the opponent.
-    void SetBattleMode(bool isBattle);
-    bool IsBattleMode() const { return channel.IsBattleMode; }
-    /// Closes the room to people and lets the computer's writing loop back through it.
+    /// Closes the room to people and lets the computer's writing loop back through it, until the next join.
     void StartBdMode(const Contestant& computer);
     bool GetIsBdMode() const { return channel.IsBdMode; }
 

@@ -1,6 +1,6 @@
 /// What differs between ways to play a course: where the questions come from, what follows an answer, and how it all
 /// ends. The quiz screen makes one for every course and destroys it once hidden, with all its children and delayed
-/// calls. Its view (the QML file named after the subclass) covers the stage, above the plate and below the frames.
+/// calls. Its view (the QML file named after the subclass) covers the stage, below the plate and the frames.
 #pragma once
 
 #include "core/questions/QuestionLoader.h"

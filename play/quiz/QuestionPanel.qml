@@ -18,15 +18,15 @@ Panel {
         TotalCoinDisplay {}
     }
     View {
+        anchors.fill: parent
+        of: root.logic.Mode
+    }
+    View {
         x: root.logic.PlateRect.x
         y: root.logic.PlateRect.y
         width: root.logic.PlateRect.width
         height: root.logic.PlateRect.height
         of: root.logic.Cycle.Plate
-    }
-    View {
-        anchors.fill: parent
-        of: root.logic.Mode
     }
     Views {
         anchors.fill: parent

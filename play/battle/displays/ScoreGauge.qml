@@ -88,7 +88,7 @@ Item {
                 radius: bar.radius
                 opacity: 0
 
-                NumberAnimation on opacity { id: fade; running: false; from: 0.75; to: 0; duration: Theme.slowMs }
+                NumberAnimation { id: fade; target: flash; property: "opacity"; from: 0.75; to: 0; duration: Theme.slowMs }
             }
             SparkBurst {
                 id: sparks

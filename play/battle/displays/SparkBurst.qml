@@ -19,9 +19,10 @@ Item {
 
     visible: progress < 1
 
-    NumberAnimation on progress {
+    NumberAnimation {
         id: flight
-        running: false
+        target: root
+        property: "progress"
         from: 0
         to: 1
         duration: 2 * Theme.slowMs

@@ -37,7 +37,6 @@ public:
         receivers.insert(call.Name.toString(), {call.Source, run});
     }
 
-    bool IsBattleMode = false;
     /// The opponent is the computer. Its writing loops back through the server, and so lags as a person's would.
     bool IsBdMode = false;
 

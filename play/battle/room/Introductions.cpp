@@ -72,7 +72,7 @@ void Introductions::SetComputerOpponent(const Contestant& computer)
 
 float Introductions::GetOpponentsFrameWidthPhys() const
 {
-    return channel.IsBattleMode ? opponentsFrameWidth.value_or(myFrameWidth) : myFrameWidth;
+    return opponentsFrameWidth.value_or(myFrameWidth);
 }
 
 void Introductions::onOpponentReady(int wins, int losses, int winsInARow, int rate)

@@ -11,17 +11,7 @@ const QString PEN_RESTS = u"penRests"_s;
 } // namespace
 
 template <class... Arguments>
-void WritingMirror::send(const RemoteCall<Arguments...>& call, Operation<Arguments...> operation,
-                         Arguments... arguments)
-{
-    if (channel.IsBattleMode)
-        channel.Send(call, arguments...);
-    else if (target())
-        (target()->*operation)(arguments...);
-}
-
-template <class... Arguments>
-void WritingMirror::replay(const RemoteCall<Arguments...>& call, Operation<Arguments...> operation)
+void WritingMirror::replay(const RemoteCall<Arguments...>& call, void (DrawingMirror::*operation)(Arguments...))
 {
     channel.Receive(call, [this, operation](Arguments... arguments) {
         if (target())
@@ -57,10 +47,7 @@ DrawingMirror* WritingMirror::target() const
 
 void WritingMirror::AddRemotePoint(const InkPoint& point)
 {
-    if (channel.IsBattleMode)
-        channel.Send(ADD_POINT, point.Position, point.Reference, point.PenWidth, point.IsExtended);
-    else if (target())
-        target()->AddRemotePoint(point);
+    channel.Send(ADD_POINT, point.Position, point.Reference, point.PenWidth, point.IsExtended);
 }
 
 void WritingMirror::replayPoint(Vec2 position, Vec2 reference, float penWidth, bool isExtended)
@@ -93,50 +80,50 @@ void WritingMirror::replayKakuGroup(const QString& text)
 
 void WritingMirror::AddRemoteDrawnPath(bool isConnectedToPrev)
 {
-    send(ADD_DRAWN_PATH, &DrawingMirror::AddRemoteDrawnPath, isConnectedToPrev);
+    channel.Send(ADD_DRAWN_PATH, isConnectedToPrev);
 }
 
 void WritingMirror::AddRemoteHaneParticle()
 {
-    send(ADD_HANE_PARTICLE, &DrawingMirror::AddRemoteHaneParticle);
+    channel.Send(ADD_HANE_PARTICLE);
 }
 
 void WritingMirror::DuplicateLastRemoteDrawnPath()
 {
-    send(DUPLICATE_LAST_DRAWN_PATH, &DrawingMirror::DuplicateLastRemoteDrawnPath);
+    channel.Send(DUPLICATE_LAST_DRAWN_PATH);
 }
 
 void WritingMirror::ResetRemoteLastDrawnPath()
 {
-    send(RESET_LAST_DRAWN_PATH, &DrawingMirror::ResetRemoteLastDrawnPath);
+    channel.Send(RESET_LAST_DRAWN_PATH);
 }
 
 void WritingMirror::ClearAllRemoteDrawnPaths()
 {
-    send(CLEAR_ALL_DRAWN_PATHS, &DrawingMirror::ClearAllRemoteDrawnPaths);
+    channel.Send(CLEAR_ALL_DRAWN_PATHS);
 }
 
 void WritingMirror::AddRemoteAlignedFrame(Vec2 centerOffset, float relativeSize)
 {
-    send(ADD_ALIGNED_FRAME, &DrawingMirror::AddRemoteAlignedFrame, centerOffset, relativeSize);
+    channel.Send(ADD_ALIGNED_FRAME, centerOffset, relativeSize);
 }
 
 void WritingMirror::ShowRemoteDrawnPathTracer(int segment, float relativePos)
 {
-    send(SHOW_DRAWN_PATH_TRACER, &DrawingMirror::ShowRemoteDrawnPathTracer, segment, relativePos);
+    channel.Send(SHOW_DRAWN_PATH_TRACER, segment, relativePos);
 }
 
 void WritingMirror::ShowRemoteLineSegment(int segment, EndType end)
 {
-    send(SHOW_LINE_SEGMENT, &DrawingMirror::ShowRemoteLineSegment, segment, end);
+    channel.Send(SHOW_LINE_SEGMENT, segment, end);
 }
 
 void WritingMirror::AddRemoteStrokeTraceParticle(float duration, float width, Vec2 position)
 {
-    send(ADD_TRACE_PARTICLE, &DrawingMirror::AddRemoteStrokeTraceParticle, duration, width, position);
+    channel.Send(ADD_TRACE_PARTICLE, duration, width, position);
 }
 
 void WritingMirror::SetRemoteStrokeTraceParticleSizeAndPosition(float size, Vec2 position)
 {
-    send(MOVE_TRACE_PARTICLE, &DrawingMirror::SetRemoteStrokeTraceParticleSizeAndPosition, size, position);
+    channel.Send(MOVE_TRACE_PARTICLE, size, position);
 }

@@ -1,5 +1,5 @@
-/// Carries what is drawn in one frame to the small frame that shows it: in a battle through the room, otherwise (for
-/// a stranger) directly. The receiving frame checks the geometry of what it is given.
+/// Carries what is drawn in one frame through the room to the small frame that shows it. The receiving frame checks the
+/// geometry of what it is given.
 #pragma once
 
 #include "engine/scene/SceneObject.h"
@@ -37,14 +37,9 @@ signals:
     void opponentsPenMoved(Vec2 position);
 
 private:
-    template <class... Arguments>
-    using Operation = void (DrawingMirror::*)(Arguments...);
-
     DrawingMirror* target() const;
     template <class... Arguments>
-    void send(const RemoteCall<Arguments...>& call, Operation<Arguments...> operation, Arguments... arguments);
-    template <class... Arguments>
-    void replay(const RemoteCall<Arguments...>& call, Operation<Arguments...> operation);
+    void replay(const RemoteCall<Arguments...>& call, void (DrawingMirror::*operation)(Arguments...));
     void replayPoint(Vec2 position, Vec2 reference, float penWidth, bool isExtended);
     void replayKakuGroup(const QString& text);
 

@@ -29,7 +29,6 @@ BattleMode::BattleMode(QuestionPanel& questionPanel)
       emotes(new EmoteExchange(this)), ending(new BattleEnding(this, panel)),
       computer(new ComputerRival(this, panel, *emotes, ending->ResultDialog()))
 {
-    room.SetBattleMode(true);
     connect(lobby, &BattleLobby::computerWanted, computer, &ComputerRival::Join);
     connect(lobby, &BattleLobby::opponentReady, this, &BattleMode::onOpponentReady);
     connect(lobby, &BattleLobby::abandoned, &panel, &QuestionPanel::HidePanel);
@@ -269,13 +268,13 @@ void BattleMode::onMyselfLeft()
 
 void BattleMode::breakOff(const QString& messageKey, const Handler& next)
 {
-    halt();
+    Stop();
     panel.Cycle->Stop();
     panel.Aids->HideButtons();
     dialog->OpenWithDuration(messageKey, BattleLobby::MESSAGE_SECONDS, next);
 }
 
-void BattleMode::halt()
+void BattleMode::Stop()
 {
     isUnderWay = false;
     CancelAllInvokes();
@@ -286,10 +285,4 @@ void BattleMode::halt()
     emotes->RemoveTray();
     room.Race().StopMeasuringTime();
     room.Matchmaking().StopConnection();
-}
-
-void BattleMode::Stop()
-{
-    halt();
-    room.SetBattleMode(false);
 }

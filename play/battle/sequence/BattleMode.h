@@ -62,7 +62,6 @@ private:
     void onOpponentLeft();
     void onMyselfLeft();
     void breakOff(const QString& messageKey, const Handler& next);
-    void halt();
 
     BattleRoomManager& room;
     ScoreGauge* gauge;

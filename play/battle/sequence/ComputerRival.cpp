@@ -39,7 +39,7 @@ void ComputerRival::Leave()
         std::exchange(bd, nullptr)->Destroy();
 }
 
-void ComputerRival::StartLetter(int blankIndex, const QString& /*kanji*/)
+void ComputerRival::StartLetter(int blankIndex)
 {
     if (!bd)
         return;

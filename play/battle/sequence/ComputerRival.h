@@ -18,7 +18,7 @@ public:
 
     void Join();
     void Leave();
-    void StartLetter(int blankIndex, const QString& kanji);
+    void StartLetter(int blankIndex);
     void EndLetter();
     void OnEnteredInterQuestionPeriod();
 

@@ -113,7 +113,7 @@ void FrameDuel::deployOpponentsNextFrame()
     frame->ShiftToDrawingMode(QuestionCycle::FRAME_DEPLOY_TRANSITION_TIME);
     // At once: the other device may be a little ahead, and its first points must not be lost.
     room.Mirror().SetSubPathDrawer(frame);
-    emit opponentsLetterStarted(blank, kanji);
+    emit opponentsLetterStarted(blank);
 }
 
 void FrameDuel::OnMyFrameShown()

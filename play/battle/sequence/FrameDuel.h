@@ -38,7 +38,7 @@ public:
     CorrectCircle* SubCorrectCircle = new CorrectCircle(this);
 
 signals:
-    void opponentsLetterStarted(int blankIndex, const QString& kanji);
+    void opponentsLetterStarted(int blankIndex);
     void opponentsLetterEnded();
 
 private:

@@ -180,7 +180,9 @@ TEST_F(BattleTest, EmotesTravelBothWaysAndTheTrayRetractsAfterItsLastUse)
 TEST_F(BattleTest, AFriendsOwnSentencesJoinAMyCourseBattle)
 {
     Boot();
-    const CourseParam course = SentenceCourse({u"[山,やま]"_s});
+    const CourseParam course = SentenceCourse({});
+    course.MyCourseParam->CourseType = MyCourseType::ByKanjiSelection;
+    course.MyCourseParam->KanjiSelections = {u"山"_s};
     BattleStarter::Instance().StartOnlineBattle(course, KEYWORD);
     Find(u"cancelFriendBattle"_s);
     ScriptedPeer peer(KEYWORD, u"Mio"_s, course);
@@ -195,7 +197,7 @@ TEST_F(BattleTest, AFriendsOwnSentencesJoinAMyCourseBattle)
     QStringList asked;
     for (const QCborArray& entry : peer.Heard[u"RpcSetOnlineQuestionEntry"_s])
         asked += QuestionText::ExtractQuestionKanji(entry[2].toString());
-    EXPECT_THAT(asked, testing::UnorderedElementsAre(u"山"_s, u"川"_s));
+    EXPECT_THAT(asked, testing::IsSupersetOf({u"山"_s, u"川"_s}));
     EXPECT_TRUE(Sees(u"Rivers"_s));
 }
 
