@@ -3,6 +3,9 @@
 #include "net/protocol/WebSocketLink.h"
 #include "server/Server.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
 namespace server {
 
 Listener::Listener(Server& server, const std::optional<QSslConfiguration>& tls)
@@ -16,6 +19,17 @@ Listener::Listener(Server& server, const std::optional<QSslConfiguration>& tls)
         while (QWebSocket* socket = sockets.nextPendingConnection())
             server.Accept(std::make_unique<net::WebSocketLink>(socket));
     });
+}
+
+bool Listener::Listen(const QHostAddress& address, quint16 port)
+{
+    if (!sockets.listen(address, port))
+        return false;
+    // A relayed call must not wait for the one before it to be acknowledged. Qt gives no way to an accepted WebSocket's
+    // TCP socket, but that inherits the option from this one.
+    const int on = 1;
+    setsockopt(static_cast<int>(sockets.socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return true;
 }
 
 } // namespace server

@@ -15,7 +15,7 @@ public:
     explicit Listener(Server& server, const std::optional<QSslConfiguration>& tls = std::nullopt);
 
     /// Port 0 takes any free one.
-    bool Listen(const QHostAddress& address, quint16 port) { return sockets.listen(address, port); }
+    bool Listen(const QHostAddress& address, quint16 port);
     QString ErrorText() const { return sockets.errorString(); }
     QUrl Url() const { return sockets.serverUrl(); }
 

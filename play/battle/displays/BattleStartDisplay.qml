@@ -28,6 +28,7 @@ Item {
     }
     VersusMark {
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: -12
         size: 190
         opacity: root.presence
         scale: 3 - 2 * root.presence

@@ -50,7 +50,7 @@ Rectangle {
         x: root.width * root.myShare - width / 2
         width: 6
         height: root.height
-        visible: root.myShare + root.opponentsShare > 0.98 && x > root.radius && x < root.width - root.radius
+        visible: root.myShare + root.opponentsShare > 0.98 && Math.min(x, root.width - x) > 2.6 * root.textSize
         color: Theme.card
     }
     Label {

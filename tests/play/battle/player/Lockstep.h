@@ -7,9 +7,6 @@
 #include "engine/scene/FrameClock.h"
 #include "tests/harness/servers/TestClient.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 class Lockstep : public net::RoomClient {
 public:
     /// Returns once the partner is there.
@@ -31,11 +28,7 @@ private:
         if (++frames % 2 != 0 || !Call(u"tick"_s, {frames}, net::Delivery::AllViaServer))
             return;
         const auto hasTicked = [this](const net::RoomPlayer& player) { return ticks.value(player.Number) >= frames; };
-        // Not Pump, which may sleep for a whole frame of real time.
-        while (CurrentRoom() && !std::ranges::all_of(CurrentRoom()->Players, hasTicked)) {
-            QThread::usleep(100);
-            QCoreApplication::processEvents();
-        }
+        Pump([&] { return !CurrentRoom() || std::ranges::all_of(CurrentRoom()->Players, hasTicked); });
     }
 
     QHash<int, qint64> ticks;
