@@ -3,6 +3,9 @@
 #include "engine/Log.h"
 #include "engine/storage/Resources.h"
 #include "engine/view/Graphics.h"
+#include "menus/mycourse/links/DeepLinkManager.h"
+#include "menus/services/reminders/NotificationManager.h"
+#include "platform/SingleInstance.h"
 #include "platform/SystemSpeech.h"
 #include "platform/notifications/DesktopNotifications.h"
 #include "platform/notifications/NotificationMessenger.h"
@@ -59,6 +62,15 @@ GameOptions optionsFor(const CommandLine& line)
     return options;
 }
 
+void onStartedAgain(const QString& link)
+{
+    Stage::Instance().Raise();
+    if (link == LocalPushNotifications::CLICK_LINK)
+        NotificationManager::Instance().OnReminderClicked();
+    else if (!link.isEmpty())
+        DeepLinkManager::Instance().OnDeepLinkActivated(link);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,7 +95,12 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(u"tessaro"_s);
     QGuiApplication::setWindowIcon(QIcon(Resources::FilePath(u"Sprites/AppIcon.svg"_s)));
 
+    const SingleInstance instance(Profile(line.ProfileFolder).Folder());
+    if (!instance.IsFirst())
+        return instance.HandOver(line.Link) ? 0 : fail("Another game is using this profile, and does not answer.");
+
     const Services game(optionsFor(line));
+    QObject::connect(&instance, &SingleInstance::startedAgain, &DeepLinkManager::Instance(), onStartedAgain);
     const int exitCode = QGuiApplication::exec();
     FrameClock::Instance().Quit();
     return exitCode;

@@ -30,6 +30,8 @@ public:
     static constexpr int NumMinKanjiInMyCourse = 5;
     static constexpr int NumMinMyQuestionEntries = 5;
     static constexpr int NumMaxMyQuestionEntries = 300;
+    static constexpr int NumMaxLettersInMyQuestionLine = 12;
+    static constexpr int NumMaxLinesInMyQuestion = 3;
     static constexpr int MaxYomiLengthPerKanji = 5;
     static constexpr int MaxLettersPerYomiGroup = 3;
     static constexpr int NumMaxKaku = 29; ///< In the card viewer's stroke-count navigation.

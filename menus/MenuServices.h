@@ -7,6 +7,7 @@
 #include "menus/home/CourseCategorySelectDialog.h"
 #include "menus/home/FriendBattleDialog.h"
 #include "menus/home/MainPanel.h"
+#include "menus/mycourse/MyCourseServices.h"
 #include "menus/records/BattleRecordDialog.h"
 #include "menus/records/PlayRecordByGradeDialog.h"
 #include "menus/records/PlayRecordOverviewDialog.h"
@@ -27,6 +28,7 @@ struct MenuServices {
     SpecificOtherAppDialog specificOtherAppDialog;
     NotificationManager reminders;
     DebugModeController debugMode;
+    MyCourseServices myCourse;
     SettingPanel settingPanel;
     CourseSelectPanel courseSelectPanel;
     CardViewerPanel cardViewerPanel;

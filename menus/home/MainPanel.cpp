@@ -20,6 +20,8 @@
 #include "menus/home/OpeningShade.h"
 #include "menus/home/PlayDays.h"
 #include "menus/home/UpdateRequestDialog.h"
+#include "menus/mycourse/editors/MyCourseTypeSelectDialog.h"
+#include "menus/mycourse/hub/MyCourseOverviewDialog.h"
 #include "menus/records/BattleRecordDialog.h"
 #include "menus/records/PlayRecordOverviewDialog.h"
 #include "menus/services/reminders/ReminderSettingDialog.h"
@@ -228,7 +230,8 @@ void MainPanel::OpenCourseCategorySelectDialog(Classification classification, Gr
 void MainPanel::OpenMyCourseOverviewDialog(const std::shared_ptr<MyCourseParam>& course)
 {
     guides->Close();
-    emit myCourseOverviewWanted(course);
+    MyCourseOverviewDialog::Instance().Setup(course);
+    MyCourseOverviewDialog::Instance().Open();
 }
 
 void MainPanel::OnAddMyCourseButtonClicked()
@@ -238,7 +241,7 @@ void MainPanel::OnAddMyCourseButtonClicked()
             UiText(u"MY_CORSE_NUM_WARNING"_s, ParamTable::NUM_MAX_MY_COURSES));
         return;
     }
-    emit myCourseTypeSelectWanted();
+    MyCourseTypeSelectDialog::Instance().Open();
 }
 
 void MainPanel::OnMyCourseFriendBattleButtonClicked()

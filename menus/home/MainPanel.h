@@ -73,10 +73,6 @@ public:
 
     bool IsStartupFinished = false;
 
-signals:
-    void myCourseOverviewWanted(const std::shared_ptr<MyCourseParam>& course);
-    void myCourseTypeSelectWanted();
-
 private:
     struct Replay {
         CourseParam Course;

@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+import Tessaro.Menus
+
+Dialog {
+    id: root
+
+    required property KanjiSelectDialogLogic logic
+
+    dialog: logic
+    titleKey: "MY_COURSE_PICK_KANJI"
+    dismissible: false
+
+    Label {
+        width: parent.width
+        height: Theme.touchSize
+        key: root.logic.GradeKey
+        size: Theme.textLarge
+        bold: true
+        horizontalAlignment: Text.AlignHCenter
+
+        IconButton {
+            objectName: "easierGrade"
+            icon: "chevron_left"
+            labelKey: "MY_COURSE_EASIER_GRADE"
+            color: Theme.ground
+            onClicked: root.logic.StepGrade(-1)
+        }
+        IconButton {
+            objectName: "harderGrade"
+            anchors.right: parent.right
+            icon: "chevron_right"
+            labelKey: "MY_COURSE_HARDER_GRADE"
+            color: Theme.ground
+            onClicked: root.logic.StepGrade(1)
+        }
+    }
+    ScrollGrid {
+        id: grid
+        width: parent.width
+        height: Math.min(root.maxContentHeight - 380, 1050)
+        cellWidth: Math.floor(width / 6)
+        cellHeight: cellWidth
+        model: root.logic.Letters
+
+        delegate: CardButton {
+            id: cell
+
+            required property string modelData
+
+            objectName: "pick" + modelData
+            width: grid.cellWidth - 14
+            height: width
+            radius: Theme.radiusSmall
+            label: modelData
+            selected: root.logic.SelectedKanji.includes(modelData)
+            enabled: selected || root.logic.IsMoreKanjiSelectable
+            color: selected ? Theme.goldPale : Theme.ground
+            transform: Translate { x: 7 }
+            onClicked: root.logic.Toggle(modelData)
+
+            Label {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -3
+                text: cell.modelData
+                size: 84
+                kanji: true
+                bold: true
+            }
+        }
+    }
+    FormNote {
+        height: 64
+        text: root.logic.SelectedKanji || qsTrId("MY_COURSE_PICK_KANJI_NOTE")
+        size: root.logic.SelectedKanji ? Theme.textLarge : Theme.textSmall
+    }
+    FormButtons { dialog: root.logic; name: "pick"; isOkEnabled: root.logic.SelectedKanji !== ""; onAccepted: root.logic.Close() }
+}

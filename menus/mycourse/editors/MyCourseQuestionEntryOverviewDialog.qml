@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+import Tessaro.Menus
+
+Dialog {
+    id: root
+
+    required property MyCourseQuestionEntryOverviewDialogLogic logic
+
+    dialog: logic
+    titleKey: "MY_COURSE_BY_QUESTION_ENTRY_TITLE"
+    dismissible: false
+    cardWidth: 1010
+    padding: 36
+
+    MyCourseTitleField { editor: root.logic }
+    ScrollList {
+        id: list
+        objectName: "questions"
+        width: parent.width
+        height: Math.min(root.maxContentHeight - 504, 1300)
+        spacing: 16
+        bottomMargin: 8
+        model: root.logic.Sentences
+
+        delegate: MyCourseQuestionEntryButton {
+            width: list.width - 12
+            onClicked: root.logic.OpenQuestionEntryEditDialog(index + 1)
+        }
+
+        EmptyState {
+            parent: list
+            anchors.centerIn: parent
+            visible: list.count === 0
+            icon: "edit"
+            key: "MY_COURSE_NO_QUESTIONS"
+        }
+        Connections {
+            target: root.logic
+
+            function onQuestionTouched(id: int): void {
+                list.positionViewAtIndex(id - 1, ListView.Center)
+            }
+        }
+    }
+    Button {
+        width: parent.width
+        key: "MY_COURSE_ADD_QUESTION"
+        icon: "add"
+        color: Theme.green
+        enabled: root.logic.CanAdd
+        onClicked: root.logic.OpenQuestionEntryEditDialog(list.count + 1)
+    }
+    FormNote { objectName: "editorNote"; text: root.logic.Note; isWarning: !root.logic.HasEnough }
+    FormButtons { dialog: root.logic; name: "course"; onAccepted: root.logic.OnOkClicked() }
+}

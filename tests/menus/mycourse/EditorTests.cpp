@@ -1,0 +1,202 @@
+#include "menus/mycourse/sentence/EditableLetterLayoutPlate.h"
+#include "menus/mycourse/sentence/SentenceMerge.h"
+#include "tests/harness/QuizMoves.h"
+#include "tests/menus/mycourse/MyCourseTest.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using testing::ElementsAre;
+
+TEST_F(MyCourseTest, FiveTypedSentencesBecomeACourseThatIsPlayed)
+{
+    Boot();
+    BeginCourse(u"MY_COURSE_KIND_QUESTIONS"_s);
+    Fill(u"courseTitle"_s, u"しぜん"_s);
+    for (const QString& sentence : u"山に行く 川がある 木を見る 口をあける 月がでる"_s.split(u' '))
+        AddQuestion(sentence, {1});
+    EXPECT_TRUE(Stored().isEmpty());
+    Tap(u"courseOk"_s);
+
+    Restart();
+    ASSERT_EQ(Stored().size(), 1);
+    EXPECT_EQ(Stored()[0].Title, u"しぜん"_s);
+    EXPECT_EQ(SentencesOf(Stored()[0]), FIVE_SENTENCES);
+
+    OpenMyCourse(1);
+    Tap(u"TRAINING"_s);
+    AnswerAll();
+    FinishCourse();
+    for (const MyQuestionEntry& entry : Stored().value(0).MyQuestionEntries)
+        EXPECT_EQ(entry.QuestionPosedCount, 1);
+}
+
+TEST_F(MyCourseTest, NoMoveRetypingOrCancelLosesBlanksAndReadings)
+{
+    Boot();
+    AddSentenceCourse({}, {u"(日,にち)(曜,よう)[日,び]"_s, FIVE_SENTENCES[0]});
+    OpenMyCourse(1);
+    TapAll(u"MY_COURSE_EDIT question1"_s);
+    TapCells({1, 2});
+    Tap(u"MY_COURSE_EDIT_YOMI"_s);
+    Fill(u"yomi"_s, u"ニチヨウx"_s);
+    Answer(u"YOMI_LETTER_TYPE_WARNING"_s);
+    TapAll(u"yomiOk sentenceEditor/moveLater"_s);
+    FillLines(u"sentence"_s, u"今日は日曜日[|"_s);
+    PressBack();
+    Answer(u"DISCARD_CONFIRMATION"_s, u"confirmNo"_s);
+    TapAll(u"questionOk courseCancel"_s);
+    Answer(u"DISCARD_CONFIRMATION"_s, u"confirmNo"_s);
+    Tap(u"courseOk"_s);
+    const QStringList edited = SentencesOf(Stored()[0]);
+    EXPECT_EQ(edited[0], FIVE_SENTENCES[0]);
+    EXPECT_TRUE(edited[1].endsWith(u"は(日,ニチ)(曜,ヨウ)[日,び]［｜") && !edited[1].first(12).contains(u'['))
+        << edited[1].toStdString();
+
+    TapAll(u"MY_COURSE_EDIT question1 deleteQuestion confirmYes courseCancel"_s);
+    Answer(u"DISCARD_CONFIRMATION"_s);
+    TapAll(u"MY_COURSE_EDIT courseOk"_s);
+    EXPECT_EQ(SentencesOf(Stored()[0]), edited);
+}
+
+TEST_F(MyCourseTest, ALongSentenceIsCutAndOwnReadingsStartEmpty)
+{
+    Boot();
+    BeginCourse(u"MY_COURSE_KIND_QUESTIONS"_s);
+    TapAll(u"MY_COURSE_ADD_QUESTION MY_COURSE_AUTO_YOMI_OFF"_s);
+    FillLines(u"sentence"_s, u"山"_s + QString(39, u'あ'));
+    Tap(u"confirmYes"_s);
+    EXPECT_FALSE(Find(u"questionOk"_s).isEnabled());
+    TapCells({1});
+    TapAll(u"toggleBlank questionOk courseOk"_s);
+    const QString line = u"<br>"_s + QString(12, u'あ');
+    EXPECT_THAT(SentencesOf(Stored().at(0)), ElementsAre(QString(u"[山,]"_s + QString(11, u'あ') + line + line)));
+
+    OpenMyCourse(1);
+    for (const QString& name : u"TRAINING ONLINE_BATTLE FRIEND_BATTLE MY_COURSE_SHARE"_s.split(u' '))
+        EXPECT_FALSE(Find(u"myCourseHub/"_s + name).isEnabled()) << name.toStdString();
+}
+
+TEST_F(MyCourseTest, TheSelectionIsOneRunOfUpToThreeKanji)
+{
+    Boot();
+    EditableLetterLayoutPlate plate;
+    plate.EnableInteraction();
+    plate.ShowSentence(u"(一,)(二,)(三,)[四,]<br>(五,)(六,)の(七,)"_s);
+    const QString kanji = u"一二三四五六七"_s;
+    for (const QString& step :
+         u"一:一 二:一二 三:一二三 四:二三四 一:一二三 二:一 四:四 五:四五 四:五 六:五六 七:七 七:"_s.split(u' ')) {
+        plate.LettersWithYomigana()[kanji.indexOf(step[0])]->OnClicked();
+        EXPECT_EQ(plate.SelectedKanji(), step.mid(2));
+        EXPECT_EQ(plate.CanToggleBlanks(), step.size() < 4 || !step.mid(2).contains(u'四'));
+    }
+}
+
+TEST(SentenceMerge, MatchesKanjiInOrderAndByPosition)
+{
+    const QList<QStringList> cases{
+        {u"[山,やま]と(川,かわ)"_s, u"(海,a)と(山,b)と(川,c)"_s, u"(海,a)と[山,やま]と(川,かわ)"_s},
+        {u"(海,うみ)と[山,やま]"_s, u"(山,a)だ"_s, u"[山,やま]だ"_s},
+        {u"(日,ひ)の[日,ひ]"_s, u"(日,ひ)の(日,ひ)だ"_s, u"(日,ひ)の[日,ひ]だ"_s},
+        {u"あの[人,ひと]だ"_s, u"(人,a)とあの(人,b)だ"_s, u"(人,a)とあの[人,ひと]だ"_s},
+        {u"[山,やま]"_s, u"かな"_s, u"かな"_s},
+        {{}, u"(山,a)"_s, u"(山,a)"_s},
+    };
+    for (const QStringList& texts : cases)
+        EXPECT_EQ(MergeSentence(texts[0], texts[1]), texts[2]);
+}
+
+TEST_F(MyCourseTest, PastedAndPickedKanjiAreCleanedAndTakeTheIdThatIsFreeAtOk)
+{
+    Boot();
+    BeginCourse(u"MY_COURSE_KIND_KANJI"_s);
+    Fill(u"courseTitle"_s, u"1234567890123"_s);
+    Tap(u"confirmYes"_s);
+    QGuiApplication::clipboard()->setText(u"山と川\nと山a鰯木月"_s);
+    Tap(u"courseKanji"_s);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    Tap(u"MY_COURSE_TYPING_DONE"_s);
+    EXPECT_FALSE(Find(u"courseOk"_s).isEnabled());
+    TapAll(u"MY_COURSE_PICK_KANJI pick二 pickCancel MY_COURSE_PICK_KANJI pick一 pickOk"_s);
+
+    AddKanjiCourse(u"arrived"_s, u"人"_s);
+    Tap(u"courseOk"_s);
+    ASSERT_EQ(Stored().size(), 2);
+    EXPECT_EQ(Stored()[0].Title, u"arrived"_s);
+    EXPECT_EQ(Stored()[1].Title, u"123456789012"_s);
+    EXPECT_EQ(Stored()[1].GetKanjiSelectionString(), u"山川木月一"_s);
+}
+
+TEST_F(MyCourseTest, WithNoIdFreeTheEditorKeepsItsWork)
+{
+    Boot();
+    BeginCourse(u"MY_COURSE_KIND_KANJI"_s);
+    FillLines(u"courseKanji"_s, u"山川木月一"_s);
+    for (int i = 0; i < ParamTable::NUM_MAX_MY_COURSES; ++i)
+        AddKanjiCourse({}, u"人"_s);
+    Tap(u"courseOk"_s);
+    Answer(u"MY_CORSE_NUM_WARNING"_s);
+    EXPECT_EQ(TextOf(u"courseKanji"_s), u"山川木月一"_s);
+    EXPECT_EQ(Stored()[0].GetKanjiSelectionString(), u"人"_s);
+}
+
+TEST_F(MyCourseTest, OptionsAreClampedAndStoredOnlyAtOk)
+{
+    Boot();
+    AddKanjiCourse({}, u"一二三四五六七八九十百千"_s);
+    AddSentenceCourse({}, {});
+    OpenMyCourse(1);
+    TapAll(u"MY_COURSE_DETAILS SEQUENTIAL"_s);
+    for (const QString& entry : u"3:5 x:5 ２０:12"_s.split(u' ')) {
+        Fill(u"MY_COURSE_QUESTIONS_PER_PLAY"_s, entry.section(u':', 0, 0));
+        Answer(u"INPUT_VALUE_WARNING"_s);
+        EXPECT_EQ(TextOf(u"MY_COURSE_QUESTIONS_PER_PLAY"_s), entry.section(u':', 1));
+    }
+    Fill(u"MY_COURSE_START_NO"_s, u"7"_s);
+    TapAll(u"QUESTION_PRIORITY choice2"_s);
+    EXPECT_EQ(Stored()[0].StartNo, 1);
+    Tap(u"detailsOk"_s);
+    const MyCourseParam course = Stored()[0];
+    EXPECT_EQ(std::tie(course.PoseOrder, course.PosePriority, course.StartNo, course.NumQuestions),
+              std::tuple(MyCoursePoseOrder::Sequential, MyCoursePosePriority::Weak, 7, 12));
+    EXPECT_EQ(SettingManager::Instance().GetValue(u"QUESTION_PRIORITY"_s), u"QUESTION_PRIORITY_ALL"_s);
+
+    TapAll(u"close myCourse_2 MY_COURSE_DETAILS SEQUENTIAL"_s);
+    Fill(u"MY_COURSE_START_NO"_s, u"9"_s);
+    Tap(u"confirmYes"_s);
+    EXPECT_EQ(TextOf(u"MY_COURSE_START_NO"_s), u"1"_s);
+}
+
+TEST_F(MyCourseTest, TheHubMovesCopiesAndDeletes)
+{
+    const auto titles = [] {
+        QStringList all;
+        for (const MyCoursePtr& course : MyCourseParamManager::Instance().GetAllMyCourseParams())
+            all << course->Title.left(1);
+        return all.join(QString());
+    };
+    Boot();
+    for (const QString& title : {u"A"_s, u"B"_s, u"C"_s})
+        AddKanjiCourse(title, u"山"_s);
+    OpenMyCourse(1);
+    EXPECT_FALSE(Find(u"moveEarlier"_s).isEnabled());
+    // The hub goes on with the records that a download puts in place of its own.
+    MyCourseParamManager::Instance().ReloadMyCourseParam();
+    Tap(u"moveLater"_s);
+    EXPECT_EQ(TextOf(u"placeNumber"_s), u"No.2"_s);
+    TapAll(u"MY_COURSE_COPY copyOk"_s);
+    Answer(u"COPY_COMPLETED"_s);
+    EXPECT_EQ(titles(), u"BACA"_s);
+    TapAll(u"MY_COURSE_COPY copyTarget choice1 copyOk"_s);
+    Answer(u"MY_COURSE_OVERWRITE_WARNING"_s);
+    Answer(u"COPY_COMPLETED"_s);
+    TapAll(u"MY_COURSE_DELETE confirmYes"_s);
+    RunFor(1);
+    EXPECT_FALSE(IsVisible(u"myCourseHub"_s));
+
+    BeginCourse(u"MY_COURSE_KIND_LIBRARY"_s);
+    Restart();
+    EXPECT_EQ(titles(), u"BAA"_s);
+    TapAll(u"HOME_TAB_MY_COURSES HOME_ADD_MY_COURSE"_s);
+    EXPECT_FALSE(Find(u"MY_COURSE_KIND_LIBRARY"_s).isEnabled());
+}
