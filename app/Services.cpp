@@ -42,8 +42,6 @@ Services::Services(const GameOptions& options) : rooms(std::make_unique<Rooms>(o
     WireDesktop(options, rooms->wiring);
     WireCloud(rooms->wiring);
     WireProfileWarnings(rooms->wiring);
-    if (!options.LaunchLink.isEmpty())
-        DeepLinkManager::Instance().OnDeepLinkActivated(options.LaunchLink);
     rooms->engine.stage.OpenWindow();
 }
 

@@ -1,10 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/Services.h"
+#include "app/wiring/Wiring.h"
 #include "engine/Log.h"
 #include "engine/storage/Resources.h"
 #include "engine/view/Graphics.h"
-#include "menus/mycourse/links/DeepLinkManager.h"
-#include "menus/services/reminders/NotificationManager.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemSpeech.h"
 #include "platform/notifications/DesktopNotifications.h"
@@ -65,10 +64,7 @@ GameOptions optionsFor(const CommandLine& line)
 void onStartedAgain(const QString& link)
 {
     Stage::Instance().Raise();
-    if (link == LocalPushNotifications::CLICK_LINK)
-        NotificationManager::Instance().OnReminderClicked();
-    else if (!link.isEmpty())
-        DeepLinkManager::Instance().OnDeepLinkActivated(link);
+    OpenGameLink(link);
 }
 
 } // namespace
@@ -100,7 +96,7 @@ int main(int argc, char** argv)
         return instance.HandOver(line.Link) ? 0 : fail("Another game is using this profile, and does not answer.");
 
     const Services game(optionsFor(line));
-    QObject::connect(&instance, &SingleInstance::startedAgain, &DeepLinkManager::Instance(), onStartedAgain);
+    QObject::connect(&instance, &SingleInstance::startedAgain, &Stage::Instance(), onStartedAgain);
     const int exitCode = QGuiApplication::exec();
     FrameClock::Instance().Quit();
     return exitCode;

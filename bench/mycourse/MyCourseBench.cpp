@@ -15,9 +15,11 @@ struct FullGame : Game {
     FullGame()
     {
         Boot();
-        Course = Player::AddSentenceCourse(
-            {}, QStringList(ParamTable::NumMaxMyQuestionEntries,
-                            u"(姉,あね)の[誕,たん][生,じょう](日,び)に<br>(赤,あか)い(花,はな)をおくる。"_s));
+        // All different, or a recycled row would have nothing to lay out again.
+        QStringList sentences;
+        for (int i = 0; i < ParamTable::NumMaxMyQuestionEntries; ++i)
+            sentences << u"(姉,あね)の[誕,たん][生,じょう](日,び)に<br>(花,はな)を%1(本,ほん)おくる。"_s.arg(i);
+        Course = Player::AddSentenceCourse({}, sentences);
         for (int i = 1; i < ParamTable::NUM_MAX_MY_COURSES; ++i)
             Player::AddKanjiCourse(QString::number(i), u"春夏秋冬花"_s);
         Player::Tap(u"HOME_TAB_MY_COURSES"_s);

@@ -75,6 +75,8 @@ Dialog {
         height: 64
         text: root.logic.SelectedKanji || qsTrId("MY_COURSE_PICK_KANJI_NOTE")
         size: root.logic.SelectedKanji ? Theme.textLarge : Theme.textSmall
+        bold: root.logic.SelectedKanji !== ""
+        color: bold ? Theme.indigo : Theme.inkSoft
     }
     FormButtons { dialog: root.logic; name: "pick"; isOkEnabled: root.logic.SelectedKanji !== ""; onAccepted: root.logic.Close() }
 }

@@ -1,6 +1,7 @@
+#include "menus/home/FriendBattleDialog.h"
 #include "menus/mycourse/sentence/EditableLetterLayoutPlate.h"
 #include "menus/mycourse/sentence/SentenceMerge.h"
-#include "tests/harness/QuizMoves.h"
+#include "play/quiz/QuestionPanel.h"
 #include "tests/menus/mycourse/MyCourseTest.h"
 
 #include <QClipboard>
@@ -24,9 +25,7 @@ TEST_F(MyCourseTest, FiveTypedSentencesBecomeACourseThatIsPlayed)
     EXPECT_EQ(SentencesOf(Stored()[0]), FIVE_SENTENCES);
 
     OpenMyCourse(1);
-    Tap(u"TRAINING"_s);
-    AnswerAll();
-    FinishCourse();
+    Train();
     for (const MyQuestionEntry& entry : Stored().value(0).MyQuestionEntries)
         EXPECT_EQ(entry.QuestionPosedCount, 1);
 }
@@ -199,4 +198,20 @@ TEST_F(MyCourseTest, TheHubMovesCopiesAndDeletes)
     EXPECT_EQ(titles(), u"BAA"_s);
     TapAll(u"HOME_TAB_MY_COURSES HOME_ADD_MY_COURSE"_s);
     EXPECT_FALSE(Find(u"MY_COURSE_KIND_LIBRARY"_s).isEnabled());
+}
+
+TEST_F(MyCourseTest, TheHubStartsBattlesOnItsCourse)
+{
+    Boot();
+    const MyCoursePtr course = AddKanjiCourse({}, u"山川木月一"_s);
+    const QuestionPanel& quiz = QuestionPanel::Instance();
+    OpenMyCourse(1);
+    Tap(u"myCourseHub/FRIEND_BATTLE"_s);
+    RunFor(1);
+    EXPECT_TRUE(FriendBattleDialog::Instance().IsOpen);
+    PressBack();
+    Tap(u"ONLINE_BATTLE"_s);
+    ASSERT_TRUE(RunUntil([&] { return quiz.IsOnScreen(); }));
+    EXPECT_TRUE(quiz.IsBattle());
+    EXPECT_EQ(quiz.GetCourseParam().MyCourseParam, course);
 }

@@ -4,7 +4,9 @@
 #include "core/MenuStringManager.h"
 #include "core/settings/SettingManager.h"
 #include "tests/harness/GameTest.h"
+#include "tests/harness/Handwriting.h"
 #include "tests/harness/MyCourseMoves.h"
+#include "tests/harness/QuizMoves.h"
 
 class MyCourseTest : public GameTest {
 protected:
@@ -27,6 +29,15 @@ protected:
     {
         for (const QString& name : names.split(u' '))
             Tap(name);
+    }
+
+    /// From a course's hub through a whole training.
+    static void Train()
+    {
+        Tap(u"TRAINING"_s);
+        FindOpenFrame();
+        AnswerAll();
+        FinishCourse();
     }
 
     /// Waits for a message that begins with this key's text, and answers it.

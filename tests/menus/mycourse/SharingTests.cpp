@@ -2,7 +2,7 @@
 #include "core/cloud/CloudManager.h"
 #include "core/cloud/CloudStorageManager.h"
 #include "menus/mycourse/links/DeepLinkManager.h"
-#include "tests/harness/QuizMoves.h"
+#include "tests/harness/HomeMoves.h"
 #include "tests/harness/servers/FaultyNetwork.h"
 #include "tests/harness/servers/ServerProcess.h"
 #include "tests/menus/mycourse/MyCourseTest.h"
@@ -62,15 +62,15 @@ TEST_F(SharingTest, ACourseTravelsByItsLinkUntilItIsWithdrawn)
     EXPECT_EQ(SentencesOf(Stored()[0]), FIVE_SENTENCES);
     EXPECT_EQ(Stored()[0].MyQuestionEntries[1].WeakCount, 2);
     EXPECT_FALSE(Stored()[0].IsSyncToCloud);
+    // That was the very first start of his game.
+    GoThroughFirstRun();
 
     openLink(link);
     Answer(u"DOWNLOAD_CONFIRMATION"_s);
     Answer(u"DOWNLOAD_ADD_CONFIRM"_s);
     Answer(u"DOWNLOAD_SUCCEEDED"_s);
     OpenMyCourse(2);
-    Tap(u"TRAINING"_s);
-    AnswerAll();
-    FinishCourse();
+    Train();
     EXPECT_EQ(Stored().at(1).MyQuestionEntries[0].QuestionPosedCount, 1);
 
     Become(alice);
@@ -92,6 +92,7 @@ TEST_F(SharingTest, WhatFailsOfflineIsDoneAtTheNextStart)
     network.Cut();
     ShareCourse();
     Answer(u"UPLOAD_FAILED"_s);
+    RunFor(1);
     EXPECT_FALSE(Sees(UiText(u"UPLOADING_FILE"_s)));
 
     network.Restore();
