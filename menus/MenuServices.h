@@ -29,6 +29,7 @@ struct MenuServices {
     NotificationManager reminders;
     DebugModeController debugMode;
     MyCourseServices myCourse;
+    SignInDialog signInDialog;
     SettingPanel settingPanel;
     CourseSelectPanel courseSelectPanel;
     CardViewerPanel cardViewerPanel;

@@ -8,6 +8,7 @@
 #include "ui/dialogs/ConfirmDialogManager.h"
 #include "ui/dialogs/HintDialog.h"
 #include "ui/links/Links.h"
+#include "ui/leaderboard/LeaderBoardDialog.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/review/ReviewRequestManager.h"
 #include "ui/share/ShareSheet.h"
@@ -16,6 +17,7 @@ struct UiServices {
     PanelManager panels;
     ConfirmDialogManager confirmDialog;
     HintDialogManager hintDialog;
+    LeaderBoardDialog leaderBoard;
     ShareSheet shareSheet;
     Links links;
     ReviewRequestManager reviewPrompt;

@@ -122,6 +122,11 @@ void LeaderBoardDocuments::GetTopLeaderBoardEntries(const CourseParam& course, L
                                                     bool isEntirePeriod, const QDateTime& startTime,
                                                     const QDateTime& endTime)
 {
+    // A document without a name is not listed, and a player who has just joined expects to see themselves.
+    if (timer.IsInvoking(UPLOAD_PLAYER_INFO)) {
+        timer.CancelInvoke(UPLOAD_PLAYER_INFO);
+        uploadLeaderBoardPlayerInfoBody();
+    }
     const QString key = SettingManager::GetCourseKey(course);
     const bool isTraining = recordType == LeaderBoardRecordType::Training;
     net::DocumentQuery query{seasonCollection(), key + (isTraining ? NUM_KANJI : RATE), NUM_MAX_LEADERBOARD_ENTRIES};

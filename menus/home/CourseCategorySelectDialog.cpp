@@ -7,6 +7,7 @@
 #include "menus/home/FriendBattleDialog.h"
 #include "menus/home/MainPanel.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
+#include "ui/leaderboard/LeaderBoardDialog.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void CourseCategorySelectDialog::CloseAndOpenCourseSelectPanel()
 
 void CourseCategorySelectDialog::OpenLeaderBoardDialog(LeaderBoardRecordType recordType)
 {
-    emit leaderBoardWanted(course, recordType);
+    LeaderBoardDialog::Instance().OpenFor(course, recordType);
 }
 
 void CourseCategorySelectDialog::OpenTrainingQuestionPanel() const

@@ -30,9 +30,6 @@ public:
     bool HasTrainingRanking() const;
     static bool HasBattleRanking() { return ParamTable::Instance().IsBattleLeaderBoardEnabled; }
 
-signals:
-    void leaderBoardWanted(const CourseParam& course, LeaderBoardRecordType recordType);
-
 private:
     PanelCaption* courseCaption = new PanelCaption(this);
     CourseParam course;

@@ -4,6 +4,7 @@
 #include "core/media/SpriteManager.h"
 #include "core/settings/SettingManager.h"
 #include "menus/home/WideButton.h"
+#include "ui/leaderboard/LeaderBoardDialog.h"
 
 namespace {
 
@@ -47,5 +48,5 @@ QVariantList BattleRecordDialog::Rows() const
 
 void BattleRecordDialog::OnRankingButtonClicked(int row)
 {
-    emit leaderBoardWanted(courses.value(row), LeaderBoardRecordType::BattleRecord);
+    LeaderBoardDialog::Instance().OpenFor(courses.value(row), LeaderBoardRecordType::BattleRecord);
 }

@@ -20,9 +20,6 @@ public:
     QVariantList Rows() const;
     static bool HasRanking() { return ParamTable::Instance().IsBattleLeaderBoardEnabled; }
 
-signals:
-    void leaderBoardWanted(const CourseParam& course, LeaderBoardRecordType recordType);
-
 private:
     QList<CourseParam> courses;
 };

@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Tessaro.Engine
 import Tessaro.Ui
 import Tessaro.Menus
 
@@ -7,10 +9,106 @@ Panel {
 
     required property SettingPanelLogic logic
 
+    component Choice: View {
+        required property string key
+
+        width: parent ? parent.width : 0
+        of: root.logic.RowFor(key)
+    }
+
     panel: logic
 
+    ScrollArea {
+        objectName: "settingRows"
+        anchors.fill: parent
+        anchors.topMargin: header.height
+        contentHeight: sections.height + 2 * Theme.margin
+
+        Column {
+            id: sections
+            x: Theme.margin
+            y: Theme.gap
+            width: root.width - 2 * Theme.margin
+            spacing: Theme.gap
+
+            SettingSection {
+                key: "SETTINGS_PLAYER"
+                icon: "person"
+
+                View {
+                    width: parent.width
+                    of: root.logic.PlayerName
+                }
+                SettingRow {
+                    key: "SETTINGS_ACCOUNT"
+                    value: root.logic.Account.CurrentStatusText
+                    onClicked: root.logic.Account.OpenSignInOrOutDialog()
+                }
+                Choice { key: "LANGUAGE" }
+                Choice { key: "LAYOUT_MODE" }
+            }
+            SettingSection {
+                key: "SETTINGS_LEARNING"
+                icon: "school"
+
+                Choice { key: "KANJI_GRADE_ASSIGNMENT" }
+                Choice { key: "DIFFICULTY" }
+                Choice { key: "HINT_BUTTON" }
+                Choice { key: "BUSHU_DISPLAY" }
+                Choice { key: "SPEAK_SENTENCE_BUTTON" }
+                Choice { key: "SHOW_SAMPLE_STROKE_INPUT" }
+                Choice { key: "PEN_ONLY_MODE" }
+                Choice {
+                    key: "COMMENT_DISPLAY"
+                    visible: root.logic.IsKakuCommentSharingEnabled
+                }
+            }
+            SettingSection {
+                key: "SOUND"
+                icon: "music_note"
+
+                Choice { key: "VOLUME" }
+                Choice { key: "BGM" }
+            }
+            SettingSection {
+                key: "SETTINGS_BATTLES"
+                icon: "public"
+
+                Choice { key: "ROOM_REGION" }
+                Choice { key: "SEND_RECEIVE_EMOTE" }
+            }
+            SettingSection {
+                key: "SETTINGS_ABOUT"
+                icon: "info_outline"
+
+                SettingRow {
+                    key: "SETTINGS_CREDITS"
+                    onClicked: root.logic.OnCreditsClicked()
+                }
+            }
+            Button {
+                width: parent.width
+                key: "SETTINGS_CLEAR_RECORDS"
+                icon: "delete_outline"
+                color: Theme.card
+                textColor: Theme.vermilion
+                sound: "Switched"
+                onClicked: root.logic.OnClearRecordsClicked()
+            }
+            Label {
+                width: parent.width
+                text: qsTrId("APP_TITLE") + " " + root.logic.VersionNo
+                size: Theme.textSmall
+                color: Theme.inkSoft
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
     Header {
-        titleKey: "APP_TITLE"
+        id: header
+        titleKey: "SETTINGS_TITLE"
         onBackClicked: root.logic.OnBackPressed()
+
+        SoundButton {}
     }
 }

@@ -10,6 +10,7 @@
 #include "play/quiz/AnswerRecords.h"
 #include "play/quiz/CourseRules.h"
 #include "ui/cards/KanjiDetailDisplay.h"
+#include "ui/leaderboard/LeaderBoardDialog.h"
 
 namespace {
 
@@ -69,4 +70,7 @@ void TrainingResultDialog::OnKanjiSelected(const QString& kanji)
     KanjiDetailDisplay::Instance().Show(kanji);
 }
 
-void TrainingResultDialog::OnRankingSelected() {}
+void TrainingResultDialog::OnRankingSelected()
+{
+    LeaderBoardDialog::Instance().OpenFor(courseParam, LeaderBoardRecordType::Training);
+}

@@ -2,6 +2,7 @@
 #include "tests/screens/ScreenTour.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
 #include "ui/dialogs/HintDialog.h"
+#include "ui/dialogs/YesNoDialog.h"
 
 TEST_F(ScreenTour, SharedDialogs)
 {
@@ -17,6 +18,17 @@ TEST_F(ScreenTour, SharedDialogs)
     Shoot(u"dialog-terms"_s);
     Tap(u"confirmNo"_s);
     RunFor(0.5f);
+
+    YesNoDialog plain(nullptr);
+    YesNoSliderDialog withSlider(nullptr);
+    for (const auto& [dialog, name] :
+         {std::pair<Dialog*, QString>{&plain, u"dialog-yes-no"_s}, {&withSlider, u"dialog-slider"_s}}) {
+        dialog->SetMessageText(UiText(u"CLEAR_RECORDS_CONFIRMATION"_s));
+        dialog->Open();
+        Shoot(name);
+        Tap(u"confirmNo"_s);
+        RunFor(0.5f);
+    }
 
     HintDialogManager::Instance().OpenHintDialog(UiText(u"STRING_LENGTH_WARNING"_s, 10));
     Shoot(u"dialog-hint"_s);

@@ -13,6 +13,7 @@ TestProcess::TestProcess(int& argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ConfigureGraphics();
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     application = std::make_unique<QGuiApplication>(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Compiled QML is cached by file name, so each program of each build needs a cache of its own.
