@@ -1,7 +1,9 @@
 #include "app/wiring/Wiring.h"
 #include "menus/home/MainPanel.h"
+#include "menus/settings/SignInDialog.h"
 #include "ui/cards/KanjiDetailCard.h"
 #include "ui/cards/KanjiDetailDisplay.h"
+#include "ui/comments/KakuCommentEditDialog.h"
 
 void WireKanjiCards()
 {
@@ -13,4 +15,9 @@ void WireKanjiCards()
     QObject::connect(card, &KanjiDetailCard::addedToLibrary, home, refreshLibrary);
     QObject::connect(card, &KanjiDetailCard::removedFromLibrary, home, refreshLibrary);
     QObject::connect(&KanjiDetailDisplay::Instance(), &KanjiDetailDisplay::addedToLibrary, home, refreshLibrary);
+    QObject::connect(&KakuCommentEditDialog::Instance(), &KakuCommentEditDialog::signInRequested, home, [] {
+        SignInDialog& signIn = SignInDialog::Instance();
+        signIn.OnSignInWithIdSucceededHandler = [] { KakuCommentEditDialog::Instance().OnSignInWithIdSucceeded(); };
+        signIn.Open();
+    });
 }

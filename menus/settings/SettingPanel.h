@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Service.h"
+#include "menus/services/ServiceSettings.h"
 #include "menus/settings/LinkAccountButton.h"
 #include "menus/settings/PlayerNameInputField.h"
 #include "ui/panels/Panel.h"
@@ -13,6 +14,7 @@ class SettingPanel : public Panel, public Service<SettingPanel> {
     QML_UNCREATABLE("")
     Q_PROPERTY(PlayerNameInputField* PlayerName MEMBER playerName CONSTANT)
     Q_PROPERTY(LinkAccountButton* Account MEMBER account CONSTANT)
+    Q_PROPERTY(ServiceSettings* Services MEMBER services CONSTANT)
     Q_PROPERTY(bool IsKakuCommentSharingEnabled MEMBER isKakuCommentSharingEnabled NOTIFY changed)
     Q_PROPERTY(QString VersionNo READ VersionNo CONSTANT)
 
@@ -33,6 +35,7 @@ private:
 
     PlayerNameInputField* playerName = new PlayerNameInputField(this);
     LinkAccountButton* account = new LinkAccountButton(this);
+    ServiceSettings* services = new ServiceSettings(this);
     Dialog* credits;
     QHash<QString, OpenSelectionListButton*> rows;
     bool isKakuCommentSharingEnabled = false;

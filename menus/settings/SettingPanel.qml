@@ -8,6 +8,7 @@ Panel {
     id: root
 
     required property SettingPanelLogic logic
+    readonly property ServiceSettingsLogic services: logic.Services
 
     component Choice: View {
         required property string key
@@ -78,9 +79,52 @@ Panel {
                 Choice { key: "SEND_RECEIVE_EMOTE" }
             }
             SettingSection {
+                key: "REMINDER_TITLE"
+                icon: "notifications"
+
+                Choice { key: "NOTIFICATIONS" }
+                SettingRow {
+                    key: "REMINDER_TIME"
+                    value: root.services.ReminderTime
+                    onClicked: root.services.OpenReminderSettingDialogAlone()
+                }
+            }
+            SettingSection {
                 key: "SETTINGS_ABOUT"
                 icon: "info_outline"
 
+                SettingRow {
+                    key: "ASK_QUESTION"
+                    visible: root.services.HasSupport
+                    onClicked: root.services.OpenAskQuestionUrl()
+                }
+                SettingRow {
+                    key: "OFFICIAL_SNS"
+                    visible: root.services.HasOfficialSns
+                    onClicked: root.services.OpenOfficialSnsDialog()
+                }
+                SettingRow {
+                    key: "RATE_THIS_APP"
+                    visible: root.services.HasStore
+                    onClicked: root.services.RateApp()
+                }
+                SettingRow {
+                    key: "OTHER_APPS"
+                    visible: root.services.HasOtherApps
+                    onClicked: root.services.OpenOtherAppDialog()
+                }
+                SettingRow {
+                    key: "TERMS_OF_SERVICE"
+                    visible: root.services.HasTermsOfService
+                    sound: ""
+                    onClicked: root.services.OpenTermsOfServiceUrl()
+                }
+                SettingRow {
+                    key: "PRIVACY_POLICY"
+                    visible: root.services.HasPrivacyPolicy
+                    sound: ""
+                    onClicked: root.services.OpenPrivacyPolicyUrl()
+                }
                 SettingRow {
                     key: "SETTINGS_CREDITS"
                     onClicked: root.logic.OnCreditsClicked()

@@ -5,6 +5,7 @@
 #include "engine/look/Theme.h"
 #include "play/battle/result/SingleLetterBattleResultDisplay.h"
 #include "ui/cards/KanjiDetailCard.h"
+#include "ui/leaderboard/LeaderBoardDialog.h"
 
 using enum BattleRecord::Result;
 
@@ -73,7 +74,10 @@ QColor BattleResultDialog::captionColor() const
     return result == WON ? Theme::vermilion : result == LOST ? Theme::indigo : Theme::green;
 }
 
-void BattleResultDialog::OpenRanking() {}
+void BattleResultDialog::OpenRanking()
+{
+    LeaderBoardDialog::Instance().OpenFor(courseParam, LeaderBoardRecordType::BattleRecord);
+}
 
 void BattleResultDialog::openKanjiCard(const QString& kanji)
 {

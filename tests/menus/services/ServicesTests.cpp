@@ -99,6 +99,24 @@ TEST_F(Reminders, TheFirstRunAsksForTheTimeUntilItIsConfirmed)
     EXPECT_FALSE(IsVisible(u"reminderDialog"_s));
 }
 
+TEST_F(Reminders, TheSettingsRowShowsTheTimeAndTheWheelsLoop)
+{
+    Prepare = [] {
+        settings().SetNotificationHour(0);
+        settings().SetNotificationMinute(5);
+    };
+    Boot();
+    openSettings();
+    EXPECT_TRUE(TextOf(u"REMINDER_TIME"_s).contains(u"0:05"));
+    Tap(u"REMINDER_TIME"_s);
+    RunFor(0.5f);
+    TapAt(CenterOf(u"hourWheel"_s) - QPointF(0, 120));
+    RunFor(0.5f);
+    Tap(u"reminderNext"_s);
+    RunFor(0.5f);
+    EXPECT_TRUE(TextOf(u"REMINDER_TIME"_s).contains(u"23:05"));
+}
+
 TEST_F(Reminders, APauseSchedulesTheNextAndAReturnCancelsIt)
 {
     Boot();
@@ -154,6 +172,41 @@ TEST_F(Reminders, WithNoQuestionNothingIsScheduledAndBadDataOnlyLeadsHome)
                                     ParamTable::COURSE_TYPE_ONE_SHOT);
     pauseAt({9, 0});
     EXPECT_FALSE(Reminder.SecondsAhead);
+}
+
+TEST_F(LinksAndPages, ByDefaultEveryLinkIsAShippedPageAndTheRestAreHidden)
+{
+    Boot();
+    openSettings();
+    EXPECT_FALSE(IsVisible(u"RATE_THIS_APP"_s) || IsVisible(u"OTHER_APPS"_s));
+    for (const QString& key : {u"ASK_QUESTION"_s, u"PRIVACY_POLICY"_s, u"TERMS_OF_SERVICE"_s}) {
+        Tap(key);
+        EXPECT_TRUE(TextOf(u"pageDialog"_s).contains(UiText(key)));
+        Tap(u"pageDialog/close"_s);
+    }
+    Tap(u"OFFICIAL_SNS"_s);
+    Tap(u"MANUAL_KANJI_SELECTION"_s);
+    EXPECT_TRUE(Sees(u"Pick from a list"_s));
+    EXPECT_FALSE(IsVisible(u"OFFICIAL_ACCOUNT"_s));
+    EXPECT_THAT(OpenedAddresses, IsEmpty());
+}
+
+TEST_F(LinksAndPages, ConfiguredAddressesGoToTheBrowser)
+{
+    Options.Config.APP_STORE_LINK = STORE;
+    Options.Config.SecondOtherAppLink = u"https://store.example/second"_s;
+    Boot();
+    UseSchoolGrades();
+    openSettings();
+    Tap(u"RATE_THIS_APP"_s);
+    Tap(u"OTHER_APPS"_s);
+    Tap(u"OTHER_APP_TITLE_SECOND"_s);
+    EXPECT_FALSE(IsVisible(u"OTHER_APP_TITLE_FIRST"_s) || IsVisible(u"noMoreSuggest"_s));
+    EXPECT_THAT(OpenedAddresses, ElementsAre(STORE, Options.Config.SecondOtherAppLink));
+
+    Links::Instance().Opener = [](const QUrl&) { return false; };
+    Tap(u"OTHER_APP_TITLE_SECOND"_s);
+    EXPECT_TRUE(TextOf(u"pageDialog"_s).contains(Options.Config.SecondOtherAppLink));
 }
 
 TEST_F(LinksAndPages, TheTermsCanBeReadWithoutLosingTheQuestion)
