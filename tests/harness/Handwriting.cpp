@@ -6,21 +6,23 @@
 
 namespace Player {
 
-LetterFrame& FindOpenFrame()
+LetterFrame* OpenFrame()
 {
     LetterFrame* open = nullptr;
-    const auto findOpen = [&] {
-        for (const QQuickItem* square : FindAll(u"writingSquare"_s)) {
-            auto* frame = square->parentItem()->property("logic").value<LetterFrame*>();
-            if (frame && frame->IsDrawingEnabled && !frame->IsSubFrame() && frame->GetLetterPathChecker().HasLetter() &&
-                !frame->GetLetterPathChecker().HasFinishedAllStrokes())
-                open = frame;
-        }
-        return open != nullptr;
-    };
-    if (!RunUntil(findOpen))
+    for (const QQuickItem* square : FindAll(u"writingSquare"_s)) {
+        auto* frame = square->parentItem()->property("logic").value<LetterFrame*>();
+        if (frame && frame->IsDrawingEnabled && !frame->IsSubFrame() && frame->GetLetterPathChecker().HasLetter() &&
+            !frame->GetLetterPathChecker().HasFinishedAllStrokes())
+            open = frame;
+    }
+    return open;
+}
+
+LetterFrame& FindOpenFrame()
+{
+    if (!RunUntil(OpenFrame))
         throw std::runtime_error("No letter frame takes input");
-    return *open;
+    return *OpenFrame();
 }
 
 void WriteStroke(const LetterFrame& frame, const PenStroke& stroke, float speed)

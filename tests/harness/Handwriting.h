@@ -10,7 +10,9 @@ namespace Player {
 /// Frame widths a second.
 inline constexpr float WRITING_SPEED = 1.5f;
 
-/// The player's frame that takes input, waiting a while for one to open.
+/// The player's frame that takes input now, if any.
+LetterFrame* OpenFrame();
+/// The same, waiting a while for one to open.
 LetterFrame& FindOpenFrame();
 /// One stroke, in frame widths from the frame's centre, y up.
 void WriteStroke(const LetterFrame& frame, const PenStroke& stroke, float speed = WRITING_SPEED);

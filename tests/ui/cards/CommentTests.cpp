@@ -159,8 +159,8 @@ TEST_F(SharedCommentTest, APostGoesFromItsAuthorThroughTheOperatorToAnotherPlaye
     Tap(u"agreement"_s);
     confirm(u"Other players will see"_s);
     confirm(u"You need to sign in"_s);
-    signIn();
-    KakuCommentEditDialog::Instance().OnSignInWithIdSucceeded();
+    Tap(u"SIGN_IN_WITH_GOOGLE"_s);
+    confirm(u"You are signed in"_s);
     awaitServer();
     Tap(u"COMMENT_POST"_s);
     confirm(u"Thank you"_s);
