@@ -130,7 +130,8 @@ TEST_F(Monkey, FromAWellUsedProfile)
         int count = 0;
         for (const QString letter : KanjiGradeManager::Instance().GetAllLetters().left(300)) {
             settings.AddKanjiToMyLibrary(letter);
-            settings.SetKanjiWeakScore(letter, ++count % 3 == 0, count % 4);
+            ++count;
+            settings.SetKanjiWeakScore(letter, count % 3 == 0, count % 4);
         }
     };
     roam();
