@@ -4,6 +4,7 @@
 #include "core/cloud/CloudDocuments.h"
 #include "core/comments/KakuCommentManager.h"
 #include "core/kanji/KanjiKakuManager.h"
+#include "core/kanji/NgWordChecker.h"
 #include "core/settings/SettingManager.h"
 #include "core/tools/ToolManager.h"
 #include "engine/Log.h"
@@ -61,6 +62,15 @@ void read(const QString& path, const QString& what, std::function<void(const Fie
     });
 }
 
+/// What the editor would have made of a comment; another player's game need not have kept its rules.
+QString underCommentRules(const QString& comment, const QString& kanji)
+{
+    const QString text = KakuCommentManager::RemoveSeparators(comment).remove(kanji);
+    const bool isAllowed =
+        text.size() <= ParamTable::NumMaxCharactersInKakuComment && !NgWordChecker::Instance().IsWordNg(text);
+    return isAllowed ? text : QString();
+}
+
 /// The posts that have something to say about strokes that the kanji really has.
 QList<SharedKakuCommentEntry> entriesOf(const QList<net::Document>& posts, const QString& kanji)
 {
@@ -68,7 +78,11 @@ QList<SharedKakuCommentEntry> entriesOf(const QList<net::Document>& posts, const
     QList<SharedKakuCommentEntry> entries;
     for (const auto& [uid, fields] : posts) {
         auto comments = KakuCommentManager::DeserializeKakuCommentEntries(fields[COMMENT].toString());
-        comments.removeIf([numKaku](const auto& comment) { return std::ranges::max(comment.KakuNoGroup) > numKaku; });
+        for (KakuCommentEntry& comment : comments)
+            comment.Comment = underCommentRules(comment.Comment, kanji);
+        comments.removeIf([numKaku](const KakuCommentEntry& comment) {
+            return comment.Comment.isEmpty() || std::ranges::max(comment.KakuNoGroup) > numKaku;
+        });
         if (comments.isEmpty())
             continue;
         SharedKakuCommentEntry& entry = entries.emplace_back();

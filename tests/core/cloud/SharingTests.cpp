@@ -109,7 +109,8 @@ TEST_F(Sharing, AnAcceptedCommentReachesOthersWithItsAuthorAndTheirVotes)
     settings().SetActivePlayerName(u"あき"_s);
     settings().SetIsAgreedToShareKakuComment();
     documents().UploadKakuCommentPlayerInfo();
-    documents().UploadKakuComment(YAMA, {{1, {1, 2}, u"middle first"_s}, {9, {9}, u"no such stroke"_s}});
+    documents().UploadKakuComment(
+        YAMA, {{1, {1, 2}, u"middle 山first"_s}, {3, {3}, u"a山ss"_s}, {9, {9}, u"no such stroke"_s}});
     play(1.3f);
     EXPECT_TRUE(comments().isEmpty());
     ASSERT_EQ(server.Operate({u"comments"_s, u"accept"_s, YAMA, author}).ExitCode, 0);
