@@ -350,8 +350,10 @@ void MainPanel::OnCourseEnded()
     const std::optional<Replay> next = std::exchange(replay, std::nullopt);
     if (!next)
         return;
-    if (isBattle(next->Course))
+    if (isBattle(next->Course)) {
         BattleStarter::Instance().StartOnlineBattleWithLastParameters();
-    else
-        StartTraining(next->Course, next->IsYomiMode);
+        return;
+    }
+    AnalyticsManager::Instance().RecordSinglePlay(next->Course);
+    StartTraining(next->Course, next->IsYomiMode);
 }

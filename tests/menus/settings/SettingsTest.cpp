@@ -1,8 +1,12 @@
 #include "core/cloud/CloudAuthManager.h"
+#include "core/cloud/CloudDocumentStoreManager.h"
 #include "engine/Calendar.h"
+#include "engine/storage/Preferences.h"
 #include "menus/settings/SignInDialog.h"
+#include "server/storage/Database.h"
 #include "tests/harness/GameTest.h"
 #include "tests/harness/HomeMoves.h"
+#include "tests/harness/QuizMoves.h"
 #include "tests/harness/servers/IssuerProcess.h"
 #include "tests/harness/servers/Rivals.h"
 #include "tests/harness/servers/ServerProcess.h"
@@ -156,6 +160,47 @@ TEST_F(LeaderBoard, ListsAPlayerWhoAgreesAndKeepsEachAnswerWithItsPeriod)
     ASSERT_TRUE(WaitUntil([] { return Sees(u"1900"_s); }));
     EXPECT_EQ(TextOf(u"myLeaderBoardRow"_s), u"more_vert ... Haru 1500"_s);
     EXPECT_EQ(TextOf(u"myRanking"_s), u""_s);
+}
+
+TEST_F(LeaderBoard, ATrainingReachesTheBoardAndEveryStartIsCounted)
+{
+    const ServerProcess server;
+    Options.Config.ServerUrl = server.Url();
+    Prepare = [] {
+        UseSchoolGrades();
+        settings().SetNumWroteKanji(Grade::Ten_N5, 885);
+        settings().SetIsAgreedToShareLeaderBoardInfo();
+    };
+    Boot();
+    ASSERT_TRUE(WaitUntil([] { return CloudAuthManager::Instance().IsSignedIn(); }));
+    EXPECT_TRUE(WaitUntil([] { return Preferences::Instance().HasKey(u"PLAY_LOG_ON"_s); }));
+
+    const CourseParam course = GradeCourse(Grade::Ten_N5, u"一"_s);
+    StartCourse(course);
+    AnswerAll();
+    FinishCourse();
+    CloudDocumentStoreManager& documents = CloudDocumentStoreManager::Instance();
+    const auto listed = std::make_shared<std::optional<int>>();
+    documents.OnLeaderBoardEntriesAcquired = [listed](const auto& entries, bool) {
+        *listed = entries.value().value(0).NumWroteKanji;
+    };
+    const QDateTime now = Calendar::Instance().Now();
+    documents.GetTopLeaderBoardEntries(course, LeaderBoardRecordType::Training, false, now.addDays(-1), now.addDays(1));
+    ASSERT_TRUE(WaitUntil([&] { return listed->has_value(); }));
+    EXPECT_EQ(*listed, 886);
+
+    ParamTable::NumTrainingQuestionsDefault = 1;
+    OpenGenre(Genre::CoolKanjiLetters);
+    Tap(u"TRAINING"_s);
+    RunFor(1);
+    AnswerAll();
+    FinishCourse(u"replay"_s);
+    const auto count = [&](const QString& event) {
+        return std::ranges::count_if(server::Database(server.Database()).Run("SELECT name FROM events"),
+                                     [&](const auto& row) { return row[0].toString().endsWith(event); });
+    };
+    EXPECT_TRUE(WaitUntil([&] { return count(u"single_play"_s) == 2 && count(u"]QuestionPanel"_s) == 3; }));
+    EXPECT_EQ(count(u"game_start"_s), 1);
 }
 
 } // namespace
