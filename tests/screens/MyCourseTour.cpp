@@ -1,4 +1,5 @@
 #include "core/cloud/CloudStorageManager.h"
+#include "menus/mycourse/editors/MyCourseQuestionEntryEditMenuDialog.h"
 #include "menus/mycourse/links/DeepLinkManager.h"
 #include "tests/harness/MyCourseMoves.h"
 #include "tests/screens/ScreenTour.h"
@@ -43,6 +44,14 @@ TEST_F(ScreenTour, MyCourseSentenceEditor)
     Shoot(u"mycourse-sentence-selection"_s);
     Tap(u"MY_COURSE_EDIT_YOMI"_s);
     Shoot(u"mycourse-reading"_s);
+}
+
+TEST_F(ScreenTour, MyCourseQuestionMenu)
+{
+    Boot();
+    MyCourseQuestionEntryEditMenuDialog menu;
+    menu.Open();
+    Shoot(u"mycourse-question-menu"_s, 1);
 }
 
 TEST_F(ScreenTour, MyCourseHub)

@@ -47,10 +47,12 @@ void MyCourseOverviewDialog::followList()
 void MyCourseOverviewDialog::CloseAndOpenQuestionPanel()
 {
     MainPanel::Instance().CloseAllDialogsThen([this] {
-        MainPanel::Instance().StartTraining({.Classification = Classification::MyCourse,
-                                             .Grade = ParamTable::GetLowmostGrade(),
-                                             .QuestionLetters = course->KanjiSelections,
-                                             .MyCourseParam = course});
+        const CourseParam training{.Classification = Classification::MyCourse,
+                                   .Grade = ParamTable::GetLowmostGrade(),
+                                   .QuestionLetters = course->KanjiSelections,
+                                   .MyCourseParam = course};
+        AnalyticsManager::Instance().RecordSinglePlay(training);
+        MainPanel::Instance().StartTraining(training);
     });
 }
 

@@ -1,5 +1,5 @@
-/// Marks the screen while release mode is off, with a button for a screenshot. Screenshot mode hides both, so that
-/// pictures taken with the key are clean.
+/// Marks the screen while release mode is off, with buttons that take a screenshot and upload the stroke log.
+/// Screenshot mode hides it all, so that pictures taken with the key are clean.
 #pragma once
 
 #include "core/ParamTable.h"
@@ -13,6 +13,7 @@ class DebugModeController : public SceneObject {
 
 public:
     Q_INVOKABLE void OnShotPressed() const { ScreenShotController::Shoot(); }
+    Q_INVOKABLE void OnSendLogPressed() const;
 
 private:
     void Start() override

@@ -9,6 +9,25 @@ Item {
 
     required property DebugModeControllerLogic logic
 
+    component Tool: Pressable {
+        id: tool
+
+        width: 120
+        height: 40
+        minimumTarget: 0
+
+        Rectangle {
+            anchors.fill: parent
+            color: tool.pressed ? Theme.gold : Theme.card
+        }
+        Label {
+            anchors.centerIn: parent
+            key: tool.labelKey
+            size: 24
+            bold: true
+        }
+    }
+
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 4
@@ -27,25 +46,7 @@ Item {
                 color: Theme.onDark
             }
         }
-        Pressable {
-            id: shot
-            objectName: "shot"
-            width: 100
-            height: 40
-            minimumTarget: 0
-            labelKey: "DEVELOPER_SHOT"
-            onClicked: root.logic.OnShotPressed()
-
-            Rectangle {
-                anchors.fill: parent
-                color: shot.pressed ? Theme.gold : Theme.card
-            }
-            Label {
-                anchors.centerIn: parent
-                key: "DEVELOPER_SHOT"
-                size: 24
-                bold: true
-            }
-        }
+        Tool { objectName: "shot"; labelKey: "DEVELOPER_SHOT"; onClicked: root.logic.OnShotPressed() }
+        Tool { objectName: "sendLog"; labelKey: "DEVELOPER_SEND_LOG"; onClicked: root.logic.OnSendLogPressed() }
     }
 }

@@ -1,6 +1,7 @@
 #include "core/cloud/CloudAuthManager.h"
 #include "core/cloud/CloudManager.h"
 #include "core/cloud/CloudStorageManager.h"
+#include "handwriting/pen/StrokeLogManager.h"
 #include "menus/mycourse/links/DeepLinkManager.h"
 #include "tests/harness/HomeMoves.h"
 #include "tests/harness/servers/FaultyNetwork.h"
@@ -112,6 +113,18 @@ TEST_F(SharingTest, WhatFailsOfflineIsDoneAtTheNextStart)
     openLink(link);
     Answer(u"DOWNLOAD_CONFIRMATION"_s);
     Answer(u"DOWNLOAD_FAILED"_s);
+}
+
+TEST_F(SharingTest, ADeveloperSendsTheStrokeLog)
+{
+    Options.Config.IsReleaseMode = false;
+    Become(ProfileFolder);
+    QFile log(StrokeLogManager::GetStrokeLogFilePath());
+    ASSERT_TRUE(log.open(QFile::WriteOnly));
+    log.write("strokes");
+    log.close();
+    Tap(u"sendLog"_s);
+    EXPECT_TRUE(WaitUntil([&] { return !log.exists(); }));
 }
 
 TEST_F(MyCourseTest, AnEditReachesTheSharedFileAndTooFewQuestionsWithdrawIt)
