@@ -135,6 +135,9 @@ void LetterFrame::OnFrameStowed()
 
 void LetterFrame::EnableAnswerInput()
 {
+    // A dialog may have opened in the middle of a stroke, whose end the drawer then never saw.
+    if (!IsDrawingEnabled && !writer() && parts->drawer.IsDrawing())
+        parts->drawer.HandlePointer({}, false);
     AnswerInputFrame::EnableAnswerInput();
     if (!IsSubFrame())
         Log::Info(u"Ready to write:"_s + GetLetter());

@@ -31,6 +31,11 @@ void PathDrawer::HandlePointer(Vec2 position, bool isPressed)
 {
     if (isPressed && !position.IsFinite())
         return;
+    // A stroke that lost its input half way is not the writer's fault: it is taken back without a miss.
+    if (IsDrawing() && !listeners.Writing.IsDrawingEnabled()) {
+        resetCurrentDrawnPath();
+        setState(PenState::Held);
+    }
     const bool wasPressed = std::exchange(isPointerPressed, isPressed);
     if (!isPressed) {
         if (wasPressed && IsDrawing())

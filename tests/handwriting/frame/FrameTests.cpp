@@ -190,6 +190,26 @@ TEST_F(Frames, TakesATapShorterThanAFrameButNoneOnAButton)
     EXPECT_EQ(frame.GetPathDrawer().GetNumMisses(), 1);
 }
 
+TEST_F(Frames, AStrokeCutShortByADialogIsNoMiss)
+{
+    LetterFrame& frame = frames->Deploy(u"川"_s, {.Host = &screen});
+    const QPointF head = Camera::Instance().WorldToStage(frame.GetLetterPathChecker().GetCurrentStartPos());
+    Press(head);
+    Step();
+    ASSERT_TRUE(frame.GetPathDrawer().IsDrawing());
+
+    frame.DisableAnswerInput();
+    Release(head);
+    RunFor(0.1f);
+    frame.EnableAnswerInput();
+    RunFor(0.1f);
+    EXPECT_EQ(frame.GetPathDrawer().GetNumDrawnPaths(), 0);
+
+    WriteLetter(frame);
+    EXPECT_EQ(frame.GetPathDrawer().GetNumMisses(), 0);
+    EXPECT_THAT(screen.Results, ElementsAre(true));
+}
+
 TEST_F(Frames, IdlingInABattleBringsAHintEvenWithThePointerOverTheFrame)
 {
     LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen, .IsOnlineBattle = true});
