@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "menus/collection/CardViewerPanel.h"
 #include "menus/home/MainPanel.h"
 #include "menus/settings/SignInDialog.h"
 #include "ui/cards/KanjiDetailCard.h"
@@ -15,6 +16,7 @@ void WireKanjiCards()
     QObject::connect(card, &KanjiDetailCard::addedToLibrary, home, refreshLibrary);
     QObject::connect(card, &KanjiDetailCard::removedFromLibrary, home, refreshLibrary);
     QObject::connect(&KanjiDetailDisplay::Instance(), &KanjiDetailDisplay::addedToLibrary, home, refreshLibrary);
+    QObject::connect(&CardViewerPanel::Instance(), &CardViewerPanel::libraryChanged, home, refreshLibrary);
     QObject::connect(&KakuCommentEditDialog::Instance(), &KakuCommentEditDialog::signInRequested, home, [] {
         SignInDialog& signIn = SignInDialog::Instance();
         signIn.OnSignInWithIdSucceededHandler = [] { KakuCommentEditDialog::Instance().OnSignInWithIdSucceeded(); };

@@ -1,8 +1,17 @@
 #include "tests/harness/CardMoves.h"
 
+#include "core/settings/SettingManager.h"
+#include "tests/harness/HomeMoves.h"
 #include "tests/harness/Player.h"
 #include "tests/support/EngineTest.h"
 #include "ui/cards/KanjiDetailCard.h"
+
+void Player::FillLibrary(const QString& letters)
+{
+    UseSchoolGrades();
+    for (const QChar kanji : letters)
+        SettingManager::Instance().AddKanjiToMyLibrary(kanji);
+}
 
 void Player::OpenKanjiCard(const QString& kanji)
 {

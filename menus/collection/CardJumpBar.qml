@@ -1,0 +1,49 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tessaro.Engine
+import Tessaro.Ui
+
+// A strip with a button for each group of cards, which scrolls sideways when they do not all fit.
+ListView {
+    id: root
+
+    signal chosen(int row)
+
+    height: Theme.touchSize
+    orientation: ListView.Horizontal
+    leftMargin: Theme.gap
+    rightMargin: Theme.gap
+    spacing: Theme.gap / 2
+    clip: true
+
+    delegate: CardButton {
+        id: button
+
+        required property var modelData
+
+        objectName: "jump_" + modelData.name
+        width: Math.max(modelData.caption ? 126 : 176,
+                        (root.width - 2 * Theme.gap + root.spacing) / Math.max(root.count, 1) - root.spacing)
+        height: root.height - 16
+        radius: Theme.radiusSmall
+        enabled: modelData.row >= 0
+        opacity: enabled ? 1 : 0.35
+        label: modelData.caption || modelData.name
+        onClicked: root.chosen(modelData.row)
+
+        Picture {
+            anchors.fill: parent
+            anchors.margins: 12
+            source: button.modelData.captionImage
+        }
+        Label {
+            anchors.fill: parent
+            anchors.margins: 10
+            text: button.modelData.caption
+            bold: true
+            fit: true
+            color: Theme.indigo
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}
