@@ -56,6 +56,9 @@ void Panel::Hide()
     if (!IsReadyToGoBack || IsGoingBack)
         return;
     IsGoingBack = true;
+    // It would stay over the screen below, about which it says nothing.
+    if (tutorial && !tutorial->IsDestroyed())
+        tutorial->Destroy();
     Log::Info(u"Closing panel:"_s + objectName());
     if (prevPanel)
         prevPanel->setOnScreen(true, false);
