@@ -8,17 +8,38 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QTimer>
 
 namespace {
 /// Long enough to ride out a slow frame, short enough for a change of volume to be prompt.
 constexpr qint64 MUSIC_BUFFER_MICROSECONDS = 300'000;
 constexpr int MUSIC_FEED_MILLISECONDS = 30;
+
+/// Qt 6.4's sink handles events while it is destroyed, which must neither feed it nor run a frame inside the caller.
+void retire(std::unique_ptr<QAudioSink>& sink, QObject& owner)
+{
+    if (!sink)
+        return;
+    delete sink->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    sink->stop();
+    sink->setParent(&owner);
+    sink.release()->deleteLater();
+}
 } // namespace
 
 Audio::Audio(bool useDevice) : useDevice(useDevice) {}
 
-Audio::~Audio() = default;
+Audio::~Audio()
+{
+    if (!loop && effects.isEmpty())
+        return;
+    retire(sink, *this);
+    qDeleteAll(effects);
+    // At exit Qt 6.4 drops its link to the sound server while another thread may still be reading the answers to the
+    // streams' closing, which can crash. Let them arrive first.
+    QThread::msleep(100);
+}
 
 bool Audio::hasDevice() const
 {
@@ -50,7 +71,7 @@ void Audio::PlayMusic(const QString& path)
 void Audio::StopMusic()
 {
     music.clear();
-    sink.reset();
+    retire(sink, *this);
 }
 
 void Audio::SetMusicVolume(float volume)
@@ -64,7 +85,7 @@ void Audio::syncMusic()
 {
     if (music.isEmpty() || !hasDevice())
         return;
-    sink.reset();
+    retire(sink, *this);
     loop = std::make_unique<MusicLoop>(Resources::FilePath(music));
     if (!loop->isOpen()) {
         Log::Error(u"Cannot play "_s + music);
