@@ -2,12 +2,18 @@
 
 #include "core/media/SoundEffectManager.h"
 #include "core/settings/SettingManager.h"
+#include "ui/panels/PanelManager.h"
 
 ConfirmDialog::ConfirmDialog(QObject* parent) : Dialog(parent)
 {
     agreement->OnTurnedOnHandler = [] { SettingManager::Instance().SetPolicyAndTermsAgreedFlag(); };
     agreement->OnTurnedOffHandler = [] { SettingManager::Instance().ClearPolicyAndTermsAgreedFlag(); };
     connect(agreement, &SceneObject::changed, this, &SceneObject::changed);
+    // Left open under another panel it could not be answered, and no further question could be asked.
+    connect(&PanelManager::Instance(), &PanelManager::activePanelChanged, this, [this] {
+        if (IsOpen)
+            MoveTo(PanelManager::Instance().GetActivePanel());
+    });
 }
 
 void ConfirmDialog::Open()

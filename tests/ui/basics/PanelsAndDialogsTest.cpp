@@ -86,6 +86,17 @@ TEST_F(PanelsAndDialogs, AQuestionChainsToANoticeOnlyOnYes)
     }
 }
 
+TEST_F(PanelsAndDialogs, AQuestionStaysInReachWhenAPanelComesOverIt)
+{
+    bool wasAnswered = false;
+    confirm().Ask(u"Sure?"_s, [&] { wasAnswered = true; });
+    panels().CourseSelectPanel->Appear();
+    RunFor(1);
+    Tap(u"confirmYes"_s);
+    RunFor(1);
+    EXPECT_TRUE(wasAnswered);
+}
+
 TEST_F(PanelsAndDialogs, TheSliderUnlocksYesWithOneChimeAndLocksItAgain)
 {
     confirm().Ask(u"Erase?"_s, {}, ConfirmDialog::Type::Yes_No_Slider);
