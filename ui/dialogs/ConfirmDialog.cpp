@@ -19,8 +19,10 @@ ConfirmDialog::ConfirmDialog(QObject* parent) : Dialog(parent)
 void ConfirmDialog::Open()
 {
     Set(hasTerms, std::exchange(areTermsRequested, false));
-    if (hasTerms)
+    if (hasTerms) {
         agreement->SetOn(SettingManager::Instance().GetPolicyAndTermsAgreedFlag());
+        OnDialogOpenedHandler = {};
+    }
     Dialog::Open();
 }
 

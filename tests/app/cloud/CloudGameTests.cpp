@@ -3,6 +3,7 @@
 #include "core/cloud/CloudAuthManager.h"
 #include "core/cloud/CloudManager.h"
 #include "core/settings/SettingManager.h"
+#include "tests/harness/QuizMoves.h"
 #include "ui/panels/PanelManager.h"
 
 #include <QTcpServer>
@@ -51,10 +52,13 @@ TEST_F(CloudGame, AServerThatNeverAnswersHoldsNothingUp)
     EXPECT_FALSE(CloudManager::Instance().Client().Wire.IsIdle());
     EXPECT_EQ(PanelManager::Instance().GetActivePanel(), PanelManager::Instance().MainPanel);
 
-    SettingManager::Instance().AddCoins(50);
+    StartCourse(GradeCourse(Grade::Ten_N5, u"一二三山川"_s));
+    AnswerAll();
+    FinishCourse();
     RunFor(net::Connection::TIME_OUT + 1);
     EXPECT_TRUE(Logged.Has(u"Anonymous sign-in failed"_s));
     const int coins = SettingManager::Instance().GetNumCoins();
+    EXPECT_GT(coins, 0);
     Restart();
     EXPECT_EQ(SettingManager::Instance().GetNumCoins(), coins);
 }
