@@ -9,7 +9,17 @@
 
 namespace {
 
-using Field = std::variant<bool*, int*, QString*>;
+/// A number and the smallest value that makes sense for it.
+struct Number {
+    int* Value;
+    int Min;
+};
+
+// A question count of 0 would leave nothing to play; a rate or a rate difference of 0 is a fair test.
+constexpr int MIN_QUESTIONS = 1;
+constexpr int MIN_RATE = 0;
+
+using Field = std::variant<bool*, Number, QString*>;
 
 QHash<QString, Field> fieldsOf(Configuration& c)
 {
@@ -55,33 +65,34 @@ QHash<QString, Field> fieldsOf(Configuration& c)
         {u"Developer/IsPerfectBdMode"_s, &c.IsPerfectBdMode},
         {u"Developer/IsAnonymousKakuCommentPostEnabled"_s, &c.IsAnonymousKakuCommentPostEnabled},
         {u"Developer/OverwriteQuestionLetters"_s, &c.OverwriteQuestionLetters},
-        {u"Developer/OverwrittenMaxDiffRate"_s, &c.OverwrittenMaxDiffRate},
-        {u"Developer/OverwrittenMyRate"_s, &c.OverwrittenMyRate},
-        {u"Developer/NumOnlineQuestionToOverwrite"_s, &c.NumOnlineQuestionToOverwrite},
-        {u"Developer/NumTrainingQuestionToOverwrite"_s, &c.NumTrainingQuestionToOverwrite},
+        {u"Developer/OverwrittenMaxDiffRate"_s, Number{&c.OverwrittenMaxDiffRate, MIN_RATE}},
+        {u"Developer/OverwrittenMyRate"_s, Number{&c.OverwrittenMyRate, MIN_RATE}},
+        {u"Developer/NumOnlineQuestionToOverwrite"_s, Number{&c.NumOnlineQuestionToOverwrite, MIN_QUESTIONS}},
+        {u"Developer/NumTrainingQuestionToOverwrite"_s, Number{&c.NumTrainingQuestionToOverwrite, MIN_QUESTIONS}},
     };
 }
 
-bool assign(bool& field, const QString& text)
+bool assign(bool* field, const QString& text)
 {
     if (text != u"true" && text != u"false")
         return false;
-    field = text == u"true";
+    *field = text == u"true";
     return true;
 }
 
-bool assign(int& field, const QString& text)
+bool assign(Number field, const QString& text)
 {
-    const int number = text.toInt();
-    if (number < 1)
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (!isNumber || number < field.Min)
         return false;
-    field = number;
+    *field.Value = number;
     return true;
 }
 
-bool assign(QString& field, const QString& text)
+bool assign(QString* field, const QString& text)
 {
-    field = text;
+    *field = text;
     return true;
 }
 
@@ -108,7 +119,7 @@ void read(Configuration& configuration, const QString& path)
         const QString place = path + u':' + QString::number(lineNo);
         if (!line.contains(u'=') || !fields.contains(key))
             configuration.Problems << u"%1: unknown setting"_s.arg(place);
-        else if (!std::visit([&](auto* field) { return assign(*field, value); }, fields[key]))
+        else if (!std::visit([&](auto field) { return assign(field, value); }, fields[key]))
             configuration.Problems << u"%1: bad value for %2"_s.arg(place, key);
     }
 }

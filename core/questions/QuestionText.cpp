@@ -169,7 +169,13 @@ QString QuestionText::ExtractQuestionKanji(const QString& questionString, int bl
 
 QString QuestionText::ExtractCombinedBlankYomi(const QString& convertedQuestionString)
 {
-    return LetterUtils::ListToString(extract(convertedQuestionString, true, &Group::Yomi));
+    // Every blank counts: the conversion has already decided which kanji are asked.
+    QString yomi;
+    for (const Group& group : parse(convertedQuestionString).Groups) {
+        if (group.Type == Kind::Blank)
+            yomi += group.Yomi;
+    }
+    return yomi;
 }
 
 QString QuestionText::ConvertStringForQuestion(const QString& questionString, const QStringList& questionLetters,

@@ -20,7 +20,7 @@ public:
     static QStringList ExtractAllKanjiWithYomi(const QString& questionString);
     /// The kanji of one blank, counted from 0; of the last when there are fewer.
     static QString ExtractQuestionKanji(const QString& questionString, int blankIndex);
-    /// The answer to a reading question: the readings of all blanks, joined.
+    /// The answer to a reading question: the readings of all blanks, joined, whatever their grade.
     static QString ExtractCombinedBlankYomi(const QString& convertedQuestionString);
 
     /// The display form. The question letters become blanks; other kanji get furigana from `targetGrade` up, and also

@@ -70,12 +70,12 @@ TEST(MarkupTest, FormatCheckNamesEachFault)
         EXPECT_FALSE(Markup::CheckFormat(sentence).filter(fault).isEmpty()) << sentence.toStdString();
 }
 
-TEST_F(TextTest, ExtractionSkipsWhatIsInNoGrade)
+TEST_F(TextTest, ExtractionSkipsWhatIsInNoGradeButTheAnswerTakesEveryBlank)
 {
     const QString sentence = u"[日,にち](月,げつ){火,か}[薔,ば][水,すい]"_s;
     EXPECT_THAT(QuestionText::ExtractQuestionKanji(sentence), ElementsAre(u"日"_s, u"水"_s));
     EXPECT_EQ(QuestionText::ExtractAllKanjiWithYomi(sentence).join(u""), u"[日,にち](月,げつ)[水,すい]"_s);
-    EXPECT_EQ(QuestionText::ExtractCombinedBlankYomi(sentence), u"にちすい"_s);
+    EXPECT_EQ(QuestionText::ExtractCombinedBlankYomi(sentence), u"にちばすい"_s);
 }
 
 TEST_F(TextTest, BrokenGroupsStayTextAndNeverBecomeBlanks)

@@ -49,9 +49,15 @@ TEST_F(SettingsTest, DeveloperSwitchesWorkOnlyOutsideReleaseMode)
 TEST_F(SettingsTest, AConfigurationFileReportsItsMistakesAndKeepsTheRest)
 {
     const Configuration read =
-        Configured("[Features]\nIsReleaseMode = maybe\nTypo = 1\n[Links]\nStore = https://a.example/?x=1,2;y\n");
-    EXPECT_EQ(read.Problems.size(), 2);
+        Configured("[Features]\nIsReleaseMode = maybe\nTypo = 1\n[Links]\nStore = https://a.example/?x=1,2;y\n"
+                   "[Developer]\nOverwrittenMaxDiffRate = 0\nOverwrittenMyRate = -1\nNumOnlineQuestionToOverwrite = 0\n"
+                   "NumTrainingQuestionToOverwrite = 3x\n");
+    EXPECT_EQ(read.Problems.size(), 5);
     EXPECT_TRUE(read.IsReleaseMode);
+    EXPECT_EQ(read.OverwrittenMaxDiffRate, 0) << "a developer may ask for opponents of exactly the same rate";
+    EXPECT_EQ(read.OverwrittenMyRate, 1500);
+    EXPECT_EQ(read.NumOnlineQuestionToOverwrite, 10);
+    EXPECT_EQ(read.NumTrainingQuestionToOverwrite, 5);
     EXPECT_EQ(read.APP_STORE_LINK, u"https://a.example/?x=1,2;y"_s);
     EXPECT_EQ(Configuration::Load(u"no-such.ini"_s).Problems.size(), 1);
 }
