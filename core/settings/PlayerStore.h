@@ -20,8 +20,6 @@ public:
 signals:
     /// After `SetValue`, once the store's own reactions have run.
     void settingChanged(const QString& key, const QString& value);
-    /// The language was pushed to the texts; what was built in the old one must be dropped.
-    void languageApplied(Language language);
     /// The grade buttons are out of date: the kanji assignment or the player changed.
     void gradesChanged();
     /// The battle rooms must reconnect.

@@ -75,9 +75,7 @@ void SettingManager::SetValue(const QString& key, const QString& value)
 
 void SettingManager::ApplyCurrentLanguage()
 {
-    const Language language = GetCurrentLanguage();
-    MenuStringManager::Instance().SetMenuLanguage(language);
-    emit languageApplied(language);
+    MenuStringManager::Instance().SetMenuLanguage(GetCurrentLanguage());
 }
 
 bool SettingManager::IsPenOnlyMode()

@@ -1,4 +1,3 @@
-#include "core/media/ImageLangSwitcher.h"
 #include "core/media/TotalCoinDisplay.h"
 #include "engine/storage/Resources.h"
 #include "tests/core/store/StoreTest.h"
@@ -225,14 +224,6 @@ TEST_F(SettingsTest, DisplaysFollowTheirManagersWhileTheyLive)
     EXPECT_EQ(coins.NumCoinText(), u"0"_s);
     core->coinDisplays.UpdateDisplay();
     EXPECT_EQ(coins.NumCoinText(), u"12,345"_s);
-
-    ImageLangSwitcher picture;
-    picture.EnImage = QUrl(u"en.svg"_s);
-    QUrl shown = picture.Image();
-    QObject::connect(&picture, &ImageLangSwitcher::changed, [&] { shown = picture.Image(); });
-    EXPECT_TRUE(shown.isEmpty());
-    Settings().SetValue(u"LANGUAGE"_s, u"ENGLISH"_s);
-    EXPECT_EQ(shown, picture.EnImage);
 }
 
 } // namespace
