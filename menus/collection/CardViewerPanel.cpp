@@ -32,9 +32,11 @@ CardViewerPanel::CardViewerPanel() : Panel(u"CardViewerPanel"_s)
 void CardViewerPanel::OnPanelShowing()
 {
     const bool isStale = std::exchange(SettingManager::Instance().IsCardRecordRelatedDataUpdated, false);
+    // Only a changed library starts from the top; the kanji looked at last stays in sight otherwise.
+    if (isStale)
+        focusOn({});
     if (isStale || isShowingAllCards) {
         Set(isShowingAllCards, false);
-        focusOn({});
         ReLoadCards();
     }
     Panel::OnPanelShowing();

@@ -81,6 +81,8 @@ void MainPanel::Start()
     guides->Init();
     avatar->Setup();
     ShowAtOnce();
+    // It has no entrance of its own, yet it is visited like every other screen.
+    OnPanelShown();
     playOpeningShade();
 
     const int starts = settings.GetAppStartCounter();

@@ -139,9 +139,16 @@ TEST_F(Home, TheBackKeyClosesOneDialogAtATimeAndThenAsksBeforeLeaving)
     EXPECT_FALSE(MainPanel::Instance().IsAnyDialogOpened());
 }
 
-TEST_F(Home, EveryOtherScreenIsOneTapAway)
+TEST_F(Home, EveryOtherScreenIsOneTapAwayAndEachVisitCounts)
 {
+    QStringList visits;
+    Prepare = [&visits] {
+        QObject::connect(
+            &PanelManager::Instance(), &PanelManager::panelShown,
+            [&visits](const QString& name, int openCount) { visits << u"%1 %2"_s.arg(name).arg(openCount); });
+    };
     Boot();
+    EXPECT_THAT(visits, ElementsAre(u"MainPanel 1"_s));
     for (const QString& name : {u"HOME_CARDS"_s, u"HOME_RECORDS"_s, u"HOME_BATTLE_RECORDS"_s, u"HOME_TOOLS"_s,
                                 u"HOME_SETTINGS"_s, u"avatar"_s, u"shareApp"_s, u"INTRODUCTION"_s}) {
         Tap(name);
@@ -151,6 +158,8 @@ TEST_F(Home, EveryOtherScreenIsOneTapAway)
         PanelManager::Instance().GoToMainPanel();
         RunFor(0.8f);
     }
+    EXPECT_THAT(visits,
+                ElementsAre(u"MainPanel 1"_s, u"CardViewerPanel 1"_s, u"SettingPanel 1"_s, u"CourseSelectPanel 1"_s));
 }
 
 TEST_F(Home, TheTabAndThePageAreRemembered)
@@ -190,6 +199,50 @@ TEST_F(Home, MyCourseButtonsFollowTheirListAndShowTitlesAsTyped)
     MyCourseParamManager::Instance().DeleteMyCourseParam(fifth);
     EXPECT_EQ(TextOf(u"page"_s), u"1/1"_s);
     EXPECT_TRUE(IsVisible(u"myCourse_4"_s));
+}
+
+TEST_F(Home, AFullListOfMyCoursesPagesToItsEndsAndTakesNoMore)
+{
+    Boot();
+    Tap(u"HOME_TAB_MY_COURSES"_s);
+    for (int number = 1; number <= ParamTable::NUM_MAX_MY_COURSES; ++number)
+        addMyCourse({.CourseType = MyCourseType::ByKanjiSelection, .Title = u"c%1"_s.arg(number)});
+    RunFor(0.5f);
+    // The list follows the course added last.
+    EXPECT_EQ(TextOf(u"page"_s), u"25/25"_s);
+    EXPECT_TRUE(TextOf(u"myCourse_100/subCaption"_s).startsWith(u"c100"_s));
+    EXPECT_FALSE(Find(u"nextPage"_s).isEnabled());
+
+    for (int page = 24; page >= 1; --page) {
+        Tap(u"previousPage"_s);
+        ASSERT_EQ(TextOf(u"page"_s), u"%1/25"_s.arg(page));
+        ASSERT_TRUE(IsVisible(u"myCourse_%1"_s.arg(4 * page - 3))) << page;
+    }
+    RunFor(0.5f);
+    EXPECT_FALSE(Find(u"previousPage"_s).isEnabled());
+    EXPECT_FALSE(IsVisible(u"myCourse_5"_s));
+
+    Tap(u"HOME_ADD_MY_COURSE"_s);
+    EXPECT_TRUE(TextOf(u"confirmMessage"_s).contains(u"100"_s));
+    Tap(u"confirmYes"_s);
+    EXPECT_FALSE(IsVisible(u"MY_COURSE_BY_KANJI_SELECTION_TITLE"_s));
+
+    // The last course moves one place up, and the home screen shows the page it is now on.
+    Tap(u"nextPage"_s);
+    for (int page = 2; page < 25; ++page)
+        Tap(u"nextPage"_s);
+    Tap(u"myCourse_100"_s);
+    Tap(u"moveEarlier"_s);
+    EXPECT_EQ(TextOf(u"placeNumber"_s), u"No.99"_s);
+    EXPECT_TRUE(Find(u"moveLater"_s).isEnabled());
+    PressBack();
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf(u"page"_s), u"25/25"_s);
+    EXPECT_TRUE(TextOf(u"myCourse_99/subCaption"_s).startsWith(u"c100"_s));
+
+    Restart();
+    EXPECT_EQ(TextOf(u"page"_s), u"25/25"_s);
+    EXPECT_EQ(MyCourseParamManager::Instance().GetMaxMyCourseNo(), ParamTable::NUM_MAX_MY_COURSES);
 }
 
 TEST_F(Home, GradeButtonsFollowTheAssignmentAndTheLanguage)
