@@ -1,5 +1,4 @@
 #include "core/cloud/CloudStorageManager.h"
-#include "menus/mycourse/editors/MyCourseQuestionEntryEditMenuDialog.h"
 #include "menus/mycourse/links/DeepLinkManager.h"
 #include "tests/harness/MyCourseMoves.h"
 #include "tests/screens/ScreenTour.h"
@@ -44,14 +43,6 @@ TEST_F(ScreenTour, MyCourseSentenceEditor)
     Shoot(u"mycourse-sentence-selection"_s);
     Tap(u"MY_COURSE_EDIT_YOMI"_s);
     Shoot(u"mycourse-reading"_s);
-}
-
-TEST_F(ScreenTour, MyCourseQuestionMenu)
-{
-    Boot();
-    MyCourseQuestionEntryEditMenuDialog menu;
-    menu.Open();
-    Shoot(u"mycourse-question-menu"_s, 1);
 }
 
 TEST_F(ScreenTour, MyCourseHub)

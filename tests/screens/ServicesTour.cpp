@@ -1,15 +1,12 @@
 #include "engine/storage/Profile.h"
-#include "menus/services/developer/TextureTest.h"
 #include "menus/services/links/OfficialSnsDialog.h"
 #include "menus/services/links/OtherAppDialog.h"
 #include "menus/services/links/SpecificOtherAppDialog.h"
-#include "menus/services/reminders/NotificationAcceptGuideDialog.h"
 #include "menus/services/reminders/ReminderSettingDialog.h"
 #include "play/quiz/QuestionPanel.h"
 #include "play/share/ShareImageLoader.h"
 #include "tests/harness/QuizMoves.h"
 #include "tests/screens/ScreenTour.h"
-#include "ui/links/LinkButton.h"
 #include "ui/review/ReviewRequestManager.h"
 
 TEST_F(ScreenTour, ServicesDialogs)
@@ -25,10 +22,7 @@ TEST_F(ScreenTour, ServicesDialogs)
         RunFor(0.2f);
     };
 
-    auto* guide = new NotificationAcceptGuideDialog(&owner);
-    guide->NextDialog = &ReminderSettingDialog::Instance();
-    guide->Open();
-    shootAndClose(u"notification-guide"_s);
+    ReminderSettingDialog::Instance().Open();
     shootAndClose(u"reminder"_s);
 
     for (const QString& page : {u"support"_s, u"privacy"_s, u"terms"_s, u"kanji-selection"_s, u"question-creation"_s}) {
@@ -38,7 +32,7 @@ TEST_F(ScreenTour, ServicesDialogs)
     EXPECT_FALSE(Logged.Has(u"Cannot open"_s));
     (new OfficialSnsDialog(&owner))->Open();
     shootAndClose(u"guides"_s);
-    (new OtherAppDialog(&owner))->OpenAutomatically();
+    (new OtherAppDialog(&owner))->Open();
     shootAndClose(u"other-apps"_s);
     SpecificOtherAppDialog::Instance().Setup(SpecificOtherAppDialog::Type::Second);
     SpecificOtherAppDialog::Instance().Open();
@@ -85,15 +79,4 @@ TEST_F(ScreenTour, ServicesDeveloperTools)
     Options.Config.IsReleaseMode = false;
     Boot();
     Shoot(u"services-developer-mode"_s);
-
-    SceneObject owner;
-    auto* texture = new TextureTest(u"Papers/Marble.svg"_s, &owner);
-    texture->SetTextureScale({2, 3});
-    for (SceneObject* object :
-         std::initializer_list<SceneObject*>{texture, new LinkButton(u"https://example.org"_s, &owner)}) {
-        object->SetSortingLayer(SortingLayer::Dialogs);
-        object->BringToFront();
-        Stage::Instance().Show(object);
-    }
-    Shoot(u"services-texture-and-link"_s);
 }

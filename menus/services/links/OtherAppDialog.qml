@@ -15,11 +15,4 @@ Dialog {
         entries: root.logic.Entries
         onChosen: address => root.logic.OpenStoreUrl(address)
     }
-    CheckBox {
-        objectName: "noMoreSuggest"
-        width: parent.width
-        visible: root.logic.IsUnasked
-        logic: root.logic.NoMoreSuggestCheckBox
-        key: "OTHER_APP_NO_MORE"
-    }
 }

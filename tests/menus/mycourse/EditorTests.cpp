@@ -1,5 +1,4 @@
 #include "menus/home/FriendBattleDialog.h"
-#include "menus/mycourse/editors/MyCourseQuestionEntryEditMenuDialog.h"
 #include "menus/mycourse/sentence/EditableLetterLayoutPlate.h"
 #include "menus/mycourse/sentence/SentenceMerge.h"
 #include "play/quiz/QuestionPanel.h"
@@ -199,20 +198,6 @@ TEST_F(MyCourseTest, TheHubMovesCopiesAndDeletes)
     EXPECT_EQ(titles(), u"BAA"_s);
     TapAll(u"HOME_TAB_MY_COURSES HOME_ADD_MY_COURSE"_s);
     EXPECT_FALSE(Find(u"MY_COURSE_KIND_LIBRARY"_s).isEnabled());
-}
-
-TEST_F(MyCourseTest, TheQuestionMenuReportsItsChoiceAndCancellingReportsNothing)
-{
-    Boot();
-    QStringList events;
-    MyCourseQuestionEntryEditMenuDialog menu;
-    menu.Setup([&] { events << u"edit"_s; }, [&] { events << u"delete"_s; });
-    menu.OnDialogClosedHandler = [&] { events << u"closed"_s; };
-    menu.Open();
-    TapAll(u"MY_COURSE_EDIT MY_COURSE_DELETE CANCEL"_s);
-    RunFor(1);
-    EXPECT_FALSE(menu.IsActive());
-    EXPECT_THAT(events, ElementsAre(u"edit"_s, u"delete"_s));
 }
 
 TEST_F(MyCourseTest, TheHubStartsBattlesOnItsCourse)
