@@ -71,14 +71,27 @@ private:
             accounts.Delete(caller);
             break;
         case Operation::TreeWrite: writeTree(); break;
-        case Operation::DocumentMerge: documents.Merge(caller, path, body[key::FIELDS].toMap()); break;
+        case Operation::DocumentMerge: documents.Merge(caller, path, mapAt(key::FIELDS)); break;
         case Operation::DocumentDelete: documents.Delete(caller, path); break;
-        case Operation::FilePut: files.Put(caller, path, body[key::CONTENT].toByteArray()); break;
+        case Operation::FilePut: files.Put(caller, path, bytesAt(key::CONTENT)); break;
         case Operation::FileDelete: files.Delete(caller, path); break;
         case Operation::EventAppend: appendEvent(); break;
         default: throw Refusal(ErrorCode::BadRequest, "There is no such operation");
         }
         return {};
+    }
+
+    /// A value of the wrong type is refused rather than read as an empty one, which would be obeyed.
+    QCborMap mapAt(QLatin1String name) const
+    {
+        RequireWellFormed(body[name].isMap(), "A map is missing from the request");
+        return body[name].toMap();
+    }
+
+    QByteArray bytesAt(QLatin1String name) const
+    {
+        RequireWellFormed(body[name].isByteArray(), "Bytes are missing from the request");
+        return body[name].toByteArray();
     }
 
     QCborMap getTree()
@@ -117,7 +130,7 @@ private:
         RequireWellFormed(!name.isEmpty() && !name.contains(QChar::Null) && job.Request.Body.size() <= MAX_EVENT_BYTES,
                           "The event is malformed");
         QJsonObject parameters;
-        for (const auto& [parameter, value] : body[key::FIELDS].toMap()) {
+        for (const auto& [parameter, value] : body.contains(key::FIELDS) ? mapAt(key::FIELDS) : QCborMap()) {
             RequireWellFormed(parameter.isString() && (value.isString() || value.isInteger() || value.isDouble()),
                               "An event's parameters are texts and numbers");
             parameters.insert(parameter.toString(), value.toJsonValue());

@@ -198,7 +198,10 @@ TEST_P(Storage, EveryPathAgainstOwnerOtherUserAndNoLogin)
     for (const auto& rule : rules) {
         const auto check = [&](Operation operation, Who allowed) {
             SCOPED_TRACE(rule.Path.toStdString() + ", operation " + std::to_string(static_cast<int>(operation)));
-            const QCborMap body{{key::PATH, rule.Path}, {key::ENTRIES, QCborArray()}, {key::FIELDS, QCborMap()}};
+            const QCborMap body{{key::PATH, rule.Path},
+                                {key::ENTRIES, QCborArray()},
+                                {key::FIELDS, QCborMap()},
+                                {key::CONTENT, QByteArray()}};
             EXPECT_TRUE(stranger.Ask(operation, body).FailedWith(ErrorCode::Unauthenticated));
             for (const auto& [client, isAllowed] : {std::pair(&ben, allowed == AnyUser), {&aki, allowed != Nobody}}) {
                 const Result<QCborMap> answer = client->Ask(operation, body);

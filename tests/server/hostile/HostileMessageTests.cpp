@@ -19,7 +19,7 @@ protected:
     {
         const QCborMap login = *ask(Operation::SignInAnonymously, {{key::ATTEMPT, QString(43, u'a')}});
         token = login[key::TOKEN].toString();
-        const QString uid = login[key::UID].toString();
+        uid = login[key::UID].toString();
         const QString board = u"LeaderBoard_S/"_s + uid;
         const QString file = u"MyCourses/%1/1ABCDEF0.tsro"_s.arg(uid);
         const QDateTime date({2026, 4, 15}, {12, 0});
@@ -121,6 +121,7 @@ protected:
     QTemporaryDir folder;
     server::Server server{{.Database = folder.filePath(u"db"_s), .Workers = 0}};
     QString token;
+    QString uid;
     QList<std::pair<Operation, QCborMap>> requests;
     std::mt19937 random{7}; // NOLINT(cert-msc*): the same run every time
 };
@@ -148,6 +149,34 @@ TEST_F(HostileMessages, NeverCrashTheServerOrReachTheDatabaseAsErrors)
     }
     EXPECT_GT(served, 2000) << "The messages must get past the door to test anything";
     EXPECT_TRUE(ask(Operation::Me, {}));
+}
+
+TEST_F(HostileMessages, AValueOfTheWrongTypeIsRefusedAndChangesNothing)
+{
+    const QString file = u"MyCourses/%1/1ABCDEF0.tsro"_s.arg(uid);
+    const QString board = u"LeaderBoard_S/"_s + uid;
+    const QString post = u"KakuComments/山/Posts/"_s + uid;
+    ASSERT_TRUE(ask(Operation::FilePut, {{key::PATH, file}, {key::CONTENT, QByteArray("{}")}}));
+    ASSERT_TRUE(
+        ask(Operation::DocumentMerge, {{key::PATH, board}, {key::FIELDS, QCborMap{{u"PlayerName"_s, u"Aki"_s}}}}));
+
+    const struct {
+        Operation Kind;
+        QCborMap Body;
+    } spoiled[] = {
+        {Operation::FilePut, {{key::PATH, file}, {key::CONTENT, u"{}"_s}}},
+        {Operation::FilePut, {{key::PATH, file}}},
+        {Operation::DocumentMerge, {{key::PATH, board}, {key::FIELDS, QCborArray{u"PlayerName"_s, u"Ben"_s}}}},
+        {Operation::DocumentMerge, {{key::PATH, post}}},
+        {Operation::EventAppend, {{key::NAME, u"e"_s}, {key::FIELDS, u"n=1"_s}}},
+    };
+    for (const auto& [kind, body] : spoiled)
+        EXPECT_TRUE(ask(kind, body).FailedWith(ErrorCode::BadRequest)) << static_cast<int>(kind);
+
+    EXPECT_EQ(ask(Operation::FileGet, {{key::PATH, file}})->value(key::CONTENT), QByteArray("{}"));
+    EXPECT_EQ(ask(Operation::DocumentGet, {{key::PATH, board}})->value(key::FIELDS).toMap(),
+              (QCborMap{{u"PlayerName"_s, u"Aki"_s}}));
+    EXPECT_FALSE(ask(Operation::DocumentGet, {{key::PATH, post}})->contains(key::FIELDS));
 }
 
 } // namespace
