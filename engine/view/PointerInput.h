@@ -8,10 +8,13 @@
 #include <span>
 #include <vector>
 
+/// What the pointer is. A touch screen's finger may also be a hand resting on it.
+enum class PointerKind { Mouse, Stylus, Finger };
+
 struct PointerSample {
     Vec2 Position;
     bool IsDown = false;
-    bool IsStylus = false;
+    PointerKind Kind = PointerKind::Mouse;
 };
 
 class PointerInput : public Service<PointerInput> {
@@ -21,7 +24,7 @@ public:
     /// The state at the start of this frame.
     Vec2 Position() const { return current.Position; }
     bool IsDown() const { return current.IsDown; }
-    bool IsStylus() const { return current.IsStylus; }
+    PointerKind Kind() const { return current.Kind; }
 
     void Add(const PointerSample& sample) { arriving.push_back(sample); }
     void BeginFrame()

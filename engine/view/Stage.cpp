@@ -146,9 +146,9 @@ bool Stage::eventFilter(QObject* /*watched*/, QEvent* event)
 
 void Stage::trackPointer(const QPointerEvent& event)
 {
-    const auto add = [this](const QEventPoint& point, bool isDown, bool isStylus) {
+    const auto add = [this](const QEventPoint& point, bool isDown, PointerKind kind) {
         const Vec2 world = Camera::Instance().StageToWorld(root->mapFromScene(point.scenePosition()));
-        PointerInput::Instance().Add({world, isDown, isStylus});
+        PointerInput::Instance().Add({world, isDown, kind});
     };
     const bool isRealMouse = event.deviceType() == QInputDevice::DeviceType::Mouse ||
                              event.deviceType() == QInputDevice::DeviceType::TouchPad;
@@ -162,11 +162,11 @@ void Stage::trackPointer(const QPointerEvent& event)
     case QEvent::MouseButtonRelease:
         // Qt repeats unclaimed touch and stylus events as mouse events.
         if (isRealMouse)
-            add(event.points().first(), isButtonDown(), false);
+            add(event.points().first(), isButtonDown(), PointerKind::Mouse);
         break;
     case QEvent::TabletPress:
     case QEvent::TabletMove:
-    case QEvent::TabletRelease: add(event.points().first(), isButtonDown(), true); break;
+    case QEvent::TabletRelease: add(event.points().first(), isButtonDown(), PointerKind::Stylus); break;
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
@@ -177,12 +177,12 @@ void Stage::trackPointer(const QPointerEvent& event)
                 continue;
             if (point.state() == QEventPoint::Released)
                 trackedFinger.reset();
-            add(point, trackedFinger.has_value(), false);
+            add(point, trackedFinger.has_value(), PointerKind::Finger);
         }
         break;
     case QEvent::TouchCancel:
         trackedFinger.reset();
-        PointerInput::Instance().Add({PointerInput::Instance().Position(), false, false});
+        PointerInput::Instance().Add({PointerInput::Instance().Position(), false, PointerKind::Finger});
         break;
     default: break;
     }

@@ -82,7 +82,9 @@ public:
     DrawSurface* Surface() const { return surface; }
 
     bool IsDrawingEnabled = false;
+    /// Only a stylus or a mouse writes: fingers are ignored.
     bool IsPenOnlyMode = false;
+    /// A stylus has been put down on the frame.
     bool IsPenDetected = false;
     float MainFrameWidthPhys = 1;
     Vec2 DrawingModePositionPhys;

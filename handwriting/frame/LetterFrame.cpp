@@ -188,21 +188,28 @@ void LetterFrame::Update(float seconds)
 
     const PointerInput& pointer = PointerInput::Instance();
     if (pointer.FrameSamples().empty())
-        handlePointer(pointer.Position(), pointer.IsDown());
+        handlePointer({pointer.Position(), pointer.IsDown(), pointer.Kind()});
     for (const PointerSample& sample : pointer.FrameSamples()) {
         // A sample may finish the letter, and the screen then takes the input away.
         if (IsDrawingEnabled && !IsDestroyed())
-            handlePointer(sample.Position, sample.IsDown);
+            handlePointer(sample);
     }
 }
 
-void LetterFrame::handlePointer(Vec2 position, bool isDown)
+void LetterFrame::handlePointer(const PointerSample& sample)
 {
-    if (isDown && !wasPointerDown)
-        countPress();
+    const auto [position, isDown, kind] = sample;
+    if (isDown && !wasPointerDown) {
+        IsPenDetected = IsPenDetected || kind == PointerKind::Stylus;
+        if (kind == PointerKind::Finger)
+            countPress();
+    }
     wasPointerDown = isDown;
 
-    const bool isWriting = isDown && IsMouseInDraggableZone(position, true) && !IsMouseCloseToAnyButton(position);
+    // With a pen in hand, a finger on the screen is the hand that holds it.
+    const bool isIgnored = IsPenOnlyMode && kind == PointerKind::Finger;
+    const bool isWriting =
+        isDown && !isIgnored && IsMouseInDraggableZone(position, true) && !IsMouseCloseToAnyButton(position);
     if (isWriting) {
         elapsedTimeSinceLastInput = 0;
         emit gazeMoved((position - GetPosition()) / (MainFrameWidthPhys / 2));

@@ -8,6 +8,8 @@
 #include "handwriting/ink/StrokeTracer.h"
 #include "handwriting/pen/PathDrawer.h"
 
+struct PointerSample;
+
 class LetterFrame : public AnswerInputFrame {
     Q_OBJECT
     QML_NAMED_ELEMENT(LetterFrameLogic)
@@ -51,7 +53,7 @@ public:
     /// On the hint, erase or bookmark button at the corners, or on a floating stranger.
     bool IsMouseCloseToAnyButton(Vec2 position);
 
-    /// Set at the 3rd, 4th, 9th, 14th … press; the screen clears it.
+    /// Set at the 3rd, 4th, 9th, 14th … press of a finger; the screen clears it.
     bool IsContinuousTouchDetected = false;
 
 signals:
@@ -69,7 +71,7 @@ private:
 
     InkPlacement inkPlacement();
     FrameWriter* writer() const;
-    void handlePointer(Vec2 position, bool isDown);
+    void handlePointer(const PointerSample& sample);
     void countPress();
 
     std::unique_ptr<Parts> parts;

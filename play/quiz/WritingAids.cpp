@@ -2,6 +2,7 @@
 
 #include "core/MenuStringManager.h"
 #include "core/settings/SettingManager.h"
+#include "engine/view/PointerInput.h"
 #include "handwriting/pen/PathDrawer.h"
 #include "play/quiz/CourseRules.h"
 #include "play/quiz/QuestionPanel.h"
@@ -145,6 +146,9 @@ void WritingAids::Update(float /*seconds*/)
     if (!frame)
         return;
     updateEraseButton();
+    // Not in the middle of a stroke, which the question would cut short.
+    if (PointerInput::Instance().IsDown())
+        return;
     if (frame->IsPenOnlyMode && std::exchange(frame->IsContinuousTouchDetected, false))
         suggestPenOnlyMode(false);
     else if (!frame->IsPenOnlyMode && frame->IsPenDetected && !std::exchange(isTurnOnPenOnlyModeSuggested, true))

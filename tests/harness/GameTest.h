@@ -11,6 +11,7 @@ class GameTest : public testing::Test, public Game {
 protected:
     void TearDown() override
     {
+        UsePointer(PointerKind::Mouse);
         Shutdown();
         EXPECT_TRUE(Logged.QmlWarnings.isEmpty()) << Logged.QmlWarnings.join(u'\n').toStdString();
         EXPECT_TRUE(MissingTextKeys.isEmpty()) << "No text for " << MissingTextKeys.join(u' ').toStdString();

@@ -7,12 +7,18 @@
 #include <QQuickWindow>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
+#include <QtTest/qtesttouch.h>
 
 namespace Player {
 
 namespace {
 
 constexpr float PATIENCE_SECONDS = 10;
+
+PointerKind pointerKind = PointerKind::Mouse;
+bool isPressed = false;
+/// Made on first use, and kept by Qt.
+QPointingDevice* touchScreen = nullptr;
 
 QQuickItem& stage()
 {
@@ -99,6 +105,32 @@ void sendMouse(QEvent::Type type, QPointF position, Qt::MouseButtons buttons)
     qt_handleMouseEvent(window, local, window->mapToGlobal(local), buttons,
                         type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type, {},
                         static_cast<int>(FrameClock::Instance().Milliseconds()) + 1);
+}
+
+void sendStylus(QEvent::Type type, QPointF position, Qt::MouseButtons buttons)
+{
+    const QPointingDevice stylus(u"stylus"_s, 1, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
+                                 QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 1);
+    QQuickWindow* window = Stage::Instance().Window();
+    const QPointF local = stage().mapToScene(position);
+    QTabletEvent event(type, &stylus, local, window->mapToGlobal(local), buttons ? 0.5 : 0, 0, 0, 0, 0, 0, {},
+                       type == QEvent::TabletMove ? Qt::NoButton : Qt::LeftButton, buttons);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+void sendFinger(QEventPoint::State state, QPointF position)
+{
+    if (!touchScreen)
+        touchScreen = QTest::createTouchDevice();
+    QQuickWindow* window = Stage::Instance().Window();
+    const QPoint local = stage().mapToScene(position).toPoint();
+    QTest::QTouchEventSequence touch = QTest::touchEvent(window, touchScreen);
+    if (state == QEventPoint::Pressed)
+        touch.press(0, local, window);
+    else if (state == QEventPoint::Updated)
+        touch.move(0, local, window);
+    else
+        touch.release(0, local, window);
 }
 
 void tapWhenReady(const QString& name, const std::function<QQuickItem*()>& reachable)
@@ -216,19 +248,41 @@ QPointF CenterOf(const QString& name)
     return centerOf(Find(name));
 }
 
+void UsePointer(PointerKind kind)
+{
+    pointerKind = kind;
+}
+
 void Press(QPointF position)
 {
-    sendMouse(QEvent::MouseButtonPress, position, Qt::LeftButton);
+    isPressed = true;
+    if (pointerKind == PointerKind::Stylus)
+        sendStylus(QEvent::TabletPress, position, Qt::LeftButton);
+    else if (pointerKind == PointerKind::Finger)
+        sendFinger(QEventPoint::Pressed, position);
+    else
+        sendMouse(QEvent::MouseButtonPress, position, Qt::LeftButton);
 }
 
 void MoveTo(QPointF position)
 {
-    sendMouse(QEvent::MouseMove, position, QGuiApplication::mouseButtons());
+    if (pointerKind == PointerKind::Stylus)
+        sendStylus(QEvent::TabletMove, position, isPressed ? Qt::LeftButton : Qt::NoButton);
+    else if (pointerKind == PointerKind::Finger)
+        sendFinger(QEventPoint::Updated, position);
+    else
+        sendMouse(QEvent::MouseMove, position, QGuiApplication::mouseButtons());
 }
 
 void Release(QPointF position)
 {
-    sendMouse(QEvent::MouseButtonRelease, position, Qt::NoButton);
+    isPressed = false;
+    if (pointerKind == PointerKind::Stylus)
+        sendStylus(QEvent::TabletRelease, position, Qt::NoButton);
+    else if (pointerKind == PointerKind::Finger)
+        sendFinger(QEventPoint::Released, position);
+    else
+        sendMouse(QEvent::MouseButtonRelease, position, Qt::NoButton);
 }
 
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)

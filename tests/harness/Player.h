@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Vec2.h"
+#include "engine/view/PointerInput.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -30,6 +31,8 @@ void TapAt(QPointF position);
 void Drag(QPointF from, QPointF to, float seconds = 0.3f);
 QPointF CenterOf(const QString& name);
 
+/// What presses, moves and releases from now on: the mouse unless a test says otherwise.
+void UsePointer(PointerKind kind);
 /// Single pointer events; no time passes.
 void Press(QPointF position);
 void MoveTo(QPointF position);

@@ -1,3 +1,4 @@
+#include "core/MenuStringManager.h"
 #include "core/kanji/KanjiGradeManager.h"
 #include "core/settings/SettingManager.h"
 #include "handwriting/pen/PathDrawer.h"
@@ -7,6 +8,7 @@
 #include "tests/harness/Handwriting.h"
 #include "tests/harness/HomeMoves.h"
 #include "tests/harness/QuizMoves.h"
+#include "ui/dialogs/ConfirmDialogManager.h"
 #include "ui/panels/PanelManager.h"
 
 #include <QQuickItem>
@@ -192,6 +194,39 @@ TEST_F(Quiz, NothingIsWrittenThroughADialogAndTheEraserStartsTheLetterOver)
     EXPECT_GT(frame.GetPathDrawer().GetNumDrawnPaths(), 0);
     Tap(u"erase"_s);
     EXPECT_EQ(frame.GetPathDrawer().GetNumDrawnPaths(), 0);
+}
+
+TEST_F(Quiz, AStylusIsOfferedToWriteAloneOnceAndFingersAskToBeLetBackIn)
+{
+    const auto numDrawn = [](LetterFrame& frame) { return frame.GetPathDrawer().GetNumDrawnPaths(); };
+    const auto answer = [](const QString& yes) {
+        UsePointer(PointerKind::Mouse);
+        EXPECT_TRUE(Sees(UiText(yes)));
+        Tap(u"confirmYes"_s);
+        RunFor(0.5f);
+    };
+    StartCourse(GradeCourse(Grade::Ten_N5, u"三"_s));
+    LetterFrame& frame = FindOpenFrame();
+    UsePointer(PointerKind::Stylus);
+    WriteNextKaku(frame);
+    EXPECT_EQ(numDrawn(frame), 1);
+    answer(u"TURN_ON_PEN_ONLY_MODE_SUGGESTION"_s);
+    EXPECT_TRUE(settings().IsPenOnlyMode());
+
+    UsePointer(PointerKind::Finger);
+    for (int press = 0; press < 3; ++press)
+        WriteNextKaku(frame);
+    EXPECT_EQ(numDrawn(frame), 1);
+    answer(u"TURN_OFF_PEN_ONLY_MODE_SUGGESTION"_s);
+    EXPECT_FALSE(settings().IsPenOnlyMode());
+    UsePointer(PointerKind::Finger);
+    WriteNextKaku(frame);
+    EXPECT_EQ(numDrawn(frame), 2);
+
+    UsePointer(PointerKind::Stylus);
+    WriteNextKaku(frame);
+    RunFor(0.5f);
+    EXPECT_FALSE(ConfirmDialogManager::Instance().ConfirmDialog.IsActive());
 }
 
 TEST_F(Quiz, RefreshCyclesFromTheFirstSentence)
