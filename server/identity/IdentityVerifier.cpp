@@ -13,6 +13,8 @@ namespace {
 constexpr std::chrono::hours KEY_LIFETIME{1};
 constexpr std::chrono::seconds FETCH_INTERVAL{10};
 constexpr int FETCH_TIME_OUT_MS = 8000;
+/// Anybody may ask before signing in, so what waits for a slow issuer must stay small.
+constexpr size_t MAX_WAITING = 256;
 
 } // namespace
 
@@ -39,16 +41,20 @@ void IdentityVerifier::Verify(const QString& provider, const QString& idToken, c
         return;
     }
     Issuer& issuer = issuers.at(provider);
+    const bool isFetching = !issuer.Waiting.empty();
+    const bool needsKeys = issuer.KeysExpire.hasExpired() || !issuer.Keys.contains(KeyIdOf(idToken));
+    const bool waits = needsKeys && (isFetching || issuer.MayFetchAgain.hasExpired());
+    if (waits && issuer.Waiting.size() == MAX_WAITING) {
+        onDone(net::Error{net::ErrorCode::Unavailable, QStringLiteral("Too many sign-ins wait for the issuer")});
+        return;
+    }
     const auto check = [&issuer, idToken, nonce, onDone = std::move(onDone)] {
         if (issuer.Keys.isEmpty())
             onDone(net::Error{net::ErrorCode::Unavailable, QStringLiteral("The issuer's keys cannot be fetched")});
         else
             onDone(CheckIdToken(idToken, issuer.Keys, issuer.Settings, nonce));
     };
-
-    const bool isFetching = !issuer.Waiting.empty();
-    const bool needsKeys = issuer.KeysExpire.hasExpired() || !issuer.Keys.contains(KeyIdOf(idToken));
-    if (!needsKeys || (!isFetching && !issuer.MayFetchAgain.hasExpired())) {
+    if (!waits) {
         check();
         return;
     }

@@ -3,9 +3,11 @@
 #include "net/protocol/Message.h"
 #include "net/protocol/RoomTypes.h"
 #include "server/Server.h"
+#include "server/identity/IdentityVerifier.h"
 #include "tests/support/EngineTest.h"
 
 #include <QCborArray>
+#include <QDeadlineTimer>
 #include <QLoggingCategory>
 
 using namespace net;
@@ -177,6 +179,24 @@ TEST_F(HostileMessages, AValueOfTheWrongTypeIsRefusedAndChangesNothing)
     EXPECT_EQ(ask(Operation::DocumentGet, {{key::PATH, board}})->value(key::FIELDS).toMap(),
               (QCborMap{{u"PlayerName"_s, u"Aki"_s}}));
     EXPECT_FALSE(ask(Operation::DocumentGet, {{key::PATH, post}})->contains(key::FIELDS));
+}
+
+TEST(IdentityVerifier, KeepsFewSignInsWaitingForAnIssuerThatIsSlowToAnswer)
+{
+    // Nothing listens there, so the keys never come; anybody may keep asking meanwhile.
+    server::IdentityVerifier verifier({{u"google"_s, {u"https://127.0.0.1:9"_s, u"game"_s}}});
+    constexpr int ASKED = 2000;
+    int answered = 0;
+    for (int i = 0; i < ASKED; ++i) {
+        verifier.Verify(u"google"_s, u"a.b.c"_s, u"nonce"_s, [&](const Result<server::Identity>& identity) {
+            EXPECT_TRUE(identity.FailedWith(ErrorCode::Unavailable));
+            ++answered;
+        });
+    }
+    EXPECT_GT(answered, ASKED / 2) << "Most are turned away at once";
+    for (const QDeadlineTimer deadline(10'000); answered < ASKED && !deadline.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(answered, ASKED) << "The rest are answered once the issuer is given up on";
 }
 
 } // namespace
