@@ -3,6 +3,7 @@
 #include "core/MenuStringManager.h"
 #include "core/kanji/LetterUtils.h"
 #include "core/kanji/YomiganaManager.h"
+#include "core/questions/Markup.h"
 #include "engine/view/Stage.h"
 #include "menus/mycourse/MyCourseActions.h"
 #include "menus/mycourse/editors/MyCourseQuestionEntryOverviewDialog.h"
@@ -28,9 +29,11 @@ void MyCourseQuestionEntryEditDialog::OnQuestionTextSubmitted(const QString& tex
 {
     if (text == plate->PlainText())
         return;
+    // A caret would be read as a break between words, which the plate shows as nothing.
+    const QString typed = LetterUtils::ReplaceProhibitedCharsWithZenkaku(text).replace(Markup::WORD_DELIMITER, u'＾');
     const QString accepted = LetterUtils::CheckMultiLineLength(
-        LetterUtils::ReplaceProhibitedCharsWithZenkaku(text), ParamTable::NumMaxLettersInMyQuestionLine,
-        ParamTable::NumMaxLinesInMyQuestion, [](int letters, int lines) {
+        typed, ParamTable::NumMaxLettersInMyQuestionLine, ParamTable::NumMaxLinesInMyQuestion,
+        [](int letters, int lines) {
             ConfirmDialogManager::Instance().OpenMultiLineLengthWarningDialog(letters, lines);
         });
     const QString markup = isAutoYomiInputMode ? YomiganaManager::Instance().ConvertToStringWithYomigana(accepted, {})

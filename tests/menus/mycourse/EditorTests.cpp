@@ -41,7 +41,7 @@ TEST_F(MyCourseTest, NoMoveRetypingOrCancelLosesBlanksAndReadings)
     Fill(u"yomi"_s, u"ニチヨウx"_s);
     Answer(u"YOMI_LETTER_TYPE_WARNING"_s);
     TapAll(u"yomiOk sentenceEditor/moveLater"_s);
-    FillLines(u"sentence"_s, u"今日は日曜日[|"_s);
+    FillLines(u"sentence"_s, u"今日は日曜日[|^"_s);
     PressBack();
     Answer(u"DISCARD_CONFIRMATION"_s, u"confirmNo"_s);
     TapAll(u"questionOk courseCancel"_s);
@@ -49,7 +49,7 @@ TEST_F(MyCourseTest, NoMoveRetypingOrCancelLosesBlanksAndReadings)
     Tap(u"courseOk"_s);
     const QStringList edited = SentencesOf(Stored()[0]);
     EXPECT_EQ(edited[0], FIVE_SENTENCES[0]);
-    EXPECT_TRUE(edited[1].endsWith(u"は(日,ニチ)(曜,ヨウ)[日,び]［｜") && !edited[1].first(12).contains(u'['))
+    EXPECT_TRUE(edited[1].endsWith(u"は(日,ニチ)(曜,ヨウ)[日,び]［｜＾") && !edited[1].first(12).contains(u'['))
         << edited[1].toStdString();
 
     TapAll(u"MY_COURSE_EDIT question1 deleteQuestion confirmYes courseCancel"_s);
