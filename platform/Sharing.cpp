@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QImage>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -34,23 +33,7 @@ void Sharing::CopyText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-bool Sharing::CopyPicture(const QString& path)
-{
-    const QImage picture(path);
-    if (!picture.isNull())
-        QGuiApplication::clipboard()->setImage(picture);
-    return !picture.isNull();
-}
-
 std::optional<QString> Sharing::SaveText(const QString& text)
 {
     return save(text.toUtf8(), QStandardPaths::DocumentsLocation, u"txt"_s);
-}
-
-std::optional<QString> Sharing::SavePicture(const QString& path)
-{
-    QFile picture(path);
-    if (!picture.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return save(picture.readAll(), QStandardPaths::PicturesLocation, QFileInfo(path).suffix());
 }

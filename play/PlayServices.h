@@ -5,11 +5,9 @@
 #include "play/battle/BattleRoomManager.h"
 #include "play/opponent/identity/BdnManager.h"
 #include "play/quiz/QuestionPanel.h"
-#include "play/share/ShareImageLoader.h"
 
 struct PlayServices {
     BdnManager bdnManager;
     BattleRoomManager battleRoom{CloudManager::Instance().Rooms()};
     QuestionPanel questionPanel;
-    ShareImageLoader shareImage;
 };

@@ -67,11 +67,6 @@ void AnalyticsManager::RecordVideoShare()
     send(u"video_share"_s);
 }
 
-void AnalyticsManager::RecordImageShare()
-{
-    send(u"social_share"_s, {{u"share_type"_s, u"image"_s}});
-}
-
 void AnalyticsManager::RecordReminderClick()
 {
     send(u"push_notification"_s, {{u"clicked"_s, u"clicked"_s}});

@@ -17,7 +17,6 @@ public:
     void RecordScreenVisit(const QString& panelName, int openCount);
     void RecordShare();
     void RecordVideoShare();
-    void RecordImageShare();
     void RecordReminderClick();
     void RecordRateResponse(const QString& result);
     void RecordLeaderBoardOpen(LeaderBoardRecordType recordType);

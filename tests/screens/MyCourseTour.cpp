@@ -81,11 +81,7 @@ TEST_F(ScreenTour, MyCourseHub)
 TEST_F(ScreenTour, ShareSheet)
 {
     Boot();
-    const QString picture = ProfileFolder.filePath(u"picture.png"_s);
     RunFor(2);
-    Picture().save(picture);
-    ShareSheet::Instance().SharePicture(u"Tessaro"_s, picture);
-    Shoot(u"share-picture"_s);
     ShareSheet::Instance().ShareText(u"Tessaro"_s, u"Tessaro -書いて、おぼえる。-"_s);
     Tap(u"SHARE_SHEET_SAVE"_s);
     Shoot(u"share-text"_s);

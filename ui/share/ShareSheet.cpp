@@ -7,19 +7,6 @@
 void ShareSheet::ShareText(const QString& title, const QString& sharedText, Handler onClosed)
 {
     text = sharedText;
-    picturePath.clear();
-    show(title, std::move(onClosed));
-}
-
-void ShareSheet::SharePicture(const QString& title, const QString& filePath, Handler onClosed)
-{
-    text.clear();
-    picturePath = filePath;
-    show(title, std::move(onClosed));
-}
-
-void ShareSheet::show(const QString& title, Handler onClosed)
-{
     subject = title;
     status.clear();
     target.clear();
@@ -30,16 +17,13 @@ void ShareSheet::show(const QString& title, Handler onClosed)
 
 void ShareSheet::Copy()
 {
-    if (picturePath.isEmpty())
-        Sharing::CopyText(text);
-    report(picturePath.isEmpty() || Sharing::CopyPicture(picturePath), u"clipboard"_s,
-           UiText(u"COPIED_TO_CLIPBOARD"_s));
+    Sharing::CopyText(text);
+    report(true, u"clipboard"_s, UiText(u"COPIED_TO_CLIPBOARD"_s));
 }
 
 void ShareSheet::Save()
 {
-    const std::optional<QString> path =
-        picturePath.isEmpty() ? Sharing::SaveText(text) : Sharing::SavePicture(picturePath);
+    const std::optional<QString> path = Sharing::SaveText(text);
     report(path.has_value(), u"file"_s, UiText(u"SHARE_SHEET_SAVED"_s, path.value_or(QString())));
 }
 

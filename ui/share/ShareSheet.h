@@ -1,10 +1,8 @@
-/// Shows a text or a picture that the player wants to pass on, and copies or saves it.
+/// Shows a text that the player wants to pass on, and copies or saves it.
 #pragma once
 
 #include "engine/Service.h"
 #include "ui/dialogs/Dialog.h"
-
-#include <QUrl>
 
 class ShareSheet : public Dialog, public Service<ShareSheet> {
     Q_OBJECT
@@ -12,28 +10,22 @@ class ShareSheet : public Dialog, public Service<ShareSheet> {
     QML_UNCREATABLE("")
     Q_PROPERTY(QString Subject MEMBER subject NOTIFY changed)
     Q_PROPERTY(QString Text MEMBER text NOTIFY changed)
-    Q_PROPERTY(QUrl Picture READ Picture NOTIFY changed)
     Q_PROPERTY(QString Status MEMBER status NOTIFY changed)
     Q_PROPERTY(bool HasFailed MEMBER hasFailed NOTIFY changed)
 
 public:
-    /// These open the sheet. `onClosed` runs once it has gone, and its result has been logged.
+    /// Opens the sheet. `onClosed` runs once it has gone, and its result has been logged.
     void ShareText(const QString& title, const QString& sharedText, Handler onClosed = {});
-    void SharePicture(const QString& title, const QString& filePath, Handler onClosed = {});
 
     Q_INVOKABLE void Copy();
     Q_INVOKABLE void Save();
     void OnDialogClosed() override;
 
-    QUrl Picture() const { return QUrl::fromLocalFile(picturePath); }
-
 private:
-    void show(const QString& title, Handler onClosed);
     void report(bool hasSucceeded, const QString& usedTarget, const QString& message);
 
     QString subject;
     QString text;
-    QString picturePath;
     QString status;
     bool hasFailed = false;
     /// Where the content last went; empty while it has gone nowhere.

@@ -13,7 +13,7 @@ Dialog {
 
     Rectangle {
         width: parent.width
-        height: (root.logic.Text ? words.height : picture.height) + 2 * Theme.gap
+        height: words.height + 2 * Theme.gap
         radius: Theme.radius
         color: Theme.ground
 
@@ -26,17 +26,6 @@ Dialog {
             wrapMode: Text.Wrap
             maximumLineCount: 12
             elide: Text.ElideRight
-        }
-        Image {
-            id: picture
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.gap
-            height: Math.min(width * implicitHeight / Math.max(implicitWidth, 1), root.maxContentHeight - 360)
-            source: root.logic.Picture
-            // A new picture may have the last one's name.
-            cache: false
-            mipmap: true
-            fillMode: Image.PreserveAspectFit
         }
     }
     Label {
