@@ -4,19 +4,20 @@
 #include "menus/home/MainPanel.h"
 #include "play/quiz/QuestionPanel.h"
 #include "tests/harness/HomeMoves.h"
+#include "tests/harness/MyCourseMoves.h"
 #include "tests/harness/Player.h"
 #include "tests/support/EngineTest.h"
 #include "ui/panels/PanelManager.h"
 
 namespace Player {
 
-void UseShortBattles(Configuration& config, const QString& letters)
+void UseShortBattles(Configuration& config, const QString& letters, int numQuestions)
 {
     config.IsReleaseMode = false;
     config.IsQuickMode = true;
-    config.IsOverwriteQuestionLetterMode = true;
+    config.IsOverwriteQuestionLetterMode = !letters.isEmpty();
     config.OverwriteQuestionLetters = letters;
-    config.NumOnlineQuestionToOverwrite = static_cast<int>(letters.size());
+    config.NumOnlineQuestionToOverwrite = letters.isEmpty() ? numQuestions : static_cast<int>(letters.size());
 }
 
 void StartRandomBattle()
@@ -33,6 +34,19 @@ void StartFriendBattle(const QString& keyword)
 {
     OpenGrade(BattleCourse().Grade);
     Tap(u"FRIEND_BATTLE"_s);
+    Fill(u"keywordField"_s, keyword);
+    Tap(u"FRIEND_BATTLE_START"_s);
+}
+
+void StartMyCourseFriendBattle(const QString& keyword, bool hasCourse)
+{
+    if (hasCourse) {
+        OpenMyCourse(1);
+        Tap(u"myCourseHub/FRIEND_BATTLE"_s);
+    } else {
+        Tap(u"HOME_TAB_MY_COURSES"_s);
+        Tap(u"myCourseFriendBattle"_s);
+    }
     Fill(u"keywordField"_s, keyword);
     Tap(u"FRIEND_BATTLE_START"_s);
 }

@@ -8,12 +8,16 @@
 
 namespace Player {
 
-/// Before the game boots: one question for each of these letters, and the messages between them cut short.
-void UseShortBattles(Configuration& config, const QString& letters);
+/// Before the game boots: one question for each of these letters, and the messages between them cut short. With no
+/// letters, the course's own, as many questions as `numQuestions`.
+void UseShortBattles(Configuration& config, const QString& letters, int numQuestions = 0);
 
 // From the home screen.
 void StartRandomBattle();
 void StartFriendBattle(const QString& keyword);
+/// On the player's first own course, from its hub. Without a course of one's own, from the button beside the courses,
+/// which can only join a friend who has one.
+void StartMyCourseFriendBattle(const QString& keyword, bool hasCourse);
 
 /// Writes whatever is asked, a stroke at a time, until `isDone`. Throws when that takes longer than any battle.
 void WriteUntil(const std::function<bool()>& isDone, float speed = WRITING_SPEED);

@@ -71,11 +71,10 @@ struct Match {
 
 class WholeBattleTest : public DuelTest, public testing::WithParamInterface<Match> {};
 
-TEST_P(WholeBattleTest, BothAgreeOnEveryScoreAndTheWinnerAndSeeEachOthersInk)
+/// Haru, the faster, won every question of the battle, and each saw the other write.
+void expectSameBattleOnBothSides(const QJsonObject& harus, const QJsonObject& mios, int numQuestions)
 {
-    const auto [harus, mios] = battle(GetParam().Orders);
-
-    ASSERT_EQ(harus[u"mine"].toArray().size(), GetParam().NumQuestions);
+    ASSERT_EQ(harus[u"mine"].toArray().size(), numQuestions);
     EXPECT_EQ(harus[u"mine"], mios[u"theirs"]);
     EXPECT_EQ(harus[u"theirs"], mios[u"mine"]);
     EXPECT_EQ(harus[u"opponent"].toString(), u"Mio"_s);
@@ -83,9 +82,16 @@ TEST_P(WholeBattleTest, BothAgreeOnEveryScoreAndTheWinnerAndSeeEachOthersInk)
     EXPECT_EQ(harus[u"ending"].toString(), u"You win!"_s);
     EXPECT_EQ(mios[u"ending"].toString(), u"You lose"_s);
     for (const QJsonObject& seen : {harus, mios}) {
-        EXPECT_EQ(seen[u"questionsWithInk"].toInt(), GetParam().NumQuestions);
+        EXPECT_EQ(seen[u"questionsWithInk"].toInt(), numQuestions);
         EXPECT_FALSE(seen[u"mine"].toArray().contains(0));
     }
+}
+
+TEST_P(WholeBattleTest, BothAgreeOnEveryScoreAndTheWinnerAndSeeEachOthersInk)
+{
+    const auto [harus, mios] = battle(GetParam().Orders);
+
+    expectSameBattleOnBothSides(harus, mios, GetParam().NumQuestions);
     // Mio, the loser, was also the last to leave the result.
     EXPECT_EQ(recordIn(harus), u"1-0"_s);
     EXPECT_EQ(recordIn(mios), u"0-1"_s);
@@ -105,6 +111,54 @@ INSTANTIATE_TEST_SUITE_P(, WholeBattleTest, testing::ValuesIn(MATCHES),
                          [](const auto& match) { return match.param.Name; });
 
 const QJsonObject SHORT{{u"letters"_s, THREE_LETTERS}};
+
+struct MyCourseMatch {
+    const char* Name;
+    /// Empty when Mio has no course, and so joins from the button beside the courses.
+    QString MiosLetters;
+    /// The master's own letters come first, then as many of the guest's as there is room for.
+    QString LettersAsked;
+};
+
+class MyCourseBattleTest : public DuelTest, public testing::WithParamInterface<MyCourseMatch> {};
+
+/// Each letter once, in the order of the code table.
+QString sorted(QString letters)
+{
+    letters.remove(u'|');
+    std::ranges::sort(letters);
+    return letters;
+}
+
+TEST_P(MyCourseBattleTest, IsPosedFromBothCoursesAndBooksNoRecord)
+{
+    const QJsonObject both{{u"keyword"_s, u"もり"_s}, {u"questions"_s, 7}};
+    const auto [harus, mios] = battle(both, {{u"myCourse"_s, u"山川木月一"_s}, {u"title"_s, u"Rivers"_s}},
+                                      {{u"myCourse"_s, GetParam().MiosLetters}, {u"title"_s, u"Hills"_s}});
+
+    const QString expected = GetParam().LettersAsked;
+    expectSameBattleOnBothSides(harus, mios, static_cast<int>(expected.size()));
+    EXPECT_EQ(harus[u"asked"], mios[u"asked"]);
+    EXPECT_EQ(sorted(harus[u"asked"].toString()), sorted(expected));
+    // Each sees the other's title beside their own.
+    EXPECT_THAT(mios[u"subtitle"].toString().toStdString(), testing::HasSubstr("Rivers"));
+    if (!GetParam().MiosLetters.isEmpty()) {
+        EXPECT_THAT(harus[u"subtitle"].toString().toStdString(), testing::HasSubstr("Hills"));
+    }
+    // Courses of one's own have no record.
+    for (const QJsonObject& seen : {harus, mios}) {
+        EXPECT_EQ(recordIn(seen), u"0-0"_s);
+        EXPECT_EQ(seen[u"rate"].toInt(), 1500);
+    }
+}
+
+const MyCourseMatch MY_COURSE_MATCHES[] = {
+    {"JoinedFromTheHomeScreen", {}, u"山川木月一"_s},
+    {"BothFromTheirHubs", u"火水金土日"_s, u"山川木月一火水"_s},
+};
+
+INSTANTIATE_TEST_SUITE_P(, MyCourseBattleTest, testing::ValuesIn(MY_COURSE_MATCHES),
+                         [](const auto& match) { return match.param.Name; });
 
 TEST_F(DuelTest, AMasterKilledInQuestionTwoLosesAndNobodyWins)
 {

@@ -2,10 +2,13 @@
 // Its only argument is a JSON object of instructions: see `play`.
 
 #include "core/cloud/CloudAuthManager.h"
+#include "core/questions/QuestionText.h"
 #include "core/settings/SettingManager.h"
 #include "play/battle/BattleRoomManager.h"
+#include "play/quiz/QuestionPanel.h"
 #include "tests/harness/BattleMoves.h"
 #include "tests/harness/Game.h"
+#include "tests/harness/MyCourseMoves.h"
 #include "tests/harness/Player.h"
 #include "tests/play/battle/player/Lockstep.h"
 #include "tests/play/battle/player/SlowNetwork.h"
@@ -37,11 +40,25 @@ QJsonArray scoresOf(Side side)
     return scores;
 }
 
+/// The blanks of each question, as in "山|川木".
+QString lettersAsked()
+{
+    QStringList asked;
+    for (int questionNo = 1; questionNo <= CurrentQuestionNo(); ++questionNo) {
+        const QuestionEntry entry =
+            BattleRoomManager::Instance().Questions().GetOnlineQuestionEntries(questionNo).value(0);
+        asked.append(QuestionText::ExtractQuestionKanji(entry.ConvertedQuestionString).join(QString()));
+    }
+    return asked.join(u'|');
+}
+
 QJsonObject battle(const QJsonObject& orders)
 {
     // Two who look for a room in the same instant would each make their own.
     RunFor(static_cast<float>(orders[u"wait"].toDouble()));
-    if (orders.contains(u"keyword"))
+    if (orders.contains(u"myCourse"))
+        StartMyCourseFriendBattle(orders[u"keyword"].toString(), !orders[u"myCourse"].toString().isEmpty());
+    else if (orders.contains(u"keyword"))
         StartFriendBattle(orders[u"keyword"].toString());
     else
         StartRandomBattle();
@@ -64,7 +81,9 @@ QJsonObject battle(const QJsonObject& orders)
     const BattleRoomManager& room = BattleRoomManager::Instance();
     QJsonObject seen{{u"mine"_s, scoresOf(MY_SIDE)},
                      {u"theirs"_s, scoresOf(OPPONENTS_SIDE)},
+                     {u"asked"_s, lettersAsked()},
                      {u"opponent"_s, room.GetOpponent().NickName},
+                     {u"subtitle"_s, QuestionPanel::Instance().Caption->property("SubTitle").toString()},
                      {u"questionsWithInk"_s, inkByQuestion.size()}};
     if (IsBattleResultOpen()) {
         seen[u"ending"] = TextOf(u"battleVerdict"_s);
@@ -88,9 +107,15 @@ QJsonObject play(const QJsonObject& orders)
         orders.contains(u"delay") ? Slowed(server, static_cast<float>(orders[u"delay"].toDouble())) : server;
     if (orders.contains(u"letters"))
         UseShortBattles(game.Options.Config, orders[u"letters"].toString());
+    // A course of one's own brings its own letters.
+    const QString ownCourse = orders[u"myCourse"].toString();
+    if (orders.contains(u"myCourse"))
+        UseShortBattles(game.Options.Config, {}, orders[u"questions"].toInt());
     game.Prepare = [&] { SettingManager::Instance().SetActivePlayerName(orders[u"name"].toString()); };
     game.Boot();
     require(WaitUntil([] { return CloudAuthManager::Instance().IsSignedIn(); }), "The sign-in failed");
+    if (!ownCourse.isEmpty())
+        AddKanjiCourse(orders[u"title"].toString(), ownCourse);
 
     QJsonObject seen;
     if (!orders[u"onlyLook"].toBool()) {
