@@ -46,9 +46,7 @@ void CorrectCircle::SetCenterOffset(float relativeWidth, Vec2 relativeOffset)
 
 void CorrectCircle::Show(bool isDummy, bool isQuick)
 {
-    if (!HasLost)
-        SoundEffectManager::Instance().PlaySoundEffect(IsOpponents ? SoundEffect::CorrectOpponent
-                                                                   : SoundEffect::Correct);
+    SoundEffectManager::Instance().PlaySoundEffect(IsOpponents ? SoundEffect::CorrectOpponent : SoundEffect::Correct);
     const CircleClip clip = !isDummy ? FULL : isQuick ? DUMMY_QUICK : DUMMY;
     brushWidth = clip.BrushWidth;
     sweep = 0;

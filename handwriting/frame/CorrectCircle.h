@@ -22,8 +22,6 @@ public:
 
     Handler OnCircleShownHandler;
     bool IsOpponents = false;
-    /// The circle of a player who has lost is silent.
-    bool HasLost = false;
 
 private:
     void Draw(Drawing& drawing) const override;

@@ -1,9 +1,11 @@
 #include "play/quiz/QuestionPanel.h"
 
 #include "core/MenuStringManager.h"
+#include "core/ParamTable.h"
 #include "core/media/BgmManager.h"
 #include "core/media/TotalCoinDisplayManager.h"
 #include "core/settings/SettingManager.h"
+#include "handwriting/pen/StrokeLogManager.h"
 #include "play/battle/sequence/BattleMode.h"
 #include "play/quiz/CourseRules.h"
 #include "play/quiz/TrainingMode.h"
@@ -92,6 +94,9 @@ void QuestionPanel::OnPanelShowing()
     if (CourseSource* source = Source())
         source->ClearScheduledCourse();
     TotalCoinDisplayManager::Instance().UpdateDisplay();
+    // A developer who has rebuilt the strokes table sees the computer write with it in the next course.
+    if (!ParamTable::Instance().IsReleaseMode)
+        StrokeLogManager::Instance().Reload();
 
     Loader.Initialize();
     Layouter.Setup(IsBattle() ? FrameLayoutType::BATTLE : FrameLayoutType::SINGLE_WITH_STRANGER,

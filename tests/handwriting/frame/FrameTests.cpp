@@ -344,18 +344,19 @@ TEST_F(Frames, AGuideGoesByItselfOrAtATap)
     EXPECT_TRUE(guide.IsAlreadyShown);
 }
 
-TEST_F(Frames, TheCircleOfALoserIsSilentButStillEnds)
+TEST_F(Frames, EachSidesCircleHasItsOwnSoundAndEnds)
 {
-    CorrectCircle circle(nullptr);
     int ends = 0;
-    circle.OnCircleShownHandler = [&] { ++ends; };
-    circle.IsOpponents = true;
-    for (const bool hasLost : {false, true}) {
-        circle.HasLost = hasLost;
-        circle.Show(hasLost, true);
+    for (const bool isOpponents : {false, true}) {
+        CorrectCircle circle(nullptr);
+        circle.OnCircleShownHandler = [&] { ++ends; };
+        circle.IsOpponents = isOpponents;
+        circle.Show(isOpponents, true);
         EXPECT_TRUE(circle.IsShowing());
         RunFor(1);
+        EXPECT_FALSE(circle.IsShowing());
     }
     EXPECT_EQ(ends, 2);
-    EXPECT_THAT(PlayedSounds.filter(u"Correct"_s), ElementsAre(u"Sounds/CorrectOpponent.wav"_s));
+    EXPECT_THAT(PlayedSounds.filter(u"Correct"_s),
+                ElementsAre(u"Sounds/Correct.wav"_s, u"Sounds/CorrectOpponent.wav"_s));
 }
