@@ -199,17 +199,19 @@ void LetterFrame::Update(float seconds)
 void LetterFrame::handlePointer(const PointerSample& sample)
 {
     const auto [position, isDown, kind] = sample;
-    if (isDown && !wasPointerDown) {
+    // A hand may rest on the screen while the stylus writes, so their samples come mixed.
+    bool& wasDown = kind == PointerKind::Finger ? wasFingerDown : wasPointerDown;
+    if (isDown && !wasDown) {
         IsPenDetected = IsPenDetected || kind == PointerKind::Stylus;
         if (kind == PointerKind::Finger)
             countPress();
     }
-    wasPointerDown = isDown;
+    wasDown = isDown;
 
-    // With a pen in hand, a finger on the screen is the hand that holds it.
-    const bool isIgnored = IsPenOnlyMode && kind == PointerKind::Finger;
-    const bool isWriting =
-        isDown && !isIgnored && IsMouseInDraggableZone(position, true) && !IsMouseCloseToAnyButton(position);
+    // With a pen in hand, a finger on the screen is the hand that holds it: it neither writes nor ends a stroke.
+    if (IsPenOnlyMode && kind == PointerKind::Finger)
+        return;
+    const bool isWriting = isDown && IsMouseInDraggableZone(position, true) && !IsMouseCloseToAnyButton(position);
     if (isWriting) {
         elapsedTimeSinceLastInput = 0;
         emit gazeMoved((position - GetPosition()) / (MainFrameWidthPhys / 2));

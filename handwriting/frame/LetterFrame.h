@@ -81,5 +81,6 @@ private:
     float elapsedTimeSinceLastInput = 0;
     int touchDetectionCount = 0;
     bool wasPointerDown = false;
+    bool wasFingerDown = false;
     bool isGazing = false;
 };

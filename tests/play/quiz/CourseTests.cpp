@@ -229,6 +229,34 @@ TEST_F(Quiz, AStylusIsOfferedToWriteAloneOnceAndFingersAskToBeLetBackIn)
     EXPECT_FALSE(ConfirmDialogManager::Instance().ConfirmDialog.IsActive());
 }
 
+TEST_F(Quiz, AHandRestingOnTheScreenDoesNotCutAStylusStrokeShort)
+{
+    settings().TurnOnPenOnlyMode();
+    StartCourse(GradeCourse(Grade::Ten_N5, u"三"_s));
+    LetterFrame& frame = FindOpenFrame();
+    const auto onStage = [&frame](Vec2 position) {
+        return Camera::Instance().WorldToStage(frame.GetPosition() + position * frame.MainFrameWidthPhys);
+    };
+    const QPointF palm = onStage({0.4f, -0.45f});
+    UsePointer(PointerKind::Finger);
+    Press(palm);
+    const std::vector<Vec2> pen = PointerPositions(NextStroke(frame), WRITING_SPEED);
+    for (size_t i = 0; i < pen.size(); ++i) {
+        UsePointer(PointerKind::Stylus);
+        i == 0 ? Press(onStage(pen[i])) : MoveTo(onStage(pen[i]));
+        UsePointer(PointerKind::Finger);
+        MoveTo(palm + QPointF(static_cast<qreal>(i % 2), 0));
+        Step();
+    }
+    UsePointer(PointerKind::Stylus);
+    Release(onStage(pen.back()));
+    Step();
+    EXPECT_EQ(frame.GetPathDrawer().GetNumDrawnPaths(), 1);
+    EXPECT_EQ(frame.GetPathDrawer().GetNumMisses(), 0);
+    UsePointer(PointerKind::Finger);
+    Release(palm);
+}
+
 TEST_F(Quiz, RefreshCyclesFromTheFirstSentence)
 {
     StartCourse(GradeCourse(Grade::Ten_N5, u"山"_s));
