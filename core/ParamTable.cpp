@@ -1,6 +1,5 @@
 #include "core/ParamTable.h"
 
-#include "core/records/CourseParam.h"
 #include "core/settings/SettingManager.h"
 #include "engine/Log.h"
 
@@ -75,7 +74,6 @@ constexpr std::array CLASSIFICATIONS{Classification::None, Classification::ByGra
 
 // By member value.
 using Names = std::initializer_list<QStringView>;
-constexpr Names POSE_ORDERS{u"RANDOM", u"SEQUENTIAL"};
 constexpr Names POSE_PRIORITIES{u"QUESTION_PRIORITY_ALL", u"QUESTION_PRIORITY_NEW", u"QUESTION_PRIORITY_WEAK",
                                 u"QUESTION_PRIORITY_NEW_WEAK"};
 constexpr Names ENTRY_TYPES{u"DEFAULT",      u"RAW",         u"HINT",        u"ERASER",
@@ -189,11 +187,6 @@ bool ParamTable::IsTabletLayout() const
     return mode == u"LAYOUT_AUTO" ? isTablet : mode == u"LAYOUT_TABLET";
 }
 
-CourseParam ParamTable::GetDefaultCourseParam()
-{
-    return {};
-}
-
 Grade ParamTable::GetUpmostGrade()
 {
     return GetUpmostGrade(currentAssignment());
@@ -233,11 +226,6 @@ int ParamTable::GradeToInt(Grade grade)
 Grade ParamTable::IntToGrade(int number)
 {
     return number >= 1 && number <= GradeToInt(Grade::OverTwo) ? static_cast<Grade>(number - 1) : Grade::Ten_N5;
-}
-
-int ParamTable::GetGradeDiff(Grade a, Grade b)
-{
-    return std::abs(GradeToInt(a) - GradeToInt(b));
 }
 
 Grade ParamTable::StringToGrade(const QString& memberName)
@@ -352,16 +340,6 @@ QString ParamTable::GetVersionKey()
     return QString::number(QCoreApplication::applicationVersion().section(u'.', 0, 0).toInt());
 }
 
-QString ParamTable::MyCoursePoseOrderToString(MyCoursePoseOrder order)
-{
-    return nameOf(POSE_ORDERS, order);
-}
-
-MyCoursePoseOrder ParamTable::StringToMyCoursePoseOrder(const QString& text)
-{
-    return valueOf(POSE_ORDERS, text, MyCoursePoseOrder::Random);
-}
-
 QString ParamTable::MyCoursePosePriorityToString(MyCoursePosePriority priority)
 {
     return nameOf(POSE_PRIORITIES, priority);
@@ -414,18 +392,6 @@ QColor ParamTable::AvatarPartTypeToColor(AvatarPartColor color)
 {
     const auto index = static_cast<size_t>(color);
     return index < AVATAR_PALETTE.size() ? QColor(AVATAR_PALETTE[index]) : QColor(Qt::white);
-}
-
-QString ParamTable::ColorToString(const QColor& color)
-{
-    return u"%1,%2,%3,%4"_s.arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
-}
-
-QColor ParamTable::StringToColor(const QString& text)
-{
-    const QStringList parts = text.split(u',');
-    const auto component = [&](int i) { return std::clamp(parts.value(i).toInt(), 0, 255); };
-    return {component(0), component(1), component(2), component(3)};
 }
 
 QString ParamTable::GetCommaStrFromNumber(int number)

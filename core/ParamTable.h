@@ -12,8 +12,6 @@
 #include <QList>
 #include <QSize>
 
-struct CourseParam;
-
 class ParamTable : public Service<ParamTable>, public Configuration {
 public:
     explicit ParamTable(Configuration configuration = Configuration::Load());
@@ -90,8 +88,6 @@ public:
     void DetectTablet(QSize pixels, float dpi);
     bool IsTabletLayout() const;
 
-    static CourseParam GetDefaultCourseParam();
-
     // Conversions never fail: input outside their tables gives a neutral value. Those that take no
     // `KanjiAssignment` where a twin does use the player's current one.
 
@@ -104,7 +100,6 @@ public:
     static QList<Grade> GetGradesFromGradeGroup(GradeGroup group);
     static int GradeToInt(Grade grade);
     static Grade IntToGrade(int number);
-    static int GetGradeDiff(Grade a, Grade b);
     static Grade StringToGrade(const QString& memberName);
     static QString GradeToMemberName(Grade grade);
     static QString GradeToKey(Grade grade);
@@ -132,8 +127,6 @@ public:
     /// The game's major version: only players on the same one meet in battle.
     static QString GetVersionKey();
 
-    static QString MyCoursePoseOrderToString(MyCoursePoseOrder order);
-    static MyCoursePoseOrder StringToMyCoursePoseOrder(const QString& text);
     static QString MyCoursePosePriorityToString(MyCoursePosePriority priority);
     static MyCoursePosePriority StringToMyCoursePosePriority(const QString& text);
     static QString QuestionEntryTypeToString(QuestionEntryType type);
@@ -147,9 +140,6 @@ public:
     static QList<AvatarPartCategory> GetAvatarPartCategories();
     static QString AvatarPartCategoryToString(AvatarPartCategory category);
     static QColor AvatarPartTypeToColor(AvatarPartColor color);
-    /// "red,green,blue,alpha", each 0 to 255.
-    static QString ColorToString(const QColor& color);
-    static QColor StringToColor(const QString& text);
 
     /// 1234567 gives "1,234,567".
     static QString GetCommaStrFromNumber(int number);

@@ -121,11 +121,6 @@ const AvatarPartTypeEntry* AvatarPartManager::GetActiveAvatarPartType(AvatarPart
     return activeAvatarPartTypes.value(category);
 }
 
-AvatarPartColor AvatarPartManager::GetActiveAvatarPartColor(AvatarPartCategory category) const
-{
-    return activeAvatarPartColors.value(category);
-}
-
 int AvatarPartManager::GetCurrentEntryIndex(AvatarPartCategory category) const
 {
     const AvatarPartTypeEntry* entry = GetActiveAvatarPartType(category);

@@ -25,7 +25,6 @@ public:
     void LoadAvatarPartsAndColors();
     /// Null when the stored part is not in the catalogue.
     const AvatarPartTypeEntry* GetActiveAvatarPartType(AvatarPartCategory category) const;
-    AvatarPartColor GetActiveAvatarPartColor(AvatarPartCategory category) const;
     const AvatarPartMap& GetActiveAvatarPartTypes() const { return activeAvatarPartTypes; }
     const AvatarColorMap& GetActiveAvatarPartColors() const { return activeAvatarPartColors; }
     /// The active part's row in the whole catalogue, or -1.

@@ -257,11 +257,6 @@ QString CheckMultiLineLength(const QString& text, int maxLineLength, int maxLine
     return lines.join(tag);
 }
 
-QString RemoveProhibitedChars(QString text)
-{
-    return RemoveLetters(std::move(text), PROHIBITED_TO_ZENKAKU.From);
-}
-
 QString ReplaceProhibitedCharsWithZenkaku(QString text)
 {
     return convertString(std::move(text), PROHIBITED_TO_ZENKAKU);
@@ -287,17 +282,6 @@ QString ListToString(const QStringList& letters)
 bool IsLetterContainedInList(QStringView letter, const QStringList& list)
 {
     return !letter.isEmpty() && std::ranges::any_of(list, [&](const QString& item) { return item.contains(letter); });
-}
-
-QString SerializeKanjiList(const QStringList& kanji)
-{
-    const auto first = std::ranges::find_if_not(kanji, &QString::isEmpty);
-    return QStringList(first, kanji.end()).join(u',');
-}
-
-QStringList DeserializeKanjiList(const QString& serialized)
-{
-    return serialized.split(u',');
 }
 
 } // namespace LetterUtils

@@ -54,7 +54,6 @@ QString CheckLineLength(const QString& text, int maxLineLength, const std::funct
 QString CheckMultiLineLength(const QString& text, int maxLineLength, int maxLines,
                              const std::function<void(int, int)>& onOverflow = {});
 
-QString RemoveProhibitedChars(QString text);
 /// Swaps the letters that mean something in markup or in a stored course for their full-width forms.
 QString ReplaceProhibitedCharsWithZenkaku(QString text);
 
@@ -63,7 +62,5 @@ QStringList SplitLetters(QStringView text);
 QString RemoveDuplicates(QStringView letters);
 QString ListToString(const QStringList& letters);
 bool IsLetterContainedInList(QStringView letter, const QStringList& list);
-QString SerializeKanjiList(const QStringList& kanji);
-QStringList DeserializeKanjiList(const QString& serialized);
 
 } // namespace LetterUtils

@@ -110,11 +110,6 @@ QStringList YomiganaManager::GetReguralizedYomis(const QString& kanji) const
     return yomis;
 }
 
-bool YomiganaManager::IsYomiPossibleForLetter(const QString& kanji, const QString& yomi) const
-{
-    return GetReguralizedYomis(kanji).contains(comparisonForm(yomi));
-}
-
 QStringList YomiganaManager::DistributeYomiToKanji(const QString& letters, const QString& combinedYomi)
 {
     QList<QStringList> candidates;

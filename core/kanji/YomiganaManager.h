@@ -22,7 +22,6 @@ public:
     [[nodiscard]] static YomiganaType GetYomiganaType(QStringView yomigana);
     /// The readings in comparison form, without okurigana.
     [[nodiscard]] QStringList GetReguralizedYomis(const QString& kanji) const;
-    [[nodiscard]] bool IsYomiPossibleForLetter(const QString& kanji, const QString& yomi) const;
     /// A word's reading shared among its letters, one part each, so that as many as possible get a reading they have.
     [[nodiscard]] static QStringList DistributeYomiToKanji(const QString& letters, const QString& combinedYomi);
 

@@ -16,7 +16,6 @@ public:
     /// Does nothing while the music is switched off or the piece is already playing.
     void PlayBgm(Bgm bgm);
     void StopBgm();
-    Bgm GetCurrentBgm() const { return currentBgm; }
 
 private:
     void applyVolume() const;

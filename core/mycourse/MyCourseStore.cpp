@@ -120,11 +120,6 @@ void MyCourseStore::SetMyCourseParamIdOrder(const QList<int>& ids)
     account.SetString(ID_ORDER, items.join(u','));
 }
 
-int MyCourseStore::GetNumMyCourses() const
-{
-    return static_cast<int>(storedIds().size());
-}
-
 bool MyCourseStore::IsNumMyCoursesFull() const
 {
     return GetMinVacantCourseId() == 0;

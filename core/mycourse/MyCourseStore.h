@@ -17,7 +17,6 @@ public:
     QList<int> GetMyCourseParamIdOrder() const;
     void SetMyCourseParamIdOrder(const QList<int>& ids);
 
-    int GetNumMyCourses() const;
     bool IsNumMyCoursesFull() const;
     /// 0 when every id is taken.
     int GetMinVacantCourseId() const;

@@ -108,16 +108,6 @@ Rank BattleRecord::GetRank() const
     return MaxRate >= RANK_C_THRESHOLD ? Rank::C : Rank::D;
 }
 
-QString BattleRecord::GetRankString() const
-{
-    return ParamTable::RankToString(GetRank());
-}
-
-Rank BattleRecord::GetRankFromString(const QString& text)
-{
-    return ParamTable::StringToRank(text);
-}
-
 QString BattleRecord::GetWinLossString() const
 {
     return QString::number(WinCount) + text(WinCount < 2 ? u"WIN"_s : u"WINS"_s) + u' ' + QString::number(LossCount) +

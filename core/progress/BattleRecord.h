@@ -39,8 +39,6 @@ struct BattleRecord {
     void UpdateRate(Result result, int opponentsRate);
 
     Rank GetRank() const;
-    QString GetRankString() const;
-    static Rank GetRankFromString(const QString& text);
     static bool IsRankUp(Rank rankOld, Rank rankNew) { return rankNew < rankOld; }
 
     // In the interface language.

@@ -51,11 +51,6 @@ int CourseProgress::GetCourseClearedCount(const CourseParam& course) const
     return account.GetInt(clearedKey(course));
 }
 
-void CourseProgress::SetCourseClearedCount(const CourseParam& course, int count)
-{
-    account.SetInt(clearedKey(course), count);
-}
-
 void CourseProgress::IncrementCourseClearedCount(const CourseParam& course)
 {
     account.Increment(clearedKey(course));

@@ -18,7 +18,6 @@ public:
     void PayCoins(int amount);
 
     int GetCourseClearedCount(const CourseParam& course) const;
-    void SetCourseClearedCount(const CourseParam& course, int count);
     void IncrementCourseClearedCount(const CourseParam& course);
     void ClearCourseClearedCount(const CourseParam& course);
     /// Trainings and battles finished in all genres.

@@ -27,12 +27,6 @@ void MyCourseParam::SetUnfinishedSyncFlag()
     SettingManager::Instance().SetMyCourseParamUnfinishedSync(Id, true);
 }
 
-void MyCourseParam::UnsetUnfinishedSyncFlag()
-{
-    HasUnfinishedSync = false;
-    SettingManager::Instance().SetMyCourseParamUnfinishedSync(Id, false);
-}
-
 void MyCourseParam::DeepCopy(const MyCourseParam& source)
 {
     const bool hadUnfinishedSync = HasUnfinishedSync;

@@ -26,7 +26,6 @@ struct MyCourseParam {
     void SetSyncToCloud();
     void UnsetSyncToCloud();
     void SetUnfinishedSyncFlag();
-    void UnsetUnfinishedSyncFlag();
 
     /// Takes over everything but `HasUnfinishedSync`.
     void DeepCopy(const MyCourseParam& source);

@@ -10,18 +10,12 @@ public:
     void IncrementAppStartCounter() { device.Increment(APP_START_COUNTER); }
     int GetReviewSuggestCounter() const { return device.GetInt(REVIEW_SUGGEST_COUNTER); }
     void IncrementReviewSuggestCounter() { device.Increment(REVIEW_SUGGEST_COUNTER); }
-    int GetCourseClearedDialogOpenedCounter() const { return device.GetInt(CLEARED_DIALOG_COUNTER); }
-    void IncrementCourseClearedDialogOpenedCounter() { device.Increment(CLEARED_DIALOG_COUNTER); }
 
     // Guides, and prompts that are not to come again.
     int GetTranslationGuideShownCount() const { return device.GetInt(TRANSLATION_GUIDE); }
-    void SetTranslationGuideShownCount(int count) { device.SetInt(TRANSLATION_GUIDE, count); }
     void IncrementTranslationGuideShownCount() { device.Increment(TRANSLATION_GUIDE); }
     int GetGenreCourseGuideShownCount() const { return device.GetInt(GENRE_GUIDE); }
-    void SetGenreCourseGuideShownCount(int count) { device.SetInt(GENRE_GUIDE, count); }
     void IncrementGenreCourseGuideShownCount() { device.Increment(GENRE_GUIDE); }
-    int GetCardViewerGuideShownCount() const { return account.GetInt(CARD_VIEWER_GUIDE); }
-    void SetCardViewerGuideShownCount(int count) { account.SetInt(CARD_VIEWER_GUIDE, count); }
     void IncrementCardViewerGuideShownCount() { account.Increment(CARD_VIEWER_GUIDE); }
     bool GetIsTutorialShown(const QString& name) const { return device.GetFlag(tutorialKey(name)); }
     void SetIsTutorialShown(const QString& name) { device.SetFlag(tutorialKey(name)); }
@@ -74,7 +68,6 @@ private:
 
     static inline const QString APP_START_COUNTER = u"APP_START_COUNTER"_s;
     static inline const QString REVIEW_SUGGEST_COUNTER = u"REVIEW_SUGGEST_COUNTER"_s;
-    static inline const QString CLEARED_DIALOG_COUNTER = u"COURSE_CLEARED_D_OPENED_COUNTER"_s;
     static inline const QString TRANSLATION_GUIDE = u"P_1_TRANS_GUIDE_COUNT"_s;
     static inline const QString GENRE_GUIDE = u"P_1_GENRE_GUIDE_COUNT"_s;
     static inline const QString CARD_VIEWER_GUIDE = u"P_1_CARD_VIEWER_GUIDE_COUNT"_s;

@@ -93,11 +93,6 @@ bool SettingManager::IsSpeakSentenceButtonEnabled()
     return readSwitch(u"SPEAK_SENTENCE_BUTTON"_s, true);
 }
 
-bool SettingManager::IsScreenRecordingEnabled()
-{
-    return readSwitch(u"SCREEN_RECORDING"_s, false);
-}
-
 void SettingManager::TurnOnPenOnlyMode()
 {
     SetValue(PEN_ONLY_MODE, switchValue(PEN_ONLY_MODE, true));

@@ -46,7 +46,6 @@ public:
     bool IsPenOnlyMode();
     bool IsSendReceiveEmoteEnabled();
     bool IsSpeakSentenceButtonEnabled();
-    bool IsScreenRecordingEnabled();
     void TurnOnPenOnlyMode();
     void TurnOffPenOnlyMode();
 

@@ -30,7 +30,6 @@ public:
 
     QString GetActivePenTextureTemplate() const;
     QString GetPenTextureTemplate(const QString& name) const;
-    static QString GetDefaultPenTextureTemplate() { return DEFAULT_PEN_TYPE_NAME; }
 
     /// While set, `GetActivePenTextureTemplate` gives the default pen.
     bool IsForcedToUseDefaultPen = false;

@@ -93,7 +93,7 @@ TEST_F(SettingsTest, ExternalNumbersAndKeysKeepTheirStoredForms)
     EXPECT_EQ(P::IntToClassification(-1), Classification::ByGrade);
     EXPECT_EQ(P::ClassificationToInt(Classification::None), 0);
     EXPECT_EQ(P::RegionTokenToKey(P::RegionKeyToToken(u"ROOM_REGION_CANADA"_s)), u"ROOM_REGION_CANADA"_s);
-    EXPECT_EQ(P::ColorToString(P::AvatarPartTypeToColor(AvatarPartColor::Skin01)), u"248,225,203,255"_s);
+    EXPECT_EQ(P::AvatarPartTypeToColor(AvatarPartColor::Skin01), QColor(248, 225, 203));
 
     EXPECT_EQ(P::GradeToKey(Grade::PreTwo), u"GRADE_PRETWO"_s);
     Assign(u"JLPT"_s);
