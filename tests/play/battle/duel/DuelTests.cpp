@@ -160,6 +160,21 @@ const MyCourseMatch MY_COURSE_MATCHES[] = {
 INSTANTIATE_TEST_SUITE_P(, MyCourseBattleTest, testing::ValuesIn(MY_COURSE_MATCHES),
                          [](const auto& match) { return match.param.Name; });
 
+TEST_F(DuelTest, AloneOnASlowLineMeetsTheComputerWhoseWritingComesBackThroughTheServer)
+{
+    // A slow writer, so that the computer gets to write every letter.
+    const QJsonObject slow{{u"delay"_s, 0.15}, {u"alone"_s, true}, {u"speed"_s, 0.2}};
+    const QJsonObject harus = finish(*start(haru + SHORT + slow));
+
+    EXPECT_EQ(harus[u"questionsWithInk"].toInt(), 3);
+    ASSERT_EQ(harus[u"theirs"].toArray().size(), 3);
+    EXPECT_FALSE(harus[u"theirs"].toArray().contains(0));
+    EXPECT_FALSE(harus[u"opponent"].toString().isEmpty());
+    const QString ending = harus[u"ending"].toString();
+    EXPECT_THAT(ending, testing::AnyOf(u"You win!"_s, u"You lose"_s));
+    EXPECT_EQ(recordIn(harus), ending == u"You win!"_s ? u"1-0"_s : u"0-1"_s);
+}
+
 TEST_F(DuelTest, AMasterKilledInQuestionTwoLosesAndNobodyWins)
 {
     const QJsonObject mios = battle(SHORT, {{u"killAt"_s, 2}}).second;

@@ -9,8 +9,9 @@
 
 class Lockstep : public net::RoomClient {
 public:
-    /// Returns once the partner is there.
-    explicit Lockstep(const net::Endpoint& server) : RoomClient([server](const QString&) { return server.Open(); })
+    /// Returns once the partner is there. Without one it keeps pace with the server alone.
+    explicit Lockstep(const net::Endpoint& server, bool hasPartner = true)
+        : RoomClient([server](const QString&) { return server.Open(); })
     {
         connect(this, &RoomClient::called, this, [this](int sender, const QString&, const QCborArray& arguments) {
             ticks[sender] = arguments[0].toInteger();
@@ -18,7 +19,7 @@ public:
         Connect({});
         Pump([this] { return IsConnectedAndReady(); });
         JoinOrCreateRoom(u"lockstep"_s, {});
-        Pump([this] { return !OtherPlayers().empty(); });
+        Pump([this, hasPartner] { return !hasPartner || !OtherPlayers().empty(); });
         connect(&FrameClock::Instance(), &FrameClock::frameEnded, this, &Lockstep::tick);
     }
 

@@ -119,7 +119,8 @@ QJsonObject play(const QJsonObject& orders)
 
     QJsonObject seen;
     if (!orders[u"onlyLook"].toBool()) {
-        const Lockstep lockstep(server);
+        // With no partner, the computer comes.
+        const Lockstep lockstep(server, !orders[u"alone"].toBool());
         seen = battle(orders);
     }
     require(game.Logged.QmlWarnings.isEmpty(), qPrintable(game.Logged.QmlWarnings.join(u'\n')));
