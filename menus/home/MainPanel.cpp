@@ -28,6 +28,7 @@
 #include "menus/settings/SettingPanel.h"
 #include "play/quiz/QuestionPanel.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
+#include "ui/panels/PanelManager.h"
 #include "ui/share/ShareSheet.h"
 #include "ui/tutorial/Tutorial.h"
 
@@ -317,7 +318,8 @@ void MainPanel::GoBack(bool isForced)
 
 void MainPanel::OnApplicationPause(bool paused)
 {
-    if (!paused && IsStartupFinished)
+    // Over another screen it would stand in the way; the return to this one pays it instead.
+    if (!paused && IsStartupFinished && PanelManager::Instance().GetActivePanel() == this)
         showDailyRewardIfNeeded();
 }
 

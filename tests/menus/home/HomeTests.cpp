@@ -110,6 +110,8 @@ TEST_F(Home, ANewDayIsPaidOnceWithoutARestart)
 
     OpenCourseList(Grade::Ten_N5);
     passDays(1);
+    leaveAndReturn();
+    EXPECT_FALSE(IsVisible(u"dailyBonus"_s)) << "only the home screen pays";
     PressBack();
     RunFor(1);
     EXPECT_TRUE(IsVisible(u"dailyBonus"_s));
