@@ -191,16 +191,6 @@ void MainPanel::StartSpecifiedLetterQuestion(const QString& kanji)
                    .OneShotQuestionEntry = entry});
 }
 
-void MainPanel::StartOneShotQuestionTest()
-{
-    QuestionEntry entry;
-    entry.QuestionString = u"[戦,せん][力,りょく]を[集,しゅう][結,けつ]する"_s;
-    entry.QuestionLetter = {u"力"_s};
-    entry.En = u"hoge"_s;
-    entry.Cut = u"1,2,3"_s;
-    StartOneShotQuestion(Classification::ByGenre, ParamTable::GetUpmostGrade(), Genre::Business, entry);
-}
-
 void MainPanel::OpenCourseSelectPanel(Classification classification, Grade grade, Genre genre)
 {
     PrepareForCourse();

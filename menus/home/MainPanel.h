@@ -32,7 +32,6 @@ public:
     void StartOneShotQuestion(Classification classification, Grade grade, Genre genre, const QuestionEntry& entry);
     /// Traces one kanji, then writes it unaided.
     void StartSpecifiedLetterQuestion(const QString& kanji);
-    void StartOneShotQuestionTest();
     void OpenCourseSelectPanel(Classification classification, Grade grade, Genre genre);
     void OpenCourse(Grade grade, int courseIndex);
     Q_INVOKABLE void OpenIntroductionCourse();

@@ -68,7 +68,13 @@ TEST_F(CourseSelect, ReplayStartsTheCourseJustPlayed)
             OpenCourseList(Grade::Ten_N5);
             Tap(u"RANDOM_READING"_s);
         },
-        [] { MainPanel::Instance().StartOneShotQuestionTest(); },
+        [] {
+            // As a tapped reminder starts it.
+            const QuestionEntry entry{.QuestionString = u"[戦,せん][力,りょく]を[集,しゅう][結,けつ]する"_s,
+                                      .QuestionLetter = {u"力"_s},
+                                      .En = u"Concentrate one's forces"_s};
+            MainPanel::Instance().StartOneShotQuestion(Classification::ByGenre, Grade::Five, Genre::Business, entry);
+        },
     };
     Boot();
     for (const auto& start : starts) {
