@@ -56,7 +56,6 @@ public:
     static int ButtonsPerColumn() { return 5; }
     /// What CourseNavigationButton.qml shows for each course, then for the other app if it is offered.
     QVariantList CourseButtons() const;
-    CourseDetailDialog& GetCourseDetailDialog() { return *detail; }
 
     void OnPanelShowing() override;
     void OnPanelShown() override;

@@ -200,13 +200,6 @@ void MainPanel::OpenCourseSelectPanel(Classification classification, Grade grade
     panel.Appear();
 }
 
-void MainPanel::OpenCourse(Grade grade, int courseIndex)
-{
-    SettingManager::Instance().SaveLastPlayedCourse(Classification::ByGrade, grade, Genre::None, courseIndex,
-                                                    ParamTable::COURSE_TYPE_NORMAL);
-    OpenCourseSelectPanel(Classification::ByGrade, grade, Genre::None);
-}
-
 void MainPanel::OpenIntroductionCourse()
 {
     OpenCourseSelectPanel(Classification::ByGenre, ParamTable::GetLowmostGrade(), Genre::Introduction);

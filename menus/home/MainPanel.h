@@ -33,7 +33,6 @@ public:
     /// Traces one kanji, then writes it unaided.
     void StartSpecifiedLetterQuestion(const QString& kanji);
     void OpenCourseSelectPanel(Classification classification, Grade grade, Genre genre);
-    void OpenCourse(Grade grade, int courseIndex);
     Q_INVOKABLE void OpenIntroductionCourse();
     void OpenCourseCategorySelectDialog(Classification classification, Grade grade, Genre genre);
 
@@ -42,7 +41,6 @@ public:
     Q_INVOKABLE void OnAddMyCourseButtonClicked();
     Q_INVOKABLE void OnMyCourseFriendBattleButtonClicked();
     void UpdateMyCourseSelectButtons() { courseTabs->UpdateMyCourseSelectButtons(); }
-    CourseTabs& GetCourseTabs() { return *courseTabs; }
 
     // The other screens.
     Q_INVOKABLE void OpenCardViewerPanel();

@@ -107,7 +107,9 @@ TEST_F(CourseSelect, TheActiveCourseIsKeptInRangeAndInSight)
     Boot();
     const auto courses = CourseSelectPanel::Instance().GetNormalCourses(Classification::ByGrade, Grade::Six_N1, {});
     const auto button = [&](int fromEnd) { return u"course_%1"_s.arg(courses.size() - fromEnd); };
-    MainPanel::Instance().OpenCourse(Grade::Six_N1, 9000);
+    SettingManager::Instance().SaveLastPlayedCourse(Classification::ByGrade, Grade::Six_N1, Genre::None, 9000,
+                                                    ParamTable::COURSE_TYPE_NORMAL);
+    OpenCourseList(Grade::Six_N1);
     RunFor(1);
     EXPECT_EQ(TextOf(u"stage"_s), u"Stage %1 / %1"_s.arg(courses.size()));
     EXPECT_TRUE(IsReachable(Find(button(0))));
