@@ -61,7 +61,7 @@ void ToolManager::SetActiveToolType(const ToolTypeEntry& entry)
 
 QString ToolManager::GetActivePenTextureTemplate() const
 {
-    return IsForcedToUseDefaultPen ? DEFAULT_PEN_TYPE_NAME : GetActiveToolType(ToolCategory::Pen).Type;
+    return GetActiveToolType(ToolCategory::Pen).Type;
 }
 
 QString ToolManager::GetPenTextureTemplate(const QString& name) const

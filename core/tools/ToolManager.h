@@ -31,9 +31,6 @@ public:
     QString GetActivePenTextureTemplate() const;
     QString GetPenTextureTemplate(const QString& name) const;
 
-    /// While set, `GetActivePenTextureTemplate` gives the default pen.
-    bool IsForcedToUseDefaultPen = false;
-
 signals:
     void activeToolChanged();
 

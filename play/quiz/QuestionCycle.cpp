@@ -67,7 +67,6 @@ void QuestionCycle::removeQuestion()
     myLetterFrames.clear();
     myYomiInputFrame = nullptr;
     isAwaitingAnswer = IsForcedToProceedToNextQuestion = false;
-    ToolManager::Instance().IsForcedToUseDefaultPen = false;
     if (QuestionPlate* ended = plate) {
         Set(plate, nullptr);
         ended->Destroy();
