@@ -10,21 +10,11 @@ void SignInDialog::Open()
 
 void SignInDialog::OnSignInWithGoogleButtonPressed()
 {
-    signIn(&CloudAuthManager::SignInWithGoogle);
-}
-
-void SignInDialog::OnSignInWithAppleButtonPressed()
-{
-    signIn(&CloudAuthManager::SignInWithApple);
-}
-
-void SignInDialog::signIn(void (CloudAuthManager::*start)())
-{
-    waitFor(u"LOGGING_IN"_s, [this, start] {
+    waitFor(u"LOGGING_IN"_s, [this] {
         CloudAuthManager& auth = CloudAuthManager::Instance();
         auth.OnSignInWithIdSucceededHandler = [this] { OnSignInSucceeded(); };
         auth.OnSignInWithIdFailedHandler = [this] { OnSignInFailed(); };
-        (auth.*start)();
+        auth.SignInWithGoogle();
     });
 }
 

@@ -4,8 +4,6 @@
 #include "engine/Service.h"
 #include "menus/settings/AccountDialog.h"
 
-class CloudAuthManager;
-
 class SignInDialog : public AccountDialog, public Service<SignInDialog> {
     Q_OBJECT
     QML_NAMED_ELEMENT(SignInDialogLogic)
@@ -15,14 +13,11 @@ public:
     void Open() override;
 
     Q_INVOKABLE void OnSignInWithGoogleButtonPressed();
-    /// The dialog offers no button for it.
-    void OnSignInWithAppleButtonPressed();
 
     /// Set by whoever opens the dialog; runs once, after a successful sign-in.
     Handler OnSignInWithIdSucceededHandler;
 
 private:
-    void signIn(void (CloudAuthManager::*start)());
     void OnSignInSucceeded();
     void OnSignInFailed();
 };
