@@ -19,7 +19,6 @@ public:
     void Open() override;
 
     void SetToolCategory(ToolCategory category) { Set(currentToolCategory, category); }
-    ToolCategory GetToolCategory() const { return currentToolCategory; }
 
     int TabIndex() const { return currentToolCategory == ToolCategory::Pen ? 0 : 1; }
     ToolSelectScroller* Scroller() const { return currentToolCategory == ToolCategory::Pen ? pens : papers; }
