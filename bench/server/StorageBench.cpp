@@ -17,7 +17,7 @@ constexpr int SEASON_DAYS = 100;
 /// A server process on the database that the benchmark's first argument names, and a client over loopback.
 struct Deployment {
     explicit Deployment(const benchmark::State& state)
-        : Postgres(state.range(0) == 1 ? std::make_unique<PostgresProcess>() : nullptr),
+        : Postgres(state.range(0) == 1 ? std::make_unique<PostgresProcess>(PostgresProcess::Disk::Synced) : nullptr),
           Server({u"--rate-limit"_s, u"0"_s}, Postgres ? Postgres->CreateDatabase() : QString())
     {
     }

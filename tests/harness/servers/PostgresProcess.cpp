@@ -27,7 +27,7 @@ void run(const QString& name, const QStringList& arguments)
 
 } // namespace
 
-PostgresProcess::PostgresProcess()
+PostgresProcess::PostgresProcess(Disk disk) : disk(disk)
 {
     QFile::setPermissions(folder.path(),
                           QFile::permissions(folder.path()) | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
@@ -56,9 +56,10 @@ void PostgresProcess::Restart()
 
 void PostgresProcess::start()
 {
-    process = std::make_unique<ChildProcess>(
-        program(u"postgres"_s),
-        QStringList{u"-D"_s, folder.filePath(u"data"_s), u"-k"_s, folder.path(), u"--listen_addresses="_s}, USER);
+    QStringList arguments{u"-D"_s, folder.filePath(u"data"_s), u"-k"_s, folder.path(), u"--listen_addresses="_s};
+    if (disk == Disk::Unsynced)
+        arguments << u"-c"_s << u"fsync=off"_s;
+    process = std::make_unique<ChildProcess>(program(u"postgres"_s), arguments, USER);
     process->WaitFor(u"ready to accept connections"_s);
 }
 
