@@ -2,8 +2,11 @@
 
 #include "core/kanji/KanjiGradeManager.h"
 #include "core/kanji/LetterUtils.h"
+#include "core/questions/Markup.h"
 #include "core/questions/QuestionLoader.h"
+#include "core/questions/QuestionText.h"
 #include "core/settings/SettingManager.h"
+#include "engine/Log.h"
 
 namespace {
 constexpr QChar SEPARATOR = u'_';
@@ -43,6 +46,13 @@ std::optional<ReminderQuestion> ReminderQuestion::FromData(const QString& data)
     entry.QuestionString = fields[4];
     entry.En = fields[5];
     entry.Cut = fields[6];
+    // The data has been outside the game: a sentence that cannot be posed as it says is no question.
+    const QStringList blanks = QuestionText::ExtractQuestionKanji(entry.QuestionString);
+    const auto isBlank = [&blanks](const QString& letter) { return blanks.contains(letter); };
+    if (!Markup::CheckFormat(entry.QuestionString).isEmpty() || !std::ranges::all_of(entry.QuestionLetter, isBlank)) {
+        Log::Warning(u"Reminder question cannot be posed: "_s + entry.QuestionString);
+        return {};
+    }
     return ReminderQuestion{ParamTable::IntToClassification(fields[0].toInt()),
                             ParamTable::IntToGrade(fields[1].toInt()), ParamTable::IntToGenre(fields[2].toInt()),
                             entry};

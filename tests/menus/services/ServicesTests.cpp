@@ -161,7 +161,8 @@ TEST_F(Reminders, AClickWalksHomeAndPosesThatQuestionOnce)
 TEST_F(Reminders, WithNoQuestionNothingIsScheduledAndBadDataOnlyLeadsHome)
 {
     Boot();
-    for (const QString& data : {QString(), u"2_1_5"_s, u"2_1_5____"_s, u"1_1_0_山_[山,やま]_a_b_1"_s}) {
+    for (const QString& data : {QString(), u"2_1_5"_s, u"2_1_5____"_s, u"1_1_0_山_[山,やま]_a_b_1"_s,
+                                u"1_1_0_山_[山,やま_a_b"_s, u"1_1_0_山_[川,かわ]をみる_a_b"_s}) {
         openSettings();
         pauseAt({9, 0});
         Reminder.Last->Data = data;
