@@ -44,7 +44,6 @@ QHash<QString, Field> fieldsOf(Configuration& c)
         {u"Links/FirstOtherApp"_s, &c.FirstOtherAppLink},
         {u"Links/SecondOtherApp"_s, &c.SecondOtherAppLink},
         {u"Developer/IsQuickMode"_s, &c.IsQuickMode},
-        {u"Developer/IsButtonEmphasizerEnabled"_s, &c.IsButtonEmphasizerEnabled},
         {u"Developer/IsForcePhoneMode"_s, &c.IsForcePhoneMode},
         {u"Developer/IsForceUseCloudStorageMode"_s, &c.IsForceUseCloudStorageMode},
         {u"Developer/IsAutoMode"_s, &c.IsAutoMode},

@@ -9,7 +9,6 @@
 /// Switches for testing. Release mode resets every one of them.
 struct DeveloperSwitches {
     bool IsQuickMode = false;
-    bool IsButtonEmphasizerEnabled = false;
     bool IsForcePhoneMode = false;
     bool IsForceUseCloudStorageMode = false;
     bool IsAutoMode = false;

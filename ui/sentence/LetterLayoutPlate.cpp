@@ -93,8 +93,10 @@ void LetterLayoutPlate::hideReadingsOfBlanks()
     for (QuestionBlank* blank : blanks) {
         const bool opens = blank == blanks.first();
         const bool closes = blank == blanks.last();
-        blank->YomiganaDisplay = (opens ? u"（"_s : QString()) + QString(opens == closes ? 2 : 1, IDEOGRAPHIC_SPACE) +
-                                 (closes ? u"）"_s : QString());
+        // The spaces spread one parenthesis over all of the blanks.
+        const qsizetype spaces = opens != closes ? 3 : 2;
+        blank->YomiganaDisplay =
+            (opens ? u"（"_s : QString()) + QString(spaces, IDEOGRAPHIC_SPACE) + (closes ? u"）"_s : QString());
         blank->UpdateYomigana();
     }
 }
@@ -163,8 +165,9 @@ void LetterLayoutPlate::hideAllQuestionPlateElements()
 
 void LetterLayoutPlate::SetLetterColor(const QString& letter, QColor color)
 {
-    for (LayoutLetterWithYomigana* cell : LettersWithYomigana()) {
-        if (cell->Kanji == letter)
+    // A kanji may stand in the markup without a reading, as a plain letter.
+    for (LayoutPlateElement* cell : LayoutElements()) {
+        if (cell->GetLetter() == letter)
             cell->SetColor(color);
     }
 }
@@ -184,7 +187,8 @@ QString LetterLayoutPlate::GetAllBlankKanji() const
 
 QString LetterLayoutPlate::GetCurrentBlankKanji(PlayerType player) const
 {
-    return GetAllBlankKanji().mid(blankIndexOf(player), 1);
+    const QuestionBlank* blank = QuestionBlanks().value(blankIndexOf(player));
+    return blank ? blank->Kanji : QString();
 }
 
 bool LetterLayoutPlate::IsCurrentBlankTheLast(PlayerType player) const

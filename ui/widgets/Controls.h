@@ -9,14 +9,11 @@ class Controls : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool isReleaseMode READ IsReleaseMode CONSTANT)
-    Q_PROPERTY(bool isButtonEmphasizerEnabled READ IsButtonEmphasizerEnabled CONSTANT)
 
 public:
     /// A SoundEffect by its name; nothing for "".
     Q_INVOKABLE static void playSound(const QString& name);
     Q_INVOKABLE static void commitTyping();
-    Q_INVOKABLE static QString loadText(const QString& resourcePath);
 
     static bool IsReleaseMode();
-    static bool IsButtonEmphasizerEnabled();
 };

@@ -72,6 +72,34 @@ TEST_F(QuizRules, PuzzleArrowsFollowTheReading)
     EXPECT_EQ(plate.QuestionBlanks().first()->YomiganaDisplay, u" "_s);
 }
 
+TEST_F(QuizRules, AReadingQuestionHidesItsReadingsInOneParenthesis)
+{
+    const auto readingsShown = [](const QString& markup) {
+        LetterLayoutPlate plate;
+        plate.Setup({{.ConvertedQuestionString = markup, .IsYomi = true}}, Qt::white, Qt::black,
+                    PlateLayoutType::DEFAULT);
+        QStringList shown;
+        for (const QuestionBlank* blank : plate.QuestionBlanks())
+            shown << blank->YomiganaDisplay;
+        return shown.join(u'|');
+    };
+    EXPECT_EQ(readingsShown(u"[山,やま]へ"_s), u"（　　）"_s);
+    EXPECT_EQ(readingsShown(u"[学,がっ][校,こう]"_s), u"（　　　|　　　）"_s);
+    EXPECT_EQ(readingsShown(u"[小,しょう][学,がっ][校,こう]"_s), u"（　　　|　　|　　　）"_s);
+}
+
+TEST_F(QuizRules, TheCardsKanjiIsMarkedWhereverItStands)
+{
+    LetterLayoutPlate plate;
+    plate.Setup({{.ConvertedQuestionString = u"百{個,こ}[叱,しか]る百"_s}}, Qt::white, Qt::black,
+                PlateLayoutType::DEFAULT);
+    plate.SetLetterColor(u"百"_s, Qt::red);
+    QList<bool> marked;
+    for (const LayoutPlateElement* cell : plate.LayoutElements())
+        marked << (cell->property("Color").value<QColor>() == Qt::red);
+    EXPECT_EQ(marked, QList<bool>({true, false, false, false, true}));
+}
+
 TEST_F(QuizRules, EnergyBallsQueueUpAndReachTheirGauge)
 {
     SceneObject owner;
