@@ -194,7 +194,9 @@ QStringList BreakIntoLines(QStringView text, int lettersInLine)
         }
         const std::optional<Group> group = leadingGroup(text.sliced(i));
         previousCell = i;
-        i += group ? group->Whole.size() : 1;
+        // A letter outside the basic plane is one cell, never cut in two.
+        const bool isPair = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+        i += group ? group->Whole.size() : isPair ? 2 : 1;
         ++cells;
     }
     if (lineStart < text.size())

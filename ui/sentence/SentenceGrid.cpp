@@ -47,13 +47,19 @@ SentenceGrid::SentenceGrid(const QString& markup, PlateLayoutType layout, int ma
     for (int line = 0; line < numLines; ++line) {
         int column = 0;
         const auto add = [&](Markup::Kind kind, QStringView letter, QStringView yomi) {
+            textPosition += static_cast<int>(letter.size());
             cells.append({kind, letter.toString(), yomi.toString(), column, line, line * lettersInLine + column + 1,
-                          ++textPosition});
+                          textPosition});
             ++column;
         };
         const auto addPlain = [&](QStringView text) {
-            for (qsizetype i = 0; i < text.size(); ++i)
-                add(Markup::Kind::Shown, text.sliced(i, 1), {});
+            for (qsizetype i = 0; i < text.size();) {
+                // A letter outside the basic plane, such as an emoji in a player's own sentence, is one cell.
+                const bool isPair = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+                const qsizetype length = isPair ? 2 : 1;
+                add(Markup::Kind::Shown, text.sliced(i, length), {});
+                i += length;
+            }
         };
         const Markup::Sentence sentence = Markup::Parse(lines[line]);
         for (const Markup::Group& group : sentence.Groups) {

@@ -34,6 +34,18 @@ TEST(SentenceGrid, FindsWordsAfterAShortLineAndIgnoresBadCuts)
     EXPECT_EQ(grid.FindWord(15, u"2,8"_s).Text, QString());
 }
 
+TEST(SentenceGrid, KeepsALetterOutsideTheBasicPlaneInOneCell)
+{
+    // Eleven kana and an emoji fill the line, so the emoji ends it whole and the full stop goes with it.
+    const SentenceGrid grid(QString(11, u'あ') + u"😀。[山,やま]"_s, PlateLayoutType::DEFAULT);
+    QStringList letters;
+    for (const GridCell& cell : grid.Cells())
+        letters << cell.Letter;
+    EXPECT_EQ(letters.mid(10), QStringList({u"あ"_s, u"😀"_s, u"。"_s, u"山"_s}));
+    EXPECT_EQ(grid.Cells()[11].Line, 1);
+    EXPECT_EQ(grid.FindWord(13, u"11,14"_s).Text, u"😀。"_s);
+}
+
 TEST(AnswerRecords, ScoresAndBattleCoins)
 {
     AnswerRecords records;
