@@ -32,4 +32,10 @@ Panel {
         anchors.fill: parent
         of: root.logic.Objects
     }
+    // Under the plate and over the frames, its tail up at the letters: above the plate it would hide the battle's score.
+    View {
+        x: root.logic.PlateRect.x + (root.logic.PlateRect.width - width) / 2
+        y: root.logic.PlateRect.y + root.logic.PlateRect.height - Theme.gap
+        of: root.logic.Cycle.Plate ? root.logic.Cycle.Plate.TranslationGuide : null
+    }
 }

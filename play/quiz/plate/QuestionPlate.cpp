@@ -36,7 +36,8 @@ bool isInEnglish()
 QuestionPlate::QuestionPlate(QObject* parent)
     : LetterLayoutPlate(parent), refreshGuide(new HintButtonSuggestionGuide(this, u"REFRESH_BUTTON_SUGGESTION"_s,
                                                                             Qt::AlignBottom | Qt::AlignRight)),
-      translationGuide(new HintButtonSuggestionGuide(this, u"TRANSLATION_SUGGESTION"_s))
+      translationGuide(
+          new HintButtonSuggestionGuide(this, u"TRANSLATION_SUGGESTION"_s, Qt::AlignTop | Qt::AlignHCenter))
 {
     refreshGuide->Init();
     translationGuide->Init();

@@ -104,11 +104,6 @@ Item {
             y: refresh.y + Theme.gap - height
             of: root.logic.RefreshGuide
         }
-        View {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 2 * Theme.gap - height
-            of: root.logic.TranslationGuide
-        }
     }
 
     IntroductionPage {
