@@ -7,11 +7,12 @@ Item {
 
     required property EmoteLogic logic
     readonly property real progress: logic.Clips.Progress
-    // Quick at first, then drifting.
-    readonly property real travelled: 1 - Math.pow(1 - progress, 5)
+    // In from the edge within about 300 ms, then drifting.
+    readonly property real travelled: 1 - Math.pow(1 - progress, 8)
 
     Picture {
-        readonly property real fromEdge: (root.width * 0.17) * root.travelled - width
+        // From wholly beyond the edge to a margin clear of it.
+        readonly property real fromEdge: (width + Theme.margin) * root.travelled - width
 
         objectName: root.logic.IsMine ? "myEmote" : "opponentsEmote"
         x: root.logic.IsMine ? fromEdge : root.width - width - fromEdge
