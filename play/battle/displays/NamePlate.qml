@@ -29,7 +29,7 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: plate.radius / 2
                 anchors.rightMargin: plate.radius / 2
-                text: root.logic.Name
+                text: root.logic.Caption
                 size: Math.max(1, plate.height * 0.52)
                 bold: true
                 fit: true

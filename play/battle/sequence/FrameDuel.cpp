@@ -70,8 +70,12 @@ void FrameDuel::OnQuestionShown()
         connect(frame, &LetterFrame::shown, sides[OPPONENTS_SIDE].Plate, &NamePlate::Appear);
         connect(frame, &LetterFrame::stowed, this, &FrameDuel::onOpponentsFrameStowed);
     }
-    sides[MY_SIDE].Plate->SetName(room.GetMe().NickName);
-    sides[OPPONENTS_SIDE].Plate->SetName(room.GetOpponent().NickName);
+    const Contestant me = room.GetMe();
+    const Contestant& opponent = room.GetOpponent();
+    sides[MY_SIDE].Plate->SetName(me.NickName);
+    sides[MY_SIDE].Plate->SetRating(me.Record.Rate);
+    sides[OPPONENTS_SIDE].Plate->SetName(opponent.NickName);
+    sides[OPPONENTS_SIDE].Plate->SetRating(opponent.Record.Rate);
     deployOpponentsNextFrame();
 }
 
