@@ -4,13 +4,15 @@
 #include "core/kanji/KanjiGradeManager.h"
 #include "core/media/SpriteManager.h"
 #include "core/settings/SettingManager.h"
+#include "engine/look/Theme.h"
 
 namespace {
 
-constexpr QColor UNTRIED{200, 200, 200};
-constexpr QColor WEAK{245, 230, 140};
-constexpr QColor WRITABLE{20, 230, 140};
-constexpr QColor READABLE{20, 172, 220};
+// The palette's own: green for writing, blue for reading, pale gold while learning, warm grey before a try.
+constexpr QColor UNTRIED = Theme::disabled;
+constexpr QColor WEAK = Theme::goldPale;
+constexpr QColor WRITABLE = Theme::green;
+constexpr QColor READABLE = Theme::blue;
 
 QVariantMap gauge(Grade grade, bool isYomi)
 {

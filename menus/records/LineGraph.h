@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/records/KanjiNumRecord.h"
+#include "engine/look/Theme.h"
 #include "engine/scene/SceneObject.h"
 
 #include <QColor>
@@ -15,8 +16,8 @@ class LineGraph : public SceneObject {
     Q_PROPERTY(QVariantList GridLines MEMBER gridLines NOTIFY changed)
 
 public:
-    static constexpr QColor GREEN{20, 220, 20};
-    static constexpr QColor BLUE{42, 97, 255};
+    static constexpr QColor GREEN = Theme::green;
+    static constexpr QColor BLUE = Theme::blue;
 
     struct Scale {
         int Low;
