@@ -127,8 +127,9 @@ Panel {
         height: 150 + 24 * root.roominess
         home: root.logic
     }
+    // Above the tabs, on the banner: below them it would hide the first course button.
     View {
-        anchors.top: tabs.bottom
+        anchors.bottom: tabs.top
         anchors.horizontalCenter: parent.horizontalCenter
         of: root.logic.Guides.Genres
     }
