@@ -2,10 +2,12 @@
 
 #include "core/cloud/CloudAuthManager.h"
 #include "engine/look/RichText.h"
+#include "engine/look/Theme.h"
 
 void SignOutDialog::Open()
 {
-    constexpr QColor ADDRESS_COLOR{0x00, 0x8D, 0xBC};
+    // The palette's blue, which reads at 4.5:1 on the card.
+    constexpr QColor ADDRESS_COLOR = Theme::blue;
     const CloudAuthManager& auth = CloudAuthManager::Instance();
     const SignInWithIdType type = auth.GetSignInWithIdType();
     const QString providerKey = type == SignInWithIdType::Google  ? u"SIGNED_IN_WITH_GOOGLE"_s
