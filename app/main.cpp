@@ -2,6 +2,7 @@
 #include "app/Services.h"
 #include "app/wiring/Wiring.h"
 #include "engine/Log.h"
+#include "engine/Memory.h"
 #include "engine/storage/Resources.h"
 #include "engine/view/Graphics.h"
 #include "platform/SingleInstance.h"
@@ -71,6 +72,7 @@ void onStartedAgain(const QString& link)
 
 int main(int argc, char** argv)
 {
+    ConfigureMemory();
     QCoreApplication::setApplicationName(u"tessaro"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     const CommandLine line = CommandLine::Parse(QStringList(argv, argv + argc));

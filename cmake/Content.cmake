@@ -40,7 +40,7 @@ function(tessaro_content step)
         COMMAND ${CMAKE_COMMAND} -DSTEP=${step} -DPROGRAM=$<TARGET_FILE:${program}> -DRCC=$<TARGET_FILE:Qt6::rcc>
             -DSOURCE=${PROJECT_SOURCE_DIR} -DBUILD=${PROJECT_BINARY_DIR} -DINPUT_LIST=${input_list}
             -P ${PROJECT_SOURCE_DIR}/cmake/RunContentStep.cmake
-        DEPENDS ${program} ${inputs} ${input_list}
+        DEPENDS ${program} ${inputs} ${input_list} ${PROJECT_SOURCE_DIR}/cmake/RunContentStep.cmake
         COMMENT "Compiling content: ${step}" VERBATIM)
     add_custom_target(content_${step} DEPENDS ${TESSARO_PACKS}/${step}.rcc)
     foreach(earlier IN LISTS arg_AFTER)

@@ -3,6 +3,8 @@
 #include "engine/view/CoordConverter.h"
 #include "tests/support/EngineTest.h"
 
+#include <malloc.h>
+
 using testing::ElementsAre;
 
 namespace {
@@ -97,6 +99,22 @@ TEST(RichText, OnlyOurOwnTagsReachTheRenderer)
     };
     for (const auto& [markup, styled] : cases)
         EXPECT_EQ(RichText::ToStyledText(markup), styled);
+}
+
+TEST(Memory, ALargeBufferGetsAMappingOfItsOwnEvenAfterALargerOneWasFreed)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer brings an allocator of its own.";
+#endif
+    // Left to itself, glibc would from now on put blocks of up to this size in the heap, where they leave holes.
+    void* volatile larger = std::malloc(8 << 20);
+    std::free(larger);
+
+    const std::size_t mappedBefore = mallinfo2().hblkhd;
+    void* volatile buffer = std::malloc(1 << 20);
+    const std::size_t mapped = mallinfo2().hblkhd - mappedBefore;
+    std::free(buffer);
+    EXPECT_GE(mapped, std::size_t{1} << 20);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/TestProcess.h"
 
+#include "engine/Memory.h"
 #include "engine/storage/Resources.h"
 #include "engine/view/Graphics.h"
 
@@ -7,6 +8,7 @@
 
 TestProcess::TestProcess(int& argc, char** argv)
 {
+    ConfigureMemory();
     qputenv("LC_ALL", "C.UTF-8");
     for (const char* folder : {"XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
         qputenv(folder, home.path().toUtf8());
