@@ -31,6 +31,15 @@ QString LayoutPlateElement::translationOf(TranslationScope scope) const
     return word.size() > 1 ? translations.GetWordTranslation(word) : QString();
 }
 
+bool LayoutPlateElement::HasTranslation() const
+{
+    for (int scope = 0; scope < NUM_SCOPES; ++scope) {
+        if (!translationOf(static_cast<TranslationScope>(scope)).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 void LayoutPlateElement::ShowTranslation()
 {
     for (int tries = 0; tries < NUM_SCOPES; ++tries) {

@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE virtual void OnClicked();
     /// Shows the current scope and moves on to the next that has a translation.
     void ShowTranslation();
+    /// Whether a tap has any translation to show.
+    bool HasTranslation() const;
 
     int XIndex;
     int YIndex;

@@ -85,6 +85,9 @@ void LetterLayoutPlate::createCells(const QuestionEntry& entry)
         case Markup::Kind::Blank: cells->Add(new QuestionBlank(*this, cell, letterColor, entry.IsYomi)); break;
         }
     }
+    // A cell with nothing to tell takes no taps, until a blank is to be written and so can be enlarged.
+    for (LayoutPlateElement* element : LayoutElements())
+        element->SetInteractable(element->OnClickedHandler && element->HasTranslation());
 }
 
 void LetterLayoutPlate::hideReadingsOfBlanks()

@@ -20,6 +20,12 @@ QuestionBlank::QuestionBlank(LetterLayoutPlate& plate, const GridCell& cell, QCo
     YomiganaDisplay = Yomigana.remove(Markup::PERMANENT_HINT.toString());
 }
 
+void QuestionBlank::StartEmphasizing()
+{
+    Set(isEmphasized, true);
+    SetInteractable(true);
+}
+
 void QuestionBlank::StopEmphasizing()
 {
     ScaleDown();
@@ -29,6 +35,8 @@ void QuestionBlank::StopEmphasizing()
 void QuestionBlank::ScaleUp()
 {
     Set(isScaledUp, true);
+    // For as long as it is enlarged, a further tap neither enlarges it again nor shows another meaning.
+    SetInteractable(false);
     CancelInvoke(SCALE_DOWN);
     Invoke(SCALE_DOWN, SCALE_UP_TIME, [this] { ScaleDown(); });
 }
@@ -36,7 +44,10 @@ void QuestionBlank::ScaleUp()
 void QuestionBlank::ScaleDown()
 {
     CancelInvoke(SCALE_DOWN);
-    Set(isScaledUp, false);
+    if (std::exchange(isScaledUp, false)) {
+        SetInteractable(true);
+        emit changed();
+    }
 }
 
 void QuestionBlank::OnClicked()

@@ -21,7 +21,7 @@ public:
 
     QuestionBlank(LetterLayoutPlate& plate, const GridCell& cell, QColor letterColor, bool isYomi);
 
-    void StartEmphasizing() { Set(isEmphasized, true); }
+    void StartEmphasizing();
     void StopEmphasizing();
     /// For a moment, so that a small reading can be made out.
     void ScaleUp();

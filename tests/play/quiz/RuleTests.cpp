@@ -84,6 +84,29 @@ TEST_F(QuizRules, PuzzleArrowsFollowTheReading)
     EXPECT_EQ(plate.QuestionBlanks().first()->YomiganaDisplay, u" "_s);
 }
 
+TEST_F(QuizRules, OnlyCellsWithSomethingToTellTakeTapsAndAnEnlargedBlankWaits)
+{
+    LetterLayoutPlate plate;
+    plate.Setup({{.ConvertedQuestionString = u"ぬ{山,やま}[川,かわ]"_s}}, Qt::white, Qt::black,
+                PlateLayoutType::DEFAULT);
+    const auto takesTaps = [&] {
+        QList<bool> interactable;
+        for (const LayoutPlateElement* cell : plate.LayoutElements())
+            interactable << cell->property("IsInteractable").toBool();
+        return interactable;
+    };
+    EXPECT_EQ(takesTaps(), QList<bool>({false, true, true}));
+
+    QuestionBlank& blank = *plate.QuestionBlanks().first();
+    blank.StartEmphasizing();
+    blank.OnClicked();
+    EXPECT_TRUE(blank.IsScaledUp());
+    EXPECT_EQ(takesTaps(), QList<bool>({false, true, false}));
+    RunFor(QuestionBlank::SCALE_UP_TIME + 0.1f);
+    EXPECT_FALSE(blank.IsScaledUp());
+    EXPECT_EQ(takesTaps(), QList<bool>({false, true, true}));
+}
+
 TEST_F(QuizRules, AReadingQuestionHidesItsReadingsInOneParenthesis)
 {
     const auto readingsShown = [](const QString& markup) {
