@@ -39,7 +39,8 @@ Item {
             id: label
 
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, root.maxTextWidth)
+            // Narrower when the owner gives it less room than the text wants.
+            width: Math.min(implicitWidth, root.maxTextWidth, root.width - 2 * Theme.gap)
             key: root.logic.Key
             color: Theme.onDark
             bold: true

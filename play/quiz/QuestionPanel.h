@@ -21,6 +21,7 @@ class QuestionPanel : public Panel, public Service<QuestionPanel> {
     QML_UNCREATABLE("")
     Q_PROPERTY(PanelCaption* Caption MEMBER Caption CONSTANT)
     Q_PROPERTY(QuestionCycle* Cycle MEMBER Cycle CONSTANT)
+    Q_PROPERTY(WritingAids* Aids MEMBER Aids CONSTANT)
     Q_PROPERTY(ObjectList* Objects MEMBER objects CONSTANT)
     Q_PROPERTY(SceneObject* Mode READ Mode NOTIFY changed)
     Q_PROPERTY(QRectF PlateRect READ PlateRect NOTIFY changed)
