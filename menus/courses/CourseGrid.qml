@@ -55,6 +55,8 @@ ScrollGrid {
         CourseNavigationButton {
             anchors.fill: parent
             anchors.margins: root.spacing / 2
+            // Where the rows are short, as on a tablet, a tap between two buttons still finds the nearer one.
+            minimumTarget: Math.min(Theme.touchSize, root.cellHeight)
             slot: root.buttons[cell.index] ?? {}
             selected: cell.index === root.panel.ActiveCourseIndex
             onClicked: root.panel.OnCourseButtonClicked(cell.index)

@@ -13,7 +13,6 @@ CardButton {
 
     objectName: isOtherApp ? "otherApp" : "course_" + slot.number
     label: isOtherApp ? qsTrId("COURSE_OTHER_APP") : qsTrId("STAGE") + " " + slot.number
-    minimumTarget: 0
 
     Label {
         id: number
