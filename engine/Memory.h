@@ -11,4 +11,8 @@ inline void ConfigureMemory()
     // left some 40 MB of such holes. With the size fixed, every large buffer goes back to the system when it is freed.
     constexpr int OWN_MAPPING_FROM = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
+    // Fixing that size also fixes how much free memory the top of the heap may keep, at a size so small that the heap
+    // would shrink and grow again several times a frame.
+    constexpr int TOP_KEPT_UP_TO = 4 * 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, TOP_KEPT_UP_TO);
 }
