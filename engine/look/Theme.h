@@ -66,7 +66,7 @@ public:
     static constexpr QColor green{0x4F, 0x7F, 0x3B};
     static constexpr QColor gold{0xE2, 0xA9, 0x2B};
     static constexpr QColor goldPale{0xF6, 0xE2, 0xA8};
-    static constexpr QColor goldDeep{0x8A, 0x61, 0x00}; // gold as text on paper
+    static constexpr QColor goldDeep{0x7A, 0x56, 0x00}; // gold as text on paper, 5:1 even on pale gold
     static constexpr QColor onDark{0xFF, 0xFF, 0xFF};
     static constexpr QColor onDarkSoft{0xD5, 0xDC, 0xE8};
     static constexpr QColor disabled{0xB9, 0xB1, 0xA0};
