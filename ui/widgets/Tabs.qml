@@ -52,6 +52,9 @@ Card {
             Label {
                 anchors.fill: parent
                 anchors.margins: 16
+                // Many narrow tabs keep their text at full size rather than shrink one of them.
+                anchors.leftMargin: root.keys.length > 4 ? 4 : 16
+                anchors.rightMargin: anchors.leftMargin
                 key: tab.modelData
                 bold: tab.index === root.current
                 fit: true
