@@ -21,10 +21,15 @@ bool RigLibrary::HasPicture(const QString& attachmentPath, const QString& slot)
 
 std::shared_ptr<QSvgRenderer> RigLibrary::GetPicture(const QString& attachmentPath, const QString& slot, QColor color)
 {
-    std::shared_ptr<QSvgRenderer>& picture = pictures[{attachmentPath, slot, color.rgb()}];
-    if (!picture && HasPicture(attachmentPath, slot)) {
+    if (!HasPicture(attachmentPath, slot))
+        return nullptr;
+    std::erase_if(pictures, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<QSvgRenderer>& kept = pictures[{attachmentPath, slot, color.rgb()}];
+    std::shared_ptr<QSvgRenderer> picture = kept.lock();
+    if (!picture) {
         QString drawing = drawingsOf(attachmentPath).value(slot);
         picture = std::make_shared<QSvgRenderer>(drawing.replace(u"currentColor"_s, color.name()).toUtf8());
+        kept = picture;
     }
     return picture;
 }

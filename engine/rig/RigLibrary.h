@@ -18,7 +18,8 @@ class RigLibrary : public Service<RigLibrary> {
 public:
     const Skeleton& GetSkeleton(const QString& folder);
     bool HasPicture(const QString& attachmentPath, const QString& slot);
-    /// Null when the attachment has nothing for that slot.
+    /// Null when the attachment has nothing for that slot. A picture is kept only while a figure holds it: every
+    /// opponent wears colours of its own, and pictures kept for good would pile up battle after battle.
     std::shared_ptr<QSvgRenderer> GetPicture(const QString& attachmentPath, const QString& slot, QColor color);
 
 private:
@@ -29,5 +30,5 @@ private:
 
     std::map<QString, Skeleton> skeletons;
     std::map<QString, Drawings> attachments;
-    std::map<std::tuple<QString, QString, QRgb>, std::shared_ptr<QSvgRenderer>> pictures;
+    std::map<std::tuple<QString, QString, QRgb>, std::weak_ptr<QSvgRenderer>> pictures;
 };

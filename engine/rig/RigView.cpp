@@ -23,11 +23,13 @@ void RigView::SetOf(Rig* shown)
 void RigView::updatePolish()
 {
     const float rigSpan = rig ? rig->Span() : 0;
-    layers.clear();
+    // The old layers are let go only after the new ones are made, so that the pictures they share are not read again.
+    std::vector<Rig::Layer> next;
     if (rigSpan > 0) {
-        layers = rig->Layers();
+        next = rig->Layers();
         unitLength = span / rigSpan;
     }
+    layers = std::move(next);
     update();
 }
 

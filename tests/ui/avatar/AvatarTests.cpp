@@ -101,6 +101,18 @@ TEST_F(AvatarTest, ASuppressedSlotStaysEmptyWhateverComesLater)
     EXPECT_EQ(display.ShownAttachment(u"hair_default_plain"_s), u"HairDefault"_s);
 }
 
+TEST_F(AvatarTest, FiguresShareAPictureThatGoesWithTheLastToHoldIt)
+{
+    display.Setup();
+    std::vector<Rig::Layer> shown = display.Layers();
+    ASSERT_FALSE(shown.empty());
+    const std::weak_ptr<QSvgRenderer> face = shown.front().Picture;
+    EXPECT_EQ(display.Layers().front().Picture, face.lock());
+
+    shown.clear();
+    EXPECT_TRUE(face.expired());
+}
+
 TEST_F(AvatarTest, AFaceStaysUnlessItIsGivenADuration)
 {
     display.PlayAttackFace();
