@@ -8,7 +8,21 @@ Item {
     required property HintMessageLogic logic
     readonly property real presence: logic.Clip.Presence
     readonly property bool hasTail: logic.Pivot.y === 1
+    readonly property string shownText: logic.Key ? RichText.ToStyledText(qsTrId(logic.Key)) : logic.PlainText
+    readonly property int shownFormat: logic.Key ? Text.StyledText : Text.PlainText
 
+    // The text at the smallest size that reads well; a balloon too small for it grows, up to twice its width.
+    Label {
+        id: measure
+        visible: false
+        width: Math.min(implicitWidth, 2 * root.logic.Size.width)
+        text: root.shownText
+        textFormat: root.shownFormat
+        size: Theme.textSmall
+        bold: true
+        lineHeight: 0.85
+        wrapMode: Text.Wrap
+    }
     Balloon {
         id: balloon
 
@@ -17,8 +31,8 @@ Item {
         objectName: "hintMessage"
         x: Math.max(0, Math.min(wantedX, root.width - width))
         y: Math.max(-height / 2, root.logic.Place.y * root.height - root.logic.Pivot.y * height)
-        width: root.logic.Size.width
-        height: root.logic.Size.height
+        width: Math.max(root.logic.Size.width, measure.width + 28)
+        height: Math.max(root.logic.Size.height, measure.contentHeight + 8 + tailLength)
         tailAt: root.hasTail ? root.logic.Pivot.x : -1
         // It stays readable through most of its slow going.
         opacity: Math.min(1, root.presence * 3)
@@ -34,8 +48,8 @@ Item {
             anchors.margins: 4
             anchors.leftMargin: 14
             anchors.rightMargin: 14
-            text: root.logic.Key ? RichText.ToStyledText(qsTrId(root.logic.Key)) : root.logic.PlainText
-            textFormat: root.logic.Key ? Text.StyledText : Text.PlainText
+            text: root.shownText
+            textFormat: root.shownFormat
             color: Theme.onDark
             bold: true
             fit: true
