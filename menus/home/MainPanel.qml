@@ -130,6 +130,8 @@ Panel {
     // Above the tabs, on the banner: below them it would hide the first course button.
     View {
         anchors.bottom: tabs.top
+        // The tail's tip on the tabs' rim, the balloon as clear of the title as it can be.
+        anchors.bottomMargin: -Theme.gap / 2
         anchors.horizontalCenter: parent.horizontalCenter
         of: root.logic.Guides.Genres
     }
