@@ -110,8 +110,8 @@ Rank BattleRecord::GetRank() const
 
 QString BattleRecord::GetWinLossString() const
 {
-    return QString::number(WinCount) + text(WinCount < 2 ? u"WIN"_s : u"WINS"_s) + u' ' + QString::number(LossCount) +
-           text(LossCount < 2 ? u"LOSS"_s : u"LOSSES"_s);
+    return QString::number(WinCount) + text(WinCount == 1 ? u"WIN"_s : u"WINS"_s) + u' ' + QString::number(LossCount) +
+           text(LossCount == 1 ? u"LOSS"_s : u"LOSSES"_s);
 }
 
 QString BattleRecord::GetContinuousWinString() const

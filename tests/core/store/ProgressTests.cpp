@@ -137,6 +137,9 @@ TEST_F(ProgressTest, AnAbandonedBattleIsBookedOnceAsALoss)
     EXPECT_THAT(uploads, ElementsAre(u"PROVERBS"_s));
     Settings().SetValue(u"LANGUAGE"_s, u"ENGLISH"_s);
     EXPECT_EQ(record.GetWinLossString(), u"2 wins 1 loss"_s);
+    // English counts nothing in the plural, as a new player's record reads.
+    EXPECT_EQ(BattleRecord{}.GetWinLossString(), u"0 wins 0 losses"_s);
+    EXPECT_EQ((BattleRecord{.WinCount = 1, .LossCount = 3}.GetWinLossString()), u"1 win 3 losses"_s);
 }
 
 TEST_F(ProgressTest, ThePlayLogIsUploadedUntilSuppressedForGood)
