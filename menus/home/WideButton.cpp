@@ -77,7 +77,8 @@ QVariantMap describeMyCourse(const MyCoursePtr& course)
     case MyCourseType::ByQuestionEntry:
         icon = u"edit"_s;
         caption += UiText(u"MY_COURSE_BY_QUESTION_ENTRY_TITLE"_s);
-        addCount(course->MyQuestionEntries.size(), u"NUM_QUESTIONS"_s, true);
+        addCount(course->MyQuestionEntries.size(),
+                 course->MyQuestionEntries.size() == 1 ? u"NUM_QUESTIONS_ONE"_s : u"NUM_QUESTIONS"_s, true);
         break;
     case MyCourseType::ByKanjiSelection:
         icon = u"apps"_s;

@@ -189,10 +189,13 @@ TEST_F(Home, MyCourseButtonsFollowTheirListAndShowTitlesAsTyped)
     for (const QChar kanji : u"一二三"_s)
         settings().AddKanjiToMyLibrary(kanji);
     addMyCourse({.CourseType = MyCourseType::FromMyLibrary});
-    addMyCourse({.Title = u"<b>x</b>"_s});
+    addMyCourse({.CourseType = MyCourseType::ByQuestionEntry,
+                 .Title = u"<b>x</b>"_s,
+                 .MyQuestionEntries = {MyQuestionEntry{}}});
     RunFor(0.5f);
     EXPECT_THAT(TextOf(u"myCourse_1/subCaption"_s).toStdString(), testing::ContainsRegex("一,二,三 \\[3 kanji].*!"));
     EXPECT_FALSE(TextOf(u"myCourse_2/subCaption"_s).contains(u"<b>"));
+    EXPECT_THAT(TextOf(u"myCourse_2/subCaption"_s).toStdString(), testing::ContainsRegex("\\[1 question].*!"));
 
     addMyCourse();
     addMyCourse();
