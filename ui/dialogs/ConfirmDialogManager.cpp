@@ -1,11 +1,17 @@
 #include "ui/dialogs/ConfirmDialogManager.h"
 
 #include "core/MenuStringManager.h"
+#include "ui/panels/PanelManager.h"
 
 void ConfirmDialogManager::OpenConfirmDialog()
 {
-    if (!ConfirmDialog.IsActive())
+    if (!ConfirmDialog.IsActive()) {
         ConfirmDialog.Open();
+    } else if (ConfirmDialog.IsOpen) {
+        // Asked again while another window has come over it: it must be in front to be answered.
+        ConfirmDialog.MoveTo(PanelManager::Instance().GetActivePanel());
+        ConfirmDialog.BringToFront();
+    }
 }
 
 void ConfirmDialogManager::OpenConfirmDialogWithMessage(const QString& message, Handler onClosed)

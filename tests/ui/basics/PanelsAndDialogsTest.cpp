@@ -97,6 +97,19 @@ TEST_F(PanelsAndDialogs, AQuestionStaysInReachWhenAPanelComesOverIt)
     EXPECT_TRUE(wasAnswered);
 }
 
+TEST_F(PanelsAndDialogs, AQuestionAskedAgainComesOverADialogThatOpenedAfterIt)
+{
+    bool wasAnswered = false;
+    confirm().Ask(u"Sure?"_s, [] {});
+    open(u"later"_s);
+    ASSERT_FALSE(IsReachable(Find(u"confirmYes"_s)));
+    confirm().Ask(u"Really?"_s, [&] { wasAnswered = true; });
+    RunFor(0.5f);
+    Tap(u"confirmYes"_s);
+    RunFor(1);
+    EXPECT_TRUE(wasAnswered);
+}
+
 TEST_F(PanelsAndDialogs, TheSliderUnlocksYesWithOneChimeAndLocksItAgain)
 {
     confirm().Ask(u"Erase?"_s, {}, ConfirmDialog::Type::Yes_No_Slider);
