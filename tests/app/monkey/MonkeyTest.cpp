@@ -34,8 +34,7 @@ protected:
             act();
             if (done % ACTIONS_PER_OUTING != 0)
                 continue;
-            ASSERT_TRUE(backsOutToHome()) << "stuck after " << done << " actions on "
-                                          << PanelManager::Instance().GetActivePanel()->objectName().toStdString();
+            ASSERT_TRUE(backsOutToHome()) << "stuck after " << done << " actions on " << whereItIs();
             std::fprintf(stderr, "%d actions, %lld QML warnings\n", done, Logged.QmlWarnings.size());
             if (random.Chance(20)) {
                 Calendar::Instance().SetNow(Calendar::Instance().Now().addDays(1));
@@ -90,6 +89,15 @@ private:
         if (control != controls.end())
             TapAt(Items::StageRect(**control).center());
         RunFor(random.Chance(50) ? 0.25f : FRAME_SECONDS);
+    }
+
+    /// The panel in front, and the dialog in front on it.
+    static std::string whereItIs()
+    {
+        const Panel* panel = PanelManager::Instance().GetActivePanel();
+        const Dialog* dialog = panel->TopDialog();
+        return panel->objectName().toStdString() +
+               (dialog ? " under " + std::string(dialog->metaObject()->className()) : "");
     }
 
     /// By the back key alone, saying yes when it asks whether to give something up.
