@@ -74,7 +74,7 @@ void Matchmaker::Update(float seconds)
     if (timeToNextAttempt >= 0)
         return;
     const QString region = ParamTable::RegionKeyToToken(SettingManager::Instance().GetValue(u"ROOM_REGION"_s));
-    Log::Info(u"Connectiing to region:"_s + region);
+    Log::Info(u"Connecting to region:"_s + region);
     OnPlayersNameChanged();
     rooms.Connect(region);
     timeToNextAttempt = CONNECTION_TRIAL_INTERVAL;
