@@ -237,10 +237,7 @@ void RoomClient::onRoomEvent(Operation event, const QCborMap& body)
             *known = subject;
         break;
     case Operation::RoomOpenChanged: room->Options.IsOpen = body[key::OPEN].toBool(); break;
-    case Operation::RoomPropertiesChanged:
-        room->Options.MergeProperties(body[key::PROPERTIES].toMap());
-        emit roomPropertiesChanged(body[key::PROPERTIES].toMap());
-        break;
+    case Operation::RoomPropertiesChanged: room->Options.MergeProperties(body[key::PROPERTIES].toMap()); break;
     default: break;
     }
 }

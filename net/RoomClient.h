@@ -84,7 +84,6 @@ signals:
     void joinRoomFailed(int code, const QString& message);
     void playerEntered(const net::RoomPlayer& player);
     void playerLeft(const net::RoomPlayer& player);
-    void roomPropertiesChanged(const QCborMap& changed);
     /// The server vouches for `sender`. The name and the arguments are the sender's word: check them.
     void called(int sender, const QString& name, const QCborArray& arguments);
 

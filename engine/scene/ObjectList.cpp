@@ -25,14 +25,6 @@ void ObjectList::Remove(SceneObject* object)
     emit countChanged();
 }
 
-void ObjectList::Move(int from, int to)
-{
-    if (!beginMoveRows({}, from, from, {}, to > from ? to + 1 : to))
-        return;
-    objects.move(from, to);
-    endMoveRows();
-}
-
 void ObjectList::DestroyAll()
 {
     while (!objects.isEmpty())

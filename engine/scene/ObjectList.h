@@ -24,7 +24,6 @@ public:
     }
     void Insert(int index, SceneObject* object);
     void Remove(SceneObject* object);
-    void Move(int from, int to);
     void DestroyAll();
 
     int Count() const { return static_cast<int>(objects.size()); }

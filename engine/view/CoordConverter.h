@@ -53,10 +53,6 @@ inline float ConvPnlWidthToRelWidth(float width)
 {
     return width / PanelWidth();
 }
-inline float ConvPnlHeightToRelHeight(float height)
-{
-    return height / PanelHeight();
-}
 
 inline Vec2 ConvRelPosToPhysPos(Vec2 rel)
 {
@@ -65,10 +61,6 @@ inline Vec2 ConvRelPosToPhysPos(Vec2 rel)
 inline Vec2 ConvPhysPosToRelPos(Vec2 phys)
 {
     return {phys.x / ScreenPhysWidth(), phys.y / ScreenPhysHeight()};
-}
-inline Vec2 ConvRelPosToPnlPos(Vec2 rel)
-{
-    return {rel.x * PanelWidth(), rel.y * PanelHeight()};
 }
 
 inline QPointF ConvRelPosToStagePos(Vec2 rel)
