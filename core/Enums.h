@@ -84,6 +84,7 @@ enum class MigrateType {
     LocalToTrash,
 };
 
+/// Stored as its number. Nothing here signs in with Apple, but the number stays taken.
 enum class SignInWithIdType { None, Google, Apple };
 enum class LeaderBoardRecordType { Training, BattleRecord };
 

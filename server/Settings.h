@@ -21,7 +21,7 @@ struct Settings {
     /// Threads that talk to the database. With none, requests run on the server's own thread in the order of the
     /// event queue, which makes a test on virtual time repeatable.
     int Workers = 1;
-    /// By name: "google", "apple".
+    /// By the name that the game asks for: "google".
     QHash<QString, IdentityProvider> Providers = {};
     /// Sustained messages a second, for each link and for each user. 0 sets no limit.
     int RateLimit = 0;

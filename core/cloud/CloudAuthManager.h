@@ -33,9 +33,8 @@ public:
     QString GetEmail() const { return login().Email; }
     SignInWithIdType GetSignInWithIdType() const;
 
-    /// Both continue in the system's browser. Starting again abandons a sign-in that still waits there.
+    /// Continues in the system's browser. Starting again abandons a sign-in that still waits there.
     void SignInWithGoogle() { signInWithId(SignInWithIdType::Google, u"google"_s); }
-    void SignInWithApple() { signInWithId(SignInWithIdType::Apple, u"apple"_s); }
     /// Why the last sign-in failed. `NotConfigured`: this server offers none.
     const net::Error& GetSignInError() const { return signInError; }
 

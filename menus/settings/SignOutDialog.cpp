@@ -10,9 +10,7 @@ void SignOutDialog::Open()
     constexpr QColor ADDRESS_COLOR = Theme::blue;
     const CloudAuthManager& auth = CloudAuthManager::Instance();
     const SignInWithIdType type = auth.GetSignInWithIdType();
-    const QString providerKey = type == SignInWithIdType::Google  ? u"SIGNED_IN_WITH_GOOGLE"_s
-                                : type == SignInWithIdType::Apple ? u"SIGNED_IN_WITH_APPLE"_s
-                                                                  : QString();
+    const QString providerKey = type == SignInWithIdType::Google ? u"SIGNED_IN_WITH_GOOGLE"_s : QString();
     Set(currentStatusText, UiText(providerKey) + u'\n' + RichText::Colored(auth.GetEmail(), ADDRESS_COLOR));
     OnDialogOpenedHandler = {};
     OnDialogClosedHandler = {};

@@ -19,7 +19,7 @@ struct Option {
     const char* Help;
 };
 
-constexpr std::array<Option, 13> OPTIONS{{
+constexpr std::array<Option, 11> OPTIONS{{
     {"listen", "address", "127.0.0.1", "The address to listen on."},
     {"port", "number", "7457", "The port; 0 takes any free one."},
     {"database", "location", "",
@@ -29,8 +29,6 @@ constexpr std::array<Option, 13> OPTIONS{{
     {"allow-plain", "", "", "Allow ws:// on an address other than loopback, as behind a TLS proxy."},
     {"issuer", "url", "https://accounts.google.com", "The OpenID Connect issuer."},
     {"client-id", "id", "", "The game's client id there. A client secret goes in $TESSARO_CLIENT_SECRET."},
-    {"apple-issuer", "url", "https://appleid.apple.com", "The issuer for signing in with Apple."},
-    {"apple-client-id", "id", "", "The game's client id there. A client secret goes in $TESSARO_APPLE_CLIENT_SECRET."},
     {"workers", "number", "", "Database connections. Default: 1 for SQLite, 4 for PostgreSQL."},
     {"rate-limit", "number", "500", "Messages a second for each connection and each user; 0 for no limit."},
     {"fresh-login", "seconds", "86400", "How recent a sign-in must be to delete its account."},
@@ -74,9 +72,7 @@ Settings CommandLine::ServerSettings() const
         settings.Workers = number("workers", 1, MAX_WORKERS);
     else if (Database::IsPostgresUrl(settings.Database))
         settings.Workers = POSTGRES_WORKERS;
-    settings.Providers = {
-        {QStringLiteral("google"), provider("issuer", "client-id", "TESSARO_CLIENT_SECRET")},
-        {QStringLiteral("apple"), provider("apple-issuer", "apple-client-id", "TESSARO_APPLE_CLIENT_SECRET")}};
+    settings.Providers = {{QStringLiteral("google"), provider("issuer", "client-id", "TESSARO_CLIENT_SECRET")}};
     settings.RateLimit = number("rate-limit", 0, UNBOUNDED);
     settings.FreshLogin = std::chrono::seconds(number("fresh-login", 0, UNBOUNDED));
     return settings;
