@@ -6,6 +6,8 @@
 #include "tests/harness/RecordingNotifications.h"
 #include "tests/support/EngineTest.h"
 
+#include <QImage>
+
 class Services;
 
 class Game {

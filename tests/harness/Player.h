@@ -1,11 +1,10 @@
 /// Plays the game as a person does: through pointer, key and input-method events to its window, on virtual time.
 /// Controls are found by object name, or else by the text they show. What cannot be done throws, which ends a test.
+/// The events themselves are in PlayerInput.h.
 #pragma once
 
-#include "engine/Vec2.h"
-#include "engine/view/PointerInput.h"
+#include "tests/harness/PlayerInput.h"
 
-#include <QImage>
 #include <QQuickItem>
 
 namespace Player {
@@ -26,20 +25,8 @@ bool IsReachable(QQuickItem& item);
 /// `index` picks among several reachable ones in reading order.
 void Tap(const QString& name, int index = 0);
 void Tap(QQuickItem& item);
-/// Positions are on the stage.
-void TapAt(QPointF position);
-void Drag(QPointF from, QPointF to, float seconds = 0.3f);
 QPointF CenterOf(const QString& name);
 
-/// What presses, moves and releases from now on: the mouse unless a test says otherwise.
-void UsePointer(PointerKind kind);
-/// Single pointer events; no time passes.
-void Press(QPointF position);
-void MoveTo(QPointF position);
-void Release(QPointF position);
-
-void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-void PressBack();
 /// Commits text through the input method into the field that has the focus.
 void Type(const QString& text);
 /// Taps a field, replaces its text and presses Enter.
