@@ -16,7 +16,6 @@ public:
 
     /// Starts afresh as the player's own avatar, with its normal face.
     void Setup();
-    bool IsSetup() const { return isSetup; }
 
     /// Wears what the player has stored.
     void LoadAndApplyParts();

@@ -12,7 +12,6 @@ public:
     /// Japanese may be in question markup, whose readings are then the ones spoken. Tags are not spoken.
     void Speak(const QString& text, SpeechLang lang);
     void Stop();
-    bool IsSpeaking() const { return isSpeaking; }
 
     /// Called in the first frame.
     std::function<std::unique_ptr<SpeechEngine>()> CreateEngine;

@@ -8,7 +8,6 @@ class ConfirmDialogManager : public Service<ConfirmDialogManager> {
 public:
     /// Nothing while the dialog is opening, open or closing.
     void OpenConfirmDialog();
-    void CloseConfirmDialog() { ConfirmDialog.Close(); }
 
     /// A notice with an OK button. `onClosed` runs once it has gone.
     void OpenConfirmDialogWithMessage(const QString& message, Handler onClosed = {});

@@ -24,11 +24,6 @@ public:
         dialog.SetMessageText(message);
         dialog.Open();
     }
-    void CloseHintDialog()
-    {
-        if (!IsBusy())
-            dialog.Close();
-    }
 
 private:
     HintDialog dialog;

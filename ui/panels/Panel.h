@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/scene/ClipPlayer.h"
-#include "handwriting/frame/HintMessage.h"
 #include "ui/panels/DeactivateShade.h"
 
 class Dialog;
@@ -53,18 +52,6 @@ public:
 
     /// Dims the screen but for the items with these object names, and explains them until the player taps.
     void showTutorial(const QStringList& focusTargets, const QString& message, Handler onDisappeared);
-    /// A balloon at a place on the screen (fractions from its centre, y up). It goes by itself.
-    void CreateAndShowHintMessage(const QString& message, Vec2 relativePosition, HintMessage::FrameType type,
-                                  bool usePlainText, SortingLayer layer, int order)
-    {
-        HintMessage::CreateAndShow(this, message, relativePosition, type, usePlainText)->SetSortingLayer(layer, order);
-    }
-    /// The same in another size, for the caller to open.
-    HintMessage* CreateHintMessage(const QString& message, Vec2 relativePosition, HintMessage::FrameType type,
-                                   bool usePlainText, float relativeSize)
-    {
-        return HintMessage::Create(this, message, relativePosition, type, usePlainText, relativeSize);
-    }
 
     virtual void OnPanelShowing();
     virtual void OnPanelShown();

@@ -7,7 +7,6 @@
 #include "ui/links/Links.h"
 
 namespace {
-constexpr int REVIEW_SUGGEST_INTERVAL_ON_BOOT = 5;
 constexpr int REVIEW_SUGGEST_INTERVAL_ON_COURSE_CLEARED = 3;
 constexpr float STORE_OPENING_SECONDS = 2;
 } // namespace
@@ -22,15 +21,6 @@ bool ReviewRequestManager::CheckAndOpenAskSatisfactionLevelOnCourseCleared(Handl
     if (settings.GetReviewSuggestCounter() % REVIEW_SUGGEST_INTERVAL_ON_COURSE_CLEARED != 0)
         return false;
     askSatisfactionLevel(std::move(onFinished));
-    return true;
-}
-
-bool ReviewRequestManager::CheckAndOpenAskSatisfactionLevelOnBoot()
-{
-    const SettingManager& settings = SettingManager::Instance();
-    if (settings.GetNoMoreReviewSuggestFlag() || settings.GetAppStartCounter() % REVIEW_SUGGEST_INTERVAL_ON_BOOT != 0)
-        return false;
-    askSatisfactionLevel({});
     return true;
 }
 

@@ -9,7 +9,6 @@ class ReviewRequestManager : public SceneObject, public Service<ReviewRequestMan
 public:
     /// True when the prompt has started, and will run `onFinished` once it is over.
     bool CheckAndOpenAskSatisfactionLevelOnCourseCleared(Handler onFinished, bool hasAchievedSomething);
-    bool CheckAndOpenAskSatisfactionLevelOnBoot();
 
     static void OpenStoreUrl();
 

@@ -37,7 +37,6 @@ public:
     }
 
     void ShowBaseFrame() { Set(hasBaseFrame, true); }
-    void HideBaseFrame() { Set(hasBaseFrame, false); }
     void SetFocus(bool focused) { Set(isFocused, focused); }
     bool GetFocus() const { return isFocused; }
     void SetIsQuestionBlank(bool isBlank) { Set(isQuestionBlank, isBlank); }

@@ -18,8 +18,6 @@ public:
         Set(isOn, on);
         RunHandler(on ? OnTurnedOnHandler : OnTurnedOffHandler);
     }
-    void TurnOn() { SetOn(true); }
-    void TurnOff() { SetOn(false); }
     Q_INVOKABLE void Toggle() { SetOn(!isOn); }
 
     Handler OnTurnedOnHandler;

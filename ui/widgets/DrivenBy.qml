@@ -18,7 +18,7 @@ Item {
     Binding {
         target: root.face
         property: "visible"
-        value: root.button.IsActive && root.button.IsVisible && root.clips.Presence > 0
+        value: root.button.IsActive && root.clips.Presence > 0
     }
     Connections {
         target: root.face

@@ -15,20 +15,8 @@ void PushButton::PlayClickedSound() const
 
 void PushButton::EnableInteraction()
 {
-    if (isVisible && !IsDisabledAfterDialogOpen)
+    if (!IsDisabledAfterDialogOpen)
         Set(isInteractable, true);
-}
-
-void PushButton::SetInvisible()
-{
-    Set(isVisible, false);
-    DisableInteraction();
-}
-
-void PushButton::SetVisible()
-{
-    Set(isVisible, true);
-    EnableInteraction();
 }
 
 void PushButton::Appear()

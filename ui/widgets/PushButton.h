@@ -11,8 +11,6 @@ class PushButton : public SceneObject {
     QML_UNCREATABLE("")
     Q_PROPERTY(ClipPlayer* Clips MEMBER clips CONSTANT)
     Q_PROPERTY(bool IsInteractable READ IsInteractable NOTIFY changed)
-    Q_PROPERTY(bool IsVisible MEMBER isVisible NOTIFY changed)
-    Q_PROPERTY(QString CaptionKey MEMBER captionKey NOTIFY changed)
 
 public:
     /// It stands there until a clip is played; Hide() it first if it is to appear later.
@@ -23,10 +21,8 @@ public:
 
     bool IsInteractable() const { return isInteractable; }
     void DisableInteraction() { Set(isInteractable, false); }
-    /// Refused while invisible or IsDisabledAfterDialogOpen.
+    /// Refused while IsDisabledAfterDialogOpen.
     void EnableInteraction();
-    void SetInvisible();
-    void SetVisible();
 
     void Appear();
     void Disappear();
@@ -34,8 +30,6 @@ public:
     void DisappearAfterShrink();
     void Hide();
     bool IsShowing() const { return isShowing; }
-
-    void SetCaptionKey(const QString& key) { Set(captionKey, key); }
 
     Handler OnClickedHandler;
     Handler OnDisappearedHandler;
@@ -48,8 +42,6 @@ protected:
 private:
     void playOut(const QString& clip);
 
-    QString captionKey;
     bool isInteractable = true;
-    bool isVisible = true;
     bool isShowing = false;
 };
