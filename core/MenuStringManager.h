@@ -24,7 +24,6 @@ public:
     QString GetString(const QString& key) const;
     bool HasString(const QString& key) const { return entries.contains(key); }
 
-    static Language StringToLanguage(const QString& text) { return text == u"JAPANESE" ? Language::Jp : Language::En; }
     void SetMenuLanguage(Language language) { currentLanguage = language; }
     Language GetMenuLanguage() const { return currentLanguage; }
 

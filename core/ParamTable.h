@@ -35,7 +35,6 @@ public:
     static constexpr int NumMaxKaku = 29; ///< In the card viewer's stroke-count navigation.
     static constexpr int NumMaxKakuOfAllLetters = 30;
     static constexpr int NUM_MAX_MY_COURSES = 100;
-    static constexpr int MAX_GRADE_DIFF_TO_SHOW_KANJI = 20;
 
     // Question counts. The last three are settled at creation: developers may change them.
     static constexpr int NumOnlineBattleQuestionsForRelease = 10;
@@ -60,9 +59,6 @@ public:
     static constexpr float BannerBarHeightHigh = 0.16f;
 
     // Draw orders in the writing area; larger is on top.
-    static constexpr int DRAW_CONTENTS_SORTING_ORDER_LETTER_FRAME_BACKGROUND = 2;
-    static constexpr int DRAW_CONTENTS_SORTING_ORDER_QUESTION_BLANK_SHADOW = 4;
-    static constexpr int DRAW_CONTENTS_SORTING_ORDER_QUESTION_BLANK_BODY = 5;
     static constexpr int DRAW_CONTENTS_SORTING_ORDER_LETTER_FRAME = 5;
     static constexpr int DRAW_CONTENTS_SORTING_ORDER_EMOTE = 8;
     static constexpr int DRAW_CONTENTS_SORTING_ORDER_DRAWN_PATH = 10;

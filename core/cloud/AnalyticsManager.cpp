@@ -62,11 +62,6 @@ void AnalyticsManager::RecordShare()
     send(prefixed(u"app_share"_s));
 }
 
-void AnalyticsManager::RecordVideoShare()
-{
-    send(u"video_share"_s);
-}
-
 void AnalyticsManager::RecordReminderClick()
 {
     send(u"push_notification"_s, {{u"clicked"_s, u"clicked"_s}});

@@ -16,7 +16,6 @@ public:
     void RecordGameStart();
     void RecordScreenVisit(const QString& panelName, int openCount);
     void RecordShare();
-    void RecordVideoShare();
     void RecordReminderClick();
     void RecordRateResponse(const QString& result);
     void RecordLeaderBoardOpen(LeaderBoardRecordType recordType);

@@ -27,9 +27,8 @@ public:
     /// There is a user, anonymous or not.
     bool IsSignedIn() const { return accounts.Current().has_value(); }
     bool IsSignedInWithId() const;
-    /// These three are empty without a user. The name and the address come from outside: show them as plain text.
+    /// These two are empty without a user. The name and the address come from outside: show them as plain text.
     QString GetUid() const { return login().Uid; }
-    QString GetUserName() const { return login().Name; }
     QString GetEmail() const { return login().Email; }
     SignInWithIdType GetSignInWithIdType() const;
 

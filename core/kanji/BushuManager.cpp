@@ -79,11 +79,6 @@ bool BushuManager::IsKakuTheLastInBushuEntry(int kakuNo, const LetterBushuEntry&
     return kakuNo == (entry.KakuGroup.isEmpty() ? 0 : std::ranges::max(entry.KakuGroup));
 }
 
-bool BushuManager::IsKakuPartOfLetterBushuEntry(int kakuNo, const LetterBushuEntry& entry)
-{
-    return entry.KakuGroup.contains(kakuNo);
-}
-
 QList<SubRadicalEntry> BushuManager::GetSubRadicals(const QString& kanji, int disassembleLevel) const
 {
     QList<SubRadicalEntry> components = radicalTable->Components.value(kanji);

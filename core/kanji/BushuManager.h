@@ -30,7 +30,6 @@ public:
     /// Null for an unknown letter.
     [[nodiscard]] const LetterBushuEntry* GetBushu(const QString& kanji) const;
     [[nodiscard]] static bool IsKakuTheLastInBushuEntry(int kakuNo, const LetterBushuEntry& entry);
-    [[nodiscard]] static bool IsKakuPartOfLetterBushuEntry(int kakuNo, const LetterBushuEntry& entry);
 
     /// The kanji taken apart `disassembleLevel` times. A component keeps its colour from level to level, and a new one
     /// gets a colour that neither level uses. Empty for an unknown letter.

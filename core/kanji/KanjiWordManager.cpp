@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr qsizetype WORDS_IN_PUZZLE = 4;
-
 QStringList readWords(const QJsonValue& list)
 {
     QStringList words;
@@ -40,8 +38,6 @@ KanjiWordManager::Table KanjiWordManager::loadTable()
         const LetterWordEntry entry{row[u"Letter"].toString(), readWords(row[u"Pre"]), readWords(row[u"Post"]),
                                     readWords(row[u"Ex"])};
         table.Entries.insert(entry.Letter, entry);
-        if (entry.Pre.size() + entry.Post.size() >= WORDS_IN_PUZZLE)
-            table.CrossWordLetters += entry.Letter;
     }
     return table;
 }

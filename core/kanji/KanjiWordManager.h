@@ -23,8 +23,6 @@ public:
 
     /// Null for a kanji without words.
     [[nodiscard]] const LetterWordEntry* GetWordEntry(const QString& kanji) const;
-    /// The kanji with enough two-kanji words to be the centre of a puzzle.
-    [[nodiscard]] QString GetCrossWordAvailableKanjiLetters() const { return table->CrossWordLetters; }
 
     /// Up to `count` puzzles on distinct random kanji of the group, or of the top grade when the assignment in force
     /// has no grade in the group. Each entry's `QuestionLetter` is its centre.
@@ -37,7 +35,6 @@ public:
 private:
     struct Table {
         QHash<QString, LetterWordEntry> Entries;
-        QString CrossWordLetters;
     };
 
     static Table loadTable();

@@ -16,7 +16,6 @@ public:
 
     int GetFirstPlayedYear() const { return device.GetInt(u"FIRST_PLAYED_YEAR"_s); }
     void SetFirstPlayedYear(int year) { device.SetInt(u"FIRST_PLAYED_YEAR"_s, year); }
-    int GetFirstPlayedMonth() const { return device.GetInt(u"FIRST_PLAYED_MONTH"_s); }
     void SetFirstPlayedMonth(int month) { device.SetInt(u"FIRST_PLAYED_MONTH"_s, month); }
     int GetFirstPlayedDay() const { return device.GetInt(u"FIRST_PLAYED_DAY"_s); }
     void SetFirstPlayedDay(int day) { device.SetInt(u"FIRST_PLAYED_DAY"_s, day); }

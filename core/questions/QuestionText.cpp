@@ -136,24 +136,9 @@ private:
 
 } // namespace
 
-QString QuestionText::ExtractKanjiFromStrInParenthesis(const QString& content)
-{
-    return content == u"br" ? QString() : content.section(u',', 0, 0);
-}
-
-QString QuestionText::ExtractYomiFromStrInParenthesis(const QString& content)
-{
-    return content.section(u',', 1);
-}
-
 QStringList QuestionText::ExtractQuestionKanji(const QString& questionString)
 {
     return extract(questionString, true, &Group::Kanji);
-}
-
-QStringList QuestionText::ExtractAllKanji(const QString& questionString)
-{
-    return extract(questionString, false, &Group::Kanji);
 }
 
 QStringList QuestionText::ExtractAllKanjiWithYomi(const QString& questionString)

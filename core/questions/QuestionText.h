@@ -8,15 +8,9 @@
 
 class QuestionText {
 public:
-    /// The parts of a group's content, such as `海,うみ`; both are empty for `br`.
-    static QString ExtractKanjiFromStrInParenthesis(const QString& content);
-    static QString ExtractYomiFromStrInParenthesis(const QString& content);
-
-    /// The kanji of the blanks, in order. Like the two below, it leaves out letters that are in no grade.
+    /// The kanji of the blanks, in order. Like the one below, it leaves out letters that are in no grade.
     static QStringList ExtractQuestionKanji(const QString& questionString);
-    /// The kanji of the blanks and of the groups in parentheses.
-    static QStringList ExtractAllKanji(const QString& questionString);
-    /// The same groups as written, brackets included.
+    /// The kanji of the blanks and of the groups in parentheses, as written, brackets included.
     static QStringList ExtractAllKanjiWithYomi(const QString& questionString);
     /// The kanji of one blank, counted from 0; of the last when there are fewer.
     static QString ExtractQuestionKanji(const QString& questionString, int blankIndex);

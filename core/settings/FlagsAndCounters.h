@@ -25,8 +25,6 @@ public:
     void SetIsNotFirstBattlePlayFlag() { device.SetFlag(HAS_BATTLED); }
     bool GetNoMoreReviewSuggestFlag() const { return device.GetFlag(NO_MORE_REVIEW); }
     void SetNoMoreReviewSuggestFlag() { device.SetFlag(NO_MORE_REVIEW); }
-    bool GetNoMoreOtherAppSuggestFlag() const { return device.GetFlag(NO_MORE_OTHER_APP); }
-    void SetNoMoreOtherAppSuggestFlag() { device.SetFlag(NO_MORE_OTHER_APP); }
 
     // Consent.
     bool GetPolicyAndTermsAgreedFlag() const { return device.GetFlag(TERMS_AGREED); }
@@ -74,7 +72,6 @@ private:
     static inline const QString IS_SET_UP = u"IS_SET_UP"_s;
     static inline const QString HAS_BATTLED = u"IS_NOT_FIRST_BATTLE_PLAY_FLAG"_s;
     static inline const QString NO_MORE_REVIEW = u"NO_MORE_REVIEW_SUGGEST_FLAG_201109"_s;
-    static inline const QString NO_MORE_OTHER_APP = u"NO_MORE_OTHER_APP_SUGGEST_FLAG_231212"_s;
     static inline const QString TERMS_AGREED = u"POLICY_AND_TERMS_AGREED_FLAG_241008"_s;
     static inline const QString AGREED_LDB_INFO = u"AGREED_LDB_INFO"_s;
     static inline const QString AGREED_KC_INFO = u"AGREED_KC_INFO"_s;
