@@ -73,7 +73,6 @@ public:
     DrawerType GetDrawerType() const { return setup.Drawer; }
     bool IsSubFrame() const { return setup.Drawer != DrawerType::Main; }
     bool IsInvisibleSender() const { return setup.IsInvisibleSender; }
-    const QString& GetPaperType() const { return paperType; }
     /// Where the frame's centre is now, in world units.
     Vec2 GetPosition() const { return pose.Position; }
     float GetFrameScale() const { return pose.Scale; }

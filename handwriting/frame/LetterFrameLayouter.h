@@ -19,7 +19,6 @@ public:
     void Setup(FrameLayoutType type, const FrameMargin& margin);
 
     float GetMainFrameWidth() const { return mainFrameWidthPhys; }
-    float GetSubFrameRelativeScale() const { return subFrameRelativeScale; }
     float GetFrameWidthPhys(bool isSubFrame) const
     {
         return mainFrameWidthPhys * (isSubFrame ? subFrameRelativeScale : 1);

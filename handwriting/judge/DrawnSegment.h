@@ -28,7 +28,6 @@ public:
 
     int GetNumPoints() const { return static_cast<int>(points.size()); }
     std::span<const Vec2> GetPoints() const { return points; }
-    std::span<const Vec2> GetReferencePoints() const { return referencePoints; }
     std::span<const float> GetPenWidths() const { return penWidths; }
     bool HasJunction() const { return junction.has_value(); }
 

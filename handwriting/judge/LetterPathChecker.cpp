@@ -80,12 +80,6 @@ std::span<const StrokePathChecker> LetterPathChecker::strokesOfKaku(int kakuInde
     return {found.begin(), found.end()};
 }
 
-Vec2 LetterPathChecker::GetRefPosFromStroke(int strokeIndex, StrokeEnd end, bool applyDynamicScale) const
-{
-    const bool exists = GetKakuIndexFromStrokeIndex(strokeIndex) >= 0;
-    return exists ? strokes[strokeIndex].GetRefPos(end, applyDynamicScale) : Vec2{};
-}
-
 Vec2 LetterPathChecker::GetRefPosFromKaku(int kakuIndex, StrokeEnd end, bool applyDynamicScale) const
 {
     const std::span<const StrokePathChecker> kaku = strokesOfKaku(kakuIndex);
@@ -127,17 +121,6 @@ int LetterPathChecker::GetClosestStrokeIndex(Vec2 position) const
         return SqrDistance(position, NearestPointOnPolyline(stroke.GetCenterLine(), position).Position);
     });
     return static_cast<int>(closest - strokes.begin());
-}
-
-int LetterPathChecker::GetNumAdditionalEvaluationItemsInKaku(int kakuIndex) const
-{
-    const std::span<const StrokePathChecker> kaku = strokesOfKaku(kakuIndex);
-    if (kaku.empty())
-        return 0;
-    int count = (kaku.front().Relations.Parallel ? 1 : 0) + (kaku.back().IsStrokeHane ? 1 : 0);
-    for (const StrokePathChecker& stroke : kaku)
-        count += static_cast<int>(stroke.Relations.Adjacent.size());
-    return count;
 }
 
 void LetterPathChecker::ProceedToNextStroke()

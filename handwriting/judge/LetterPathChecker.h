@@ -35,14 +35,11 @@ public:
     int GetKakuIndexFromStrokeIndex(int strokeIndex) const;
     /// The indexes of the segments that make up these kakus. Numbers outside the letter add nothing.
     std::vector<int> GetStrokeIndexes(const KakuGroup& group) const;
-    Vec2 GetRefPosFromStroke(int strokeIndex, StrokeEnd end, bool applyDynamicScale) const;
     Vec2 GetRefPosFromKaku(int kakuIndex, StrokeEnd end, bool applyDynamicScale) const;
     /// The centre of a group of kakus, and a point above it for a balloon. Nothing for a group without segments.
     std::optional<Vec2> GetKakuGroupCogPos(const KakuGroup& group) const;
     std::optional<Vec2> GetKakuGroupTopPos(const KakuGroup& group) const;
     int GetClosestStrokeIndex(Vec2 position) const;
-    /// How many bonuses the kaku can earn.
-    int GetNumAdditionalEvaluationItemsInKaku(int kakuIndex) const;
 
     // The cursor. It never leaves the letter.
     int GetCurrentStrokeIndex() const { return currentStrokeIndex; }
@@ -60,17 +57,13 @@ public:
     bool IsNextStrokeConnected() const { return current().IsConnectedToNextStroke(); }
     bool IsPrevStrokeConnected() const { return currentStrokeIndex > 0 && current().IsConnectedToPrevStroke(); }
     bool IsNextStrokeSkippable() const { return DoesNextStrokeExist() && current().Next->IsSkippable(); }
-    bool IsNextStrokeHane() const { return IsNextStrokeConnected() && current().Next->IsStrokeHane; }
     bool IsCurrentKakuTheLast() const { return kakusAfterCurrent() == 0; }
-    bool IsNextKakuTheLast() const { return kakusAfterCurrent() == 1; }
-    bool IsOneAfterNextKakuTheLast() const { return kakusAfterCurrent() == 2; }
     bool HasFinishedAllStrokes() const { return !DoesNextStrokeExist() && current().HasReachedGoalZone(); }
 
     // The segment under the cursor. Distances are model units; head and centre are neither moved nor stretched.
     bool IsCurrentStrokeHane() const { return current().IsStrokeHane; }
     bool IsCurrentStrokeTen() const { return current().IsStrokeTen; }
     float GetCurrentStrokeHeadToTailDist() const { return current().GetHeadToTailDist(); }
-    float GetCurrentStrokeHeadToTailDistAlongPath() const { return current().GetHeadToTailDistAlongPath(); }
     float GetPrevStrokeTailToCurrentStrokeHeadDist() const { return current().GetPrevTailToHeadDist(); }
     Vec2 GetCurrentStrokeHeadPos() const { return current().GetHeadPos(); }
     Vec2 GetCurrentStrokeCenterPos(float relativePos) const;

@@ -48,11 +48,6 @@ float StrokeShape::GetAverageAngle() const
     return Vector2ToAngle(GetTailPos() - GetHeadPos());
 }
 
-float StrokeShape::GetHeadAngle() const
-{
-    return Vector2ToAngle(path.Center[1] - path.Center[0]);
-}
-
 bool StrokeShape::IsStrokeVertical() const
 {
     constexpr float TOLERANCE = 18;

@@ -37,7 +37,6 @@ public:
 
     // Angles, in degrees counterclockwise from +x.
     float GetAverageAngle() const;
-    float GetHeadAngle() const;
     bool IsStrokeVertical() const;
 
     NearestPoint GetNearestPoint(Vec2 position) const;

@@ -18,7 +18,6 @@ public:
 
     const QString& GetName() const { return identity.Personality.Name; }
     const BattleRecord& GetRecord() const { return identity.Record; }
-    int GetRate() const { return identity.Record.Rate; }
     QString GetCurrentPenType() const { return identity.Personality.PenType; }
     QString GetCurrentPaperType() const override { return identity.Personality.PaperType; }
     const AvatarPartMap& GetCurrentAvatarPartEntries() const { return identity.Personality.Avatar.Parts; }

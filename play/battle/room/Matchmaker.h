@@ -36,7 +36,6 @@ public:
     /// Whether the request was accepted; a signal tells the outcome.
     bool JoinRoom();
     void LeaveRoom();
-    bool IsInRoom() const { return rooms.CurrentRoom().has_value(); }
     int GetNumPlayersInRoom() const;
     bool IsMaster() const { return rooms.IsMaster(); }
     void SetRoomOpen(bool isOpen) { rooms.SetRoomOpen(isOpen); }
