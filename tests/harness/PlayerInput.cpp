@@ -10,6 +10,8 @@
 #include <QtTest/qtestmouse.h>
 #include <QtTest/qtesttouch.h>
 
+#include <array>
+
 namespace Player {
 
 namespace {
@@ -59,6 +61,23 @@ void sendFinger(QEventPoint::State state, QPointF position)
         touch.release(0, local, window);
 }
 
+enum class Phase { Press, Move, Release };
+
+/// One pointer event of the kind in use. The buttons held are those after the event.
+void send(Phase phase, QPointF position)
+{
+    const auto index = static_cast<std::size_t>(phase);
+    const Qt::MouseButtons held = isPressed ? Qt::LeftButton : Qt::NoButton;
+    if (pointerKind == PointerKind::Stylus) {
+        sendStylus(std::array{QEvent::TabletPress, QEvent::TabletMove, QEvent::TabletRelease}[index], position, held);
+    } else if (pointerKind == PointerKind::Finger) {
+        sendFinger(std::array{QEventPoint::Pressed, QEventPoint::Updated, QEventPoint::Released}[index], position);
+    } else {
+        sendMouse(std::array{QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease}[index], position,
+                  phase == Phase::Move ? QGuiApplication::mouseButtons() : held);
+    }
+}
+
 } // namespace
 
 void TapAt(QPointF position)
@@ -90,33 +109,18 @@ void UsePointer(PointerKind kind)
 void Press(QPointF position)
 {
     isPressed = true;
-    if (pointerKind == PointerKind::Stylus)
-        sendStylus(QEvent::TabletPress, position, Qt::LeftButton);
-    else if (pointerKind == PointerKind::Finger)
-        sendFinger(QEventPoint::Pressed, position);
-    else
-        sendMouse(QEvent::MouseButtonPress, position, Qt::LeftButton);
+    send(Phase::Press, position);
 }
 
 void MoveTo(QPointF position)
 {
-    if (pointerKind == PointerKind::Stylus)
-        sendStylus(QEvent::TabletMove, position, isPressed ? Qt::LeftButton : Qt::NoButton);
-    else if (pointerKind == PointerKind::Finger)
-        sendFinger(QEventPoint::Updated, position);
-    else
-        sendMouse(QEvent::MouseMove, position, QGuiApplication::mouseButtons());
+    send(Phase::Move, position);
 }
 
 void Release(QPointF position)
 {
     isPressed = false;
-    if (pointerKind == PointerKind::Stylus)
-        sendStylus(QEvent::TabletRelease, position, Qt::NoButton);
-    else if (pointerKind == PointerKind::Finger)
-        sendFinger(QEventPoint::Released, position);
-    else
-        sendMouse(QEvent::MouseButtonRelease, position, Qt::NoButton);
+    send(Phase::Release, position);
 }
 
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
