@@ -35,7 +35,6 @@ public:
 
     const QList<QuestionEntry>& GetQuestionEntries() const { return questionEntries; }
     QuestionEntry GetCurrentEntry() const { return questionEntries.value(currentEntryNo - 1); }
-    LayoutType GetLayoutType() const { return layoutType; }
     void SetLetterColor(const QString& letter, QColor color);
     /// A note under the sentence. Leave it room with `SetLetterRegion`.
     void setFixedText(const QString& text) { Set(fixedText, text); }
