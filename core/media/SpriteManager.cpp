@@ -1,5 +1,6 @@
 #include "core/media/SpriteManager.h"
 
+#include "core/MenuStringManager.h"
 #include "core/settings/SettingManager.h"
 #include "core/tools/ToolManager.h"
 #include "engine/storage/Resources.h"
@@ -18,9 +19,12 @@ QUrl variant(const QString& pattern, const QString& variants, Value value)
 
 QUrl SpriteManager::GetGradeCaptionSprite(Grade grade)
 {
-    const bool isJlpt = SettingManager::Instance().GetKanjiGradeAssignment() == KanjiAssignment::Jlpt;
-    return variant(u"Grade%1Caption"_s,
-                   isJlpt ? u"N5 N4 N3 N2 N1"_s : u"Ten Nine Eight Seven Six Five Four Three PreTwo Two"_s, grade);
+    if (SettingManager::Instance().GetKanjiGradeAssignment() == KanjiAssignment::Jlpt)
+        return variant(u"Grade%1Caption"_s, u"N5 N4 N3 N2 N1"_s, grade);
+    // A school grade reads "10級" in Japanese and "Grade 10" in English; the levels read alike in both.
+    const bool isEnglish = MenuStringManager::Instance().GetMenuLanguage() == Language::En;
+    return variant(isEnglish ? u"Grade%1CaptionEn"_s : u"Grade%1Caption"_s,
+                   u"Ten Nine Eight Seven Six Five Four Three PreTwo Two"_s, grade);
 }
 
 QUrl SpriteManager::GetRankIconSprite(Rank rank)

@@ -1,3 +1,4 @@
+#include "core/MenuStringManager.h"
 #include "core/media/TotalCoinDisplay.h"
 #include "engine/storage/Resources.h"
 #include "tests/core/store/StoreTest.h"
@@ -192,8 +193,11 @@ TEST_F(SettingsTest, EverySpriteHandedOutExists)
         urls << S::GetRankIconSprite(rank);
     for (const QString& table : {u"POST2020"_s, u"JLPT"_s}) {
         Assign(table);
-        for (const Grade grade : ParamTable::GetGrades())
-            urls << S::GetGradeCaptionSprite(grade);
+        for (const Language language : {Language::Jp, Language::En}) {
+            MenuStringManager::Instance().SetMenuLanguage(language);
+            for (const Grade grade : ParamTable::GetGrades())
+                urls << S::GetGradeCaptionSprite(grade);
+        }
     }
     for (const ToolTypeEntry& tool :
          core->tools.GetToolTypeList(ToolCategory::Pen) + core->tools.GetToolTypeList(ToolCategory::Paper))
@@ -204,6 +208,11 @@ TEST_F(SettingsTest, EverySpriteHandedOutExists)
     for (const QUrl& none : {S::GetGradeCaptionSprite(Grade::Five), S::GetRankIconSprite(Rank::D),
                              S::GetTrophySprite(0), S::GetTrophySprite(4)})
         EXPECT_TRUE(none.isEmpty());
+
+    Assign(u"POST2020"_s);
+    MenuStringManager::Instance().SetMenuLanguage(Language::En);
+    EXPECT_TRUE(S::GetGradeCaptionSprite(Grade::PreTwo).path().endsWith(u"GradePreTwoCaptionEn.svg"))
+        << "An English player reads the grade in English";
 }
 
 TEST_F(SettingsTest, TheChosenPenSurvivesARestartAndUnknownNamesGiveTheDefaults)
