@@ -125,9 +125,13 @@ INSTANTIATE_TEST_SUITE_P(TrainingAndBattle, TracingInFrame, testing::Values(TRAI
 
 TEST_F(Tracing, WrongStrokesAreRefused)
 {
-    constexpr float LONG_STROKE = 0.37f; // From head to tail; the judge takes anything less as short.
+    // From head to tail. The judge lets a stroke shorter than the first stop a fifth of the way. Turned about its
+    // head, one shorter than the second can stay within its gates, which are no narrower than a long stroke's.
+    constexpr float SHORT_STROKE = 0.19f;
+    constexpr float LONG_STROKE = 0.37f;
     Tally reversed;
     Tally stoppedEarly;
+    Tally stoppedAtAThird;
     Tally askew;
     Tally outOfOrder;
     for (const LetterModel& model : models(4)) {
@@ -143,7 +147,10 @@ TEST_F(Tracing, WrongStrokesAreRefused)
             expectRefused(reversed, {right.rbegin(), right.rend()});
             if (kaku + 1 < strokes.size())
                 expectRefused(outOfOrder, strokes[kaku + 1]);
-            if (Distance(right.front(), right.back()) < LONG_STROKE)
+            const float length = Distance(right.front(), right.back());
+            if (length >= SHORT_STROKE)
+                expectRefused(stoppedAtAThird, {right.begin(), right.begin() + std::ssize(right) / 3 + 1});
+            if (length < LONG_STROKE)
                 continue;
             expectRefused(stoppedEarly, {right.begin(), right.begin() + std::ssize(right) * 15 / 100 + 1});
             expectRefused(askew, turned(right, 45));
@@ -152,10 +159,13 @@ TEST_F(Tracing, WrongStrokesAreRefused)
     }
     EXPECT_GE(reversed.Share(), 0.99) << reversed.Examples.toStdString();
     EXPECT_GE(stoppedEarly.Share(), 0.99) << stoppedEarly.Examples.toStdString();
+    EXPECT_GE(stoppedAtAThird.Share(), 0.99) << stoppedAtAThird.Examples.toStdString();
     EXPECT_GE(askew.Share(), 0.85) << askew.Examples.toStdString();
     // Strokes that run side by side can pass for each other, so this one is only reported.
-    std::printf("Refused: reversed %.1f%%, stopped early %.1f%%, turned %.1f%%, the next stroke instead %.1f%%\n",
-                100 * reversed.Share(), 100 * stoppedEarly.Share(), 100 * askew.Share(), 100 * outOfOrder.Share());
+    std::printf("Refused: reversed %.1f%%, stopped early %.1f%% and at a third %.1f%%, turned %.1f%%, the next stroke "
+                "instead %.1f%%\n",
+                100 * reversed.Share(), 100 * stoppedEarly.Share(), 100 * stoppedAtAThird.Share(), 100 * askew.Share(),
+                100 * outOfOrder.Share());
 }
 
 TEST_F(Tracing, OtherAcceptedFormsOfAStrokePass)

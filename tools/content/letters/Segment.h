@@ -7,8 +7,11 @@
 
 namespace content {
 
-/// Model units in one unit of the box.
-constexpr float MODEL_UNITS = 40;
+/// Model units in one unit of the box. The judge's limits of a short and a long stroke (1,600 and 4,000 from head to
+/// tail), the spacing of a written stroke's points (300) and the computer's pen speeds are in model units, and presume
+/// a box of about 8,700: the middle stroke is then 2,270 long, and of those that are not hooks or dots a fifth are
+/// short and a fifth long.
+constexpr float MODEL_UNITS = 80;
 
 /// KanjiVG's types for the strokes that are written in one movement.
 constexpr QStringView PLAIN_STROKE_TYPES = u"㇐㇑㇒㇔㇏㇀";
