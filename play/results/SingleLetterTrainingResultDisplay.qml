@@ -9,6 +9,8 @@ Rectangle {
 
     property string kanji
     property string sentence
+    // The sentence is written as the question showed it, in the kanji font; the readings of a practice are not.
+    property bool isQuestionSentence
     property bool isCorrect
     property bool isKanjiTappable
 
@@ -45,6 +47,8 @@ Rectangle {
         anchors.margins: Theme.gap
         height: parent.height
         markup: root.sentence
+        kanji: root.isQuestionSentence
+        bold: root.isQuestionSentence
         fit: true
         wrapMode: Text.Wrap
     }

@@ -23,8 +23,7 @@ QString highlightedSentence(const QString& question, const QStringList& answers)
                         : QuestionText::ConvertToPlainString(question, Grade::OverTwo, true);
     QString rich;
     for (const QChar letter : std::as_const(plain.replace(Markup::WORD_DELIMITER, u' ')))
-        rich += answers.contains(letter) ? u"<b>%1</b>"_s.arg(RichText::Colored(letter, ANSWER_COLOR))
-                                         : RichText::Escape(letter);
+        rich += answers.contains(letter) ? RichText::Colored(letter, ANSWER_COLOR) : RichText::Escape(letter);
     return rich;
 }
 
