@@ -75,6 +75,8 @@ int main(int argc, char** argv)
     ConfigureMemory();
     QCoreApplication::setApplicationName(u"tessaro"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
+    // Names the desktop entry to the window system, the reminders and the software centre.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARO_APP_ID));
     const CommandLine line = CommandLine::Parse(QStringList(argv, argv + argc));
     if (line.ExitCode)
         return *line.ExitCode;
@@ -90,7 +92,6 @@ int main(int argc, char** argv)
     if (!Resources::Mount())
         return fail("The game's data is missing: it belongs in share/tessaro beside the program's folder.");
     QGuiApplication::setApplicationDisplayName(u"Tessaro"_s);
-    QGuiApplication::setDesktopFileName(u"tessaro"_s);
     QGuiApplication::setWindowIcon(QIcon(Resources::FilePath(u"Sprites/AppIcon.svg"_s)));
 
     const SingleInstance instance(Profile(line.ProfileFolder).Folder());

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <QDBusReply>
+#include <QGuiApplication>
 #include <QUuid>
 
 namespace {
@@ -30,7 +31,7 @@ NotificationPopup::NotificationPopup(const StoredNotification& notification) : b
 
     constexpr uint REPLACES_NONE = 0;
     const QStringList actions{u"default"_s, notification.Sender};
-    const QVariantMap hints{{u"desktop-entry"_s, u"tessaro"_s}};
+    const QVariantMap hints{{u"desktop-entry"_s, QGuiApplication::desktopFileName()}};
     const QDBusReply<uint> reply =
         call(u"Notify"_s, {notification.Sender, REPLACES_NONE, notification.IconFile, notification.Title,
                            notification.Message.toHtmlEscaped(), actions, hints, NEVER_EXPIRES});

@@ -18,6 +18,7 @@ TestProcess::TestProcess(int& argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     application = std::make_unique<QGuiApplication>(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARO_APP_ID));
     // Compiled QML is cached by file name, so each program of each build needs a cache of its own.
     qputenv("QML_DISK_CACHE_PATH", (QCoreApplication::applicationFilePath() + ".qmlcache").toUtf8());
     Resources::Mount();
