@@ -26,7 +26,7 @@ QHash<QString, LetterBushuEntry> loadBushuTable()
     QHash<QString, LetterBushuEntry> table;
     for (const QJsonValue row : ReadTableRows(u"Common/kanji_bushu"_s, u"LetterBushuEntries")) {
         const QString letter = row[u"Letter"].toString();
-        table.insert(letter, {letter, row[u"Bushu"].toString(), readKakuGroup(row)});
+        table.insert(letter, {letter, row[u"Bushu"].toString(), row[u"BushuEn"].toString(), readKakuGroup(row)});
     }
     return table;
 }

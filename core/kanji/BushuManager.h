@@ -2,6 +2,7 @@
 /// kaku it covers. Kaku numbers start at 1.
 #pragma once
 
+#include "core/Enums.h"
 #include "core/kanji/LazyTable.h"
 #include "engine/Service.h"
 
@@ -10,8 +11,12 @@
 
 struct LetterBushuEntry {
     QString Letter;
-    QString Bushu; ///< The radical's Japanese name.
+    QString Bushu;   ///< The radical's Japanese name.
+    QString BushuEn; ///< Its usual English name.
     QList<int> KakuGroup;
+
+    /// The name that a player of this interface language knows the radical by.
+    [[nodiscard]] const QString& NameIn(Language language) const { return language == Language::En ? BushuEn : Bushu; }
 };
 
 struct SubRadicalEntry {

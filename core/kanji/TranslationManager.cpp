@@ -7,7 +7,7 @@
 
 namespace {
 
-/// `unit` is "letter" or "word".
+/// `unit` is "letter", "word" or "author".
 QHash<QString, QString> loadTable(const QString& unit)
 {
     const QJsonArray rows = ReadTableRows(u"Common/%1_translation"_s.arg(unit), u"RawTranslationEntries");
@@ -27,7 +27,8 @@ QHash<QString, QString> loadTable(const QString& unit)
 
 TranslationManager::TranslationManager()
     : letterTranslationTable([] { return loadTable(u"letter"_s); }),
-      wordTranslationTable([] { return loadTable(u"word"_s); })
+      wordTranslationTable([] { return loadTable(u"word"_s); }),
+      authorTranslationTable([] { return loadTable(u"author"_s); })
 {
 }
 
@@ -40,6 +41,11 @@ QString TranslationManager::GetLetterTranslation(const QString& kanji, bool make
 QString TranslationManager::GetWordTranslation(const QString& word) const
 {
     return wordTranslationTable->value(word);
+}
+
+QString TranslationManager::GetAuthorTranslation(const QString& author) const
+{
+    return authorTranslationTable->value(author, author);
 }
 
 QString TranslationManager::ExtractFirstWord(const QString& meaning)

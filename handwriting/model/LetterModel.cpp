@@ -2,6 +2,7 @@
 
 #include "core/kanji/BushuManager.h"
 #include "core/kanji/KanjiKakuManager.h"
+#include "core/settings/SettingManager.h"
 #include "engine/Log.h"
 #include "engine/storage/Resources.h"
 #include "handwriting/model/StrokeClasses.h"
@@ -91,7 +92,8 @@ void addComponents(LetterModel& model)
     for (int kakuNo = 1; kakuNo <= kakuCount; ++kakuNo)
         model.ChunkOfKaku.push_back(kakus.GetChunkNo(model.Letter, kakuNo));
     if (const LetterBushuEntry* bushu = BushuManager::Instance().GetBushu(model.Letter))
-        model.Radical = {bushu->Bushu, {bushu->KakuGroup.begin(), bushu->KakuGroup.end()}};
+        model.Radical = {bushu->NameIn(SettingManager::Instance().GetCurrentLanguage()),
+                         {bushu->KakuGroup.begin(), bushu->KakuGroup.end()}};
 }
 
 } // namespace

@@ -55,7 +55,7 @@ void KanjiDetailCard::Setup(const QString& kanji, bool showCloseButton, bool sho
     parts->ShowWhole();
     readings->Setup(kanji);
     const LetterBushuEntry* bushu = BushuManager::Instance().GetBushu(kanji);
-    bushuName = bushu ? bushu->Bushu : u"-"_s;
+    bushuName = bushu ? bushu->NameIn(SettingManager::Instance().GetCurrentLanguage()) : u"-"_s;
     numKaku = KanjiKakuManager::Instance().GetKakuCount(kanji);
     ShowTab(Yomi);
 

@@ -78,6 +78,12 @@ QRectF QuestionPlate::chooseLetterRegion() const
             hasFixedNote() || hasAuthor ? 1 - FOOT_HEIGHT : 1};
 }
 
+QString QuestionPlate::author() const
+{
+    const QString& author = GetCurrentEntry().Ath;
+    return isInEnglish() ? TranslationManager::Instance().GetAuthorTranslation(author) : author;
+}
+
 bool QuestionPlate::HasEntryOfType(QuestionEntryType type) const
 {
     return std::ranges::count(questionEntries, ParamTable::QuestionEntryTypeToString(type), &QuestionEntry::Type) > 0;

@@ -80,7 +80,7 @@ private:
 
     bool hasButtons() const { return questionEntries.size() > 1 || options.ShowSpeakButton; }
     bool hasFixedNote() const;
-    QString author() const { return GetCurrentEntry().Ath; }
+    QString author() const;
     QString rawText() const { return GetCurrentEntry().Raw; }
     QRectF chooseLetterRegion() const;
     void onAppearCompleted();

@@ -1,6 +1,9 @@
 #include "core/kanji/LetterUtils.h"
+#include "core/questions/QuestionFile.h"
 #include "core/questions/QuestionLoader.h"
 #include "tests/core/kanji/KanjiTest.h"
+
+#include <algorithm>
 
 using testing::Each;
 using testing::IsEmpty;
@@ -92,6 +95,22 @@ TEST_F(QuestionLoaderTest, EverySentenceCanBeWrittenReadAndTapped)
         }
     }
     EXPECT_THAT(log.Lines, IsEmpty());
+}
+
+TEST_F(QuestionLoaderTest, AnEnglishPlayerReadsEveryAuthorInLatinLetters)
+{
+    for (const Genre genre : {Genre::WiseSayings, Genre::HyakuninIsshu}) {
+        const QuestionFile file(QuestionFile::NameForGenre(genre));
+        ASSERT_FALSE(file.Entries().isEmpty());
+        for (const QuestionEntry& entry : file.Entries()) {
+            const QString english = kanji.Translations.GetAuthorTranslation(entry.Ath);
+            EXPECT_TRUE(std::ranges::all_of(english, [](QChar letter) {
+                return !letter.isLetter() || letter.script() == QChar::Script_Latin;
+            })) << entry.Ath.toStdString();
+        }
+    }
+    EXPECT_EQ(kanji.Translations.GetAuthorTranslation(u"松尾芭蕉"_s), u"Matsuo Bashō"_s);
+    EXPECT_EQ(kanji.Translations.GetAuthorTranslation(u"名無し"_s), u"名無し"_s);
 }
 
 TEST_F(QuestionLoaderTest, OnlyTheEasierProficiencyLevelsHaveTheirOwnFile)

@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
 
 namespace content {
 namespace {
@@ -20,6 +21,7 @@ constexpr int MIN_SENTENCES_FOR_ELEMENTARY_KANJI = 3;
 constexpr int MIN_SENTENCES_FOR_KANJI = 2;
 /// The questions of one battle.
 constexpr qsizetype MIN_KANJI_IN_GENRE = 10;
+const QString AUTHORS = u"data/questions/authors.tsv"_s;
 
 struct CompiledFile {
     QJsonArray Entries;
@@ -36,6 +38,8 @@ public:
           glossary(step, words), schoolGrades(gradeLetters(u"kanji_grade"_s)),
           taughtLetters(LetterUtils::ListToString(schoolGrades))
     {
+        for (const Row& row : step.ReadRows(AUTHORS))
+            englishAuthors[row[0]] = row[1];
     }
 
     void Run()
@@ -73,6 +77,7 @@ public:
             step.Fail(english.Source, u"must have the same courses as the Japanese introduction"_s);
 
         glossary.Write(step);
+        writeAuthors();
     }
 
 private:
@@ -151,7 +156,7 @@ private:
             faults = readings.Check(text, morphemes);
         for (const QString& fault : std::as_const(faults))
             step.Fail(place, fault);
-        if (!faults.isEmpty())
+        if (!faults.isEmpty() || !knowsAuthor(place, sentence.Author))
             return;
 
         for (const Markup::Group& group : Markup::Parse(sentence.Markup).Groups) {
@@ -167,6 +172,27 @@ private:
         if (!sentence.Author.isEmpty())
             entry[u"Ath"] = sentence.Author;
         file.Entries << entry;
+    }
+
+    /// The plate names an author in the player's language, so an English player needs each author's English name.
+    bool knowsAuthor(const QString& place, const QString& author)
+    {
+        if (author.isEmpty() || !englishAuthors.value(author).isEmpty()) {
+            shippedAuthors << author;
+            return true;
+        }
+        step.Fail(place, u"the author %1 has no English name: see %2"_s.arg(author, AUTHORS));
+        return false;
+    }
+
+    void writeAuthors()
+    {
+        QJsonArray rows;
+        for (const auto& [author, english] : englishAuthors.asKeyValueRange()) {
+            if (shippedAuthors.contains(author))
+                rows << QJsonObject{{u"Key"_s, author}, {u"En"_s, english}};
+        }
+        step.WriteJson(u"Common/author_translation"_s, {{u"RawTranslationEntries"_s, rows}});
     }
 
     void requireFreshFrame(const QString& place, QString text, const QList<Morpheme>& morphemes, qsizetype blank,
@@ -197,6 +223,9 @@ private:
     Glossary glossary;
     QStringList schoolGrades;
     QString taughtLetters;
+    /// Sorted, so that the table is written in the same order on every build.
+    QMap<QString, QString> englishAuthors;
+    QSet<QString> shippedAuthors;
 };
 
 } // namespace

@@ -51,33 +51,45 @@ class RadicalNames {
 public:
     struct Radical {
         QString Name;
+        QString EnglishName;
         content::Kakus Kakus;
     };
 
     explicit RadicalNames(Step& step)
     {
         for (const Row& row : step.ReadRows(u"data/kanji/radical_names.tsv"_s)) {
-            names[row[0]][QString()] = row[1];
-            for (const QString& special : row.Cells.mid(2))
-                names[row[0]][special.section(u'=', 0, 0)] = special.section(u'=', 1);
+            Form& form = forms[row[0]];
+            form.Names[QString()] = row[1];
+            form.EnglishName = row[2];
+            for (const QString& special : row.Cells.mid(3))
+                form.Names[special.section(u'=', 0, 0)] = special.section(u'=', 1);
         }
         for (const Row& row : step.ReadRows(u"data/kanji/radicals.tsv"_s)) {
-            corrections[row[0]].Name = row[1];
-            for (const QString& kaku : row[2].split(u','))
-                corrections[row[0]].Kakus.push_back(kaku.toInt());
+            Radical& radical = corrections[row[0]];
+            radical.Name = row[1];
+            radical.EnglishName = row[2];
+            for (const QString& kaku : row[3].split(u','))
+                radical.Kakus.push_back(kaku.toInt());
         }
     }
 
     [[nodiscard]] Radical Of(QChar kanji, const KanjiVgLetter& drawing, int classicalRadical) const
     {
         const KanjiVgGroup radical = RadicalOf(drawing.Root);
-        const auto byPosition =
-            names.value(radical.Element + QString::number(classicalRadical), names.value(radical.Element));
-        return corrections.value(kanji, {byPosition.value(radical.Position, byPosition.value({})), radical.Kakus});
+        const Form form =
+            forms.value(radical.Element + QString::number(classicalRadical), forms.value(radical.Element));
+        return corrections.value(
+            kanji, {form.Names.value(radical.Position, form.Names.value({})), form.EnglishName, radical.Kakus});
     }
 
 private:
-    QHash<QString, QHash<QString, QString>> names;
+    /// A radical's Japanese name may differ by where it stands in the kanji; its English name does not.
+    struct Form {
+        QHash<QString, QString> Names; ///< By position; the empty position holds the name of any other.
+        QString EnglishName;
+    };
+
+    QHash<QString, Form> forms;
     QHash<QString, Radical> corrections;
 };
 
@@ -170,12 +182,15 @@ QHash<QChar, QString> WriteKanjiStructure(Step& step, const QString& letters, co
         const KanjiVgLetter& drawing = drawings[kanji] = ReadKanjiVg(folder, kanji);
         chunkRows << chunkEntry(step, kanji, drawing);
 
-        const auto [name, kakus] = radicalNames.Of(kanji, drawing, dictionary[kanji].ClassicalRadical);
-        if (name.isEmpty() || kakus.empty() || !std::ranges::includes(drawing.Root.Kakus, kakus))
-            step.Fail(kanji, u"its radical needs a name and kaku: see data/kanji/radicals.tsv"_s);
+        const auto [name, englishName, kakus] = radicalNames.Of(kanji, drawing, dictionary[kanji].ClassicalRadical);
+        if (name.isEmpty() || englishName.isEmpty() || kakus.empty() ||
+            !std::ranges::includes(drawing.Root.Kakus, kakus))
+            step.Fail(kanji, u"its radical needs both names and kaku: see data/kanji/radicals.tsv"_s);
         radicals[kanji] = name;
-        radicalRows << QJsonObject{
-            {u"Letter"_s, QString(kanji)}, {u"Bushu"_s, name}, {u"KakuEntries"_s, kakuEntries(kakus)}};
+        radicalRows << QJsonObject{{u"Letter"_s, QString(kanji)},
+                                   {u"Bushu"_s, name},
+                                   {u"BushuEn"_s, englishName},
+                                   {u"KakuEntries"_s, kakuEntries(kakus)}};
     }
 
     step.WriteJson(u"Common/kanji_chunk"_s, {{u"LetterChunkEntries"_s, chunkRows}});
