@@ -39,6 +39,8 @@ public:
 
     /// Gate k lies on centre point k + 1.
     std::span<const PathGate> GetGates() const { return gates; }
+    /// Passing this gate or any after it reaches the goal zone.
+    int GetFirstGoalGate() const { return firstGoalGate; }
 
     // Matching the pen. Positions are world positions.
     /// The pen position pulled toward the nearest gate by `ratio`.

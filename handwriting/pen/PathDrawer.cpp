@@ -76,11 +76,13 @@ void PathDrawer::onDrawBegan(Vec2 position)
     setState(PenState::Held);
     if (isLetterDrawn)
         return;
+    lastRefusal.reset();
 
     const Vec2 start = letter.GetCurrentStartPos();
     startPosAdjustOffset = (start - position) * settings.Level.StartPosAdjustRatio;
     const Vec2 sample = position + startPosAdjustOffset;
     if (!letter.IsStartPosCloseEnough(sample)) {
+        noteRefusal(PenRefusal::Test::StartZone);
         onMissDetected();
         listeners.Hints.ShowCorrectHeadPosAndStroke();
         if (isVisible() && letter.IsAnyOtherStartPosCloser(sample))
@@ -159,6 +161,10 @@ void PathDrawer::abortStroke(PathVerdict verdict)
 {
     // Running on past the end of a kaku takes the stroke back, but is no miss.
     const bool isMiss = verdict == PathVerdict::OutOfPath || letter.IsNextStrokeConnected();
+    if (verdict == PathVerdict::RanTooLong)
+        noteRefusal(PenRefusal::Test::RanTooLong);
+    else
+        noteRefusal(isContinuousDraw ? PenRefusal::Test::HookTurn : PenRefusal::Test::Corridor);
     if (isMiss)
         onMissDetected();
     resetCurrentDrawnPath();
@@ -218,11 +224,20 @@ void PathDrawer::acceptStroke(Vec2 position)
 
 void PathDrawer::refuseStroke()
 {
+    noteRefusal(PenRefusal::Test::GoalZone);
     onMissDetected();
     resetCurrentDrawnPath();
     const StrokePathChecker& last = stroke().GetLastStrokeInChain();
     listeners.Hints.ShowCorrectStroke(isVisible() && last.IsStrokeHane ? std::optional(last.GetEndPos())
                                                                        : std::nullopt);
+}
+
+/// Before the segments are taken back, which opens their gates again.
+void PathDrawer::noteRefusal(PenRefusal::Test test)
+{
+    const std::span<const PathGate> gates = stroke().GetGates();
+    const auto passed = std::ranges::find(gates.rbegin(), gates.rend(), true, &PathGate::HasPassed);
+    lastRefusal = PenRefusal{test, letter.GetCurrentStrokeIndex(), static_cast<int>(gates.rend() - passed) - 1};
 }
 
 void PathDrawer::moveOnToNextKaku()

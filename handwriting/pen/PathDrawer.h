@@ -9,6 +9,16 @@
 #include "handwriting/pen/PointerResampler.h"
 #include "handwriting/pen/TurnDetector.h"
 
+/// Why the drawer last refused a stroke, for the tools that measure the judge. The game shows hints instead.
+struct PenRefusal {
+    /// `HookTurn`: left the corridor of a segment that this pen-down had turned into.
+    enum class Test { StartZone, Corridor, HookTurn, GoalZone, RanTooLong };
+
+    Test Failed = Test::StartZone;
+    int StrokeIndex = 0;     ///< The segment under the cursor.
+    int LastPassedGate = -1; ///< Its furthest gate that the pen had crossed.
+};
+
 class PathDrawer {
 public:
     /// `letter` must outlive the drawer. Until it has a letter, all input is ignored.
@@ -24,6 +34,8 @@ public:
     void HandleMouseInput(Vec2 position, bool isMouseDown, bool isMouseUp);
     bool IsDrawing() const { return state == PenState::Drawing; }
     bool IsLetterDrawn() const { return isLetterDrawn; }
+    /// Since the last pen-down.
+    const std::optional<PenRefusal>& GetLastRefusal() const { return lastRefusal; }
 
     /// Erases the letter. Its misses stay.
     void ResetAllDrawnPaths();
@@ -65,6 +77,7 @@ private:
     void inkCrossedGates(Vec2 adjusted);
     void acceptStroke(Vec2 position);
     void refuseStroke();
+    void noteRefusal(PenRefusal::Test test);
     void moveOnToNextKaku();
     void onCorrectStrokeDrawn();
     void onLetterDrawn();
@@ -97,4 +110,5 @@ private:
     bool isShowingCorrectStrokes = false;
     bool enableResultRecording = true;
     int cumulativeKakuNoOffset = 0;
+    std::optional<PenRefusal> lastRefusal;
 };

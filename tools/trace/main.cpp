@@ -1,4 +1,5 @@
-/// tessaro-trace: shows a model author which strokes of real handwriting the judge refuses.
+/// tessaro-trace: shows a model author which strokes of real handwriting the judge refuses, where it stopped them,
+/// and how often it refuses the same hands' strokes written wrongly.
 /// Reads one letter a line, {"letter": "十", "strokes": [[[x, y], …], …]} with x and y from 0 to 1 and y down.
 
 #include "core/kanji/BushuManager.h"
@@ -15,6 +16,41 @@
 namespace {
 
 constexpr float MIN_SPEED = 0.01f;
+// From head to tail, in frame widths: the classes of kaku that the refusal rates are given for.
+constexpr float SHORT_KAKU = 0.19f;
+constexpr float LONG_KAKU = 0.37f;
+/// Digits kept of a coordinate written back: a tenth of a pixel of the largest frame.
+constexpr double COORDINATE_STEP = 1e-5;
+
+struct Settings {
+    TraceOptions Trace;
+    bool IsFittedToFrame = false;
+    bool IsExplained = false;
+    std::optional<StrokeAlteration> Alteration;
+};
+
+/// How often an altered stroke was refused, in one class of kaku.
+struct Share {
+    void Count(bool isRefused)
+    {
+        ++Tried;
+        Refused += isRefused ? 1 : 0;
+    }
+    QString Text() const
+    {
+        return Tried == 0 ? u"none tried"_s
+                          : u"%1 of %2 (%3%)"_s.arg(Refused).arg(Tried).arg(100.0 * Refused / Tried, 0, 'f', 1);
+    }
+
+    int Tried = 0;
+    int Refused = 0;
+};
+
+struct Summary {
+    Share All;
+    Share FromShort;
+    Share Long;
+};
 
 std::optional<std::vector<PenStroke>> readStrokes(const QJsonValue& list)
 {
@@ -36,10 +72,68 @@ std::optional<std::vector<PenStroke>> readStrokes(const QJsonValue& list)
     return strokes;
 }
 
-/// The name and value of the field that follows "letter" in the report.
-std::pair<QString, QJsonValue> trace(const QJsonDocument& record, const TraceOptions& options)
+/// Back from frame widths about the centre, y up, to 0 to 1 across the frame, y down.
+QJsonArray writeStrokes(std::span<const PenStroke> strokes)
 {
-    const auto error = [](const QString& message) { return std::pair(u"error"_s, QJsonValue(message)); };
+    const auto coordinate = [](float value) { return std::round(value / COORDINATE_STEP) * COORDINATE_STEP; };
+    QJsonArray list;
+    for (const PenStroke& stroke : strokes) {
+        QJsonArray points;
+        for (const Vec2 point : stroke)
+            points.append(QJsonArray{coordinate(point.x + 0.5f), coordinate(0.5f - point.y)});
+        list.append(points);
+    }
+    return list;
+}
+
+QJsonObject explain(const StrokeRefusal& refusal)
+{
+    const auto share = [](float value) { return std::round(static_cast<double>(value) * 1000) / 1000; };
+    return {{u"kaku"_s, refusal.KakuNo},         {u"test"_s, TestName(refusal.Failed)},
+            {u"segment"_s, refusal.Segment},     {u"segments"_s, refusal.NumSegments},
+            {u"gate"_s, refusal.Gate},           {u"gates"_s, refusal.NumGates},
+            {u"goal gate"_s, refusal.GoalGate},  {u"covered"_s, share(refusal.Covered)},
+            {u"needed"_s, share(refusal.Needed)}};
+}
+
+/// Writes every stroke of the letter wrongly in turn, after the ones before it as written.
+QJsonArray alter(LetterTracer& tracer, std::span<const PenStroke> strokes, std::span<const PenStroke> model,
+                 const StrokeAlteration& alteration, Summary& summary)
+{
+    tracer.Restart();
+    const std::vector<int> missed = tracer.WriteLetter(strokes);
+    QJsonArray kakus;
+    for (size_t kaku = 0; kaku < strokes.size(); ++kaku) {
+        const float length = ChordLength(model[kaku]);
+        QJsonObject entry{{u"kaku"_s, static_cast<int>(kaku) + 1},
+                          {u"length"_s, std::round(static_cast<double>(length) * 100) / 100}};
+        if (std::ranges::count(missed, kaku + 1) > 0) {
+            // Refusing it wrongly written would prove nothing.
+            entry[u"skipped"_s] = u"refused as written"_s;
+        } else {
+            QJsonArray refused;
+            for (const bool isRefused : tracer.RefusesAltered(strokes, kaku, alteration)) {
+                refused.append(isRefused);
+                summary.All.Count(isRefused);
+                if (length >= SHORT_KAKU)
+                    summary.FromShort.Count(isRefused);
+                if (length >= LONG_KAKU)
+                    summary.Long.Count(isRefused);
+            }
+            entry[u"refused"_s] = refused;
+        }
+        kakus.append(entry);
+    }
+    return kakus;
+}
+
+/// The fields that follow "letter" in the report, and the letter as fitted when it could be judged.
+std::pair<QJsonObject, std::optional<std::vector<PenStroke>>> trace(const QJsonDocument& record,
+                                                                    const Settings& settings, Summary& summary)
+{
+    const auto error = [](const QString& message) {
+        return std::pair(QJsonObject{{u"error"_s, message}}, std::nullopt);
+    };
     const QString letter = record[u"letter"].toString();
     const std::optional<std::vector<PenStroke>> strokes = readStrokes(record[u"strokes"]);
     if (!record.isObject() || !strokes)
@@ -51,21 +145,26 @@ std::pair<QString, QJsonValue> trace(const QJsonDocument& record, const TraceOpt
     if (strokes->size() != modelStrokes.size())
         return error(u"%1 strokes, but the model has %2"_s.arg(strokes->size()).arg(modelStrokes.size()));
 
+    const std::vector<PenStroke> fitted =
+        settings.IsFittedToFrame ? FitToFrame(*strokes) : FitToBox(*strokes, modelStrokes);
+    LetterTracer tracer(*model, settings.Trace);
+    if (settings.Alteration)
+        return {{{u"altered"_s, alter(tracer, fitted, modelStrokes, *settings.Alteration, summary)}}, fitted};
     QJsonArray missed;
-    for (const int kakuNo : LetterTracer(*model, options).WriteLetter(FitToBox(*strokes, modelStrokes)))
-        missed.append(kakuNo);
-    return {u"missed"_s, missed};
+    QJsonArray explained;
+    for (const StrokeRefusal& refusal : tracer.ExplainLetter(fitted)) {
+        missed.append(refusal.KakuNo);
+        explained.append(explain(refusal));
+    }
+    QJsonObject fields{{u"missed"_s, missed}};
+    if (settings.IsExplained)
+        fields[u"refused"_s] = explained;
+    return {fields, fitted};
 }
 
-void report(const QJsonDocument& record, const TraceOptions& options)
+QByteArray compact(const QJsonValue& value)
 {
-    // Joined by hand, as a JSON object would sort "error" before "letter".
-    const auto field = [](const QString& name, const QJsonValue& value) {
-        return QJsonDocument(QJsonObject{{name, value}}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
-    };
-    const auto [name, value] = trace(record, options);
-    std::printf("{%s,%s}\n", field(u"letter"_s, record[u"letter"].toString()).constData(),
-                field(name, value).constData());
+    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
 }
 
 int fail(const QString& message)
@@ -82,32 +181,79 @@ int main(int argc, char** argv)
     const QCommandLineOption difficulty(u"difficulty"_s, u"easy, medium (the default) or hard."_s, u"level"_s,
                                         u"medium"_s);
     const QCommandLineOption speed(u"speed"_s, u"Frame widths a second; 1.5 by default."_s, u"speed"_s, u"1.5"_s);
+    const QCommandLineOption fit(u"fit"_s,
+                                 u"box (the default) fits each letter to the box around its model; frame takes the "
+                                 "coordinates as the writing frame's own, as a player writes."_s,
+                                 u"box|frame"_s, u"box"_s);
+    const QCommandLineOption explainOption(
+        u"explain"_s, u"For each refused stroke, the test that stopped it, its segment, the furthest gate crossed "
+                      "and the goal gate, and the shares of the segment covered and needed."_s);
+    const QCommandLineOption alterOption(
+        u"alter"_s,
+        u"Writes each letter once for every stroke, that stroke wrongly: reverse, stop:F (at the share F of its "
+        "length), turn:DEG (about its head, both ways) or swap (the next stroke in its place). Reports whether each "
+        "was refused, and the rates on standard error."_s,
+        u"how"_s);
+    const QCommandLineOption writeFitted(
+        u"write-fitted"_s, u"Also writes the letters as fitted to FILE, to replay later with --fit frame."_s,
+        u"FILE"_s);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Judges recorded handwriting and lists the refused strokes of each letter."_s);
     parser.addHelpOption();
-    parser.addOptions({difficulty, speed});
+    parser.addOptions({difficulty, speed, fit, explainOption, alterOption, writeFitted});
     parser.addPositionalArgument(u"FILE"_s, uR"(One {"letter": …, "strokes": [[[x, y], …], …]} a line.)"_s);
     parser.process(application);
 
     const QHash<QString, Difficulty> levels{
         {u"easy"_s, DIFFICULTY_EASY}, {u"medium"_s, DIFFICULTY_MEDIUM}, {u"hard"_s, DIFFICULTY_HARD}};
-    const TraceOptions options{levels.value(parser.value(difficulty)), parser.value(speed).toFloat()};
+    Settings settings{{levels.value(parser.value(difficulty)), parser.value(speed).toFloat()},
+                      parser.value(fit) == u"frame",
+                      parser.isSet(explainOption)};
     if (!levels.contains(parser.value(difficulty)))
         return fail(u"the difficulty must be easy, medium or hard"_s);
-    if (!std::isfinite(options.Speed) || options.Speed < MIN_SPEED)
+    if (!std::isfinite(settings.Trace.Speed) || settings.Trace.Speed < MIN_SPEED)
         return fail(u"the speed must be a number, at least %1"_s.arg(MIN_SPEED));
+    if (parser.value(fit) != u"box" && parser.value(fit) != u"frame")
+        return fail(u"the fit must be box or frame"_s);
+    if (parser.isSet(alterOption)) {
+        settings.Alteration = StrokeAlteration::Parse(parser.value(alterOption));
+        if (!settings.Alteration)
+            return fail(u"alter with reverse, stop:F (F from 0 to 1), turn:DEG or swap"_s);
+    }
     if (parser.positionalArguments().size() != 1)
         return fail(u"give one file; see --help"_s);
     QFile file(parser.positionalArguments().front());
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.fileName() + u": "_s + file.errorString());
+    QFile fittedFile(parser.value(writeFitted));
+    if (parser.isSet(writeFitted) && !fittedFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(fittedFile.fileName() + u": "_s + fittedFile.errorString());
     if (!Resources::Mount())
         return fail(u"the game's data was not found"_s);
 
     const KanjiKakuManager kakus;
     const BushuManager radicals;
+    Summary summary;
     for (const QByteArray& line : file.readAll().split('\n')) {
-        if (!line.trimmed().isEmpty())
-            report(QJsonDocument::fromJson(line), options);
+        if (line.trimmed().isEmpty())
+            continue;
+        const QJsonDocument record = QJsonDocument::fromJson(line);
+        const QString letter = record[u"letter"].toString();
+        const auto [fields, fitted] = trace(record, settings, summary);
+        // Joined by hand, as a JSON object would sort "error" before "letter".
+        QByteArray report = "{\"letter\":" + compact(letter);
+        for (auto field = fields.begin(); field != fields.end(); ++field)
+            report += ',' + compact(field.key()) + ':' + compact(field.value());
+        std::printf("%s}\n", report.constData());
+        if (fittedFile.isOpen() && fitted) {
+            const QJsonObject written{{u"letter"_s, letter}, {u"strokes"_s, writeStrokes(*fitted)}};
+            fittedFile.write(QJsonDocument(written).toJson(QJsonDocument::Compact) + '\n');
+        }
+    }
+    if (settings.Alteration) {
+        std::fprintf(stderr,
+                     "Refused when altered (%s): %s; kakus of %.2f frame widths or more, %s; of %.2f or more, %s\n",
+                     qUtf8Printable(parser.value(alterOption)), qUtf8Printable(summary.All.Text()), SHORT_KAKU,
+                     qUtf8Printable(summary.FromShort.Text()), LONG_KAKU, qUtf8Printable(summary.Long.Text()));
     }
 }

@@ -5,6 +5,9 @@
 #include "tests/support/EngineTest.h"
 #include "tools/trace/tracing/LetterTracer.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 namespace {
@@ -216,29 +219,127 @@ TEST_F(Tracing, TheStrokeTableHasAHandForNearlyEveryStroke)
     EXPECT_GE(found.Share(), 0.9) << found.Examples.toStdString();
 }
 
-TEST_F(Tracing, TheToolReportsEveryLineInOrder)
+class TracingTool : public Tracing {
+protected:
+    QString write(const QString& name, const QByteArray& lines) const
+    {
+        QFile input(profileFolder.filePath(name));
+        EXPECT_TRUE(input.open(QIODevice::WriteOnly));
+        input.write(lines);
+        return input.fileName();
+    }
+
+    /// The lines of its output, with its errors after them.
+    QStringList run(const QStringList& arguments, int exitCode = 0) const
+    {
+        QProcess tool;
+        tool.start(TestProcess::BuildPath(u"bin/tessaro-trace"_s), arguments);
+        EXPECT_TRUE(tool.waitForFinished());
+        EXPECT_EQ(tool.exitCode(), exitCode) << arguments.join(u' ').toStdString();
+        return QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError())
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+};
+
+TEST_F(TracingTool, ItReportsEveryLineInOrder)
 {
-    QFile input(profileFolder.filePath(u"traces.jsonl"_s));
-    ASSERT_TRUE(input.open(QIODevice::WriteOnly));
-    input.write(R"({"letter":"十","strokes":[[[0.1,0.5],[0.9,0.5]],[[0.5,0.1],[0.5,0.9]]]}
+    const QString input =
+        write(u"traces.jsonl"_s, R"({"letter":"十","strokes":[[[0.1,0.5],[0.9,0.5]],[[0.5,0.1],[0.5,0.9]]]}
 {"letter":"十","strokes":[[[0.9,0.5],[0.1,0.5]],[[0.5,0.1],[0.5,0.9]]]}
 {"letter":"一","strokes":[[[0.3,0.5],[0.4,0.5]]]}
 {"letter":"十","strokes":[[[0.1,0.5]]]}
 {"letter":"あ","strokes":[]}
 {"letter":"一","strokes":[[]]}
 )");
-    input.close();
-
-    QProcess tool;
-    tool.start(TestProcess::BuildPath(u"bin/tessaro-trace"_s), {u"--difficulty"_s, u"hard"_s, input.fileName()});
-    ASSERT_TRUE(tool.waitForFinished());
-    EXPECT_EQ(tool.exitCode(), 0);
-    EXPECT_THAT(QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+    EXPECT_THAT(run({u"--difficulty"_s, u"hard"_s, input}),
                 ElementsAre(uR"({"letter":"十","missed":[]})"_s, uR"({"letter":"十","missed":[1]})"_s,
                             uR"({"letter":"一","missed":[]})"_s,
                             uR"({"letter":"十","error":"1 strokes, but the model has 2"})"_s,
                             uR"({"letter":"あ","error":"no model"})"_s,
                             uR"({"letter":"一","error":"not a letter with strokes of [x, y] points"})"_s));
+}
+
+TEST_F(TracingTool, ItSaysWhereEachRefusedStrokeWasStopped)
+{
+    // Backwards, stopped early, off to the side, on past the end, and a hook that runs far on.
+    const QString input =
+        write(u"wrong.jsonl"_s, R"({"letter":"十","strokes":[[[0.9,0.5],[0.1,0.5]],[[0.5,0.1],[0.5,0.9]]]}
+{"letter":"十","strokes":[[[0.1,0.5],[0.9,0.5]],[[0.5,0.1],[0.5,0.3]]]}
+{"letter":"十","strokes":[[[0.1,0.5],[0.9,0.5]],[[0.5,0.1],[0.5,0.3],[1.2,0.3]]]}
+{"letter":"十","strokes":[[[0.1,0.5],[0.9,0.5]],[[0.5,0.1],[0.5,2]]]}
+{"letter":"力","strokes":[[[0.2,0.35],[0.8,0.35],[0.75,0.9],[0.3,0.9]],[[0.5,0.1],[0.2,0.9]]]}
+)");
+    const QStringList lines = run({u"--explain"_s, u"--fit"_s, u"frame"_s, input});
+    ASSERT_EQ(lines.size(), 5);
+    std::vector<QJsonObject> refusals;
+    for (const QString& line : lines) {
+        const QJsonArray refused = QJsonDocument::fromJson(line.toUtf8())[u"refused"].toArray();
+        ASSERT_EQ(refused.size(), 1) << line.toStdString();
+        refusals.push_back(refused[0].toObject());
+    }
+    const auto field = [&](int line, const QString& name) { return refusals[line][name].toDouble(); };
+    const auto test = [&](int line) { return refusals[line][u"test"].toString(); };
+
+    EXPECT_EQ(test(0), u"start zone"_s);
+    EXPECT_EQ(field(0, u"gate"_s), 0);
+    EXPECT_EQ(field(1, u"kaku"_s), 2);
+    EXPECT_EQ(test(1), u"goal zone"_s);
+    EXPECT_GT(field(1, u"gate"_s), 0);
+    EXPECT_LT(field(1, u"gate"_s), field(1, u"goal gate"_s));
+    EXPECT_GT(field(1, u"covered"_s), 0.1);
+    EXPECT_LT(field(1, u"covered"_s), field(1, u"needed"_s));
+    EXPECT_EQ(test(2), u"corridor"_s);
+    EXPECT_EQ(test(3), u"ran too long"_s);
+    EXPECT_GT(field(3, u"gate"_s), field(3, u"gates"_s));
+    EXPECT_GT(field(3, u"covered"_s), 1);
+    EXPECT_EQ(test(4), u"hook turn"_s);
+    EXPECT_EQ(field(4, u"segment"_s), field(4, u"segments"_s));
+    EXPECT_GT(field(4, u"segments"_s), 1);
+}
+
+TEST_F(TracingTool, ItAltersEveryStrokeThatPassesAsWritten)
+{
+    const QString input =
+        write(u"right.jsonl"_s, R"({"letter":"十","strokes":[[[0.1,0.5],[0.9,0.5]],[[0.5,0.1],[0.5,0.9]]]}
+{"letter":"十","strokes":[[[0.9,0.5],[0.1,0.5]],[[0.5,0.1],[0.5,0.9]]]}
+)");
+    // The report of each kaku, without its length, which is the model's.
+    const auto altered = [&](const QString& how) {
+        QStringList reports;
+        for (const QString& line : run({u"--alter"_s, how, input})) {
+            for (const QJsonValue kaku : QJsonDocument::fromJson(line.toUtf8())[u"altered"].toArray()) {
+                QJsonObject report = kaku.toObject();
+                EXPECT_GT(report.take(u"length"_s).toDouble(), 0.37);
+                reports += QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
+            }
+            if (!line.startsWith(u'{'))
+                reports += line;
+        }
+        return reports;
+    };
+    EXPECT_THAT(altered(u"reverse"_s),
+                ElementsAre(uR"({"kaku":1,"refused":[true]})"_s, uR"({"kaku":2,"refused":[true]})"_s,
+                            uR"({"kaku":1,"skipped":"refused as written"})"_s, uR"({"kaku":2,"refused":[true]})"_s,
+                            u"Refused when altered (reverse): 3 of 3 (100.0%); kakus of 0.19 frame widths or more, 3 "
+                            "of 3 (100.0%); of 0.37 or more, 3 of 3 (100.0%)"_s));
+    // Turned both ways; the last stroke has no next one to swap with.
+    EXPECT_EQ(altered(u"turn:45"_s)[0], uR"({"kaku":1,"refused":[true,true]})"_s);
+    EXPECT_EQ(altered(u"swap"_s)[1], uR"({"kaku":2,"refused":[]})"_s);
+    EXPECT_THAT(run({u"--alter"_s, u"stop:2"_s, input}, 2),
+                ElementsAre(u"tessaro-trace: alter with reverse, stop:F (F from 0 to 1), turn:DEG or swap"_s));
+}
+
+TEST_F(TracingTool, LettersFittedOnceReplayUnchangedInTheFrame)
+{
+    // A small, low 十 that only the box fit makes right.
+    const QString input =
+        write(u"small.jsonl"_s, R"({"letter":"十","strokes":[[[0.3,0.7],[0.5,0.7]],[[0.4,0.6],[0.4,0.8]]]}
+)");
+    const QString fitted = profileFolder.filePath(u"fitted.jsonl"_s);
+    EXPECT_THAT(run({u"--write-fitted"_s, fitted, input}), ElementsAre(uR"({"letter":"十","missed":[]})"_s));
+    EXPECT_THAT(run({u"--fit"_s, u"frame"_s, input}), ElementsAre(uR"({"letter":"十","missed":[1,2]})"_s));
+    EXPECT_THAT(run({u"--fit"_s, u"frame"_s, fitted}), ElementsAre(uR"({"letter":"十","missed":[]})"_s));
+    EXPECT_THAT(run({u"--fit"_s, u"oval"_s, input}, 2), ElementsAre(u"tessaro-trace: the fit must be box or frame"_s));
 }
 
 } // namespace

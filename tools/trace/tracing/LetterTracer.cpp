@@ -1,5 +1,7 @@
 #include "tools/trace/tracing/LetterTracer.h"
 
+#include "engine/Text.h"
+
 #include <limits>
 
 namespace {
@@ -27,6 +29,21 @@ struct Box {
     Vec2 Min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vec2 Max = -Min;
 };
+
+/// The share of a segment's centre line up to a gate; those past the tail give more than 1.
+float shareUpToGate(const StrokePathChecker& stroke, int gateIndex)
+{
+    if (gateIndex < 0)
+        return 0;
+    const std::span<const Vec2> center = stroke.GetCenterLine();
+    const float total = GetTotalLength(center);
+    if (total <= 0)
+        return 1;
+    const auto point = static_cast<size_t>(gateIndex) + 1;
+    if (point < center.size())
+        return GetTotalLength(center.first(point + 1)) / total;
+    return (total + Distance(center.back(), stroke.GetGates()[gateIndex].Center)) / total;
+}
 
 Vec2 toPixel(Vec2 position)
 {
@@ -66,8 +83,34 @@ std::vector<PenStroke> FitToBox(std::vector<PenStroke> strokes, std::span<const 
     return strokes;
 }
 
-std::vector<Vec2> PointerPositions(const PenStroke& stroke, float speed)
+std::vector<PenStroke> FitToFrame(std::vector<PenStroke> strokes)
 {
+    const Vec2 toCenter{-0.5f, 0.5f};
+    for (PenStroke& stroke : strokes) {
+        for (Vec2& point : stroke)
+            point += toCenter;
+    }
+    return strokes;
+}
+
+QString TestName(std::optional<PenRefusal::Test> test)
+{
+    using enum PenRefusal::Test;
+    if (!test)
+        return u"none"_s;
+    switch (*test) {
+    case StartZone: return u"start zone"_s;
+    case Corridor: return u"corridor"_s;
+    case HookTurn: return u"hook turn"_s;
+    case GoalZone: return u"goal zone"_s;
+    case RanTooLong: return u"ran too long"_s;
+    }
+    return {};
+}
+
+std::vector<Vec2> PointerPositions(const PenStroke& points, float speed)
+{
+    const PenStroke stroke = SmoothThrough(points);
     const float stride = speed / POSITIONS_PER_SECOND;
     std::vector<Vec2> positions{toPixel(stroke.front())};
     float ahead = stride;
@@ -84,15 +127,16 @@ std::vector<Vec2> PointerPositions(const PenStroke& stroke, float speed)
 }
 
 LetterTracer::LetterTracer(const LetterModel& model, const TraceOptions& options)
-    : modelStrokes(ModelStrokes(model)), letter({}, options.FrameWidth)
+    : options(options), modelStrokes(ModelStrokes(model)), letter({}, options.FrameWidth)
 {
     letter.SetLetter(model);
-    Restart(options.Level, options.Speed);
+    Restart();
 }
 
 void LetterTracer::Restart(Difficulty level, float newSpeed)
 {
-    speed = newSpeed;
+    options.Level = level;
+    options.Speed = newSpeed;
     letter.ResetAll();
     letter.RealignTo({});
     drawer.emplace(letter, PenListeners{accepted, hints, bonuses, writing}, PenSettings{.Level = level});
@@ -101,7 +145,7 @@ void LetterTracer::Restart(Difficulty level, float newSpeed)
 bool LetterTracer::Write(const PenStroke& stroke)
 {
     const int before = accepted.Count;
-    for (const Vec2 position : PointerPositions(stroke, speed))
+    for (const Vec2 position : PointerPositions(stroke, options.Speed))
         drawer->HandlePointer(position * letter.GetFrameWidth(), true);
     drawer->HandlePointer({}, false);
     return accepted.Count > before;
@@ -110,11 +154,52 @@ bool LetterTracer::Write(const PenStroke& stroke)
 std::vector<int> LetterTracer::WriteLetter(std::span<const PenStroke> strokes)
 {
     std::vector<int> missed;
+    for (const StrokeRefusal& refusal : ExplainLetter(strokes))
+        missed.push_back(refusal.KakuNo);
+    return missed;
+}
+
+std::vector<StrokeRefusal> LetterTracer::ExplainLetter(std::span<const PenStroke> strokes)
+{
+    std::vector<StrokeRefusal> refused;
     for (int kaku = 0; kaku < std::ssize(strokes); ++kaku) {
         if (!Write(strokes[kaku])) {
-            missed.push_back(kaku + 1);
+            refused.push_back(explainRefusal(kaku + 1));
             Write(modelStrokes[kaku]);
         }
     }
-    return missed;
+    return refused;
+}
+
+std::vector<bool> LetterTracer::RefusesAltered(std::span<const PenStroke> strokes, size_t kaku,
+                                               const StrokeAlteration& alteration)
+{
+    std::vector<bool> refused;
+    for (const PenStroke& wrong : alteration.Apply(strokes, kaku)) {
+        Restart();
+        WriteLetter(strokes.first(kaku));
+        refused.push_back(!Write(wrong));
+    }
+    return refused;
+}
+
+StrokeRefusal LetterTracer::explainRefusal(int kakuNo) const
+{
+    StrokeRefusal explained{kakuNo};
+    const std::optional<PenRefusal>& refusal = drawer->GetLastRefusal();
+    if (!refusal)
+        return explained;
+    const std::span<const StrokePathChecker> strokes = letter.GetStrokes();
+    const StrokePathChecker& stroke = strokes[refusal->StrokeIndex];
+    const auto first = std::ranges::find(strokes, stroke.KakuIndex, &StrokePathChecker::KakuIndex);
+    explained.Failed = refusal->Failed;
+    explained.Segment = refusal->StrokeIndex - static_cast<int>(first - strokes.begin()) + 1;
+    explained.NumSegments =
+        static_cast<int>(std::ranges::count(strokes, stroke.KakuIndex, &StrokePathChecker::KakuIndex));
+    explained.Gate = refusal->LastPassedGate + 1;
+    explained.NumGates = stroke.GetNumPathCenter() - 1;
+    explained.GoalGate = stroke.GetFirstGoalGate() + 1;
+    explained.Covered = shareUpToGate(stroke, refusal->LastPassedGate);
+    explained.Needed = stroke.IsStrokeHane ? 0 : shareUpToGate(stroke, stroke.GetFirstGoalGate());
+    return explained;
 }

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "handwriting/pen/PathDrawer.h"
-
-using PenStroke = std::vector<Vec2>;
+#include "tools/trace/tracing/StrokeAlteration.h"
 
 // The main frame on a 9:16 screen, in world units.
 constexpr float TRAINING_FRAME_WIDTH = 19.03f;
@@ -16,13 +15,32 @@ struct TraceOptions {
     float FrameWidth = TRAINING_FRAME_WIDTH;
 };
 
+/// Where the judge stopped a stroke that it refused, and how far along its segment the pen had come.
+struct StrokeRefusal {
+    int KakuNo = 0;
+    std::optional<PenRefusal::Test> Failed; ///< Nothing when the drawer gave no verdict: the pen trailed off.
+    int Segment = 1;                        ///< Of the kaku, from 1.
+    int NumSegments = 1;
+    int Gate = 0;      ///< The furthest gate crossed, from 1; 0 for none. Those after `NumGates` lie past the tail.
+    int NumGates = 0;  ///< On the segment itself.
+    int GoalGate = 1;  ///< The first gate of the goal zone.
+    float Covered = 0; ///< The share of the segment's centre line up to the furthest gate crossed.
+    float Needed = 0;  ///< Up to the goal zone.
+};
+
+/// "start zone", "corridor", "hook turn", "goal zone", "ran too long", or "none".
+QString TestName(std::optional<PenRefusal::Test> test);
+
 /// The model's own line for every kaku.
 std::vector<PenStroke> ModelStrokes(const LetterModel& model, bool withHooks = true);
 
 /// Moves and scales `strokes` onto the box around `model`: per axis, but evenly if either is thin.
 std::vector<PenStroke> FitToBox(std::vector<PenStroke> strokes, std::span<const PenStroke> model);
+/// Takes strokes written from 0 to 1 across the frame as they stand.
+std::vector<PenStroke> FitToFrame(std::vector<PenStroke> strokes);
 
-/// What a pointer reports of a stroke: 60 positions a second, on the pixels of a frame 366 wide.
+/// What a pointer reports of a stroke: 60 positions a second, on the pixels of a frame 366 wide, along a smooth
+/// curve through its points.
 std::vector<Vec2> PointerPositions(const PenStroke& stroke, float speed);
 
 class LetterTracer {
@@ -31,10 +49,17 @@ public:
 
     /// Starts again on a blank frame, which is far quicker than building the letter anew.
     void Restart(Difficulty level, float newSpeed);
+    void Restart() { Restart(options.Level, options.Speed); }
     /// Whether the stroke was taken as the next kaku.
     bool Write(const PenStroke& stroke);
     /// Writes one stroke for every kaku, and the model's after each refused one. Gives the refused kakus' numbers.
     std::vector<int> WriteLetter(std::span<const PenStroke> strokes);
+    /// The same, telling where each refused stroke was stopped.
+    std::vector<StrokeRefusal> ExplainLetter(std::span<const PenStroke> strokes);
+    /// On a blank frame, writes the strokes before `kaku` as `WriteLetter` does and then each wrong form of it.
+    /// Gives whether each was refused.
+    std::vector<bool> RefusesAltered(std::span<const PenStroke> strokes, size_t kaku,
+                                     const StrokeAlteration& alteration);
 
     const PathDrawer& GetDrawer() const { return *drawer; }
 
@@ -44,7 +69,9 @@ private:
         int Count = 0;
     };
 
-    float speed = 0;
+    StrokeRefusal explainRefusal(int kakuNo) const;
+
+    TraceOptions options;
     std::vector<PenStroke> modelStrokes;
     KakuCounter accepted;
     HintListener hints;
