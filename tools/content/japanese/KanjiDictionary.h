@@ -1,4 +1,5 @@
-/// What KANJIDIC knows of each kanji, with our corrections to its readings.
+/// What KANJIDIC knows of each kanji, and the readings that schools teach, which we keep as our own table and check
+/// against it.
 #pragma once
 
 #include "tools/content/common/Step.h"
@@ -24,10 +25,12 @@ struct KanjiFacts {
     int SchoolGrade = 0; ///< 1 to 6 since the 2020 revision; anything else is not taught in elementary school.
     int ClassicalRadical = 0;
     QStringList Meanings;
+    /// The dictionary's readings and the taught ones: what an author's reading may be a form of.
     QList<KanjiReading> Readings;
-    /// Corrections: readings to teach, and not to teach, however common they are.
-    QList<KanjiReading> Required;
-    QList<KanjiReading> Withheld;
+    /// The official readings, in the order of data/kanji/readings.tsv: on first, then kun.
+    QList<KanjiReading> Taught;
+    /// Those of `Taught` that elementary school teaches; none for a kanji of no school grade.
+    QList<KanjiReading> Elementary;
 };
 
 using KanjiDictionary = QHash<QChar, KanjiFacts>;

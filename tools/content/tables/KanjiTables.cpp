@@ -22,7 +22,7 @@ void CompileKanjiTables(Step& step)
     curriculum.Write(step, radicals);
 
     const Vocabulary vocabulary(step, letters, kanji, words);
-    WriteReadings(step, letters, kanji, vocabulary);
+    WriteReadings(step, letters, kanji);
     WriteMeanings(step, letters, kanji);
     WriteExampleWords(step, curriculum, vocabulary, WriteNgWordLists(step));
 }

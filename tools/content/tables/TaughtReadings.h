@@ -1,11 +1,11 @@
-/// Writes the reading table. The dictionary lists half as many readings again as schools teach, so only those that
-/// known words bear out are kept, the most used first.
+/// Writes the reading table of the cards: for each kanji the official readings, on first and then kun, in the order of
+/// data/kanji/readings.tsv.
 #pragma once
 
-#include "tools/content/tables/Vocabulary.h"
+#include "tools/content/japanese/KanjiDictionary.h"
 
 namespace content {
 
-void WriteReadings(Step& step, const QString& letters, const KanjiDictionary& dictionary, const Vocabulary& vocabulary);
+void WriteReadings(Step& step, const QString& letters, const KanjiDictionary& dictionary);
 
 } // namespace content
