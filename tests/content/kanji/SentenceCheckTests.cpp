@@ -2,6 +2,7 @@
 #include "tools/content/questions/Glossary.h"
 #include "tools/content/questions/ReadingCheck.h"
 #include "tools/content/questions/SentenceCheck.h"
+#include "tools/content/questions/SentenceIndex.h"
 
 using namespace content;
 
@@ -47,4 +48,15 @@ TEST(SentenceCheckTest, ReadingsAndCutsFollowTheDictionaries)
 
     const ReadText text(u"(図,と)(書,しょ)(館,かん)で[本,ほん]を(読,よ)みました。"_s);
     EXPECT_EQ(Glossary(step, words).Cut({text, u"I read a book."_s}, tagger.Parse(text.Plain)), u"3,4,5,6,11,12"_s);
+}
+
+TEST(SentenceIndexTest, NamesWhereTheSameWordsStoodFirst)
+{
+    SentenceIndex index;
+    EXPECT_EQ(index.Add(ReadText(u"(夏,なつ)は[海,うみ]で(泳,およ)ぐ。"_s), u"grade-2.tsv:4"_s), u""_s);
+    EXPECT_EQ(index.Add(ReadText(u"(夏,なつ)は[海,うみ]で(遊,あそ)ぶ。"_s), u"grade-2.tsv:5"_s), u""_s);
+    // Another blank, other readings or a line break do not make it another sentence.
+    for (const QString& markup : {u"(夏,なつ)は(海,うみ)で[泳,およ]ぐ。"_s, u"[夏,か]は(海,かい)で(泳,えい)ぐ。"_s,
+                                  u"(夏,なつ)は<br>[海,うみ]で(泳,およ)ぐ。"_s})
+        EXPECT_EQ(index.Add(ReadText(markup), u"n3.tsv:9"_s), u"grade-2.tsv:4"_s) << markup.toStdString();
 }

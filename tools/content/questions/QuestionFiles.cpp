@@ -5,6 +5,7 @@
 #include "tools/content/questions/Glossary.h"
 #include "tools/content/questions/ReadingCheck.h"
 #include "tools/content/questions/SentenceCheck.h"
+#include "tools/content/questions/SentenceIndex.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,9 +72,10 @@ public:
             }
         }
 
+        // The English introduction is the same course for another interface, and shares its sentences.
         const Collection english = genre(u"introduction_en"_s, Style::Introduction, 17, 0);
         const QSet<int> courses = compile(genre(u"introduction"_s, Style::Introduction, 17, 0)).CourseNumbers;
-        if (compile(english).CourseNumbers != courses)
+        if (compile(english, nullptr).CourseNumbers != courses)
             step.Fail(english.Source, u"must have the same courses as the Japanese introduction"_s);
 
         glossary.Write(step);
@@ -111,7 +113,10 @@ private:
         }
     }
 
-    CompiledFile compile(const Collection& collection)
+    CompiledFile compile(const Collection& collection) { return compile(collection, &sentences); }
+
+    /// `index` is where the file's sentences must be new, or null for a file that repeats another's.
+    CompiledFile compile(const Collection& collection, SentenceIndex* index)
     {
         const QString source = u"data/questions/"_s + collection.Source;
         const bool isFile = QFileInfo(step.SourcePath(source)).isFile();
@@ -119,9 +124,9 @@ private:
         for (const QString& path : isFile ? QStringList{source} : step.SourceFiles(source, u"*.tsv"_s)) {
             for (const Row& row : step.ReadRows(path)) {
                 if (collection.Kind == Style::Introduction)
-                    addIntroductionRow(row, collection, file);
+                    addIntroductionRow(row, collection, index, file);
                 else
-                    addSentence(row.Place, {row[0], row[1], row[2]}, {{u"Type"_s, QString()}}, collection, file);
+                    addSentence(row.Place, {row[0], row[1], row[2]}, {{u"Type"_s, QString()}}, collection, index, file);
             }
         }
         const QString name = u"question_sentences"_s + collection.Name;
@@ -129,7 +134,7 @@ private:
         return file;
     }
 
-    void addIntroductionRow(const Row& row, const Collection& collection, CompiledFile& file)
+    void addIntroductionRow(const Row& row, const Collection& collection, SentenceIndex* index, CompiledFile& file)
     {
         const int courseNo = row[0].toInt();
         const QString type = row[1];
@@ -138,7 +143,7 @@ private:
         if (!types.contains(type) || (type == u"GROUP" && !file.CourseNumbers.contains(courseNo)))
             step.Fail(row.Place, u"the type %1 is unknown, or cannot open a course"_s.arg(type));
         else if (type != u"RAW")
-            addSentence(row.Place, {row[2], row[3], {}}, entry, collection, file);
+            addSentence(row.Place, {row[2], row[3], {}}, entry, collection, index, file);
         else if (row[4].isEmpty())
             step.Fail(row.Place, u"a RAW entry needs its text"_s);
         else
@@ -147,9 +152,11 @@ private:
     }
 
     void addSentence(const QString& place, const Sentence& sentence, QJsonObject entry, const Collection& collection,
-                     CompiledFile& file)
+                     SentenceIndex* index, CompiledFile& file)
     {
         const ReadText text(sentence.Markup);
+        if (const QString earlier = index ? index->Add(text, place) : QString(); !earlier.isEmpty())
+            step.Fail(place, u"the sentence %1 already stands at %2"_s.arg(text.Plain, earlier));
         const QList<Morpheme> morphemes = tagger.Parse(text.Plain);
         QStringList faults = CheckSentence(sentence, morphemes, collection, taughtLetters);
         if (faults.isEmpty())
@@ -221,6 +228,7 @@ private:
     MorphemeTagger tagger;
     ReadingCheck readings;
     Glossary glossary;
+    SentenceIndex sentences;
     QStringList schoolGrades;
     QString taughtLetters;
     /// Sorted, so that the table is written in the same order on every build.
