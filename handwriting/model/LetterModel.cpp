@@ -91,9 +91,10 @@ void addComponents(LetterModel& model)
     const int kakuCount = kakus.GetKakuCount(model.Letter);
     for (int kakuNo = 1; kakuNo <= kakuCount; ++kakuNo)
         model.ChunkOfKaku.push_back(kakus.GetChunkNo(model.Letter, kakuNo));
+    // Tools that judge writing have no player, and so no language: they get the Japanese name.
+    const Language language = SettingManager::Exists() ? SettingManager::Instance().GetCurrentLanguage() : Language::Jp;
     if (const LetterBushuEntry* bushu = BushuManager::Instance().GetBushu(model.Letter))
-        model.Radical = {bushu->NameIn(SettingManager::Instance().GetCurrentLanguage()),
-                         {bushu->KakuGroup.begin(), bushu->KakuGroup.end()}};
+        model.Radical = {bushu->NameIn(language), {bushu->KakuGroup.begin(), bushu->KakuGroup.end()}};
 }
 
 } // namespace
