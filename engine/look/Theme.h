@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <array>
 
 class Theme : public QObject {
     Q_OBJECT
@@ -72,6 +73,29 @@ public:
     static constexpr QColor disabled{0xB9, 0xB1, 0xA0};
     static constexpr QColor shade{0x15, 0x12, 0x0E, 0x99};
     static constexpr QColor shadow{0x3A, 0x2C, 0x10, 0x26};
+
+    /// A model stroke shown as a hint: the one to write now, and the others.
+    static constexpr QColor hintCurrent{0xE8, 0x93, 0x3A};
+    static constexpr QColor hintOther{0xF3, 0xD3, 0xA4};
+    /// The parts of a kanji taken apart, each in its own colour. The first is that of a hint; neighbours differ in hue
+    /// and in lightness, so that even two parts side by side never read as one.
+    static constexpr std::array<QColor, 15> partColors{{
+        hintCurrent,
+        blue,
+        vermilion,
+        green,
+        gold,
+        {0x7E, 0x4A, 0x8C}, // plum
+        {0x2C, 0x7C, 0x80}, // teal
+        {0x8B, 0x5A, 0x2B}, // chestnut
+        {0xC2, 0x57, 0x7A}, // rose
+        indigo,
+        {0x8A, 0x94, 0x2E}, // moss
+        {0x5B, 0x8F, 0xCF}, // sky
+        {0xB8, 0x6E, 0x1F}, // ochre
+        {0x3E, 0x6B, 0x4F}, // pine
+        {0x5A, 0x62, 0x70}, // slate
+    }};
 
     static inline const QString uiFont = u"Noto Sans CJK JP"_s;
     /// Textbook forms, for kanji that are being learnt.

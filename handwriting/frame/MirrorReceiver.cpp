@@ -1,7 +1,7 @@
 #include "handwriting/frame/MirrorReceiver.h"
 
+#include "engine/look/Theme.h"
 #include "handwriting/ink/InkDisplay.h"
-#include "handwriting/ink/InkParticles.h"
 #include "handwriting/pen/PathDrawer.h"
 
 namespace {
@@ -95,7 +95,7 @@ void MirrorReceiver::AddRemoteStrokeTraceParticle(float duration, float width, V
 {
     if (!isWithin(duration, MAX_TRACE_SECONDS) || !hasRoomForEffect())
         return;
-    auto* trail = new ParticleEmitter(traces, InkParticles::Trail(InkParticles::RED));
+    auto* trail = new TraceLine(traces, Rgba::From(Theme::vermilion));
     trail->Invoke(u"finish"_s, duration + TRACE_GRACE_SECONDS, [trail] { trail->Finish(); });
     traceParticle = trail;
     SetRemoteStrokeTraceParticleSizeAndPosition(width, position);
@@ -106,7 +106,7 @@ void MirrorReceiver::SetRemoteStrokeTraceParticleSizeAndPosition(float size, Vec
     if (!IsAlive(traceParticle) || !isWithin(size, MAX_PEN_WIDTH) || !isNearFrame(position))
         return;
     const InkPlacement& placement = ink.GetPlacement();
-    traceParticle->TrailTo(placement.Apply(position), size * InkParticles::TRAIL_PER_PEN_WIDTH * placement.Scale);
+    traceParticle->ExtendTo(placement.Apply(position), size * INK_PER_PEN_WIDTH * placement.Scale);
 }
 
 void MirrorReceiver::RemoveAllStrokeTraceParticles()

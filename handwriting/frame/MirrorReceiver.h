@@ -2,7 +2,7 @@
 /// numbers must be finite and near the frame, and no flood of events can grow the ink or its effects without bound.
 #pragma once
 
-#include "engine/draw/ParticleEmitter.h"
+#include "handwriting/ink/TraceLine.h"
 #include "handwriting/pen/DrawingMirror.h"
 
 class InkDisplay;
@@ -41,5 +41,5 @@ private:
     InkDisplay& ink;
     /// Holds the trace particles, which are removed together.
     Graphic* traces;
-    QPointer<ParticleEmitter> traceParticle;
+    QPointer<TraceLine> traceParticle;
 };

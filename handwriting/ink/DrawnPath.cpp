@@ -3,14 +3,13 @@
 #include "engine/Random.h"
 #include "handwriting/ink/InkParticles.h"
 #include "handwriting/ink/LineEffect.h"
-#include "handwriting/ink/LineSegmentIndicator.h"
+
+#include <numbers>
 
 namespace {
 
 constexpr float FADE_OUT_SECONDS = 0.5f;
 constexpr float TRACER_SECONDS_PER_POINT = 0.005f;
-constexpr float TICK_SECONDS = 0.5f;
-constexpr float TICK_RELATIVE_REACH = 0.1f;
 constexpr float SPARK_SIZE = 1.3f;
 /// Line textures are drawn for ink of about this width. It is fixed, or a pattern would slide as its stroke grows.
 constexpr float TYPICAL_INK_WIDTH = 0.95f;
@@ -40,10 +39,38 @@ void DrawnPath::Show(const DrawnSegment& grown)
         if (const auto stamp = i >= known ? pen->ChooseStamp(i + 1, Random::Instance()) : std::nullopt)
             stamps.push_back({*stamp, i});
     }
+    swell();
     line = SimplifyPath(SmoothPath(points));
     if (haraiParticle)
         haraiParticle->TrailTo(points.back().Position, SPARK_SIZE * placement.Scale);
     emit redrawWanted();
+}
+
+void DrawnPath::swell()
+{
+    // A press reaches about one width along the stroke and fades smoothly.
+    constexpr float PRESS_REACH = 1.1f;
+    if (pen->HeadPress == 0 && pen->Waist == 0 && pen->TailPress == 0)
+        return;
+    std::vector<float> along{0};
+    for (std::size_t i = 1; i < points.size(); ++i)
+        along.push_back(along.back() + Distance(points[i - 1].Position, points[i].Position));
+    const float length = along.back();
+    const float reach = PRESS_REACH * std::ranges::max(points, {}, &RibbonPoint::Width).Width;
+    if (length <= 0 || reach <= 0)
+        return;
+    // A segment that carries on from another has no head of its own, and a sweep or a hook lifts the brush.
+    const float head = segment.HasJunction() ? 0 : pen->HeadPress;
+    const float tail = segment.IsHaraiOrHane ? 0 : pen->TailPress;
+    const auto press = [&](float distance) {
+        const float x = distance / reach;
+        return std::exp(-x * x);
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float middle = std::sin(std::numbers::pi_v<float> * along[i] / length);
+        points[i].Width *=
+            (1 + head * press(along[i])) * (1 + tail * press(length - along[i])) * (1 - pen->Waist * middle * middle);
+    }
 }
 
 void DrawnPath::Draw(Drawing& drawing) const
@@ -55,13 +82,17 @@ void DrawnPath::Draw(Drawing& drawing) const
     drawStamps(drawing);
 }
 
-void DrawnPath::drawLines(Drawing& drawing) const
+RibbonStyle DrawnPath::inkShape() const
 {
     // A stretched texture shows bristles, which run straight out of a stroke's ends.
     const RibbonCap roundEnd = pen->IsTextureStretched ? RibbonCap::Joint : RibbonCap::Round;
     const RibbonCap end = pen->HasFlatEnds ? RibbonCap::Flat : roundEnd;
-    const RibbonStyle shape{
-        .Head = segment.HasJunction() ? RibbonCap::Joint : end, .Tail = end, .WidthFactor = relativeWidth};
+    return {.Head = segment.HasJunction() ? RibbonCap::Joint : end, .Tail = end, .WidthFactor = relativeWidth};
+}
+
+void DrawnPath::drawLines(Drawing& drawing) const
+{
+    const RibbonStyle shape = inkShape();
     for (const PenBackLine& backLine : pen->BackLines) {
         RibbonStyle style = shape;
         style.StartColor = style.EndColor = backLine.Color.Faded(relativeOpacity);
@@ -115,19 +146,21 @@ void DrawnPath::FadeTo(float endOpacity, float seconds)
             [=, this, from = relativeOpacity](float t) { relativeOpacity = Lerp(from, endOpacity, t); });
 }
 
-void DrawnPath::SpreadEmphasize(Rgba color)
+void DrawnPath::Tint(Rgba color, float seconds)
 {
-    (new LineEffect(this, line, color))->Spread();
+    if (!IsEmpty())
+        (new LineEffect(this, line, inkShape(), color))->Tint(seconds);
 }
 
 void DrawnPath::BurnEmphasize(Rgba color)
 {
-    (new LineEffect(this, line, color))->Burn();
+    if (!IsEmpty())
+        (new LineEffect(this, line, inkShape(), color))->Burn();
 }
 
 void DrawnPath::ShrinkToPointEmphasize(Vec2 target, Rgba color, Handler onFinished)
 {
-    (new LineEffect(this, line, color))->ShrinkTo(target, std::move(onFinished));
+    (new LineEffect(this, line, inkShape(), color))->ShrinkTo(target, std::move(onFinished));
 }
 
 void DrawnPath::AddHaneParticle()
@@ -167,7 +200,7 @@ void DrawnPath::ShowTracers(float relativeStartPos, float durationRatio)
 
 void DrawnPath::runTracer(float from, float to, float seconds)
 {
-    auto* trail = new ParticleEmitter(this, InkParticles::Trail(InkParticles::GREEN));
+    auto* trail = new ParticleEmitter(this, InkParticles::Trail(InkParticles::GOLD));
     const auto moveTo = [=, this](float t) {
         const float at = Lerp(from, to, t);
         trail->TrailTo(placement.Apply(segment.GetReferencePoint(at)),
@@ -175,15 +208,4 @@ void DrawnPath::runTracer(float from, float to, float seconds)
     };
     moveTo(0);
     trail->Tween(u"run"_s, seconds, Easing::Smooth, moveTo, [trail] { trail->Finish(); });
-}
-
-void DrawnPath::ShowLineSegmentOnEnd(EndType end, float frameWidth)
-{
-    if (IsEmpty())
-        return;
-    const Vec2 position = end == EndType::HEAD_HORIZ || end == EndType::HEAD_VERT ? GetStartPos() : GetEndPos();
-    const Vec2 direction = end == EndType::HEAD_HORIZ || end == EndType::TAIL_HORIZ ? Vec2{0, 1} : Vec2{1, 0};
-    const Vec2 reach = direction * (TICK_RELATIVE_REACH * frameWidth);
-    (new LineSegmentIndicator(this, InkParticles::GREEN))
-        ->ShowPath(position + reach, position - reach, TICK_SECONDS, placement.Scale);
 }

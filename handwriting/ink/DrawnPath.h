@@ -1,4 +1,4 @@
-/// The ink of one drawn segment, in a pen's look, with the sparks, flashes and marks that play on it.
+/// The ink of one drawn segment, in a pen's look, with the sparks, tints and tracers that play on it.
 #pragma once
 
 #include "engine/draw/ParticleEmitter.h"
@@ -20,7 +20,8 @@ public:
     void FadeOut();
     void FadeTo(float endOpacity, float seconds);
 
-    void SpreadEmphasize(Rgba color);
+    /// Colour washes over the ink's own shape and goes again.
+    void Tint(Rgba color, float seconds);
     void BurnEmphasize(Rgba color);
     void ShrinkToPointEmphasize(Vec2 target, Rgba color, Handler onFinished);
 
@@ -31,8 +32,6 @@ public:
     void StopHaraiParticle();
     /// Two lights run from a place on the segment to its ends.
     void ShowTracers(float relativeStartPos, float durationRatio);
-    /// `frameWidth` is that of the frame which shows the ink.
-    void ShowLineSegmentOnEnd(EndType end, float frameWidth);
 
 private:
     struct PlacedStamp {
@@ -41,6 +40,10 @@ private:
     };
 
     void Draw(Drawing& drawing) const override;
+    /// Gives the line a brush's swelling, when the pen has one.
+    void swell();
+    /// The caps and width of the main line, which effects on it share.
+    RibbonStyle inkShape() const;
     void drawLines(Drawing& drawing) const;
     void drawStamps(Drawing& drawing) const;
     void runTracer(float from, float to, float seconds);

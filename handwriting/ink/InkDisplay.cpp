@@ -1,17 +1,14 @@
 #include "handwriting/ink/InkDisplay.h"
 
 #include "core/media/SoundEffectManager.h"
-#include "handwriting/ink/InkParticles.h"
-#include "handwriting/ink/LineSegmentIndicator.h"
+#include "engine/look/Theme.h"
 
 namespace {
 
-constexpr Rgba CORRECT_FLASH{0, 1, 0};
-constexpr Rgba BATTLE_FLASH{0, 0, 0};
-constexpr Rgba BURN = Rgba::FromBytes(238, 120, 0);
-constexpr Rgba ENERGY = Rgba::FromBytes(255, 255, 200);
-constexpr float LAYOUT_MARK_SECONDS = 0.7f;
-constexpr float LAYOUT_BAR_SHARE = 0.2f;
+/// A right kaku glows in the colour of success, or in a battle in that of its writer.
+constexpr float ACCEPTED_TINT_SECONDS = Theme::slowSeconds;
+/// Praise for a well placed letter or for ends in line lasts a little longer, as the score that it pays rises.
+constexpr float PRAISE_TINT_SECONDS = 2 * Theme::slowSeconds;
 
 } // namespace
 
@@ -62,7 +59,7 @@ void InkDisplay::OnHaraiEnded()
 void InkDisplay::OnKakuAccepted(int kakuIndex)
 {
     if (isOnlineBattle)
-        flash(kakuIndex, BATTLE_FLASH);
+        tint(inkOf({kakuIndex + 1}), Rgba::From(Theme::blue), ACCEPTED_TINT_SECONDS);
     else
         EmphasizeKakuGreen(kakuIndex);
 }
@@ -70,37 +67,25 @@ void InkDisplay::OnKakuAccepted(int kakuIndex)
 void InkDisplay::EmphasizeKakuGreen(int kakuIndex)
 {
     SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::CorrectShort);
-    flash(kakuIndex, CORRECT_FLASH);
-}
-
-void InkDisplay::flash(int kakuIndex, Rgba color)
-{
-    for (DrawnPath* path : inkOf({kakuIndex + 1}))
-        path->SpreadEmphasize(color);
+    tint(inkOf({kakuIndex + 1}), Rgba::From(Theme::green), ACCEPTED_TINT_SECONDS);
 }
 
 void InkDisplay::EmphasizeKakus(const KakuGroup& group)
 {
     for (DrawnPath* path : inkOf(group))
-        path->BurnEmphasize(BURN);
+        path->BurnEmphasize(Rgba::From(Theme::gold));
 }
 
-void InkDisplay::OnLetterAligned(Vec2 centerOffset, float relativeSize)
+void InkDisplay::OnLetterAligned(Vec2 /*centerOffset*/, float /*relativeSize*/)
 {
-    const Vec2 center = letter.GetCenterPos() + centerOffset * placement.Scale;
-    const float side = frameWidth * relativeSize;
-    const float bar = LAYOUT_BAR_SHARE * side;
-    const auto mark = [&](Vec2 from, Vec2 to) {
-        (new LineSegmentIndicator(this, InkParticles::GREEN))
-            ->ShowPath(center + from, center + to, LAYOUT_MARK_SECONDS, frameWidth / letter.GetFrameWidth());
-    };
-    mark({-bar, 0}, {bar, 0});
-    mark({0, -bar}, {0, bar});
-    for (const Vec2 outward : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
-        const Vec2 corner = outward * (side / 2);
-        mark(corner, corner - Vec2{outward.x * bar, 0});
-        mark(corner, corner - Vec2{0, outward.y * bar});
-    }
+    // The whole letter is praised on itself rather than with marks around it, which would float over the paper.
+    tint({paths.begin(), paths.end()}, Rgba::From(Theme::gold), PRAISE_TINT_SECONDS);
+}
+
+void InkDisplay::tint(const std::vector<DrawnPath*>& ink, Rgba color, float seconds)
+{
+    for (DrawnPath* path : ink)
+        path->Tint(color, seconds);
 }
 
 void InkDisplay::OnKakuGroupEarned(const KakuGroup& group)
@@ -115,7 +100,7 @@ void InkDisplay::OnKakuGroupEarned(const KakuGroup& group)
 
     Handler shoot = [this, group, center] { RunHandler(OnEnergyBallReady, group, center); };
     for (DrawnPath* path : members)
-        path->ShrinkToPointEmphasize(center, ENERGY, std::exchange(shoot, nullptr));
+        path->ShrinkToPointEmphasize(center, Rgba::From(Theme::goldPale), std::exchange(shoot, nullptr));
 }
 
 void InkDisplay::ShowTracers(int segment, float relativePos, float durationRatio)
@@ -124,10 +109,10 @@ void InkDisplay::ShowTracers(int segment, float relativePos, float durationRatio
         path->ShowTracers(relativePos, durationRatio);
 }
 
-void InkDisplay::ShowEndMark(int segment, EndType end)
+void InkDisplay::ShowEndMark(int segment, EndType /*end*/)
 {
     if (DrawnPath* path = pathAt(segment))
-        path->ShowLineSegmentOnEnd(end, frameWidth);
+        path->Tint(Rgba::From(Theme::gold), PRAISE_TINT_SECONDS);
 }
 
 void InkDisplay::FadeAway(float seconds)

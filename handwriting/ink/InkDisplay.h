@@ -33,11 +33,12 @@ public:
     void OnLetterAligned(Vec2 centerOffset, float relativeSize) override;
     void OnKakuGroupEarned(const KakuGroup& group) override;
 
-    /// The flash and the sound of a kaku that is right or, in a battle, won.
+    /// The green tint and the sound of a kaku that is right or, in a battle, won.
     void EmphasizeKakuGreen(int kakuIndex);
-    /// Burns the kakus orange.
+    /// Burns the kakus gold.
     void EmphasizeKakus(const KakuGroup& group);
     void ShowTracers(int segment, float relativePos, float durationRatio);
+    /// Praises a segment whose end lines up with another's.
     void ShowEndMark(int segment, EndType end);
     void FadeAway(float seconds);
     /// Shows the whole letter as its model has it, as if it had just been written.
@@ -53,7 +54,7 @@ private:
     DrawnPath* pathAt(int segment) const;
     DrawnPath* lastPath() const { return pathAt(GetNumDrawnPaths() - 1); }
     std::vector<DrawnPath*> inkOf(const KakuGroup& group) const;
-    void flash(int kakuIndex, Rgba color);
+    void tint(const std::vector<DrawnPath*>& ink, Rgba color, float seconds);
 
     const LetterPathChecker& letter;
     std::shared_ptr<const PenTexture> pen;

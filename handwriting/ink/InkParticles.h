@@ -1,7 +1,8 @@
-/// The looks of the trails and sparks on a frame.
+/// The looks of the trails and sparks on a frame, in the theme's colours.
 #pragma once
 
 #include "engine/draw/ParticleEmitter.h"
+#include "engine/look/Theme.h"
 #include "handwriting/ink/InkMetrics.h"
 
 namespace InkParticles {
@@ -9,10 +10,10 @@ namespace InkParticles {
 /// A trail's particles are this many times as large as the model's pen is wide.
 constexpr float TRAIL_PER_PEN_WIDTH = 2.5f;
 
-constexpr Rgba RED = Rgba::FromBytes(226, 68, 42);
-constexpr Rgba BLUE = Rgba::FromBytes(58, 132, 226);
-constexpr Rgba GREEN = Rgba::FromBytes(86, 196, 84);
-constexpr Rgba GOLD = Rgba::FromBytes(242, 178, 38);
+inline const Rgba RED = Rgba::From(Theme::vermilion);
+inline const Rgba BLUE = Rgba::From(Theme::blue);
+inline const Rgba GREEN = Rgba::From(Theme::green);
+inline const Rgba GOLD = Rgba::From(Theme::gold);
 
 /// A comet that stays where it passed and melts away.
 inline ParticleStyle Trail(Rgba color)

@@ -2,29 +2,34 @@
 
 #include "handwriting/ink/InkMetrics.h"
 
-LineEffect::LineEffect(Graphic* parent, RibbonPath path, Rgba color)
-    : Graphic(parent), path(std::move(path)), color(color)
+LineEffect::LineEffect(Graphic* parent, RibbonPath path, RibbonStyle shape, Rgba color)
+    : Graphic(parent), path(std::move(path)), shape(shape), color(color)
 {
 }
 
-void LineEffect::Spread()
+void LineEffect::Tint(float seconds)
 {
-    fadeAway(InkOrder::INK - 1, 0.5f, 3, 2.0f / 3);
+    // The colour arrives at once, as if the ink took it up, and lets go more slowly.
+    constexpr float PEAK_OPACITY = 0.7f;
+    constexpr float RISE_SHARE = 0.2f;
+
+    order = InkOrder::EMPHASIS;
+    opacity = 0;
+    const auto apply = [this](float t) {
+        opacity = PEAK_OPACITY * (t < RISE_SHARE ? t / RISE_SHARE : SmoothStep((1 - t) / (1 - RISE_SHARE)));
+    };
+    Animate(u"effect"_s, seconds, Easing::Linear, apply, DestroyHandler());
 }
 
 void LineEffect::Burn()
 {
-    fadeAway(InkOrder::EMPHASIS, 1.7f, 0.5f, 1);
-}
+    constexpr float SECONDS = 1.7f;
+    constexpr float FULL_OPACITY = 0.9f;
 
-void LineEffect::fadeAway(int drawOrder, float seconds, float endWidthFactor, float fadedAt)
-{
-    order = drawOrder;
-    const auto apply = [=, this](float t) {
-        widthFactor = Lerp(1, endWidthFactor, t);
-        opacity = 1 - t / fadedAt;
-    };
-    Animate(u"effect"_s, seconds, Easing::Linear, apply, DestroyHandler());
+    // The whole shape lets the ink through at once, so that no rim of ink shows around a shrinking core.
+    order = InkOrder::EMPHASIS;
+    Animate(
+        u"effect"_s, SECONDS, Easing::Smooth, [this](float t) { opacity = FULL_OPACITY * (1 - t); }, DestroyHandler());
 }
 
 void LineEffect::ShrinkTo(Vec2 target, Handler onArrived)
@@ -47,5 +52,7 @@ void LineEffect::ShrinkTo(Vec2 target, Handler onArrived)
 
 void LineEffect::Draw(Drawing& drawing) const
 {
-    drawing.Add(order, path, {.StartColor = color.Faded(opacity), .WidthFactor = widthFactor});
+    RibbonStyle style = shape;
+    style.StartColor = style.EndColor = color.Faded(opacity);
+    drawing.Add(order, path, style);
 }

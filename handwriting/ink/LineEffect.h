@@ -1,14 +1,15 @@
-/// A plain copy of a drawn segment's line that flashes, burns or shrinks away, and then is gone.
+/// A plain copy of a drawn segment's line, in its own shape, that tints, burns or shrinks away, and then is gone.
 #pragma once
 
 #include "engine/draw/Graphic.h"
 
 class LineEffect : public Graphic {
 public:
-    LineEffect(Graphic* parent, RibbonPath path, Rgba color);
+    /// `shape` gives the copy the caps and width of the ink it lies on; its colours are the effect's own.
+    LineEffect(Graphic* parent, RibbonPath path, RibbonStyle shape, Rgba color);
 
-    /// Swells behind the ink.
-    void Spread();
+    /// Washes over the ink and lets it show through again within `seconds`: a glance of colour on the stroke itself.
+    void Tint(float seconds);
     /// Covers the ink and slowly lets it through again.
     void Burn();
     /// `onArrived` runs when nearly all of the way is done.
@@ -16,11 +17,10 @@ public:
 
 private:
     void Draw(Drawing& drawing) const override;
-    void fadeAway(int order, float seconds, float endWidthFactor, float fadedAt);
 
     RibbonPath path;
+    RibbonStyle shape;
     Rgba color;
     int order = 0;
-    float widthFactor = 1;
     float opacity = 1;
 };

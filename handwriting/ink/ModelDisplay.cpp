@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr Rgba CURRENT_KAKU = Rgba::FromBytes(255, 154, 61);
-constexpr Rgba OTHER_KAKU = Rgba::FromBytes(255, 211, 170);
 constexpr float HINT_WIDTH = 1;
 constexpr float INK_WIDTH = 2;
 constexpr float EMPHASIS_WIDTH = 3;
@@ -112,7 +110,7 @@ void ModelDisplay::UpdateStrokeHint()
                 destroy(shown[segment].Head);
         }
         if (const QPointer<PathIndicator>& shape = shown[segment].Shape; IsAlive(shape)) {
-            shape->SetColor(isCurrentKaku ? CURRENT_KAKU : OTHER_KAKU);
+            shape->SetColor(Rgba::From(isCurrentKaku ? Theme::hintCurrent : Theme::hintOther));
             shape->SetOrder(isCurrentKaku ? InkOrder::HINT_FRONT : InkOrder::HINT_BACK);
         }
     }

@@ -1,16 +1,9 @@
 #include "handwriting/ink/PathIndicator.h"
 
+#include "engine/look/Theme.h"
 #include "handwriting/ink/InkMetrics.h"
 
 namespace {
-
-constexpr std::array PALETTE{
-    Rgba::FromBytes(255, 179, 109), Rgba::FromBytes(0, 150, 0), Rgba::FromBytes(0, 0, 180),
-    Rgba::FromBytes(150, 0, 150),   Rgba::FromBytes(100, 0, 0), Rgba::FromBytes(200, 200, 0),
-    Rgba::FromBytes(0, 150, 150),   Rgba::FromBytes(200, 0, 0), Rgba::FromBytes(230, 150, 0),
-    Rgba::FromBytes(230, 150, 150), Rgba::FromBytes(0, 0, 100), Rgba::FromBytes(100, 100, 100),
-    Rgba::FromBytes(100, 100, 0),   Rgba::FromBytes(80, 0, 80), Rgba::FromBytes(50, 50, 50),
-};
 
 constexpr float FADE_SECONDS = 0.5f;
 constexpr float QUICK_FADE_SECONDS = 0.25f;
@@ -20,7 +13,8 @@ constexpr float HOLD_SECONDS = 0.5f;
 
 Rgba PathIndicator::PaletteColor(int colorId)
 {
-    return colorId >= 0 && colorId < std::ssize(PALETTE) ? PALETTE[colorId] : Rgba{1, 0, 0};
+    const bool isKnown = colorId >= 0 && colorId < std::ssize(Theme::partColors);
+    return Rgba::From(isKnown ? Theme::partColors[colorId] : Theme::vermilion);
 }
 
 PathIndicator::PathIndicator(Graphic* parent, ModelLine line, Rgba color, float strokeWidth, int order)

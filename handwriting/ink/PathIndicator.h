@@ -8,7 +8,7 @@ class PathIndicator : public Graphic {
 public:
     static constexpr int DEFAULT_COLOR_ID = 0;
 
-    /// The palette of hints and components. An id outside it gives pure red.
+    /// The theme's colours of hints and parts. An id outside them gives vermilion.
     static Rgba PaletteColor(int colorId);
 
     /// With a `strokeWidth` of 2 the line is as wide as ink.

@@ -58,6 +58,9 @@ PenTexture PenTexture::Load(const QString& name)
     return {
         .WidthScale = number(style[u"WidthScale"], 1),
         .MinWidthRatio = number(style[u"MinWidthRatio"]),
+        .HeadPress = number(style[u"HeadPress"]),
+        .Waist = number(style[u"Waist"]),
+        .TailPress = number(style[u"TailPress"]),
         .HasFlatEnds = style[u"HasFlatEnds"].toBool(),
         .LineRendererStartColor = color(style[u"LineRendererStartColor"]),
         .LineRendererEndColor = color(style[u"LineRendererEndColor"]),

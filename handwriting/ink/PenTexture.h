@@ -38,6 +38,11 @@ struct PenTexture {
     float WidthScale = 1;
     /// The line tapers to no less than this share of its widest place: a road does not end in a point.
     float MinWidthRatio = 0;
+    /// A brush's swelling, as shares of the width: pressed at the head, a little slimmer in the middle, and pressed
+    /// again where a stroke stops rather than sweeps away.
+    float HeadPress = 0;
+    float Waist = 0;
+    float TailPress = 0;
     bool HasFlatEnds = false;
     Rgba LineRendererStartColor;
     Rgba LineRendererEndColor;

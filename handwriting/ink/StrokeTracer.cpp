@@ -1,6 +1,7 @@
 #include "handwriting/ink/StrokeTracer.h"
 
-#include "handwriting/ink/InkParticles.h"
+#include "engine/look/Theme.h"
+#include "handwriting/ink/InkMetrics.h"
 #include "handwriting/judge/StrokePathChecker.h"
 #include "handwriting/pen/DrawingMirror.h"
 
@@ -22,27 +23,27 @@ void StrokeTracer::TraceStrokes(const StrokePathChecker& first, TraceColor color
         lines.push_back(ModelLine::AsExpected(*stroke, first.RelocationOffset));
     traceSpeed = speed;
     onTraceFinished = std::move(onFinished);
-    trail = new ParticleEmitter(this,
-                                InkParticles::Trail(color == TraceColor::RED ? InkParticles::RED : InkParticles::BLUE));
+    trail = new TraceLine(this, Rgba::From(color == TraceColor::RED ? Theme::vermilion : Theme::blue));
     traceLine(0);
 }
 
 void StrokeTracer::traceLine(std::size_t index)
 {
     if (index == lines.size()) {
+        trail->Finish();
         Invoke(u"linger"_s, LINGER_SECONDS, DestroyHandler());
         RunHandler(onTraceFinished);
         return;
     }
     const float seconds = lines[index].TraceSeconds / traceSpeed;
     const RibbonPoint head = lines[index].At(0);
-    trail->TrailTo(head.Position, head.Width * InkParticles::TRAIL_PER_PEN_WIDTH);
+    trail->ExtendTo(head.Position, head.Width * INK_PER_PEN_WIDTH);
     if (mirror)
         mirror->AddRemoteStrokeTraceParticle(seconds, head.Width, head.Position - frameCenter);
 
     const auto moveTo = [this, index](float t) {
         const RibbonPoint point = lines[index].At(t);
-        trail->TrailTo(point.Position, point.Width * InkParticles::TRAIL_PER_PEN_WIDTH);
+        trail->ExtendTo(point.Position, point.Width * INK_PER_PEN_WIDTH);
         if (mirror && framesTraced++ % FRAMES_PER_MIRROR_UPDATE == 0)
             mirror->SetRemoteStrokeTraceParticleSizeAndPosition(point.Width, point.Position - frameCenter);
     };

@@ -1,20 +1,20 @@
-/// A light that runs along a kaku to show how it is written, and tells a mirror where it is.
+/// Writes a kaku as a clean line, to show how it goes, and tells a mirror where its head is.
 #pragma once
 
-#include "engine/draw/ParticleEmitter.h"
 #include "handwriting/ink/ModelLine.h"
+#include "handwriting/ink/TraceLine.h"
 
 class DrawingMirror;
 
 class StrokeTracer : public Graphic {
 public:
-    /// Red after a miss, blue for a hint.
+    /// Vermilion after a miss, blue for a hint.
     enum class TraceColor { RED, BLUE };
 
     /// `mirror` may be null; it gets positions from `frameCenter`.
     StrokeTracer(Graphic* parent, DrawingMirror* mirror, Vec2 frameCenter);
 
-    /// Runs from `first` to the end of its kaku, calls `onFinished`, and goes once its trail has faded.
+    /// Runs from `first` to the end of its kaku, calls `onFinished`, and goes once its line has faded.
     void TraceStrokes(const StrokePathChecker& first, TraceColor color, float speed, Handler onFinished);
 
 private:
@@ -25,6 +25,6 @@ private:
     std::vector<ModelLine> lines;
     float traceSpeed = 1;
     Handler onTraceFinished;
-    ParticleEmitter* trail = nullptr;
+    TraceLine* trail = nullptr;
     int framesTraced = 0;
 };

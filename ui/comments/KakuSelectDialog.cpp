@@ -2,10 +2,21 @@
 
 #include "core/cloud/AnalyticsManager.h"
 #include "core/kanji/KanjiKakuManager.h"
+#include "engine/look/Theme.h"
 
 namespace {
-/// By `KakuState`.
-constexpr std::array KAKU_COLORS{Rgba{1, 0.5f, 0, 0.5f}, Rgba{0, 1, 0, 1}, Rgba{0, 0.5f, 0, 1}};
+
+/// By `KakuState`: free to choose, chosen, and already commented on.
+Rgba kakuColor(int state)
+{
+    constexpr float FREE_OPACITY = 0.5f;
+    switch (state) {
+    case KakuSelectDialog::Selected: return Rgba::From(Theme::green);
+    case KakuSelectDialog::Commented: return Rgba::From(Theme::disabled);
+    default: return Rgba::From(Theme::hintCurrent).Faded(FREE_OPACITY);
+    }
+}
+
 } // namespace
 
 void KakuSelectDialog::Setup(const QString& kanji, const QList<KakuCommentEntry>& existingEntries)
@@ -41,7 +52,7 @@ void KakuSelectDialog::OnKakuClicked(int kakuNo)
 void KakuSelectDialog::updateKakuColors()
 {
     for (int i = 0; i < kakus.size(); ++i)
-        preview->Display()->Model().SetKakuColor(i + 1, KAKU_COLORS.at(kakus[i]));
+        preview->Display()->Model().SetKakuColor(i + 1, kakuColor(kakus[i]));
     emit changed();
 }
 

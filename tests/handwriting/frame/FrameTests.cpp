@@ -221,6 +221,63 @@ TEST_F(Frames, IdlingInABattleBringsAHintEvenWithThePointerOverTheFrame)
     EXPECT_EQ(frame.GetPathDrawer().GetNumMisses(), 1);
 }
 
+TEST_F(Frames, ARightKakuIsTintedOnItsOwnShapeAndAMissTracedInACleanLine)
+{
+    LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen});
+    const DrawSurface& surface = *frame.Surface();
+    WriteNextKaku(frame);
+    RunFor(0.05f);
+    const QRectF ink = inkBounds(surface);
+    const QRectF tint = drawnBounds(surface, InkOrder::EMPHASIS, InkOrder::EMPHASIS);
+    ASSERT_FALSE(tint.isNull());
+    EXPECT_TRUE(ink.adjusted(-0.01, -0.01, 0.01, 0.01).contains(tint));
+    EXPECT_GT(tint.width() * tint.height(), 0.9 * ink.width() * ink.height());
+    EXPECT_TRUE(drawnBounds(surface, InkOrder::MARKS, InkOrder::MARKS).isNull()) << "nothing floats beside the ink";
+    RunFor(0.3f);
+    EXPECT_TRUE(drawnBounds(surface, InkOrder::EMPHASIS, InkOrder::EMPHASIS).isNull());
+
+    // The model's next stroke is written for the player in a line as wide as ink, which then goes by itself.
+    WriteWrongStroke(frame);
+    RunFor(0.6f);
+    const QRectF trace = drawnBounds(surface, InkOrder::MARKS, InkOrder::MARKS);
+    ASSERT_FALSE(trace.isNull());
+    EXPECT_NEAR(trace.height(), ink.height(), 0.3 * ink.height());
+    RunFor(3);
+    EXPECT_TRUE(drawnBounds(surface, InkOrder::MARKS, InkOrder::MARKS).isNull());
+}
+
+TEST_F(Frames, TheDefaultPenPressesItsHeadLikeABrush)
+{
+    constexpr int STEPS = 200;
+    LetterFrame& frame = frames->Deploy(u"一"_s, {.Host = &screen});
+    WriteLetter(frame);
+    RunFor(0.5f);
+    Drawing drawing(0.001f);
+    frame.Surface()->DrawWithChildren(drawing);
+    std::vector<QPolygonF> triangles;
+    for (const auto& [layer, mesh] : drawing.Meshes()) {
+        for (std::size_t i = 0; layer.first == InkOrder::INK && i < mesh.Indices.size(); i += 3) {
+            QPolygonF triangle;
+            for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3))
+                triangle.append({mesh.Vertices[index].Position.x, mesh.Vertices[index].Position.y});
+            triangles.push_back(triangle);
+        }
+    }
+    // How much of a line across the stroke, at a share of its length, the ink covers.
+    const QRectF ink = inkBounds(*frame.Surface());
+    const auto thicknessAt = [&](double share) {
+        const double x = ink.left() + share * ink.width();
+        int covered = 0;
+        for (int step = 0; step < STEPS; ++step) {
+            const QPointF point(x, ink.top() + (step + 0.5) * ink.height() / STEPS);
+            covered += std::ranges::any_of(triangles, [&](const QPolygonF& t) { return t.containsPoint(point, {}); });
+        }
+        return covered;
+    };
+    // Without the press the model's own widths give about 1.1.
+    EXPECT_GT(thicknessAt(0.06), 1.5 * thicknessAt(0.5));
+}
+
 TEST_F(Frames, AWonKakuFlashesOnlyInTheFrameThatHasIt)
 {
     LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen, .IsOnlineBattle = true});
