@@ -51,6 +51,7 @@ Item {
             anchors.fill: parent
             enabled: root.logic.IsOpen
             onClicked: root.logic.CloseIfNotClosed()
+            onDoubleClicked: root.logic.CloseIfNotClosed()
         }
     }
 }

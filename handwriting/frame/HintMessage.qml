@@ -62,6 +62,7 @@ Item {
             anchors.fill: parent
             enabled: root.logic.IsClosable && !root.logic.IsClosing
             onClicked: root.logic.Close()
+            onDoubleClicked: root.logic.Close()
         }
     }
 }

@@ -33,6 +33,8 @@ Item {
             anchors.fill: parent
             enabled: root.logic.IsStrokeTouchEnabled
             onClicked: mouse => root.logic.OnTapped(mouse.x / width, mouse.y / height)
+            // A second quick tap comes as a double click, and is a tap all the same.
+            onDoubleClicked: mouse => root.logic.OnTapped(mouse.x / width, mouse.y / height)
         }
         Views {
             anchors.fill: parent

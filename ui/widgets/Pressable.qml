@@ -39,5 +39,7 @@ Item {
         }
         onReleased: Controls.playSound(root.upSound)
         onClicked: root.click()
+        // The second of two quick taps comes as a double click. Unanswered, Qt drops the rest of a finger's tap.
+        onDoubleClicked: root.click()
     }
 }
