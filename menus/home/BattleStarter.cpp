@@ -8,6 +8,7 @@
 #include "play/battle/BattleRoomManager.h"
 #include "play/quiz/QuestionPanel.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
+#include "ui/dialogs/MessageBoxDialog.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ QStringList drawLetters(const CourseParam& course)
 }
 
 } // namespace
+
+BattleStarter::BattleStarter() : connecting(new MessageBoxDialog(this)) {}
 
 void BattleStarter::StartOnlineBattle(const CourseParam& course, const QString& keyword)
 {
@@ -52,8 +55,11 @@ void BattleStarter::StartOnlineBattleWithLastParameters()
     home.PrepareForCourse();
     SettingManager::Instance().SaveLastPlayedCourse(lastCourse.Classification, lastCourse.Grade, lastCourse.Genre, 0,
                                                     lastCourse.Type);
-    BattleRoomManager::Instance().Matchmaking().StartConnection();
+    Matchmaker& matchmaker = BattleRoomManager::Instance().Matchmaking();
+    matchmaker.StartConnection();
     retryCount = 0;
+    if (!matchmaker.IsConnectedToServer())
+        connecting->Open(u"CONNECTING_TO_SERVER"_s, {}, {});
     if (startIfConnected())
         Repeat(u"startIfConnected"_s, RETRY_INTERVAL, [this] { return startIfConnected(); });
 }
@@ -64,11 +70,10 @@ bool BattleStarter::startIfConnected()
     if (!matchmaker.IsConnectedToServer()) {
         if (retryCount++ <= MAX_RETRY_COUNT)
             return true;
-        matchmaker.StopConnection();
-        MainPanel::Instance().EnableAllButtons();
-        ConfirmDialogManager::Instance().OpenConfirmDialogWithMessage(UiText(u"CONNECTION_ERROR"_s));
+        giveUp();
         return false;
     }
+    connecting->Close();
 
     CourseParam course = lastCourse;
     course.QuestionLetters = drawLetters(course);
@@ -81,4 +86,19 @@ bool BattleStarter::startIfConnected()
     QuestionPanel::Instance().SetCourseParam(course, false);
     QuestionPanel::Instance().StartCourse();
     return false;
+}
+
+void BattleStarter::giveUp()
+{
+    BattleRoomManager::Instance().Matchmaking().StopConnection();
+    MainPanel::Instance().EnableAllButtons();
+    const auto explain = [] {
+        ConfirmDialogManager::Instance().OpenConfirmDialogWithMessage(UiText(u"CONNECTION_ERROR"_s));
+    };
+    if (connecting->IsOpen) {
+        connecting->OnDialogClosedHandler = explain;
+        connecting->Close();
+    } else {
+        explain();
+    }
 }

@@ -9,6 +9,7 @@
 #include "tests/harness/HomeMoves.h"
 #include "tests/harness/QuizMoves.h"
 #include "tests/harness/ScriptedPeer.h"
+#include "tests/harness/servers/ServerProcess.h"
 
 namespace {
 
@@ -262,6 +263,43 @@ TEST_F(BattleTest, AConnectionLostWhileWaitingLeadsHome)
     CloudManager::Instance().Rooms().Disconnect();
     EXPECT_TRUE(comesToSee(u"The connection was lost"_s));
     EXPECT_TRUE(RunUntil(IsBackHome));
+}
+
+TEST_F(BattleTest, AfterTheServerDiedEveryTryAgainSaysWhy)
+{
+    ServerProcess server;
+    Options.Server = server.Endpoint();
+    bootShort();
+    {
+        const auto peer = visitPeer({u"[山,やま]"_s, u"[川,かわ]"_s});
+        server.Kill();
+        ASSERT_TRUE(comesToSee(u"The connection was lost"_s));
+        ASSERT_TRUE(RunUntil(IsBackHome));
+    }
+    const std::pair<const char*, std::function<void()>> tries[] = {
+        {"the keyword again",
+         [] {
+             OpenGrade(Grade::Ten_N5);
+             Tap(u"FRIEND_BATTLE"_s);
+             Tap(u"keywordHistory0"_s);
+         }},
+        {"the same keyword once more",
+         [] {
+             OpenGrade(Grade::Ten_N5);
+             Tap(u"FRIEND_BATTLE"_s);
+             Tap(u"keywordHistory0"_s);
+         }},
+        {"a random battle", [] { StartRandomBattle(); }},
+    };
+    for (const auto& [name, start] : tries) {
+        SCOPED_TRACE(name);
+        start();
+        EXPECT_TRUE(comesToSee(u"Connecting to the server"_s, 1));
+        ASSERT_TRUE(comesToSee(u"Could not reach the server"_s, 15));
+        EXPECT_FALSE(Sees(u"Connecting to the server"_s));
+        Tap(u"confirmYes"_s);
+        ASSERT_TRUE(RunUntil(IsBackHome));
+    }
 }
 
 TEST_F(BattleTest, WithNoServerTheStartIsGivenUpAndTheHomeScreenWorksAgain)
