@@ -18,6 +18,8 @@ ReadText::ReadText(const QString& markup)
         appendText(group.Before);
         if (group.Kanji.isEmpty())
             continue;
+        if (group.Type == Markup::Kind::Blank)
+            Blanks << Plain.size();
         Plain += group.Kanji;
         Sounds << group.Yomi.toString().remove(Markup::PERMANENT_HINT.toString());
     }

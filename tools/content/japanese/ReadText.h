@@ -12,6 +12,8 @@ struct ReadText {
     QString Plain;
     /// In hiragana, one for each letter of `Plain`; a letter outside every group stands for itself.
     QStringList Sounds;
+    /// Where the blanks are in `Plain`.
+    QList<qsizetype> Blanks;
 
     [[nodiscard]] QString Spelling(qsizetype start, qsizetype end) const { return Plain.sliced(start, end - start); }
     [[nodiscard]] QString Reading(qsizetype start, qsizetype end) const;

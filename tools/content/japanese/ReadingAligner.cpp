@@ -41,10 +41,10 @@ bool TakesReading(QChar letter)
     return LetterUtils::IsLetterKanji(letter) || letter == ITERATION_MARK;
 }
 
-ReadingAligner::ReadingAligner(const KanjiDictionary& dictionary)
+ReadingAligner::ReadingAligner(const KanjiDictionary& dictionary, QList<KanjiReading> KanjiFacts::*readings)
 {
     for (const auto& [kanji, facts] : dictionary.asKeyValueRange())
-        sounds.insert(kanji, soundsOf(facts.Readings));
+        sounds.insert(kanji, soundsOf(facts.*readings));
 }
 
 std::optional<QList<Share>> ReadingAligner::Align(QStringView spelling, QStringView reading) const

@@ -21,7 +21,10 @@ struct Share {
 
 class ReadingAligner {
 public:
-    explicit ReadingAligner(const KanjiDictionary& dictionary);
+    /// By default the shares are forms of any reading that the dictionary knows; `readings` may narrow them to the
+    /// taught ones.
+    explicit ReadingAligner(const KanjiDictionary& dictionary,
+                            QList<KanjiReading> KanjiFacts::*readings = &KanjiFacts::Readings);
 
     /// One share a letter; nothing for a word that is read as a whole, such as 大人.
     [[nodiscard]] std::optional<QList<Share>> Align(QStringView spelling, QStringView reading) const;

@@ -126,7 +126,8 @@ private:
                 if (collection.Kind == Style::Introduction)
                     addIntroductionRow(row, collection, index, file);
                 else
-                    addSentence(row.Place, {row[0], row[1], row[2]}, {{u"Type"_s, QString()}}, collection, index, file);
+                    addSentence(row.Place, {row[0], row[1], row[2]}, {{u"Type"_s, QString()}}, collection, index, file,
+                                isSchoolGradeFile(path));
             }
         }
         const QString name = u"question_sentences"_s + collection.Name;
@@ -151,8 +152,11 @@ private:
         file.CourseNumbers << courseNo;
     }
 
+    /// The files of the six school grades, whose blanks ask only what elementary school teaches.
+    static bool isSchoolGradeFile(const QString& path) { return QFileInfo(path).baseName().startsWith(u"grade-"_s); }
+
     void addSentence(const QString& place, const Sentence& sentence, QJsonObject entry, const Collection& collection,
-                     SentenceIndex* index, CompiledFile& file)
+                     SentenceIndex* index, CompiledFile& file, bool isSchoolGrade = false)
     {
         const ReadText text(sentence.Markup);
         if (const QString earlier = index ? index->Add(text, place) : QString(); !earlier.isEmpty())
@@ -160,7 +164,7 @@ private:
         const QList<Morpheme> morphemes = tagger.Parse(text.Plain);
         QStringList faults = CheckSentence(sentence, morphemes, collection, taughtLetters);
         if (faults.isEmpty())
-            faults = readings.Check(text, morphemes);
+            faults = readings.Check(text, morphemes) + readings.CheckBlanks(text, isSchoolGrade);
         for (const QString& fault : std::as_const(faults))
             step.Fail(place, fault);
         if (!faults.isEmpty() || !knowsAuthor(place, sentence.Author))

@@ -30,7 +30,8 @@ bool isInflectedStem(const QList<Morpheme>& morphemes, qsizetype index)
 } // namespace
 
 ReadingCheck::ReadingCheck(Step& step, const KanjiDictionary& kanji, const WordDictionary& words)
-    : kanji(kanji), words(words), aligner(kanji)
+    : kanji(kanji), words(words), aligner(kanji), taught(kanji, &KanjiFacts::Taught),
+      elementary(kanji, &KanjiFacts::Elementary)
 {
     for (const QString& path : step.SourceFiles(u"data/questions/reading_exceptions"_s)) {
         for (const Row& row : step.ReadRows(path))
@@ -78,6 +79,38 @@ QStringList ReadingCheck::Check(const ReadText& text, const QList<Morpheme>& mor
         }
     }
     return faults;
+}
+
+QStringList ReadingCheck::CheckBlanks(const ReadText& text, bool isSchoolGrade) const
+{
+    QStringList faults;
+    for (const qsizetype blank : text.Blanks) {
+        const QString letter = text.Spelling(blank, blank + 1);
+        if (isInException(text, blank))
+            continue;
+        if (!taught.Align(letter, text.Sounds[blank])) {
+            faults << u"the blank %1 reads %2, a form of no reading in data/kanji/readings.tsv"_s.arg(
+                letter, text.Sounds[blank]);
+        } else if (isSchoolGrade && !elementary.Align(letter, text.Sounds[blank])) {
+            faults << u"the blank %1 reads %2, which elementary school does not teach: see "
+                      u"data/kanji/school_readings.tsv"_s.arg(letter, text.Sounds[blank]);
+        }
+    }
+    return faults;
+}
+
+bool ReadingCheck::isInException(const ReadText& text, qsizetype index) const
+{
+    return std::ranges::any_of(exceptions, [&](const std::pair<QString, QString>& exception) {
+        const auto& [spelling, reading] = exception;
+        for (qsizetype start = std::max<qsizetype>(0, index - spelling.size() + 1); start <= index; ++start) {
+            const qsizetype end = start + spelling.size();
+            if (end <= text.Plain.size() && text.Spelling(start, end) == spelling &&
+                text.Reading(start, end) == reading)
+                return true;
+        }
+        return false;
+    });
 }
 
 bool ReadingCheck::isException(const ReadText& text, qsizetype start, qsizetype end) const

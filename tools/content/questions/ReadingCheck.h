@@ -1,5 +1,6 @@
 /// Checks the readings that an author gave against the analyser and the dictionaries. A reading stands when one of
-/// them bears it out for the whole word, or when it is in the reviewed list of exceptions.
+/// them bears it out for the whole word, or when it is in the reviewed list of exceptions. A blank asks more: its
+/// reading has to be a form of one that schools teach, and in a school grade of one that elementary school teaches.
 #pragma once
 
 #include "core/kanji/MorphemeTagger.h"
@@ -17,9 +18,13 @@ public:
 
     /// One message for each word whose reading is in doubt.
     [[nodiscard]] QStringList Check(const ReadText& text, const QList<Morpheme>& morphemes) const;
+    /// One message for each blank whose reading is not taught, or not by the end of elementary school.
+    [[nodiscard]] QStringList CheckBlanks(const ReadText& text, bool isSchoolGrade) const;
 
 private:
     [[nodiscard]] bool isException(const ReadText& text, qsizetype start, qsizetype end) const;
+    /// Whether a listed exception covers the letter at `index`.
+    [[nodiscard]] bool isInException(const ReadText& text, qsizetype index) const;
     [[nodiscard]] bool isSharedSoundly(const ReadText& text, qsizetype start, qsizetype end) const;
     [[nodiscard]] bool isStemOfKunReading(const ReadText& text, qsizetype index) const;
     [[nodiscard]] bool isCountingSound(const ReadText& text, qsizetype index) const;
@@ -27,6 +32,8 @@ private:
     const KanjiDictionary& kanji;
     const WordDictionary& words;
     ReadingAligner aligner;
+    ReadingAligner taught;
+    ReadingAligner elementary;
     QSet<std::pair<QString, QString>> exceptions;
 };
 
