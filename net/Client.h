@@ -35,7 +35,8 @@ struct Client {
     AnalyticsClient Analytics{Wire};
     /// Has a link of its own while connected: a region may live on another server, and a pen stroke must not wait
     /// behind an upload.
-    RoomClient Rooms{[this](const QString& region) { return Configuration.RoomServer(region).Open(); }};
+    RoomClient Rooms{[this](const QString& region) { return Configuration.RoomServer(region).Open(); },
+                     [this] { return Accounts.Current().value_or(Login()).Token; }};
 };
 
 } // namespace net

@@ -13,7 +13,7 @@ RoomPlayer playerFrom(const QCborMap& body)
 
 } // namespace
 
-RoomClient::RoomClient(Dialer dial) : dial(std::move(dial)) {}
+RoomClient::RoomClient(Dialer dial, LoginToken login) : dial(std::move(dial)), login(std::move(login)) {}
 
 bool RoomClient::Connect(const QString& wantedRegion)
 {
@@ -29,7 +29,8 @@ bool RoomClient::Connect(const QString& wantedRegion)
         dropLink();
         reportDisconnected(wasInRoom, reason);
     });
-    send(Operation::RoomConnect, {{key::REGION, region}, {key::NICK_NAME, nickName}});
+    link->Send(Message::Request(Operation::RoomConnect, 0, login(), {{key::REGION, region}, {key::NICK_NAME, nickName}})
+                   .Encode());
     return true;
 }
 
@@ -104,7 +105,7 @@ std::vector<RoomPlayer> RoomClient::OtherPlayers() const
 
 void RoomClient::SetRoomOpen(bool isOpen)
 {
-    if (!room)
+    if (!IsMaster())
         return;
     room->Options.IsOpen = isOpen;
     send(Operation::RoomSetOpen, {{key::OPEN, isOpen}});
@@ -112,7 +113,7 @@ void RoomClient::SetRoomOpen(bool isOpen)
 
 void RoomClient::SetRoomProperties(const QCborMap& changed)
 {
-    if (!room)
+    if (!IsMaster())
         return;
     room->Options.MergeProperties(changed);
     send(Operation::RoomSetProperties, {{key::PROPERTIES, changed}});

@@ -36,10 +36,13 @@ class RoomClient : public QObject {
 public:
     /// Opens a link to the server of a region.
     using Dialer = std::function<std::unique_ptr<Link>(const QString& region)>;
+    /// The token of the login to play under, asked for on each connection; the server lets no one in without one.
+    using LoginToken = std::function<QString()>;
 
-    explicit RoomClient(Dialer dial);
+    RoomClient(Dialer dial, LoginToken login);
 
-    /// `region` is one of `REGION_TOKENS`, or empty for the default. Refused while connecting or connected.
+    /// `region` is one of `REGION_TOKENS`, or empty for the default. Refused while connecting or connected. Without a
+    /// login, or with one that the server does not know, it ends in `disconnected`.
     bool Connect(const QString& region);
     /// Signals `leftRoom` (when in one) and `disconnected`. Does nothing when not connecting or connected.
     void Disconnect();
@@ -65,7 +68,7 @@ public:
     bool IsMaster() const { return room && MasterNumber() == room->LocalNumber; }
     std::vector<RoomPlayer> OtherPlayers() const;
 
-    /// These two show in `CurrentRoom` at once.
+    /// These two show in `CurrentRoom` at once. Only the master may change the room: a guest's changes are ignored.
     void SetRoomOpen(bool isOpen);
     void SetRoomProperties(const QCborMap& changed);
     /// Refused outside a room.
@@ -101,6 +104,7 @@ private:
     void onRoomEvent(Operation event, const QCborMap& body);
 
     Dialer dial;
+    LoginToken login;
     Link* link = nullptr;
     State state = State::Disconnected;
     Operation joinRequest{};

@@ -1,5 +1,7 @@
 #include "server/Peer.h"
 
+#include "server/Journal.h"
+
 namespace server {
 namespace {
 
@@ -13,26 +15,53 @@ qsizetype maxBodyBytes(net::Operation operation)
 
 } // namespace
 
-Peer::Peer(std::unique_ptr<net::Link> accepted, int rateLimit, QObject* parent)
-    : QObject(parent), link(accepted.release()), rate(rateLimit)
+Peer::Peer(std::unique_ptr<net::Link> accepted, int rateLimit, UnsentTotal& unsent, QObject* parent)
+    : QObject(parent), link(accepted.release()), rate(rateLimit), unsent(unsent)
 {
     link->setParent(this);
     connect(link, &net::Link::received, this, &Peer::onBytes);
-    connect(link, &net::Link::closed, this, &Peer::end);
+    connect(link, &net::Link::closed, this, [this](const QString& reason) {
+        journal::Note("A client's link ended", reason);
+        end();
+    });
+}
+
+Peer::~Peer()
+{
+    unsent.Update(counted, 0);
 }
 
 void Peer::Send(const QByteArray& encoded)
 {
-    if (link && link->Backlog() > net::MAX_ANSWER_BYTES)
+    if (!link)
+        return;
+    const qint64 backlog = link->Backlog();
+    unsent.Update(counted, backlog);
+    // A large answer goes out when little else is waiting, and then only a little more may queue up behind it.
+    if (backlog <= MAX_UNSENT_PER_CLIENT)
+        allowance = std::max(MAX_UNSENT_PER_CLIENT, encoded.size() + MAX_UNSENT_AFTER_ANSWER);
+    if (backlog + encoded.size() > allowance) {
         Drop("it has stopped reading");
+        return;
+    }
+    if (backlog > 0 && unsent.Bytes() + encoded.size() > MAX_UNSENT_TOTAL) {
+        Drop("it reads too slowly while the server's memory for unsent messages is full");
+        return;
+    }
+    link->Send(encoded);
+    unsent.Update(counted, link->Backlog());
+}
+
+void Peer::Recount()
+{
     if (link)
-        link->Send(encoded);
+        unsent.Update(counted, link->Backlog());
 }
 
 void Peer::Drop(const char* reason)
 {
     if (link)
-        qInfo("Dropped a client: %s", reason);
+        journal::Note("Dropped a client", QString::fromLatin1(reason));
     end();
 }
 
@@ -61,6 +90,7 @@ void Peer::end()
     if (!link)
         return;
     std::exchange(link, nullptr)->Dispose();
+    unsent.Update(counted, 0);
     QMetaObject::invokeMethod(
         this,
         [this] {

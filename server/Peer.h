@@ -4,6 +4,7 @@
 #include "net/protocol/Link.h"
 #include "net/protocol/Message.h"
 #include "server/RateLimiter.h"
+#include "server/Unsent.h"
 
 #include <memory>
 
@@ -13,11 +14,20 @@ class Peer : public QObject {
     Q_OBJECT
 
 public:
-    Peer(std::unique_ptr<net::Link> link, int rateLimit, QObject* parent);
+    Peer(std::unique_ptr<net::Link> link, int rateLimit, UnsentTotal& unsent, QObject* parent);
+    ~Peer() override;
 
     void Send(const net::Message& message) { Send(message.Encode()); }
-    /// Never emits `gone` from inside the call, so it is safe while walking a room.
+    /// Never emits `gone` from inside the call, so it is safe while walking a room. Drops a client that has too much
+    /// waiting, or that has anything waiting when all clients together have too much.
     void Send(const QByteArray& encoded);
+    /// Counts what it sent others against its own rate, so that one sender's calls cannot flood a room.
+    bool Charge(qint64 fannedOutBytes) { return rate.AllowBytes(fannedOutBytes); }
+    /// Brings its share of the total up to date: what was waiting may have gone out since the last send.
+    void Recount();
+    qint64 Unsent() const { return counted; }
+    /// Whether an answer this large may go out now.
+    bool HasRoomFor(qint64 bytes) const { return server::HasRoomFor(unsent.Bytes(), bytes); }
     /// Hangs up and deletes this peer later.
     void Drop(const char* reason);
 
@@ -25,7 +35,6 @@ public:
     struct Queue {
         int Requests = 0;
         qint64 Bytes = 0;
-        size_t Worker = 0;
     } InFlight;
 
 signals:
@@ -38,6 +47,9 @@ private:
 
     net::Link* link;
     RateLimiter rate;
+    UnsentTotal& unsent;
+    qint64 counted = 0;
+    qint64 allowance = MAX_UNSENT_PER_CLIENT;
 };
 
 } // namespace server

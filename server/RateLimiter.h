@@ -12,17 +12,9 @@ public:
     explicit RateLimiter(int perSecond) : perSecond(perSecond) {}
 
     /// A large message counts as many small ones.
-    bool Allow(long long bytes)
-    {
-        if (perSecond == 0)
-            return true;
-        const double cost = 1 + static_cast<double>(bytes) / BYTES_PER_MESSAGE;
-        drain();
-        if (used >= perSecond * BURST_SECONDS)
-            return false;
-        used += cost;
-        return true;
-    }
+    bool Allow(long long bytes) { return spend(1 + static_cast<double>(bytes) / BYTES_PER_MESSAGE); }
+    /// Bytes alone, as a message's share of what it makes others receive.
+    bool AllowBytes(long long bytes) { return spend(static_cast<double>(bytes) / BYTES_PER_MESSAGE); }
 
     /// Whether it is as good as new.
     bool IsRested()
@@ -35,6 +27,17 @@ private:
     using Clock = std::chrono::steady_clock;
     static constexpr double BURST_SECONDS = 20;
     static constexpr double BYTES_PER_MESSAGE = 4096;
+
+    bool spend(double cost)
+    {
+        if (perSecond == 0)
+            return true;
+        drain();
+        if (used >= perSecond * BURST_SECONDS)
+            return false;
+        used += cost;
+        return true;
+    }
 
     void drain()
     {

@@ -3,6 +3,7 @@
 #include "net/protocol/Keys.h"
 #include "net/protocol/LocalLink.h"
 #include "net/protocol/Secrets.h"
+#include "server/Journal.h"
 #include "server/Peer.h"
 #include "server/WorkerPool.h"
 #include "server/identity/IdentityVerifier.h"
@@ -18,15 +19,22 @@ Server::Server(const Settings& settings)
     : rateLimit(settings.RateLimit), rooms(std::make_unique<RoomService>()),
       verifier(std::make_unique<IdentityVerifier>(settings.Providers)), workers(std::make_unique<WorkerPool>(settings))
 {
+    constexpr std::chrono::milliseconds SWEEP_INTERVAL{250};
+    sweeper.callOnTimeout(this, &Server::sweep);
+    sweeper.start(SWEEP_INTERVAL);
 }
 
 Server::~Server() = default;
 
 void Server::Accept(std::unique_ptr<net::Link> link)
 {
-    auto* peer = new Peer(std::move(link), rateLimit, this);
+    auto* peer = new Peer(std::move(link), rateLimit, unsent, this);
+    peers.insert(peer);
     connect(peer, &Peer::received, this, [this, peer](const Message& message) { route(*peer, message); });
-    connect(peer, &Peer::gone, this, [this, peer] { rooms->Remove(*peer); });
+    connect(peer, &Peer::gone, this, [this, peer] {
+        peers.erase(peer);
+        rooms->Remove(*peer);
+    });
 }
 
 std::unique_ptr<net::Link> Server::ConnectLocally()
@@ -38,7 +46,9 @@ std::unique_ptr<net::Link> Server::ConnectLocally()
 
 void Server::route(Peer& peer, const Message& message)
 {
-    if (net::IsRoomRequest(message.Kind))
+    if (message.Kind == Operation::RoomConnect)
+        admitToRooms(peer, message);
+    else if (net::IsRoomRequest(message.Kind))
         rooms->Handle(peer, message);
     else if (message.Kind == Operation::IdentityProviderGet)
         describeProvider(peer, message);
@@ -46,6 +56,42 @@ void Server::route(Peer& peer, const Message& message)
         verifyThenSubmit(peer, message);
     else
         workers->Submit(peer, {message});
+}
+
+void Server::sweep()
+{
+    for (Peer* peer : peers)
+        peer->Recount();
+    if (unsent.Bytes() > MAX_UNSENT_TOTAL) {
+        std::vector<Peer*> slowest(peers.begin(), peers.end());
+        std::ranges::sort(slowest, std::ranges::greater(), &Peer::Unsent);
+        for (auto next = slowest.begin(); next != slowest.end() && unsent.Bytes() > MAX_UNSENT_TOTAL; ++next)
+            (*next)->Drop("it reads the slowest while the server's memory for unsent messages is full");
+    }
+    journal::Flush();
+}
+
+void Server::admitToRooms(Peer& peer, const Message& request)
+{
+    if (rooms->IsAdmitted(peer))
+        return;
+    if (request.Token.isEmpty()) {
+        journal::Note("Refused a room link", QStringLiteral("it has no login"));
+        peer.Send(Message::Answer(
+            0, net::Error{net::ErrorCode::Unauthenticated, QStringLiteral("Sign in before playing online")}));
+        return;
+    }
+    // Finding the login takes the database, which the relay's thread never waits for.
+    workers->Submit(peer, {request}, [this, asker = QPointer(&peer), request](const net::Result<QCborMap>& login) {
+        if (!asker)
+            return;
+        if (login) {
+            rooms->Admit(*asker, request, login->value(key::UID).toString());
+            return;
+        }
+        journal::Note("Refused a room link", login.Failure().Text);
+        asker->Send(Message::Answer(0, login.Failure()));
+    });
 }
 
 void Server::describeProvider(Peer& peer, const Message& request)

@@ -4,8 +4,12 @@
 
 #include "net/protocol/Link.h"
 #include "server/Settings.h"
+#include "server/Unsent.h"
+
+#include <QTimer>
 
 #include <memory>
+#include <unordered_set>
 
 namespace net {
 struct Message;
@@ -31,10 +35,17 @@ public:
 
 private:
     void route(Peer& peer, const net::Message& message);
+    /// Counts what has gone out since, drops the slowest readers while all together hold too much, and ends counts
+    /// of log lines.
+    void sweep();
+    void admitToRooms(Peer& peer, const net::Message& request);
     void describeProvider(Peer& peer, const net::Message& request);
     void verifyThenSubmit(Peer& peer, const net::Message& request);
 
     int rateLimit;
+    UnsentTotal unsent;
+    std::unordered_set<Peer*> peers;
+    QTimer sweeper;
     std::unique_ptr<RoomService> rooms;
     std::unique_ptr<IdentityVerifier> verifier;
     std::unique_ptr<WorkerPool> workers;

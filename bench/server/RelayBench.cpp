@@ -31,8 +31,8 @@ void Relay250Battles(benchmark::State& state)
     std::vector<double> delays;
     std::vector<std::unique_ptr<net::RoomClient>> players;
     for (int i = 0; i < 2 * BATTLES; ++i) {
-        net::RoomClient& player =
-            *players.emplace_back(std::make_unique<net::RoomClient>([&](auto) { return server.Endpoint().Open(); }));
+        net::RoomClient& player = *players.emplace_back(std::make_unique<net::RoomClient>(
+            [&](auto) { return server.Endpoint().Open(); }, [login = SignUp(server.Endpoint())] { return login; }));
         player.Connect({});
         Pump([&] { return player.IsConnectedAndReady(); });
         player.JoinOrCreateRoom(QString::number(i / 2), {});

@@ -18,11 +18,4 @@ std::optional<LobbyFilter> LobbyFilter::Parse(const QString& text)
     return LobbyFilter{match.captured(1).toLongLong(), match.captured(2).toLongLong(), match.captured(3)};
 }
 
-bool LobbyFilter::Passes(const QCborMap& properties) const
-{
-    const QCborValue rate = properties[QLatin1String("C0")];
-    return rate.isInteger() && Low <= rate.toInteger() && rate.toInteger() <= High &&
-           properties[QLatin1String("C1")] == QCborValue(Key);
-}
-
 } // namespace server

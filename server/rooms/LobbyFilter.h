@@ -14,7 +14,6 @@ struct LobbyFilter {
 
     /// Reads "C0 BETWEEN <int> AND <int> AND C1 = '<key>'"; nothing for any other text.
     static std::optional<LobbyFilter> Parse(const QString& text);
-    bool Passes(const QCborMap& properties) const;
 };
 
 } // namespace server

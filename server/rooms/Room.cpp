@@ -71,6 +71,13 @@ void Room::Call(int sender, const QString& call, const QCborValue& arguments, ne
     const QByteArray encoded =
         Message::Event(Operation::RoomCalled, {{key::PLAYER, sender}, {key::NAME, call}, {key::ARGUMENTS, arguments}})
             .Encode();
+    const qsizetype recipients =
+        delivery == net::Delivery::AllViaServer ? std::ssize(members) : std::ssize(members) - 1;
+    Peer& caller = *std::ranges::find(members, sender, &Member::Number)->Client;
+    if (!caller.Charge(encoded.size() * recipients)) {
+        caller.Drop("its calls would send others more than its rate allows");
+        return;
+    }
     broadcast(encoded, delivery == net::Delivery::AllViaServer ? NOBODY : sender);
     if (delivery == net::Delivery::OthersKept)
         keep({sender, call, encoded});

@@ -14,7 +14,8 @@ namespace room_error = net::room_error;
 
 namespace {
 
-constexpr int MAX_PLAYERS = 8;
+/// Every room is a battle, of one or two.
+constexpr int MAX_PLAYERS = 2;
 constexpr int MAX_NICK_NAME_LENGTH = 64;
 constexpr int MAX_ROOM_NAME_LENGTH = 256;
 constexpr int GENERATED_NAME_LENGTH = 24;
@@ -39,11 +40,8 @@ void RoomService::Handle(Peer& peer, const Message& request)
         return;
     }
     const auto found = visitors.find(&peer);
-    if (found == visitors.end()) {
-        if (request.Kind == Operation::RoomConnect)
-            admit(peer, *body);
+    if (found == visitors.end())
         return;
-    }
 
     Visitor& visitor = found->second;
     if (request.Kind == Operation::RoomLeave) {
@@ -66,14 +64,16 @@ void RoomService::Remove(Peer& peer)
         unseat(entry.mapped());
 }
 
-void RoomService::admit(Peer& peer, const QCborMap& body)
+void RoomService::Admit(Peer& peer, const Message& request, const QString& uid)
 {
+    const QCborMap body = request.ParseBody().value_or(QCborMap());
     const QString region = net::ResolveRegion(body[key::REGION].toString());
     if (std::ranges::count(net::REGION_TOKENS, QStringView(region)) == 0) {
         peer.Send(Message::Answer(0, net::Error{net::ErrorCode::NotFound, QStringLiteral("There is no such region")}));
         return;
     }
-    visitors.emplace(&peer, Visitor{&peer, region, nickNameIn(body)});
+    if (!visitors.try_emplace(&peer, Visitor{&peer, uid, region, nickNameIn(body)}).second)
+        return;
     peer.Send(Message::Event(Operation::RoomConnected));
 }
 
@@ -92,10 +92,13 @@ void RoomService::handleInRoom(Room& room, int sender, Operation request, const 
     if (request == Operation::RoomCall)
         room.Call(sender, body[key::NAME].toString(), body[key::ARGUMENTS],
                   static_cast<net::Delivery>(body[key::DELIVERY].toInteger()));
-    else if (request == Operation::RoomSetOpen)
+    else if (request == Operation::RoomSetOpen && sender == room.MasterNumber())
         room.SetOpen(sender, body[key::OPEN].toBool());
     else if (request == Operation::RoomSetProperties && sender == room.MasterNumber())
         room.SetProperties(body[key::PROPERTIES].toMap());
+    else
+        return;
+    lobby.Update(room);
 }
 
 void RoomService::joinRandom(Visitor& visitor, const QCborMap& body)
@@ -105,17 +108,12 @@ void RoomService::joinRandom(Visitor& visitor, const QCborMap& body)
         failJoin(*visitor.Client, room_error::INVALID_REQUEST, "The filter is not understood");
         return;
     }
-    const QString lobby = body[key::LOBBY].toString();
-    const qint64 size = body[key::MAX_PLAYERS].toInteger();
-    const auto match = std::ranges::find_if(rooms, [&](const Room& room) {
-        const net::RoomOptions& options = room.Options();
-        return options.IsOpen && options.IsVisible && !room.IsFull() && options.MaxPlayers == size &&
-               room.Region() == visitor.Region && options.Lobby == lobby && filter->Passes(options.Properties);
-    });
-    if (match == rooms.end())
+    const Room* match =
+        lobby.Oldest(visitor.Region, body[key::LOBBY].toString(), body[key::MAX_PLAYERS].toInteger(), *filter);
+    if (!match)
         failJoin(*visitor.Client, room_error::NO_MATCH, "No match found");
     else
-        seat(visitor, match);
+        seat(visitor, byRegionAndName.at({match->Region(), match->Name()}));
 }
 
 void RoomService::joinByName(Visitor& visitor, const QCborMap& body, bool mayCreate)
@@ -150,6 +148,7 @@ void RoomService::seat(Visitor& visitor, Rooms::iterator room)
 {
     visitor.Seat = room;
     visitor.Number = room->Add(*visitor.Client, visitor.NickName);
+    lobby.Update(*room);
 }
 
 void RoomService::unseat(Visitor& visitor)
@@ -160,8 +159,11 @@ void RoomService::unseat(Visitor& visitor)
     Room& room = **seat;
     room.Remove(visitor.Number);
     if (room.IsEmpty()) {
+        lobby.Remove(room);
         byRegionAndName.erase({room.Region(), room.Name()});
         rooms.erase(*seat);
+    } else {
+        lobby.Update(room);
     }
 }
 

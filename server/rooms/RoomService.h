@@ -1,7 +1,8 @@
 /// Matchmaking: which rooms exist in each region, and who sits where. Rooms live in memory and on one thread, which
-/// makes every request atomic.
+/// makes every request atomic. Only a signed-in link is let in, and only a room's master changes the room.
 #pragma once
 
+#include "server/rooms/Lobby.h"
 #include "server/rooms/Room.h"
 
 #include <list>
@@ -12,6 +13,9 @@ namespace server {
 
 class RoomService {
 public:
+    /// Lets a link in whose login proved to be `uid`.
+    void Admit(Peer& peer, const net::Message& request, const QString& uid);
+    bool IsAdmitted(Peer& peer) const { return visitors.contains(&peer); }
     void Handle(Peer& peer, const net::Message& request);
     /// The peer's link has ended.
     void Remove(Peer& peer);
@@ -22,23 +26,24 @@ private:
 
     struct Visitor {
         Peer* Client;
+        QString Uid;
         QString Region;
         QString NickName;
         std::optional<Rooms::iterator> Seat = {};
         int Number = 0;
     };
 
-    void admit(Peer& peer, const QCborMap& body);
     void handleInLobby(Visitor& visitor, net::Operation request, const QCborMap& body);
-    static void handleInRoom(Room& room, int sender, net::Operation request, const QCborMap& body);
+    void handleInRoom(Room& room, int sender, net::Operation request, const QCborMap& body);
     void joinRandom(Visitor& visitor, const QCborMap& body);
     void joinByName(Visitor& visitor, const QCborMap& body, bool mayCreate);
     void create(Visitor& visitor, const QString& name, const net::RoomOptions& options);
-    static void seat(Visitor& visitor, Rooms::iterator room);
+    void seat(Visitor& visitor, Rooms::iterator room);
     void unseat(Visitor& visitor);
 
     std::unordered_map<Peer*, Visitor> visitors;
     Rooms rooms;
+    Lobby lobby;
     std::map<std::pair<QString, QString>, Rooms::iterator> byRegionAndName;
 };
 

@@ -52,6 +52,7 @@ private:
     {
         switch (job.Request.Kind) {
         case Operation::Me: return Accounts::Describe(caller);
+        case Operation::RoomConnect: return QCborMap{{key::UID, caller.Uid}};
         case Operation::TreeGet: return getTree();
         case Operation::DocumentGet: return getDocument();
         case Operation::DocumentQuery: return queryDocuments();

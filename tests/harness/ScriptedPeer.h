@@ -12,9 +12,12 @@ public:
     /// On the running game's server. It is the master if it comes first.
     explicit ScriptedPeer(const QString& keyword, const QString& nickName = u"Mio"_s,
                           const CourseParam& course = Player::BattleCourse())
-        : RoomClient([](const QString& region) {
-              return CloudManager::Instance().Client().Configuration.RoomServer(region).Open();
-          })
+        : RoomClient(
+              [](const QString& region) {
+                  return CloudManager::Instance().Client().Configuration.RoomServer(region).Open();
+              },
+              // It plays under the game's own login, which the server lets in twice.
+              [] { return CloudManager::Instance().Client().Accounts.Current().value_or(net::Login()).Token; })
     {
         connect(this, &RoomClient::called, this,
                 [this](int, const QString& name, const QCborArray& arguments) { Heard[name].append(arguments); });

@@ -1,7 +1,9 @@
+#include "tests/harness/servers/DeafSocket.h"
 #include "tests/harness/servers/ServerProcess.h"
 #include "tests/harness/servers/TestClient.h"
 #include "tests/support/EngineTest.h"
 
+#include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QTcpSocket>
 #include <QWebSocket>
@@ -110,9 +112,39 @@ TEST(ServerProgram, HangsUpOnAbuseAndKeepsServingTheRest)
         hoarder.sendBinaryMessage(Message::Request(Operation::FileGet, i, token, {*file.begin()}).Encode());
     hoarder.flush();
     server.Process().WaitFor(u"stopped reading"_s); // Blocks, so nothing is read meanwhile.
-    EXPECT_EQ(server.Process().Output().count(u"cannot be read"), 3);
+    EXPECT_EQ(server.Process().Output().count(u"cannot be read"), 1) << "Repeats are counted, not written";
     EXPECT_TRUE(server.Process().Output().contains(u"too fast"));
     EXPECT_TRUE(player.Ask(Operation::Me));
+}
+
+TEST(ServerProgram, DropsARoomGuestThatStopsReadingAndKeepsItsMemory)
+{
+    ServerProcess server({u"--rate-limit"_s, u"0"_s});
+    const QString login = SignUp(server.Endpoint());
+    RoomClient host([&](const QString&) { return server.Endpoint().Open(); }, [&] { return login; });
+    host.Connect({});
+    Pump([&] { return host.IsConnectedAndReady(); });
+    host.JoinOrCreateRoom(u"flood"_s, {});
+    Pump([&] { return host.CurrentRoom().has_value(); });
+    DeafSocket guest(QUrl(server.Url()));
+    guest.Send(Message::Request(Operation::RoomConnect, 0, login, {}).Encode());
+    Pump([&] { return guest.IsConnected(); });
+    QTimer::singleShot(300, [&] {
+        guest.Send(Message::Event(Operation::RoomJoin, {{key::NAME, u"flood"_s}}).Encode());
+    });
+    Pump([&] { return !host.OtherPlayers().empty(); });
+
+    QTimer flood;
+    flood.callOnTimeout([&] { host.Call(u"pen"_s, {QString(15'000, u'p')}, Delivery::Others); });
+    flood.start(1);
+    Pump([&] { return host.OtherPlayers().empty(); });
+    EXPECT_TRUE(server.Process().Output().contains(u"stopped reading"));
+    QFile status(u"/proc/%1/status"_s.arg(server.Process().Id()));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const QString figures = QString::fromLatin1(status.readAll());
+    EXPECT_LT(QRegularExpression(uR"(VmHWM:\s+(\d+))"_s).match(figures).captured(1).toLongLong(), 40 << 10)
+        << "What it may hold for one client is far below what it may send one";
+    EXPECT_TRUE(host.IsConnectedAndReady()) << "The sender stays";
 }
 
 TEST(Connection, AnUnansweredRequestFailsOnTheCallersClock)

@@ -15,7 +15,7 @@ namespace {
 class Visitor : public RoomClient {
 public:
     Visitor(const Endpoint& server, const QString& name, const QString& region = {})
-        : RoomClient([server](const QString&) { return server.Open(); })
+        : RoomClient([server](const QString&) { return server.Open(); }, [login = SignUp(server)] { return login; })
     {
         const auto failed = [this](int code) { heard << u"failed %1"_s.arg(code); };
         connect(this, &RoomClient::connectedToMaster, [this] { heard << u"master"_s; });
@@ -62,7 +62,8 @@ protected:
         return visitor;
     }
 
-    server::Server server{{.Workers = 0}};
+    QTemporaryDir folder;
+    server::Server server{{.Database = folder.filePath(u"server.sqlite"_s), .Workers = 0}};
     Endpoint endpoint{u"test"_s, [this] { return server.ConnectLocally(); }};
     std::list<Visitor> hosts;
     Visitor aki{endpoint, u"aki"_s};
@@ -135,8 +136,7 @@ TEST_F(Rooms, ANamedRoomLivesAsLongAsSomebodyIsInIt)
 
 TEST_F(Rooms, EachDeliveryReachesWhomItShouldInOrder)
 {
-    const RoomOptions forThree{.MaxPlayers = 3};
-    aki.JoinOrCreateRoom(u"r"_s, forThree);
+    aki.JoinOrCreateRoom(u"r"_s, {});
     aki.Heard();
     aki.Call(u"ready"_s, {1}, Delivery::OthersKept);
     aki.Call(u"avatar"_s, {2}, Delivery::OthersKept);
@@ -157,6 +157,39 @@ TEST_F(Rooms, EachDeliveryReachesWhomItShouldInOrder)
     EXPECT_FALSE(aki.Call(u"late"_s, {}, Delivery::All));
     cho.JoinRoom(u"r"_s);
     EXPECT_EQ(cho.Heard(), "joined as 3, 2:ready(9)");
+}
+
+TEST_F(Rooms, OnlyASignedInPlayerEntersAndOnlyTheMasterChangesTheRoom)
+{
+    for (const QString& login : {QString(), u"madeUpToken"_s}) {
+        RoomClient stranger([this](const QString&) { return endpoint.Open(); }, [login] { return login; });
+        QString cause;
+        QObject::connect(&stranger, &RoomClient::disconnected, [&](const QString& text) { cause = text; });
+        stranger.Connect({});
+        Pump([&] { return !cause.isEmpty(); });
+        EXPECT_FALSE(stranger.IsConnectedAndReady()) << cause.toStdString();
+    }
+
+    for (const int size : {0, 3, 8}) {
+        aki.JoinOrCreateRoom(u"friends"_s, {.IsVisible = false, .MaxPlayers = size});
+        EXPECT_EQ(aki.Heard(), "failed 1") << "A battle is for one or two";
+    }
+    aki.JoinOrCreateRoom(u"friends"_s, {.IsVisible = false, .IsOpen = false});
+    ben.JoinRoom(u"friends"_s);
+    EXPECT_EQ(ben.Heard(), "failed 3");
+    ben.JoinOrCreateRoom(u"friends"_s, {.MaxPlayers = 1});
+    EXPECT_EQ(ben.Heard(), "failed 3") << "The first to come set the room up";
+    aki.SetRoomOpen(true);
+    ben.JoinRoom(u"friends"_s);
+    EXPECT_EQ(ben.Heard(), "joined as 2");
+
+    ben.SetRoomOpen(false);
+    ben.SetRoomProperties({{u"HBS"_s, true}});
+    aki.LeaveRoom();
+    aki.Heard();
+    aki.JoinRoom(u"friends"_s);
+    EXPECT_EQ(aki.Heard(), "joined as 3") << "A guest changed nothing";
+    EXPECT_FALSE(aki.CurrentRoom()->Options.Properties.contains(u"HBS"_s));
 }
 
 TEST(SilentLinks, BothEndsNoticeWithoutBeingTold)

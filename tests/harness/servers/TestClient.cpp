@@ -33,6 +33,11 @@ void Pump(const std::function<bool()>& isDone)
     }
 }
 
+QString SignUp(const net::Endpoint& server)
+{
+    return TestClient(server).Accounts.Current().value().Token;
+}
+
 TestClient::TestClient(net::Endpoint server, Start start) : net::Client(std::move(server), path())
 {
     if (start == Start::SignedIn)

@@ -21,6 +21,9 @@ net::Result<T> Await(Ask ask)
     return answer->value();
 }
 
+/// The token of a new anonymous user of that server, for a room client to play under.
+QString SignUp(const net::Endpoint& server);
+
 class TestClient : private QTemporaryDir, public net::Client {
 public:
     enum class Start { SignedIn, WithoutLogin };

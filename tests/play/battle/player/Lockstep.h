@@ -11,7 +11,7 @@ class Lockstep : public net::RoomClient {
 public:
     /// Returns once the partner is there. Without one it keeps pace with the server alone.
     explicit Lockstep(const net::Endpoint& server, bool hasPartner = true)
-        : RoomClient([server](const QString&) { return server.Open(); })
+        : RoomClient([server](const QString&) { return server.Open(); }, [login = SignUp(server)] { return login; })
     {
         connect(this, &RoomClient::called, this, [this](int sender, const QString&, const QCborArray& arguments) {
             ticks[sender] = arguments[0].toInteger();

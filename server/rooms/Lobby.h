@@ -1,0 +1,51 @@
+/// The rooms that a random join may take, filed by what its filter asks: region, lobby, size and course, then rate.
+/// Finding the oldest match costs the logarithm of the rooms, and a step for each distinct rate in the filter's range,
+/// so that no number of rooms can slow the thread that relays battles.
+#pragma once
+
+#include "server/rooms/LobbyFilter.h"
+#include "server/rooms/Room.h"
+
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+namespace server {
+
+class Lobby {
+public:
+    /// Files the room, or takes it out, as its state now says. Its age is the time it was first seen.
+    void Update(const Room& room);
+    void Remove(const Room& room);
+    /// The oldest open, visible and unfilled room of that region, lobby and size that passes the filter.
+    const Room* Oldest(const QString& region, const QString& lobby, qint64 size, const LobbyFilter& filter) const;
+
+private:
+    struct Shelf {
+        QString Region;
+        QString Lobby;
+        qint64 Size;
+        QString Course;
+
+        bool operator<(const Shelf& other) const
+        {
+            return std::tie(Region, Lobby, Size, Course) <
+                   std::tie(other.Region, other.Lobby, other.Size, other.Course);
+        }
+    };
+    struct Place {
+        Shelf On;
+        qint64 Rate;
+    };
+    /// Rooms by age, for each rate.
+    using ByRate = std::map<qint64, std::map<quint64, const Room*>>;
+
+    void unfile(const Room& room);
+
+    std::map<Shelf, ByRate> shelves;
+    std::unordered_map<const Room*, Place> places;
+    std::unordered_map<const Room*, quint64> ages;
+    quint64 lastAge = 0;
+};
+
+} // namespace server
