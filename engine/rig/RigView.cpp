@@ -43,8 +43,4 @@ void RigView::paint(QPainter* painter)
         layer.Picture->render(painter, layer.Picture->viewBoxF());
         painter->restore();
     }
-    if (brightness < 1) {
-        painter->setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        painter->fillRect(boundingRect(), QColor::fromRgbF(0, 0, 0, static_cast<float>(1 - brightness)));
-    }
 }

@@ -12,8 +12,6 @@ class RigView : public QQuickPaintedItem {
     Q_PROPERTY(Rig* of READ Of WRITE SetOf NOTIFY settingsChanged)
     /// How wide the rig's span is drawn. Leave the item larger, so that the figure has room to move.
     Q_PROPERTY(qreal span MEMBER span NOTIFY settingsChanged)
-    /// Below 1 darkens the whole figure.
-    Q_PROPERTY(qreal brightness MEMBER brightness NOTIFY settingsChanged)
 
 public:
     explicit RigView(QQuickItem* parent = nullptr);
@@ -32,7 +30,6 @@ protected:
 private:
     QPointer<Rig> rig;
     qreal span = 0;
-    qreal brightness = 1;
     // Taken from the rig on the main thread, as painting may happen on another.
     std::vector<Rig::Layer> layers;
     qreal unitLength = 0;

@@ -23,7 +23,8 @@ Pressable {
         anchors.fill: parent
         kanji: root.kanji
         meaning: root.meaning
-        opacity: root.viewer.OutKanji === root.kanji ? 0 : root.isInLibrary ? 1 : 0.5
+        collected: root.isInLibrary
+        opacity: root.viewer.OutKanji === root.kanji ? 0 : 1
         scale: root.pressed && root.isInLibrary ? 0.96 : 1
     }
     IconButton {

@@ -2,14 +2,19 @@ import QtQuick
 import Tessaro.Engine
 import Tessaro.Ui
 
-// A small card: a kanji and, if given, its meaning below it.
+// A small card: a kanji and, if given, its meaning below it. One not yet collected lies flat on the paper, drawn in
+// soft ink that still reads clearly.
 Card {
     id: root
 
     property string kanji
     property string meaning
+    property bool collected: true
 
     radius: Theme.radiusSmall
+    color: collected ? Theme.card : Theme.groundDeep
+    border.width: collected ? 0 : 3
+    border.color: Theme.line
 
     Label {
         anchors.centerIn: parent
@@ -18,6 +23,7 @@ Card {
         size: Math.max(1, 0.62 * root.width)
         kanji: true
         bold: true
+        color: root.collected ? Theme.ink : Theme.inkSoft
     }
     Label {
         x: 8

@@ -28,7 +28,6 @@ Item {
             width: parent.width * 0.8
             height: width
             logic: root.logic.Preview
-            brightness: root.logic.Item.IsOwned ? 1 : 0.7
         }
         PriceTag {
             id: tag

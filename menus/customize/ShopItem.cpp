@@ -8,14 +8,15 @@
 #include "ui/dialogs/ConfirmDialogManager.h"
 
 ShopItem::ShopItem(const AvatarPartTypeEntry& part)
-    : type(part.Type), price(part.Price), questionKey(u"WANT_TO_PURCHASE_THIS_PART"_s),
+    : type(part.Type), price(part.Price), nameKey(u"AVATAR_PART_"_s + part.Type),
+      questionKey(u"WANT_TO_PURCHASE_THIS_PART"_s),
       isOwned([part] { return SettingManager::Instance().GetIsAvatarPartEnabled(part); }),
       grant([part] { SettingManager::Instance().SetIsAvatarPartEnabled(part, true); })
 {
 }
 
 ShopItem::ShopItem(const ToolTypeEntry& tool)
-    : type(tool.Type), price(tool.Price), questionKey(u"WANT_TO_PURCHASE_THIS"_s),
+    : type(tool.Type), price(tool.Price), nameKey(u"TOOL_"_s + tool.Type), questionKey(u"WANT_TO_PURCHASE_THIS"_s),
       isOwned([tool] { return SettingManager::Instance().GetIsToolEnabled(tool); }),
       grant([tool] { SettingManager::Instance().SetIsToolEnabled(tool, true); })
 {
@@ -33,7 +34,8 @@ void ShopItem::Offer(QObject* asker, const Handler& onBought) const
         confirm.OpenConfirmDialogWithMessage(UiText(u"NOT_ENOUGH_STARS"_s));
         return;
     }
-    confirm.Ask(UiText(questionKey), [item = *this, asker = QPointer(asker), onBought] {
+    // The question names what is bought and what it costs, so that a tap on the wrong picture is no surprise.
+    confirm.Ask(UiText(questionKey, UiText(nameKey), price), [item = *this, asker = QPointer(asker), onBought] {
         if (item.buy() && asker)
             onBought();
     });

@@ -33,6 +33,7 @@ private:
 
     QString type;
     int price = 0;
+    QString nameKey;
     QString questionKey;
     std::function<bool()> isOwned = [] { return true; };
     Handler grant;

@@ -2,7 +2,7 @@ import QtQuick
 import Tessaro.Engine
 import Tessaro.Ui
 
-// A pen or a paper in the carousel, greyed and priced until it is owned.
+// A pen or a paper in the carousel, in its full colours, with its price until it is owned.
 CardButton {
     id: root
 
@@ -20,14 +20,6 @@ CardButton {
         // For the size it has in the centre.
         sourceSize.width: root.width * 1.5
         sourceSize.height: root.height * 1.5
-    }
-    Rectangle {
-        anchors.fill: parent
-        radius: root.radius
-        color: Theme.ink
-        opacity: root.tool.IsOwned ? 0 : 0.22
-
-        Behavior on opacity { NumberAnimation { duration: Theme.slowMs } }
     }
     PriceTag {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -6,13 +6,17 @@
 #include "core/media/TotalCoinDisplayManager.h"
 #include "core/settings/SettingManager.h"
 #include "play/quiz/CourseRules.h"
+#include "play/quiz/PlayMode.h"
 #include "play/quiz/QuestionPanel.h"
 #include "play/results/CourseSource.h"
+#include "ui/avatar/AvatarDisplay.h"
 #include "ui/review/ReviewRequestManager.h"
 
 namespace {
 constexpr int NUM_INTRODUCTION_CLEARED_COIN = 30;
 constexpr int NUM_INTRODUCTION_REPEATED_COIN = 10;
+/// A result at which the avatar is glad.
+constexpr int GOOD_SCORE = 60;
 } // namespace
 
 CourseEnding::CourseEnding(QuestionPanel& questionPanel) : SceneObject(&questionPanel), panel(questionPanel) {}
@@ -58,7 +62,16 @@ void CourseEnding::openTrainingResultDialog()
                    [this] { AskForReviewAndFinish(trainingResultDialog->WasPerfectScore()); });
     };
     trainingResultDialog->Open();
+    if (trainingResultDialog->GetScore() >= GOOD_SCORE)
+        cheer();
     BgmManager::Instance().PlayBgm(Bgm::GameEnding);
+}
+
+void CourseEnding::cheer()
+{
+    // Until the panel goes: the avatar is glad for the rest of the moment.
+    if (AvatarDisplay* avatar = panel.Mode() ? panel.Mode()->MyAvatar() : nullptr)
+        avatar->PlayHappyFace(0);
 }
 
 AchievementMessage* CourseEnding::createToast(AchievementMessage::Type type, const Handler& next)
@@ -77,7 +90,8 @@ void CourseEnding::GrantCoins(int coins, const Handler& next, AchievementMessage
     SettingManager::Instance().AddCoins(coins);
     AchievementMessage* message = createToast(type, next);
     message->NumAcquiredCoins = coins;
-    message->OnMessageShownHandler = [] {
+    message->OnMessageShownHandler = [this] {
+        cheer();
         TotalCoinDisplayManager::Instance().UpdateDisplay();
         TotalCoinDisplayManager::Instance().UpdateDisplayWithAnimation();
     };

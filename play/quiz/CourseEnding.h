@@ -29,6 +29,8 @@ private:
     void openTrainingResultDialog();
     void openCourseClearedDialog();
     AchievementMessage* createToast(AchievementMessage::Type type, const Handler& next);
+    /// My avatar is glad at a good result and at coins.
+    void cheer();
 
     QuestionPanel& panel;
     TrainingResultDialog* trainingResultDialog = new TrainingResultDialog(this);

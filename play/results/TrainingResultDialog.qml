@@ -63,8 +63,7 @@ Dialog {
         }
     }
 
-    Confetti {
-        parent: root
+    backdrop: Confetti {
         anchors.fill: parent
         running: root.logic.IsPerfect && root.logic.Clips.Presence === 1
     }

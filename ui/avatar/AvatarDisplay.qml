@@ -5,7 +5,6 @@ import Tessaro.Ui
 Item {
     id: root
     required property AvatarDisplayLogic logic
-    property alias brightness: figure.brightness
 
     implicitWidth: 200
     implicitHeight: 200

@@ -2,6 +2,7 @@ import QtQuick
 import Tessaro.Ui
 
 // The root of a dialog that lays itself out over the whole stage: the shade, the clips, and no taps while closing.
+// What goes in `backdrop`, such as confetti, plays over the shade and behind the card.
 Item {
     id: root
 
@@ -10,6 +11,7 @@ Item {
     property bool dismissible: true
     property bool shaded: true
     default property alias content: body.data
+    property alias backdrop: behind.data
 
     visible: dialog.IsOnScreen
 
@@ -19,6 +21,10 @@ Item {
         visible: root.shaded
         opacity: root.dialog.Clips.Presence
         onClicked: if (root.dismissible) root.dialog.Dismiss()
+    }
+    Item {
+        id: behind
+        anchors.fill: parent
     }
     Item {
         id: body

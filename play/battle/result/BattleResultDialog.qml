@@ -37,6 +37,10 @@ Dialog {
     dialog: logic
     dismissible: false
     padding: 40
+    backdrop: Confetti {
+        id: confetti
+        anchors.fill: parent
+    }
 
     Item {
         width: parent.width
@@ -97,11 +101,6 @@ Dialog {
                 color: Theme.onDark
                 horizontalAlignment: Text.AlignHCenter
             }
-        }
-        Confetti {
-            id: confetti
-            parent: root
-            anchors.fill: parent
         }
     }
     ScoreBar {

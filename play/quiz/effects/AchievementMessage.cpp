@@ -6,6 +6,7 @@
 AchievementMessage::AchievementMessage(QObject* parent, Type type) : SceneObject(parent), achievementType(type)
 {
     SetSortingLayer(SortingLayer::Dialogs);
+    connect(count, &ClipPlayer::advanced, this, &AchievementMessage::counted);
 }
 
 void AchievementMessage::Show(SoundEffect sound)
@@ -13,6 +14,7 @@ void AchievementMessage::Show(SoundEffect sound)
     emit changed();
     SoundEffectManager::Instance().PlaySoundEffect(sound);
     clips->PlayIn(u"Show"_s, Theme::slowSeconds, [this] {
+        count->PlayIn(u"Count"_s, COUNT_SECONDS);
         RunHandler(std::exchange(OnMessageShownHandler, {}));
         Invoke(u"HideIfNotHidden"_s, DISPLAY_DURATION, [this] { Hide(); });
     });
@@ -38,7 +40,14 @@ QString AchievementMessage::headlineKey() const
 
 QString AchievementMessage::coinText() const
 {
-    return achievementType == Type::RANK ? QString() : u"x%1"_s.arg(NumAcquiredCoins);
+    if (achievementType == Type::RANK)
+        return {};
+    return u"x%1"_s.arg(std::lround(static_cast<float>(NumAcquiredCoins) * count->Presence()));
+}
+
+float AchievementMessage::countProgress() const
+{
+    return count->Presence();
 }
 
 QUrl AchievementMessage::picture() const

@@ -49,6 +49,8 @@ Pressable {
                 height: width
                 source: root.logic.Picture
                 rotation: -40 * (1 - root.presence)
+                // The star bounces as the coins are counted.
+                scale: 1 + 0.12 * Math.sin(Math.PI * root.logic.CountProgress) * Math.abs(Math.cos(9 * root.logic.CountProgress))
             }
             Label {
                 height: prize.height

@@ -60,10 +60,11 @@ protected:
 class Buying : public Customize, public testing::WithParamInterface<int> {
 protected:
     /// Answers Yes, or acknowledges that the coins do not suffice. What was bought is free at the next tap.
-    void buy(const QString& name)
+    void buy(const QString& name, const QString& shownName)
     {
         tap({name});
         EXPECT_EQ(Sees(u"don't have enough"_s), !canAfford);
+        EXPECT_EQ(Sees(u"Get “%1” for %2 stars?"_s.arg(shownName).arg(PRICE)), canAfford);
         tap({u"confirmYes"_s});
         EXPECT_TRUE(Sees(ParamTable::GetCommaStrFromNumber(coinsLeft)));
         if (canAfford) {
@@ -83,7 +84,7 @@ TEST_P(Buying, APartIsPaidOnceAndOwnedThoughTheEditIsCancelled)
 {
     bootWith(GetParam());
     open<AvatarEditDialog>();
-    buy(u"FaceNormal04"_s);
+    buy(u"FaceNormal04"_s, u"Freckles"_s);
     EXPECT_EQ(settings().GetIsAvatarPartEnabled(*AvatarPartManager::Instance().GetEntryByTypeName(u"FaceNormal04"_s)),
               canAfford);
     EXPECT_EQ(settings().GetAvatarPartType(Face), u"FaceDefault"_s);
@@ -95,7 +96,7 @@ TEST_P(Buying, APenIsPaidOnceAndInUseThoughTheShopIsCancelled)
     open<ToolSelectDialog>();
     tap({u"Pencil"_s});
     EXPECT_FALSE(IsVisible(u"confirmYes"_s)) << "a tap on a side button only centres it";
-    buy(u"Pencil"_s);
+    buy(u"Pencil"_s, u"Pencil"_s);
     EXPECT_EQ(activeTool(ToolCategory::Pen), canAfford ? u"Pencil"_s : u"DefaultPen"_s);
 }
 
