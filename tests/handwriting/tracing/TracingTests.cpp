@@ -84,6 +84,54 @@ TEST_F(Tracing, EveryModelIsSoundInFramesOfAllSizes)
     EXPECT_EQ(sound.Exceptions, 0) << sound.Examples.toStdString();
 }
 
+TEST_F(Tracing, TheGoalZoneAsksForTheShareOfAStrokeThatItsClassMeans)
+{
+    // The goal zone is a share of the centre points, rounded down, so it asks for a little more of a stroke than the
+    // class's share: the fewer the points, the more. A dot keeps the rounding that asks for a third of it.
+    struct LengthClass {
+        const char* Name;
+        float Least;
+        float Most;
+        std::vector<float> Found;
+    };
+    std::array classes{LengthClass{"short", 0.2f, 0.22f}, LengthClass{"middling", 0.5f, 0.52f},
+                       LengthClass{"long", 0.6f, 0.62f}, LengthClass{"dot", 1 / 3.0f, 0.36f}};
+    for (const LetterModel& model : models(3)) {
+        const Vec2 scale{TRAINING_FRAME_WIDTH / (2 * std::abs(model.Corner.x)),
+                         TRAINING_FRAME_WIDTH / (2 * std::abs(model.Corner.y))};
+        for (const StrokePathEntry& entry : model.StrokeEntries) {
+            StrokePathChecker stroke(entry, {}, scale);
+            if (stroke.IsStrokeHane || stroke.IsRoundTurnSuppressed)
+                continue;
+            // The first gate that is enough on its own. Gate k lies on centre point k + 1.
+            const std::span<const PathGate> gates = stroke.GetGates();
+            int first = 0;
+            for (; first < std::ssize(gates) && !gates[first].IsExtended; ++first) {
+                const Vec2 along = RotateVector2({0.01f, 0}, gates[first].DirAngle);
+                stroke.CheckGateIntersection({gates[first].Center - along, gates[first].Center + along});
+                const bool isEnough = stroke.HasReachedGoalZone();
+                stroke.ResetGates();
+                if (isEnough)
+                    break;
+            }
+            const std::span<const Vec2> center = stroke.GetCenterLine();
+            const float share =
+                GetTotalLength(center.first(std::min<size_t>(first + 2, center.size()))) / GetTotalLength(center);
+            const float length = stroke.GetHeadToTailDist();
+            const size_t index = stroke.IsStrokeTen ? 3 : length < 1600 ? 0 : length > 4000 ? 2 : 1;
+            classes[index].Found.push_back(share);
+        }
+    }
+    for (LengthClass& found : classes) {
+        std::ranges::sort(found.Found);
+        const float median = found.Found[found.Found.size() / 2];
+        std::printf("The goal zone of a %s stroke starts at %.1f%% of its length (median of %zu)\n", found.Name,
+                    100 * median, found.Found.size());
+        EXPECT_GE(median, found.Least) << found.Name;
+        EXPECT_LE(median, found.Most) << found.Name;
+    }
+}
+
 class TracingInFrame : public Tracing, public testing::WithParamInterface<float> {};
 
 TEST_P(TracingInFrame, EveryKanjiPassesAlongItsOwnModel)

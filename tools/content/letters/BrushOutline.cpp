@@ -49,10 +49,13 @@ float maxWidthAt(float distanceFromHead)
     return 2 + 0.17f * distanceFromHead;
 }
 
-/// Where a line is nearly straight, a vertex on every other step is enough.
+/// Where a line is nearly straight, a vertex every 3 units is enough; where it turns by more than 2.5° a step, one
+/// on every step.
+constexpr float STRAIGHT_VERTEX_SPACING = 3;
+constexpr float MIN_TURN = 2.5f;
+
 bool curvesAfter(std::span<const Vec2> center, int step)
 {
-    constexpr float MIN_TURN = 5;
     return FoldedAngleDifference(Vector2ToAngle(center[step + 1] - center[step]),
                                  Vector2ToAngle(center[step + 2] - center[step + 1])) > MIN_TURN;
 }
@@ -79,9 +82,11 @@ std::vector<Vec2> MakeOutline(const Segment& segment, float brushWidth)
     if (!segment.IsLastOfKaku)
         pressure.back() = CORNER_PRESSURE;
 
-    const std::vector<Vec2>& center = segment.Center;
+    const std::vector<Vec2>& center = segment.Stored;
     const int last = static_cast<int>(center.size()) - 1;
-    const float length = segment.Length();
+    const float length = GetTotalLength(center);
+    const int straightStride =
+        std::max(1, static_cast<int>(std::lround(STRAIGHT_VERTEX_SPACING * static_cast<float>(last) / length)));
     std::vector<Vec2> left;
     std::vector<Vec2> right;
     const auto addPair = [&](int step, float along) {
@@ -97,7 +102,7 @@ std::vector<Vec2> MakeOutline(const Segment& segment, float brushWidth)
     constexpr float OVERHANG = 0.3f;
     addPair(0, -OVERHANG);
     for (int step = 0; step < last - 1; ++step) {
-        if (step % 2 == 1 || curvesAfter(center, step))
+        if (step % straightStride == straightStride - 1 || curvesAfter(center, step))
             addPair(step, 0.5f);
     }
     addPair(last - 1, 1 + OVERHANG);

@@ -7,8 +7,6 @@ namespace content {
 namespace {
 
 constexpr float SMOOTHING_SIGMA = 6; ///< In points of the drawing.
-constexpr float POINT_SPACING = 1.5f;
-constexpr int MIN_POINTS = 10;
 
 /// Beyond its ends the line is continued by its own image, turned half around, which keeps the ends in place.
 Vec2 mirroredAt(std::span<const Vec2> line, int index)
@@ -37,12 +35,16 @@ std::vector<Vec2> smoothed(std::span<const Vec2> line)
 
 } // namespace
 
-std::vector<Vec2> MakeCenterLine(std::span<const Vec2> piece)
+std::vector<Vec2> MakeCenterLine(std::span<const Vec2> piece, PointSpacing spacing)
 {
     const std::vector<Vec2> line = smoothed(piece);
-    std::vector<Vec2> center = ResampleBySpacing(line, POINT_SPACING);
-    if (center.size() < MIN_POINTS)
-        center = ResampleByCount(line, MIN_POINTS);
+    const int count = static_cast<int>(std::lround(PolylineLength(line) / spacing.Spacing)) + 1;
+    return Respaced(line, std::max(count, spacing.MinPoints));
+}
+
+std::vector<Vec2> Respaced(std::span<const Vec2> line, int count)
+{
+    std::vector<Vec2> center = ResampleByCount(line, count);
     // The gates beyond the tail continue the last two steps; if those differ, they cross the last real gate.
     const size_t last = center.size() - 1;
     center[last - 1] = Lerp(center[last - 2], center[last], 0.5f);

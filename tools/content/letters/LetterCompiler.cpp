@@ -2,6 +2,7 @@
 
 #include "tools/content/letters/BrushOutline.h"
 #include "tools/content/letters/CenterLine.h"
+#include "tools/content/letters/GoalZone.h"
 #include "tools/content/letters/SegmentLinks.h"
 #include "tools/content/letters/StrokeSplitter.h"
 #include "tools/content/letters/SyntheticStrokes.h"
@@ -111,11 +112,13 @@ public:
         const float brushWidth = BrushWidth(segments);
         QJsonArray entries;
         for (int i = 0; i < std::ssize(segments); ++i) {
-            const QString category = categoryOf(segments[i]);
-            const Vec2 stretch = StraighteningStretch(segments[i].Center);
-            const QString name = writeTemplate(category, segments[i], brushWidth, stretch * MODEL_UNITS);
+            Segment& segment = segments[i];
+            const QString category = categoryOf(segment);
+            segment.Stored = SpacedForGoalZone(segment.Stored, category, StraighteningStretch(segment.Stored));
+            const Vec2 stretch = StraighteningStretch(segment.Stored);
+            const QString name = writeTemplate(category, segment, brushWidth, stretch * MODEL_UNITS);
             entries.append(makeEntry(segments, i, name, stretch));
-            strokes.Offer(letter, i, category, segments[i]);
+            strokes.Offer(letter, i, category, segment);
         }
         step.WriteJson(u"LetterPaths/"_s + letter, {{u"Corner"_s, toJson(CORNER)}, {u"StrokeEntries"_s, entries}});
     }
@@ -127,7 +130,7 @@ private:
     {
         QString name = category + u'_' + QString::number(nextSerial++);
         step.Write(u"LetterPaths/Strokes/%1.json"_s.arg(name),
-                   R"({"Center":)" + pointList(segment.Center, scale) + R"(,"Contour":)" +
+                   R"({"Center":)" + pointList(segment.Stored, scale) + R"(,"Contour":)" +
                        pointList(MakeOutline(segment, brushWidth), scale) + '}');
         return name;
     }

@@ -22,7 +22,11 @@ struct Segment {
     float Length() const { return GetTotalLength(Center); }
     float Angle() const { return Vector2ToAngle(Center.back() - Center.front()); }
 
+    /// Points 1.5 apart, by which the compiler finds corners, hooks and kinds, as its thresholds were set on them.
     std::vector<Vec2> Center;
+    /// The same line about 0.75 apart, as the template stores it. The judge's goal zone is a share of its points,
+    /// rounded down, so the finer they lie the closer that share of the length comes to the one meant.
+    std::vector<Vec2> Stored;
     SegmentKind Kind = SegmentKind::Sonota;
     int Kaku = 0;
     bool IsFirstOfKaku = true;

@@ -86,7 +86,9 @@ std::vector<Segment> SplitStroke(const KanjiVgStroke& stroke, int kaku)
     std::vector<Segment> segments;
     int head = 0;
     for (const int tail : cuts) {
-        Segment segment{.Center = MakeCenterLine(line.subspan(head, tail - head + 1)),
+        const std::span<const Vec2> piece = line.subspan(head, tail - head + 1);
+        Segment segment{.Center = MakeCenterLine(piece, DECISION_SPACING),
+                        .Stored = MakeCenterLine(piece, STORED_SPACING),
                         .Kaku = kaku,
                         .IsFirstOfKaku = head == 0,
                         .IsLastOfKaku = tail == cuts.back()};
