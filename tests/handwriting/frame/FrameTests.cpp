@@ -112,9 +112,9 @@ TEST_F(Frames, ALetterIsWrittenRecordedAndStowedOnItsBlank)
     frame.GetPathDrawer().OnLetterDrawnHandler = [&] { ++finished; };
     const Vec2 head = NextStroke(frame).front();
     WriteStroke(frame, {head, head + Vec2{0, -0.1f}});
-    RunFor(1);
+    // The hint waits for the trace of the whole stroke, its hook included.
+    EXPECT_TRUE(RunUntil([&] { return Sees(u"hook"_s); }, 3));
     EXPECT_TRUE(inkBounds(*frame.Surface()).isNull());
-    EXPECT_TRUE(Sees(u"hook"_s));
 
     WriteLetter();
     EXPECT_EQ(finished, 1);
