@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr QStringView YOMI_SEPARATOR = u", ";
 constexpr int MAX_DRAWS_FOR_SAME_YOMI = 200;
 /// The ways to split a reading grow exponentially with the word; no word that is read as a whole is longer.
 constexpr qsizetype MAX_LETTERS_TO_DISTRIBUTE = 9;

@@ -14,6 +14,8 @@ class YomiganaManager : public Service<YomiganaManager> {
 public:
     /// What `GetYomi` answers when a kanji has no reading of the type.
     static constexpr QStringView NO_YOMI = u"-";
+    /// Between the readings that `GetYomi` joins.
+    static constexpr QStringView YOMI_SEPARATOR = u", ";
 
     YomiganaManager();
 

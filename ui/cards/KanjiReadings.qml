@@ -32,10 +32,10 @@ Column {
             bold: true
             color: row.accent
         }
-        Label {
+        RichLabel {
             objectName: row.key + "_text"
             anchors { left: caption.left; right: speaker.left; top: caption.bottom; bottom: parent.bottom; bottomMargin: 10 }
-            text: row.yomi
+            markup: row.yomi
             size: Math.min(Theme.textTitle, row.height * 0.32)
             kanji: true
             bold: true

@@ -1,4 +1,6 @@
 #include "core/settings/SettingManager.h"
+#include "engine/look/RichText.h"
+#include "engine/look/Theme.h"
 #include "platform/SystemSpeech.h"
 #include "tests/harness/CardMoves.h"
 #include "tests/harness/GameTest.h"
@@ -68,6 +70,25 @@ TEST_F(KanjiCardTest, SpeaksReadingsAndExamplesOneAtATime)
     RunFor(0.3f);
     EXPECT_FALSE(Sees(u"A yacht sails"_s));
     EXPECT_TRUE(IsVisible(u"example"_s));
+}
+
+TEST_F(KanjiCardTest, ShowsTheTaughtReadingsWithTheirOkuriganaInSofterInk)
+{
+    const auto shown = [](const QString& name) { return Find(name).property("markup").toString(); };
+    OpenKanjiCard(u"三"_s);
+    EXPECT_EQ(shown(u"CARD_ON_YOMI_text"_s), u"サン"_s);
+    const QString kun = shown(u"CARD_KUN_YOMI_text"_s);
+    EXPECT_EQ(RichText::ToPlainText(kun), u"み、みつ、みっつ"_s);
+    EXPECT_TRUE(kun.endsWith(u"みっ"_s + RichText::Colored(u"つ"_s, Theme::inkSoft))) << kun.toStdString();
+    Tap(u"CARD_KUN_YOMI_speak"_s);
+    EXPECT_EQ(Spoken.value(0).remove(u' '), u"み,みつ,みっつ"_s);
+
+    Tap(u"close"_s);
+    RunFor(0.5f);
+    OpenKanjiCard(u"畑"_s);
+    EXPECT_EQ(shown(u"CARD_ON_YOMI_text"_s), u"-"_s);
+    EXPECT_FALSE(Find(u"CARD_ON_YOMI_speak"_s).isEnabled());
+    EXPECT_EQ(RichText::ToPlainText(shown(u"CARD_KUN_YOMI_text"_s)), u"はた、はたけ"_s);
 }
 
 TEST_F(KanjiCardTest, JapaneseIsHandedToTheVoiceAsItIsPronounced)
