@@ -87,11 +87,13 @@ TEST_F(TableTest, ComponentsKeepTheirColoursAndLeadToOtherKanji)
 
 TEST_F(TableTest, ARadicalIsNamedInBothLanguagesByWhereItStandsAndWhatItIsFiledUnder)
 {
-    // 期 and 腸 share a form that is the moon in one and flesh in the other; 漬 is named by a correction.
+    // 期 and 腸 share a form that is the moon in one and flesh in the other; 要 wears 西 as a cover; 漬 is named by a
+    // correction.
     for (const auto& [kanji, japanese, english] : {std::tuple(u"湖"_s, u"さんずい"_s, u"water"_s),
                                                    {u"期"_s, u"つき"_s, u"moon"_s},
                                                    {u"腸"_s, u"にくづき"_s, u"flesh"_s},
                                                    {u"明"_s, u"ひへん"_s, u"sun"_s},
+                                                   {u"要"_s, u"おおいかんむり"_s, u"cover"_s},
                                                    {u"漬"_s, u"さんずい"_s, u"water"_s}}) {
         const LetterBushuEntry* radical = this->kanji.Bushus.GetBushu(kanji);
         ASSERT_NE(radical, nullptr) << kanji.toStdString();

@@ -58,11 +58,13 @@ public:
     explicit RadicalNames(Step& step)
     {
         for (const Row& row : step.ReadRows(u"data/kanji/radical_names.tsv"_s)) {
-            Form& form = forms[row[0]];
-            form.Names[QString()] = row[1];
-            form.EnglishName = row[2];
-            for (const QString& special : row.Cells.mid(3))
-                form.Names[special.section(u'=', 0, 0)] = special.section(u'=', 1);
+            QHash<QString, Radical>& byPosition = forms[row[0]];
+            byPosition[QString()] = {row[1], row[2], {}};
+            for (const QString& special : row.Cells.mid(3)) {
+                const QString english = special.section(u'=', 2);
+                byPosition[special.section(u'=', 0, 0)] = {
+                    special.section(u'=', 1, 1), english.isEmpty() ? row[2] : english, {}};
+            }
         }
         for (const Row& row : step.ReadRows(u"data/kanji/radicals.tsv"_s)) {
             Radical& radical = corrections[row[0]];
@@ -76,20 +78,16 @@ public:
     [[nodiscard]] Radical Of(QChar kanji, const KanjiVgLetter& drawing, int classicalRadical) const
     {
         const KanjiVgGroup radical = RadicalOf(drawing.Root);
-        const Form form =
+        const auto byPosition =
             forms.value(radical.Element + QString::number(classicalRadical), forms.value(radical.Element));
-        return corrections.value(
-            kanji, {form.Names.value(radical.Position, form.Names.value({})), form.EnglishName, radical.Kakus});
+        Radical named = byPosition.value(radical.Position, byPosition.value({}));
+        named.Kakus = radical.Kakus;
+        return corrections.value(kanji, named);
     }
 
 private:
-    /// A radical's Japanese name may differ by where it stands in the kanji; its English name does not.
-    struct Form {
-        QHash<QString, QString> Names; ///< By position; the empty position holds the name of any other.
-        QString EnglishName;
-    };
-
-    QHash<QString, Form> forms;
+    /// The names of a form by where it stands in the kanji; the empty position holds those of any other.
+    QHash<QString, QHash<QString, Radical>> forms;
     QHash<QString, Radical> corrections;
 };
 
