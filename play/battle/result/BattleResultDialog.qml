@@ -104,6 +104,7 @@ Dialog {
         }
     }
     ScoreBar {
+        objectName: "battleTotals"
         width: parent.width
         height: 88
         textSize: Theme.textTitle

@@ -27,6 +27,7 @@ Item {
         }
     }
     ScoreBar {
+        objectName: "questionScores"
         anchors.verticalCenter: parent.verticalCenter
         x: letter.width + 12
         width: root.width - x

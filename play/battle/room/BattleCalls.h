@@ -51,12 +51,11 @@ inline constexpr RemoteCall<int> IM_READY_TO_START_NEXT_QUESTION{u"RpcBroadcastI
 inline constexpr RemoteCall<> START_NEXT_QUESTION{u"RpcStartNextQuestion", Master, AllViaServer};
 
 // The stroke race.
-/// Question number, kaku number, seconds, written without a miss.
-inline constexpr RemoteCall<int, int, float, bool> MY_KAKU_ANS_TIME{u"RpcBroadcastMyKakuAnsTime", Anyone, AllViaServer};
-inline constexpr RemoteCall<int, int, float, bool> BD_KAKU_ANS_TIME{u"RpcBroadcastBdKakuAnsTime", Computer,
-                                                                    AllViaServer};
-/// Question number, kaku number, the portion of the kaku's share that the receiver has earned.
-inline constexpr RemoteCall<int, int, float> INCREMENT_OPPONENTS_SCORE{u"RpcIncrementOpponentsScore"};
+/// Question number, kaku number, milliseconds on the question's clock, written without a miss.
+inline constexpr RemoteCall<int, int, int, bool> MY_KAKU_ANS_TIME{u"RpcBroadcastMyKakuAnsTime", Anyone, AllViaServer};
+inline constexpr RemoteCall<int, int, int, bool> BD_KAKU_ANS_TIME{u"RpcBroadcastBdKakuAnsTime", Computer, AllViaServer};
+/// Question number, kaku number, the thousandths of the kaku's share that the receiver has earned.
+inline constexpr RemoteCall<int, int, int> INCREMENT_OPPONENTS_SCORE{u"RpcIncrementOpponentsScore"};
 /// Question number, score.
 inline constexpr RemoteCall<int, int> MY_KAKU_SCORE{u"RpcBroadcastMyKakuScore", Anyone, All};
 inline constexpr RemoteCall<int> OPPONENT_KAKU_WON{u"RpcExecuteOnOpponentKakuWonHandler", Opponent, All};

@@ -1,24 +1,31 @@
 #include "play/battle/room/RaceRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace RaceRules {
 namespace {
 
 constexpr int BASE_SCORE = 80;
 constexpr int SCORE_PER_LETTER = 20;
-constexpr float WIN_SCORE_PORTION = 1;
-constexpr float TIE_SCORE_PORTION = 0.8f;
-constexpr float MIN_LOSS_SCORE_PORTION = 0.3f;
-constexpr float WON_KAKU_PORTION = 0.9f;
-constexpr float DECREASE_SPEED = 1;
-constexpr float MISSED_SCORE_RATIO = 0.7f;
+constexpr int TIE_SCORE_PORTION = 800;
+constexpr int MIN_LOSS_SCORE_PORTION = 300;
+constexpr int WON_KAKU_PORTION = 900;
+/// Thousandths of the share lost for each millisecond of lag beyond the margin: the whole share in a second.
+constexpr int DECREASE_SPEED = 1;
+/// A kaku written with a miss counts seven tenths.
+constexpr int MISSED_SCORE_TENTHS = 7;
 constexpr float KAKU_GROUP_SCORE_RATIO = 0.5f;
 constexpr int MAX_KAKU_GROUP_SCORE = 30;
 constexpr float TIME_UP_THRESHOLD = 50;
 constexpr float TIME_UP_THRESHOLD_INCREASE_STEP_PER_LETTER = 25;
 
 } // namespace
+
+int ToMilliseconds(float seconds)
+{
+    return static_cast<int>(std::lround(1000 * static_cast<double>(seconds)));
+}
 
 std::vector<int> Shares(int numLetters, int numKakus)
 {
@@ -35,24 +42,25 @@ float TimeLimit(int numLetters)
     return TIME_UP_THRESHOLD + TIME_UP_THRESHOLD_INCREASE_STEP_PER_LETTER * static_cast<float>(numLetters - 1);
 }
 
-float Portion(float time, float rivalsTime)
+int Portion(int time, int rivalsTime)
 {
-    // Both tests have one form, so the two sides can never disagree about a tie.
-    if (rivalsTime - time > TIE_TIMING_MARGIN)
+    const int lag = time - rivalsTime;
+    if (lag < -TIE_TIMING_MARGIN_MS)
         return WIN_SCORE_PORTION;
-    if (time - rivalsTime > TIE_TIMING_MARGIN)
-        return std::max(MIN_LOSS_SCORE_PORTION, 1 - DECREASE_SPEED * (time - rivalsTime - TIE_TIMING_MARGIN));
+    if (lag > TIE_TIMING_MARGIN_MS)
+        return std::max(MIN_LOSS_SCORE_PORTION, WIN_SCORE_PORTION - DECREASE_SPEED * (lag - TIE_TIMING_MARGIN_MS));
     return TIE_SCORE_PORTION;
 }
 
-bool IsWinningPortion(float portion)
+bool IsWinningPortion(int portion)
 {
     return portion > WON_KAKU_PORTION;
 }
 
-int KakuScore(int share, float portion, bool isNoMiss)
+int KakuScore(int share, int portion, bool isNoMiss)
 {
-    return static_cast<int>((isNoMiss ? 1 : MISSED_SCORE_RATIO) * static_cast<float>(share) * portion);
+    constexpr int WHOLE = 10 * WIN_SCORE_PORTION;
+    return share * (isNoMiss ? 10 : MISSED_SCORE_TENTHS) * portion / WHOLE;
 }
 
 int KakuGroupScore(std::span<const int> shares, std::span<const int> kakuNos)

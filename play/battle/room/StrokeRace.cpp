@@ -13,6 +13,8 @@ namespace {
 constexpr float COMPARE_SLACK = 0.02f;
 // Limits for what the other device claims.
 constexpr int MAX_KAKU_NO = 1000;
+/// Far beyond the longest question.
+constexpr int MAX_KAKU_TIME = 3'600'000;
 constexpr int MAX_QUESTION_SCORE = 9999;
 
 } // namespace
@@ -21,15 +23,15 @@ StrokeRace::StrokeRace(BattleChannel& channel, const Introductions& introduction
     : channel(channel), introductions(introductions)
 {
     Reset();
-    channel.Receive(MY_KAKU_ANS_TIME, [this](bool isOwn, int questionNo, int kakuNo, float time, bool isNoMiss) {
+    channel.Receive(MY_KAKU_ANS_TIME, [this](bool isOwn, int questionNo, int kakuNo, int time, bool isNoMiss) {
         if (!isOwn)
             onOpponentsTime(questionNo, kakuNo, time, isNoMiss);
         else if (this->channel.IsBdMode)
             compare(questionNo, kakuNo);
     });
     channel.Receive(BD_KAKU_ANS_TIME, std::bind_front(&StrokeRace::onOpponentsTime, this));
-    channel.Receive(INCREMENT_OPPONENTS_SCORE, [this](int questionNo, int kakuNo, float portion) {
-        if (portion >= 0 && portion <= 1)
+    channel.Receive(INCREMENT_OPPONENTS_SCORE, [this](int questionNo, int kakuNo, int portion) {
+        if (portion >= 0 && portion <= RaceRules::WIN_SCORE_PORTION)
             award(MY_SIDE, questionNo, kakuNo, portion);
     });
     channel.Receive(MY_KAKU_SCORE, std::bind_front(&StrokeRace::onScoreAnnounced, this));
@@ -100,14 +102,14 @@ void StrokeRace::noteFirstTouch(Side side, int questionNo)
 bool StrokeRace::noteKaku(Side side, int questionNo, int kakuNo, const Kaku& kaku)
 {
     Heat* heat = find(questionNo);
-    if (!heat || kakuNo < 1 || kakuNo > MAX_KAKU_NO || kaku.Time < 0)
+    if (!heat || kakuNo < 1 || kakuNo > MAX_KAKU_NO || kaku.Time < 0 || kaku.Time > MAX_KAKU_TIME)
         return false;
     return heat->Runners[side].Kakus.try_emplace(kakuNo, kaku).second;
 }
 
 void StrokeRace::SetMyKakuAnsTime(int questionNo, int kakuNo, bool isNoMissInKaku, bool isNoMissInLetter)
 {
-    const float now = GetElapsedTime();
+    const int now = RaceRules::ToMilliseconds(GetElapsedTime());
     if (!current().IsRunning || !noteKaku(MY_SIDE, questionNo, kakuNo, {now, isNoMissInKaku}))
         return;
     channel.Send(MY_KAKU_ANS_TIME, questionNo, kakuNo, now, isNoMissInKaku);
@@ -120,11 +122,11 @@ void StrokeRace::SetBdOpponentKakuAnsTime(int questionNo, int kakuNo, bool isNoM
 {
     if (!current().IsRunning)
         return;
-    channel.Send(BD_KAKU_ANS_TIME, questionNo, kakuNo, GetElapsedTime(), isNoMissInKaku);
+    channel.Send(BD_KAKU_ANS_TIME, questionNo, kakuNo, RaceRules::ToMilliseconds(GetElapsedTime()), isNoMissInKaku);
     isBdNoMissInLetter = isNoMissInLetter;
 }
 
-void StrokeRace::onOpponentsTime(int questionNo, int kakuNo, float time, bool isNoMiss)
+void StrokeRace::onOpponentsTime(int questionNo, int kakuNo, int time, bool isNoMiss)
 {
     if (!noteKaku(OPPONENTS_SIDE, questionNo, kakuNo, {time, isNoMiss}))
         return;
@@ -142,26 +144,29 @@ void StrokeRace::compare(int questionNo, int kakuNo)
         const std::map<int, Kaku>& kakus = heat->Runners[side].Kakus;
         return kakus.contains(kakuNo) ? std::optional(kakus.at(kakuNo).Time) : std::nullopt;
     };
-    const std::optional<float> mine = timeOf(MY_SIDE);
-    const std::optional<float> theirs = timeOf(OPPONENTS_SIDE);
+    const std::optional<int> mine = timeOf(MY_SIDE);
+    const std::optional<int> theirs = timeOf(OPPONENTS_SIDE);
     if (mine && theirs) {
         award(MY_SIDE, questionNo, kakuNo, RaceRules::Portion(*mine, *theirs));
         award(OPPONENTS_SIDE, questionNo, kakuNo, RaceRules::Portion(*theirs, *mine));
         return;
     }
     // That a person has not written a kaku yet is known only to their own device: their time may be on its way.
-    const std::optional<float> lead = theirs ? theirs : channel.IsBdMode ? mine : std::nullopt;
+    const std::optional<int> lead = theirs ? theirs : channel.IsBdMode ? mine : std::nullopt;
     if (!lead)
         return;
-    const float sinceLead = heat->Elapsed - *lead;
-    if (sinceLead > RaceRules::TIE_TIMING_MARGIN)
-        award(theirs ? OPPONENTS_SIDE : MY_SIDE, questionNo, kakuNo, RaceRules::Portion(*lead, heat->Elapsed));
+    // The clock is read as a stamp would be, so that the other side's time, when it comes, cannot undo the decision:
+    // it will be stamped no earlier than now.
+    const int now = RaceRules::ToMilliseconds(heat->Elapsed);
+    const int sinceLead = now - *lead;
+    if (sinceLead > RaceRules::TIE_TIMING_MARGIN_MS)
+        award(theirs ? OPPONENTS_SIDE : MY_SIDE, questionNo, kakuNo, RaceRules::Portion(*lead, now));
     else
-        Invoke(u"compare"_s, RaceRules::TIE_TIMING_MARGIN - sinceLead + COMPARE_SLACK,
+        Invoke(u"compare"_s, static_cast<float>(RaceRules::TIE_TIMING_MARGIN_MS - sinceLead) / 1000 + COMPARE_SLACK,
                [=, this] { compare(questionNo, kakuNo); });
 }
 
-void StrokeRace::award(Side side, int questionNo, int kakuNo, float portion)
+void StrokeRace::award(Side side, int questionNo, int kakuNo, int portion)
 {
     if (side == OPPONENTS_SIDE && !channel.IsBdMode) {
         channel.Send(INCREMENT_OPPONENTS_SCORE, questionNo, kakuNo, portion);
@@ -215,7 +220,7 @@ void StrokeRace::reportFirstLetter(Side side, int questionNo, int kakuNo)
     QList<float> times;
     for (const auto& [number, kaku] : heat.Runners[side].Kakus) {
         if (number <= kakuNo)
-            times.append(kaku.Time);
+            times.append(static_cast<float>(kaku.Time) / 1000);
     }
     emit firstLetterWritten(side, heat.Letters.left(1), heat.Runners[side].FirstTouch.value_or(0), times);
 }
@@ -235,7 +240,7 @@ std::optional<Side> StrokeRace::GetWinnerOfLastKaku(int letterNo) const
     if (letterNo < 1 || letterNo > std::ssize(current().LastKakuNos))
         return std::nullopt;
     std::optional<Side> winner;
-    float best = std::numeric_limits<float>::infinity();
+    int best = std::numeric_limits<int>::max();
     for (const Side side : {OPPONENTS_SIDE, MY_SIDE}) {
         const std::map<int, Kaku>& kakus = current().Runners[side].Kakus;
         const auto kaku = kakus.find(current().LastKakuNos[letterNo - 1]);

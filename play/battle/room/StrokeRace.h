@@ -1,6 +1,8 @@
 /// Times every kaku of both writers on a clock that starts with the question, and scores it by RaceRules.
 /// Each device keeps its own player's score and announces it. Both compare the times they have; whichever can decide a
-/// kaku first does, and a kaku scores only once. Against the computer, one device does both sides' work.
+/// kaku first does, and a kaku scores only once. A kaku's time is stamped once, in whole milliseconds, and that stamp
+/// is what both devices compare, so that they reach the same decision whichever of them makes it. Against the
+/// computer, one device does both sides' work.
 #pragma once
 
 #include "engine/scene/SceneObject.h"
@@ -56,7 +58,8 @@ signals:
 
 private:
     struct Kaku {
-        float Time = 0;
+        /// Milliseconds on the question's clock.
+        int Time = 0;
         bool IsNoMiss = false;
         bool IsScored = false;
     };
@@ -80,10 +83,10 @@ private:
     Heat* find(int questionNo);
     void noteFirstTouch(Side side, int questionNo);
     bool noteKaku(Side side, int questionNo, int kakuNo, const Kaku& kaku);
-    void onOpponentsTime(int questionNo, int kakuNo, float time, bool isNoMiss);
+    void onOpponentsTime(int questionNo, int kakuNo, int time, bool isNoMiss);
     void onScoreAnnounced(bool isOwn, int questionNo, int score);
     void compare(int questionNo, int kakuNo);
-    void award(Side side, int questionNo, int kakuNo, float portion);
+    void award(Side side, int questionNo, int kakuNo, int portion);
     void addScore(Side side, int questionNo, int score);
     void reportFirstLetter(Side side, int questionNo, int kakuNo);
 

@@ -41,10 +41,10 @@ private:
         if (answer.KakuNo <= numScored)
             return;
         const int share = RaceRules::Shares(1, written.Kakus)[numScored++];
-        const float rivalsTime = rival.TimeOf(answer.KakuNo);
-        written.Lead +=
-            RaceRules::KakuScore(share, RaceRules::Portion(written.Seconds, rivalsTime), answer.IsKakuClean) -
-            RaceRules::KakuScore(share, RaceRules::Portion(rivalsTime, written.Seconds), true);
+        const int rivalsTime = RaceRules::ToMilliseconds(rival.TimeOf(answer.KakuNo));
+        const int time = RaceRules::ToMilliseconds(written.Seconds);
+        written.Lead += RaceRules::KakuScore(share, RaceRules::Portion(time, rivalsTime), answer.IsKakuClean) -
+                        RaceRules::KakuScore(share, RaceRules::Portion(rivalsTime, time), true);
     }
 
     const Rival& rival;

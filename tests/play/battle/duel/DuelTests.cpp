@@ -160,6 +160,36 @@ const MyCourseMatch MY_COURSE_MATCHES[] = {
 INSTANTIATE_TEST_SUITE_P(, MyCourseBattleTest, testing::ValuesIn(MY_COURSE_MATCHES),
                          [](const auto& match) { return match.param.Name; });
 
+/// What each screen shows of the other's, with the two sides the other way round.
+QJsonArray mirrored(const QJsonArray& rows)
+{
+    QJsonArray swapped;
+    for (const QJsonValue row : rows)
+        swapped.append(QJsonArray{row[1], row[0]});
+    return swapped;
+}
+
+TEST_F(DuelTest, WritersOfEqualSpeedSeeTheSameScoresOnBothScreens)
+{
+    // Kakus finished within a few frames of each other: ties, and lags around the margin.
+    const auto [harus, mios] =
+        battle(QJsonObject{{u"letters"_s, u"山川木月日"_s}, {u"keyword"_s, u"かえで"_s}, {u"delay"_s, 0.15}},
+               {{u"speed"_s, 1.8}}, {{u"speed"_s, 1.7}});
+
+    ASSERT_EQ(harus[u"shownRows"].toArray().size(), 5);
+    EXPECT_EQ(harus[u"mine"], mios[u"theirs"]);
+    EXPECT_EQ(harus[u"theirs"], mios[u"mine"]);
+    EXPECT_EQ(harus[u"shownRows"], mirrored(mios[u"shownRows"].toArray()));
+    const QStringList harusTotals = harus[u"shownTotals"].toString().split(u' ');
+    const QStringList miosTotals = mios[u"shownTotals"].toString().split(u' ');
+    ASSERT_EQ(harusTotals.size(), 2);
+    EXPECT_EQ(harusTotals, (QStringList{miosTotals.value(1), miosTotals.value(0)}));
+    int harusSum = 0;
+    for (const QJsonValue score : harus[u"mine"].toArray())
+        harusSum += score.toInt();
+    EXPECT_EQ(harusTotals[0].toInt(), harusSum);
+}
+
 TEST_F(DuelTest, AloneOnASlowLineMeetsTheComputerWhoseWritingComesBackThroughTheServer)
 {
     // A slow writer, so that the computer gets to write every letter.

@@ -4,6 +4,7 @@
 #include "menus/home/BattleStarter.h"
 #include "net/protocol/LocalLink.h"
 #include "play/battle/BattleRoomManager.h"
+#include "play/battle/room/RaceRules.h"
 #include "play/quiz/QuestionPanel.h"
 #include "tests/harness/GameTest.h"
 #include "tests/harness/HomeMoves.h"
@@ -110,12 +111,13 @@ TEST_F(BattleTest, KakusScoreOnceWhoeverDecidesThem)
     bootShort();
     const auto peer = visitPeer({u"[三,さん]"_s});
     const StrokeRace& race = room().Race();
-    const auto lastPortionSent = [&] { return peer->Heard[u"RpcIncrementOpponentsScore"_s].last()[2].toDouble(); };
+    const auto lastPortionSent = [&] { return peer->Heard[u"RpcIncrementOpponentsScore"_s].last()[2].toInteger(); };
+    const auto now = [&] { return RaceRules::ToMilliseconds(race.GetElapsedTime()); };
 
     // The peer is a second ahead: it is told of its win before I have written, and I get the least.
-    peer->Say(u"RpcBroadcastMyKakuAnsTime"_s, {1, 1, race.GetElapsedTime(), true});
+    peer->Say(u"RpcBroadcastMyKakuAnsTime"_s, {1, 1, now(), true});
     RunFor(1);
-    EXPECT_EQ(lastPortionSent(), 1);
+    EXPECT_EQ(lastPortionSent(), 1000);
     WriteNextKaku(FindOpenFrame());
     const int bonuses = race.GetCurrentKakuScore(MY_SIDE) - 9;
     EXPECT_THAT(bonuses, testing::AllOf(testing::Ge(0), testing::Lt(20)));
@@ -124,13 +126,13 @@ TEST_F(BattleTest, KakusScoreOnceWhoeverDecidesThem)
     WriteNextKaku(FindOpenFrame());
     RunFor(1);
     const int before = race.GetCurrentKakuScore(MY_SIDE);
-    peer->Say(u"RpcIncrementOpponentsScore"_s, {1, 2, 1.0});
-    peer->Say(u"RpcIncrementOpponentsScore"_s, {1, 2, 1.0});
-    peer->Say(u"RpcBroadcastMyKakuAnsTime"_s, {1, 2, race.GetElapsedTime(), true});
+    peer->Say(u"RpcIncrementOpponentsScore"_s, {1, 2, 1000});
+    peer->Say(u"RpcIncrementOpponentsScore"_s, {1, 2, 1000});
+    peer->Say(u"RpcBroadcastMyKakuAnsTime"_s, {1, 2, now(), true});
     RunFor(0.1f);
     EXPECT_EQ(race.GetCurrentKakuScore(MY_SIDE), before + 33);
     EXPECT_EQ(peer->Heard[u"RpcBroadcastMyKakuScore"_s].last(), (QCborArray{1, before + 33}));
-    EXPECT_NEAR(lastPortionSent(), 0.3, 1e-6);
+    EXPECT_EQ(lastPortionSent(), 300);
 }
 
 TEST_F(BattleTest, TimeRunsOutOnlyForAQuestionStillBeingWritten)

@@ -13,24 +13,32 @@ TEST(RaceRules, SharesAddUpToTheFullScore)
     EXPECT_EQ(TimeLimit(3), 100);
 }
 
-TEST(RaceRules, TheSlowerWriterGetsLessTheLongerTheLag)
+TEST(RaceRules, TheSlowerWriterGetsLessTheLongerTheLagAtAnyHourOfTheClock)
 {
     const struct {
-        float Time, RivalsTime;
+        int Time, RivalsTime;
         int Share;
         bool IsNoMiss;
         int Score;
         bool IsWon;
     } cases[] = {
-        {2.00f, 2.10f, 14, true, 14, true},  {2.00f, 2.10f, 14, false, 9, true},  {2.00f, 2.10f, 10, false, 7, true},
-        {2.00f, 2.04f, 14, false, 7, false}, {2.04f, 2.00f, 20, true, 16, false}, {2.10f, 2.00f, 14, true, 13, true},
-        {2.50f, 2.00f, 14, true, 7, false},  {3.00f, 2.00f, 20, true, 6, false},
+        {2000, 2100, 14, true, 14, true},  {2000, 2100, 14, false, 9, true},  {2000, 2100, 10, false, 7, true},
+        {2000, 2040, 14, false, 7, false}, {2040, 2000, 20, true, 16, false}, {2100, 2000, 14, true, 13, true},
+        {2050, 2000, 14, true, 11, false}, {2051, 2000, 14, true, 13, true},  {2550, 2000, 14, true, 7, false},
+        {2500, 2000, 14, true, 7, false},  {3000, 2000, 20, true, 6, false},
     };
-    for (const auto& c : cases) {
-        const float portion = Portion(c.Time, c.RivalsTime);
-        EXPECT_EQ(KakuScore(c.Share, portion, c.IsNoMiss), c.Score) << c.Time << " against " << c.RivalsTime;
-        EXPECT_EQ(IsWinningPortion(portion), c.IsWon) << c.Time << " against " << c.RivalsTime;
+    // The same gaps give the same points near the start of a question and late in it.
+    for (const int offset : {0, 8000, 47000}) {
+        for (const auto& c : cases) {
+            const int portion = Portion(c.Time + offset, c.RivalsTime + offset);
+            EXPECT_EQ(KakuScore(c.Share, portion, c.IsNoMiss), c.Score)
+                << c.Time + offset << " against " << c.RivalsTime + offset;
+            EXPECT_EQ(IsWinningPortion(portion), c.IsWon) << c.Time + offset << " against " << c.RivalsTime + offset;
+        }
     }
+    // Clocks are read to the nearest millisecond, as late in a question as early.
+    EXPECT_EQ(ToMilliseconds(10.05f) - ToMilliseconds(10.0f), 50);
+    EXPECT_EQ(ToMilliseconds(0.0504f), 50);
 }
 
 TEST(RaceRules, AGroupEarnsHalfItsSharesUpToALimit)

@@ -25,6 +25,7 @@ using namespace Player;
 namespace {
 
 const QString PRE_BATTLE_MESSAGE = u"preBattleMessage"_s;
+constexpr float ROWS_COUNTED_SECONDS = 4;
 
 void require(bool hasHappened, const char* what)
 {
@@ -87,6 +88,13 @@ QJsonObject battle(const QJsonObject& orders)
                      {u"questionsWithInk"_s, inkByQuestion.size()}};
     if (IsBattleResultOpen()) {
         seen[u"ending"] = TextOf(u"battleVerdict"_s);
+        // Once every row has counted up, as the player reads them.
+        RunFor(ROWS_COUNTED_SECONDS);
+        seen[u"shownTotals"] = TextOf(u"battleTotals"_s);
+        QJsonArray rows;
+        for (QQuickItem* row : FindAll(u"questionScores"_s))
+            rows.append(QJsonArray{row->property("myScore").toInt(), row->property("opponentsScore").toInt()});
+        seen[u"shownRows"] = rows;
         killIfAt(u"result"_s);
         RunFor(static_cast<float>(1 + orders[u"wait"].toDouble()));
         FinishBattle();
