@@ -55,9 +55,10 @@ TEST(SentenceIndexTest, NamesWhereTheSameWordsStoodFirst)
     SentenceIndex index;
     EXPECT_EQ(index.Add(ReadText(u"(夏,なつ)は[海,うみ]で(泳,およ)ぐ。"_s), u"grade-2.tsv:4"_s), u""_s);
     EXPECT_EQ(index.Add(ReadText(u"(夏,なつ)は[海,うみ]で(遊,あそ)ぶ。"_s), u"grade-2.tsv:5"_s), u""_s);
-    // Another blank, other readings or a line break do not make it another sentence.
-    for (const QString& markup : {u"(夏,なつ)は(海,うみ)で[泳,およ]ぐ。"_s, u"[夏,か]は(海,かい)で(泳,えい)ぐ。"_s,
-                                  u"(夏,なつ)は<br>[海,うみ]で(泳,およ)ぐ。"_s})
+    EXPECT_EQ(index.Add(ReadText(u"[夏,か]は(海,かい)で(泳,えい)ぐ。"_s), u"grade-2.tsv:6"_s), u""_s);
+    // Another blank, a kana spelling, other punctuation or a line break do not make it another sentence.
+    for (const QString& markup : {u"(夏,なつ)は(海,うみ)で[泳,およ]ぐ。"_s, u"なつは[海,うみ]でおよぐ"_s,
+                                  u"(夏,なつ)は、<br>[海,うみ]で(泳,およ)ぐ！"_s, u"ナツハ[海,うみ]デオヨグ。"_s})
         EXPECT_EQ(index.Add(ReadText(markup), u"n3.tsv:9"_s), u"grade-2.tsv:4"_s) << markup.toStdString();
 }
 

@@ -11,11 +11,13 @@ namespace content {
 
 class SentenceIndex {
 public:
-    /// Files the sentence under its plain text, so that the same words with other readings, blanks or line breaks are
-    /// the same sentence. Returns the place where it already stood, or "" when this is its first place.
+    /// Files the sentence under the way it is read aloud, so that the same words in other spellings (kana for a kanji,
+    /// another blank, other punctuation or line breaks) are the same sentence. Returns the place where it already
+    /// stood, or "" when this is its first place.
     QString Add(const ReadText& text, const QString& place)
     {
-        const QString key = QString(text.Plain).remove(Markup::NEW_LINE_TAG.toString()).remove(u' ');
+        QString key = text.Reading(0, text.Plain.size()).remove(Markup::NEW_LINE_TAG.toString());
+        key.removeIf([](QChar letter) { return !letter.isLetterOrNumber(); });
         if (const auto earlier = places.constFind(key); earlier != places.cend())
             return *earlier;
         places.insert(key, place);
