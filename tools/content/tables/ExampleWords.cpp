@@ -13,6 +13,8 @@ namespace {
 
 constexpr qsizetype MAX_WORDS_IN_LIST = 4;
 constexpr qsizetype MAX_WORD_LENGTH = 5;
+constexpr int ELEMENTARY_GRADES = 6;
+constexpr qsizetype MAX_KANJI_IN_SCHOOL_WORD = 3;
 constexpr qsizetype WORDS_IN_PUZZLE = 4;
 constexpr int MIN_PUZZLES_IN_GROUP = 10;
 /// A puzzle around one of these would be solved by the others too.
@@ -39,6 +41,11 @@ public:
     [[nodiscard]] QList<const KnownWord*> Choose(QChar kanji, QList<const KnownWord*> words) const
     {
         words.removeIf([this](const KnownWord* word) { return !isFit(*word); });
+        // A learner of a school grade knows words of school kanji, and few as long as 中産階級; a kanji that has
+        // no other words keeps what it has.
+        if (const auto isKnown = [&](const KnownWord* word) { return isKnownInSchool(*word, kanji); };
+            std::ranges::any_of(words, isKnown))
+            words.removeIf([&](const KnownWord* word) { return !isKnown(word); });
         if (std::ranges::any_of(words, &KnownWord::IsWrittenInKanji))
             words.removeIf([](const KnownWord* word) { return !word->IsWrittenInKanji(); });
         std::ranges::stable_sort(words, {}, [&](const KnownWord* word) { return difficulty(*word, kanji); });
@@ -61,6 +68,16 @@ private:
         return {word->Uses, word->Cost.has_value(), -word->Serial};
     }
 
+    [[nodiscard]] bool isKnownInSchool(const KnownWord& word, QChar kanji) const
+    {
+        if (Grades.value(kanji) >= ELEMENTARY_GRADES)
+            return true;
+        return std::ranges::count_if(word.Spelling, TakesReading) <= MAX_KANJI_IN_SCHOOL_WORD &&
+               std::ranges::all_of(word.Spelling, [&](QChar letter) {
+                   return !TakesReading(letter) || Grades.value(letter, ELEMENTARY_GRADES) < ELEMENTARY_GRADES;
+               });
+    }
+
     [[nodiscard]] bool isFit(const KnownWord& word) const
     {
         const auto hasTag = [&](QStringView tag) { return word.MainSense.Tags.contains(tag); };
@@ -80,6 +97,8 @@ private:
         constexpr float BONUS_FOR_ANY_USE = 6;
         constexpr int MAX_COUNTED_USES = 4;
         constexpr float PENALTY_FOR_LONG_COMPOUND = 3;
+        constexpr float PENALTY_FOR_UNCOMMON_WORD = 4;
+        constexpr float COST_PER_LATER_GRADE = 2;
 
         int hardest = 0;
         int kanjiCount = 0;
@@ -87,7 +106,9 @@ private:
             hardest = std::max(hardest, Grades.value(letter));
             kanjiCount += Grades.contains(letter) ? 1 : 0;
         }
-        return static_cast<float>(hardest - Grades[kanji] - std::min(word.Uses, MAX_COUNTED_USES)) +
+        return COST_PER_LATER_GRADE * static_cast<float>(hardest - Grades[kanji]) -
+               static_cast<float>(std::min(word.Uses, MAX_COUNTED_USES)) +
+               (word.IsCommon ? 0 : PENALTY_FOR_UNCOMMON_WORD) +
                static_cast<float>(word.Cost.value_or(COST_OF_UNKNOWN_WORD)) / COST_PER_GRADE +
                static_cast<float>(kanjiCount - 1) * PENALTY_FOR_LONG_COMPOUND - (word.Uses > 0 ? BONUS_FOR_ANY_USE : 0);
     }

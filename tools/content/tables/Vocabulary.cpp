@@ -57,7 +57,7 @@ Vocabulary::Vocabulary(Step& step, const QString& letters, const KanjiDictionary
     const auto isPlain = [&](QChar letter) {
         return taught.contains(letter) || LetterUtils::IsLetterHiragana(QStringView(&letter, 1));
     };
-    const ReadingAligner aligner(kanji);
+    const ReadingAligner aligner(kanji, &KanjiFacts::Taught);
     const Uses uses = countUses(step, tagger);
 
     for (const Word& word : dictionary.Words()) {
@@ -78,24 +78,15 @@ Vocabulary::Vocabulary(Step& step, const QString& letters, const KanjiDictionary
         const bool isMeant = !homographs.isEmpty() && *std::ranges::find_if(homographs, sameSound) == &word;
         const int useCount = isMeant ? usesBySound.value(shares->at(firstKanji(word.Spelling)).Sound) : 0;
 
-        if (word.IsCommon() || useCount > 0) {
+        if (word.IsCommon() || useCount > 0)
             add(word, *shares, useCount);
-        } else {
-            for (qsizetype i = 0; i < shares->size(); ++i)
-                ++rareWords[{word.Spelling[i], shares->at(i).Reading}];
-        }
     }
 }
 
 void Vocabulary::add(const Word& word, const QList<Share>& shares, int uses)
 {
-    KnownWord known{word.Spelling.toString(),
-                    shares,
-                    word.English.toString(),
-                    word.Senses().front(),
-                    std::ssize(words),
-                    uses,
-                    std::nullopt};
+    KnownWord known{word.Spelling.toString(), shares, word.English.toString(), word.Senses().front(),
+                    std::ssize(words),        uses,   word.IsCommon(),         std::nullopt};
     if (isIrregular(known.MainSense))
         return;
     if (const QList<Morpheme> parsed = tagger.Parse(known.Spelling);

@@ -1,5 +1,6 @@
 /// The words that a learner is likely to meet, filed under each of their kanji: those that the dictionary calls common
-/// and those that our own sentences use. They decide which readings are taught and which examples are shown.
+/// and those that our own sentences use, each letter read with a form of one of its taught readings. They decide which
+/// examples are shown.
 #pragma once
 
 #include "core/kanji/MorphemeTagger.h"
@@ -15,8 +16,9 @@ struct KnownWord {
     QList<Share> Shares; ///< One for each letter.
     QString English;     ///< Every sense, as the dictionary has them.
     Sense MainSense;
-    qsizetype Serial = 0; ///< In dictionary order.
-    int Uses = 0;         ///< In our sentences.
+    qsizetype Serial = 0;  ///< In dictionary order.
+    int Uses = 0;          ///< In our sentences.
+    bool IsCommon = false; ///< Marked so in the dictionary.
     /// The analyser's measure of rarity; none when it does not know the word with this reading.
     std::optional<int> Cost;
 
@@ -31,8 +33,6 @@ public:
 
     /// In dictionary order.
     [[nodiscard]] QList<const KnownWord*> WordsWith(QChar kanji) const { return wordsByKanji.value(kanji); }
-    /// How many other two-kanji words use one of a kanji's readings, given by its index.
-    [[nodiscard]] int CountRareWords(QChar kanji, qsizetype reading) const { return rareWords.value({kanji, reading}); }
 
 private:
     void add(const Word& word, const QList<Share>& shares, int uses);
@@ -40,7 +40,6 @@ private:
     MorphemeTagger tagger;
     std::deque<KnownWord> words;
     QHash<QChar, QList<const KnownWord*>> wordsByKanji;
-    QHash<std::pair<QChar, qsizetype>, int> rareWords;
 };
 
 } // namespace content
