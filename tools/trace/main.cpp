@@ -6,6 +6,7 @@
 #include "core/kanji/KanjiKakuManager.h"
 #include "engine/Text.h"
 #include "engine/storage/Resources.h"
+#include "tools/trace/tracing/KakuShape.h"
 #include "tools/trace/tracing/LetterTracer.h"
 
 #include <QCommandLineParser>
@@ -26,6 +27,7 @@ struct Settings {
     TraceOptions Trace;
     bool IsFittedToFrame = false;
     bool IsExplained = false;
+    bool IsMeasured = false;
     std::optional<StrokeAlteration> Alteration;
 };
 
@@ -96,6 +98,30 @@ QJsonObject explain(const StrokeRefusal& refusal)
             {u"needed"_s, share(refusal.Needed)}};
 }
 
+/// How each written kaku differs from the model's, and whether it was refused.
+QJsonArray measure(std::span<const PenStroke> strokes, const LetterModel& model, const std::vector<int>& missed)
+{
+    const auto rounded = [](float value) { return std::round(static_cast<double>(value) * 1000) / 1000; };
+    const std::vector<PenStroke> modelStrokes = ModelStrokes(model);
+    const std::vector<KakuShape> shapes = KakuShapes(model);
+    QJsonArray kakus;
+    for (size_t kaku = 0; kaku < strokes.size(); ++kaku) {
+        const StrokeDeviation deviation = MeasureDeviation(strokes[kaku], modelStrokes[kaku]);
+        kakus.append(
+            QJsonObject{{u"kaku"_s, static_cast<int>(kaku) + 1},
+                        {u"kind"_s, KindName(shapes[kaku].Kind)},
+                        {u"hook"_s, shapes[kaku].HasHook},
+                        {u"tail"_s, shapes[kaku].IsTailFree ? u"free"_s : u"touching"_s},
+                        {u"length"_s, rounded(ChordLength(modelStrokes[kaku]))},
+                        {u"chord"_s, rounded(deviation.ChordRatio)},
+                        {u"angle"_s, rounded(deviation.Angle)},
+                        {u"head"_s, QJsonArray{rounded(deviation.HeadOffset.x), rounded(deviation.HeadOffset.y)}},
+                        {u"bow"_s, rounded(deviation.Bow)},
+                        {u"refused"_s, std::ranges::count(missed, kaku + 1) > 0}});
+    }
+    return kakus;
+}
+
 /// Writes every stroke of the letter wrongly in turn, after the ones before it as written.
 QJsonArray alter(LetterTracer& tracer, std::span<const PenStroke> strokes, std::span<const PenStroke> model,
                  const StrokeAlteration& alteration, Summary& summary)
@@ -159,6 +185,12 @@ std::pair<QJsonObject, std::optional<std::vector<PenStroke>>> trace(const QJsonD
     QJsonObject fields{{u"missed"_s, missed}};
     if (settings.IsExplained)
         fields[u"refused"_s] = explained;
+    if (settings.IsMeasured) {
+        std::vector<int> numbers;
+        for (const QJsonValue number : missed)
+            numbers.push_back(number.toInt());
+        fields[u"shapes"_s] = measure(fitted, *model, numbers);
+    }
     return {fields, fitted};
 }
 
@@ -188,6 +220,10 @@ int main(int argc, char** argv)
     const QCommandLineOption explainOption(
         u"explain"_s, u"For each refused stroke, the test that stopped it, its segment, the furthest gate crossed "
                       "and the goal gate, and the shares of the segment covered and needed."_s);
+    const QCommandLineOption shapesOption(
+        u"shapes"_s, u"For each kaku, its kind, whether its tail is free, and how the written stroke differs from the "
+                     "model's: its length from head to tail over the model's, its turn in degrees, the offset of its "
+                     "head in frame widths (y up), and how much more it bows to the left, as a share of its length."_s);
     const QCommandLineOption alterOption(
         u"alter"_s,
         u"Writes each letter once for every stroke, that stroke wrongly: reverse, stop:F (at the share F of its "
@@ -200,7 +236,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Judges recorded handwriting and lists the refused strokes of each letter."_s);
     parser.addHelpOption();
-    parser.addOptions({difficulty, speed, fit, explainOption, alterOption, writeFitted});
+    parser.addOptions({difficulty, speed, fit, explainOption, shapesOption, alterOption, writeFitted});
     parser.addPositionalArgument(u"FILE"_s, uR"(One {"letter": …, "strokes": [[[x, y], …], …]} a line.)"_s);
     parser.process(application);
 
@@ -208,7 +244,8 @@ int main(int argc, char** argv)
         {u"easy"_s, DIFFICULTY_EASY}, {u"medium"_s, DIFFICULTY_MEDIUM}, {u"hard"_s, DIFFICULTY_HARD}};
     Settings settings{{levels.value(parser.value(difficulty)), parser.value(speed).toFloat()},
                       parser.value(fit) == u"frame",
-                      parser.isSet(explainOption)};
+                      parser.isSet(explainOption),
+                      parser.isSet(shapesOption)};
     if (!levels.contains(parser.value(difficulty)))
         return fail(u"the difficulty must be easy, medium or hard"_s);
     if (!std::isfinite(settings.Trace.Speed) || settings.Trace.Speed < MIN_SPEED)

@@ -377,6 +377,29 @@ TEST_F(TracingTool, ItAltersEveryStrokeThatPassesAsWritten)
                 ElementsAre(u"tessaro-trace: alter with reverse, stop:F (F from 0 to 1), turn:DEG or swap"_s));
 }
 
+TEST_F(TracingTool, ItMeasuresHowEachStrokeDiffersFromTheModel)
+{
+    // The same 十, the second with its vertical half as long and leaning to the right.
+    const QString input =
+        write(u"shapes.jsonl"_s, R"({"letter":"十","strokes":[[[0.1,0.5],[0.9,0.5]],[[0.5,0.1],[0.5,0.9]]]}
+{"letter":"十","strokes":[[[0.1,0.5],[0.9,0.5]],[[0.5,0.1],[0.6,0.5]]]}
+)");
+    const QStringList lines = run({u"--shapes"_s, u"--fit"_s, u"frame"_s, input});
+    ASSERT_EQ(lines.size(), 2);
+    const auto kaku = [&](int line, int index) {
+        return QJsonDocument::fromJson(lines[line].toUtf8())[u"shapes"][index].toObject();
+    };
+    EXPECT_EQ(kaku(0, 0)[u"kind"], u"horizontal"_s);
+    EXPECT_EQ(kaku(0, 1)[u"kind"], u"vertical"_s);
+    EXPECT_EQ(kaku(0, 1)[u"tail"], u"free"_s);
+    EXPECT_EQ(kaku(0, 0)[u"refused"], false);
+    const double straight = kaku(0, 1)[u"chord"].toDouble();
+    EXPECT_NEAR(kaku(1, 1)[u"chord"].toDouble() / straight, std::hypot(0.1, 0.4) / 0.8, 0.01);
+    const double lean = qRadiansToDegrees(std::atan(0.25));
+    EXPECT_NEAR(kaku(1, 1)[u"angle"].toDouble() - kaku(0, 1)[u"angle"].toDouble(), lean, 0.1);
+    EXPECT_EQ(kaku(1, 1)[u"head"], kaku(0, 1)[u"head"]);
+}
+
 TEST_F(TracingTool, LettersFittedOnceReplayUnchangedInTheFrame)
 {
     // A small, low 十 that only the box fit makes right.

@@ -1,0 +1,189 @@
+#include "tests/handwriting/writers/SyntheticHand.h"
+
+#include "tools/trace/tracing/LetterTracer.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+/// The upper quartile of a standard normal distribution.
+constexpr float UPPER_QUARTILE_Z = 0.6745f;
+
+// Measured with `tessaro-trace --shapes` on 230 letters (1,916 kakus, 48 kanji) of one learner, fitted to today's
+// models (the box 8,720 units wide, centre lines 1.5 KanjiVG units apart): every written kaku against the model's
+// line, hook included. Kinds are split by a free or a touching tail where both have 30 strokes or more. The tails
+// between the quartiles and the extremes are left to a normal distribution: what lies out there is mostly a few
+// components that the learner writes its own way every time (the dot of 礻 steeper than the font's), which a hand
+// that strays at random would carry into every letter. The learner's horizontals slope less than the font's and its
+// dots are long; these hands do the same.
+constexpr std::array<StrokeSpread, 2 * NUM_KAKU_KINDS> SPREADS{{
+    {KakuKind::Horizontal,
+     true,
+     373,
+     {0.595f, 0.877f, 0.971f, 1.051f, 1.631f},
+     {-12.3f, -4.7f, -3.2f, -1.1f, 10.7f},
+     {-0.167f, -0.003f, 0.010f, 0.048f, 0.157f},
+     {-0.169f, -0.008f, 0.012f, 0.039f, 0.119f},
+     {-0.082f, -0.006f, 0.004f, 0.016f, 0.068f}},
+    {KakuKind::Horizontal,
+     false,
+     156,
+     {0.631f, 0.881f, 0.968f, 1.092f, 1.663f},
+     {-9.4f, -5.1f, -3.2f, -0.9f, 6.5f},
+     {-0.132f, -0.022f, 0.009f, 0.035f, 0.124f},
+     {-0.125f, -0.040f, -0.019f, 0.011f, 0.105f},
+     {-0.027f, -0.004f, 0.007f, 0.024f, 0.068f}},
+    {KakuKind::Vertical,
+     true,
+     134,
+     {0.782f, 0.985f, 1.041f, 1.103f, 1.311f},
+     {-26.2f, -1.5f, 1.0f, 2.9f, 19.2f},
+     {-0.159f, -0.024f, 0.002f, 0.029f, 0.087f},
+     {-0.060f, -0.003f, 0.000f, 0.037f, 0.143f},
+     {-0.154f, -0.031f, -0.013f, 0.004f, 0.241f}},
+    {KakuKind::Vertical,
+     false,
+     234,
+     {0.524f, 0.876f, 1.014f, 1.153f, 2.234f},
+     {-23.3f, -8.6f, -4.2f, 0.2f, 11.3f},
+     {-0.080f, -0.006f, 0.019f, 0.050f, 0.159f},
+     {-0.143f, -0.011f, 0.000f, 0.022f, 0.110f},
+     {-0.094f, -0.032f, -0.007f, 0.015f, 0.080f}},
+    {KakuKind::LeftSweep,
+     true,
+     258,
+     {0.561f, 0.891f, 0.998f, 1.107f, 1.512f},
+     {-25.0f, -4.3f, 2.1f, 7.2f, 29.3f},
+     {-0.166f, -0.018f, 0.019f, 0.047f, 0.136f},
+     {-0.156f, -0.029f, 0.000f, 0.026f, 0.197f},
+     {-0.131f, -0.046f, -0.008f, 0.017f, 0.116f}},
+    {KakuKind::LeftSweep,
+     false,
+     71,
+     {0.712f, 0.954f, 1.094f, 1.245f, 2.288f},
+     {-49.6f, -11.9f, -3.8f, 2.8f, 42.6f},
+     {-0.050f, 0.016f, 0.046f, 0.061f, 0.210f},
+     {-0.133f, -0.038f, 0.000f, 0.042f, 0.114f},
+     {-0.100f, -0.045f, -0.026f, 0.003f, 0.082f}},
+    {KakuKind::RightSweep,
+     true,
+     116,
+     {0.657f, 0.860f, 0.940f, 0.998f, 1.427f},
+     {-16.7f, -3.2f, 1.2f, 8.0f, 16.6f},
+     {-0.090f, -0.021f, 0.009f, 0.041f, 0.129f},
+     {-0.118f, -0.045f, -0.007f, 0.022f, 0.111f},
+     {-0.125f, -0.047f, -0.021f, 0.012f, 0.093f}},
+    {KakuKind::RightSweep,
+     false,
+     116, // too few with this tail: the whole kind
+     {0.657f, 0.860f, 0.940f, 0.998f, 1.427f},
+     {-16.7f, -3.2f, 1.2f, 8.0f, 16.6f},
+     {-0.090f, -0.021f, 0.009f, 0.041f, 0.129f},
+     {-0.118f, -0.045f, -0.007f, 0.022f, 0.111f},
+     {-0.125f, -0.047f, -0.021f, 0.012f, 0.093f}},
+    {KakuKind::Rise,
+     true,
+     50,
+     {0.605f, 1.001f, 1.111f, 1.234f, 1.489f},
+     {-27.1f, -12.4f, -8.2f, -3.9f, 13.1f},
+     {-0.014f, 0.003f, 0.026f, 0.038f, 0.081f},
+     {-0.177f, -0.067f, -0.030f, 0.000f, 0.088f},
+     {-0.013f, 0.039f, 0.058f, 0.091f, 0.155f}},
+    {KakuKind::Rise,
+     false,
+     60, // too few with this tail: the whole kind
+     {0.605f, 1.004f, 1.117f, 1.255f, 1.489f},
+     {-27.1f, -12.0f, -8.1f, -4.0f, 13.1f},
+     {-0.014f, 0.000f, 0.014f, 0.034f, 0.081f},
+     {-0.177f, -0.065f, -0.030f, 0.000f, 0.088f},
+     {-0.013f, 0.038f, 0.054f, 0.083f, 0.155f}},
+    {KakuKind::Dot,
+     true,
+     192,
+     {0.569f, 0.968f, 1.241f, 1.571f, 2.488f},
+     {-61.9f, -15.1f, -2.6f, 4.7f, 39.2f},
+     {-0.092f, -0.017f, 0.012f, 0.050f, 0.232f},
+     {-0.119f, -0.047f, -0.010f, 0.018f, 0.192f},
+     {-0.118f, -0.062f, -0.038f, -0.013f, 0.092f}},
+    {KakuKind::Dot,
+     false,
+     207, // too few with this tail: the whole kind
+     {0.569f, 1.012f, 1.254f, 1.562f, 2.488f},
+     {-61.9f, -15.2f, -2.6f, 4.9f, 39.2f},
+     {-0.099f, -0.019f, 0.010f, 0.048f, 0.232f},
+     {-0.119f, -0.044f, -0.008f, 0.020f, 0.192f},
+     {-0.118f, -0.063f, -0.039f, -0.012f, 0.092f}},
+    {KakuKind::Bent,
+     true,
+     176,
+     {0.716f, 0.907f, 1.013f, 1.150f, 1.560f},
+     {-23.4f, -4.3f, 5.3f, 13.0f, 31.0f},
+     {-0.175f, -0.016f, 0.009f, 0.043f, 0.127f},
+     {-0.055f, -0.001f, 0.024f, 0.048f, 0.186f},
+     {-0.462f, -0.062f, 0.002f, 0.099f, 0.407f}},
+    {KakuKind::Bent,
+     false,
+     131,
+     {0.554f, 0.966f, 1.080f, 1.178f, 1.799f},
+     {-22.1f, -10.0f, -5.6f, -1.0f, 33.5f},
+     {-0.181f, -0.011f, 0.015f, 0.045f, 0.135f},
+     {-0.165f, -0.005f, 0.023f, 0.046f, 0.108f},
+     {-0.560f, -0.092f, -0.022f, 0.039f, 0.300f}},
+}};
+
+} // namespace
+
+float Quartiles::At(float z) const
+{
+    const float spread = (z < 0 ? Median - Lower : Upper - Median) / UPPER_QUARTILE_Z;
+    return std::clamp(Median + z * spread, Least, Most);
+}
+
+/// Box and Muller's: one standard normal number from two uniform ones.
+float SyntheticHand::normal()
+{
+    const float radius = std::sqrt(-2 * std::log(1 - chance.Range(0.0f, 1.0f)));
+    return radius * std::cos(2 * std::numbers::pi_v<float> * chance.Range(0.0f, 1.0f));
+}
+
+const StrokeSpread& SpreadOf(KakuKind kind, bool isTailFree)
+{
+    return *std::ranges::find_if(
+        SPREADS, [&](const StrokeSpread& spread) { return spread.Kind == kind && spread.IsTailFree == isTailFree; });
+}
+
+std::vector<PenStroke> SyntheticHand::Write(const LetterModel& model)
+{
+    const std::vector<PenStroke> lines = ModelStrokes(model);
+    const std::vector<KakuShape> shapes = KakuShapes(model);
+    std::vector<PenStroke> letter;
+    for (size_t kaku = 0; kaku < lines.size(); ++kaku) {
+        const StrokeSpread& spread = SpreadOf(shapes[kaku].Kind, shapes[kaku].IsTailFree);
+        StrokeDeviation deviation;
+        deviation.ChordRatio = draw(spread.Chord);
+        deviation.Angle = draw(spread.Angle);
+        deviation.HeadOffset = {draw(spread.HeadX), draw(spread.HeadY)};
+        deviation.Bow = draw(spread.Bow);
+        letter.push_back(Deviate(lines[kaku], deviation));
+    }
+    return letter;
+}
+
+PenStroke SyntheticHand::Deviate(const PenStroke& model, const StrokeDeviation& deviation)
+{
+    const Vec2 head = model.front();
+    const Vec2 chord = model.back() - head;
+    const Vec2 left = chord.Perpendicular();
+    const float length = GetTotalLength(model);
+    PenStroke stroke;
+    float along = 0;
+    for (size_t i = 0; i < model.size(); ++i) {
+        along += i > 0 ? Distance(model[i - 1], model[i]) : 0;
+        const float share = length > 0 ? along / length : 0;
+        const Vec2 bowed = model[i] + left * (deviation.Bow * std::sin(std::numbers::pi_v<float> * share));
+        stroke.push_back(head + deviation.HeadOffset +
+                         RotateVector2((bowed - head) * deviation.ChordRatio, deviation.Angle));
+    }
+    return stroke;
+}

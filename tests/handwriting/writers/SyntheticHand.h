@@ -1,0 +1,50 @@
+/// A synthetic writer: a hand that writes every stroke of a model a little differently, as a learner does, with
+/// the spread measured on real handwriting. Letters come out in frame widths from the frame's centre, y up, as if
+/// written into the frame and not fitted to the model afterwards.
+#pragma once
+
+#include "engine/Random.h"
+#include "tools/trace/tracing/KakuShape.h"
+
+/// How far real strokes of one kind strayed from the model's in one respect: the least, the quartiles and the most.
+struct Quartiles {
+    float Least;
+    float Lower;
+    float Median;
+    float Upper;
+    float Most;
+
+    /// The value `z` standard deviations from the median of a normal distribution scaled on each side to the
+    /// quartiles, and kept within the least and the most.
+    float At(float z) const;
+};
+
+struct StrokeSpread {
+    KakuKind Kind;
+    bool IsTailFree;
+    int NumMeasured; ///< Strokes that the quartiles come from.
+    Quartiles Chord; ///< The line from head to tail over the model's.
+    Quartiles Angle; ///< The turn of that line, degrees counterclockwise.
+    Quartiles HeadX; ///< The head's offset, frame widths.
+    Quartiles HeadY; ///< Y up.
+    Quartiles Bow;   ///< How much further left its middle lies (`SignedBow`).
+};
+
+/// The spread of the strokes of a kind with a free or a touching tail.
+const StrokeSpread& SpreadOf(KakuKind kind, bool isTailFree);
+
+class SyntheticHand {
+public:
+    explicit SyntheticHand(std::uint32_t seed) : chance(seed) {}
+
+    /// One stroke for every kaku of `model`. The same seed writes the same letters in the same order.
+    std::vector<PenStroke> Write(const LetterModel& model);
+    /// The model's stroke with these deviations.
+    static PenStroke Deviate(const PenStroke& model, const StrokeDeviation& deviation);
+
+private:
+    float draw(const Quartiles& quartiles) { return quartiles.At(normal()); }
+    float normal();
+
+    RandomSource chance;
+};

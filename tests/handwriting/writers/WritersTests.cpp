@@ -1,0 +1,219 @@
+/// Synthetic writers write every kanji as a learner does. The judge must take nearly all of their letters, and
+/// refuse their strokes when they are written wrongly.
+
+#include "core/kanji/KanjiServices.h"
+#include "tests/handwriting/writers/SyntheticHand.h"
+#include "tests/support/EngineTest.h"
+#include "tools/trace/tracing/LetterTracer.h"
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+constexpr int JOYO_COUNT = 2136;
+constexpr int NUM_HANDS = 4;
+/// The hand whose letters are also written wrongly, stroke by stroke.
+constexpr std::uint32_t ALTERED_HAND = 1;
+// From head to tail, in frame widths.
+constexpr float SHORT_KAKU = 0.19f;
+constexpr float LONG_KAKU = 0.37f;
+/// A share of the machine: tests run beside each other.
+constexpr unsigned MAX_THREADS = 4;
+
+/// How often something held, with the first few cases in which it did not.
+struct Tally {
+    void Count(bool holds, const QString& name)
+    {
+        ++Total;
+        if (!holds && ++Exceptions <= 12)
+            Examples += name + u' ';
+    }
+    void Add(const Tally& other)
+    {
+        Total += other.Total;
+        Exceptions += other.Exceptions;
+        if (Examples.count(u' ') < 12)
+            Examples += other.Examples;
+    }
+    double Share() const { return Total == 0 ? 0 : 1 - static_cast<double>(Exceptions) / Total; }
+    double Percent() const { return 100 * Share(); }
+
+    int Total = 0;
+    int Exceptions = 0;
+    QString Examples;
+};
+
+/// A wrong stroke, the kakus that it is tried on, and the share of them that must be refused.
+struct Trial {
+    const char* Name;
+    StrokeAlteration Alteration;
+    double AtLeast;
+    float MinLength = 0;
+    float MaxLength = 1e9f;
+    Tally Refused;
+};
+
+// The shares that the judge is held to. Where today's models do not reach one yet, a little under the share that they
+// reach, so that no change makes it worse: letters without a miss 97% (today 89.5%), stopped at a third 99% (98.7%),
+// stopped at 45% 95% (94.3%). Short strokes stopped at 45% and the next stroke instead have no mark, only today's.
+constexpr double LETTERS_WITHOUT_A_MISS = 0.89;
+
+struct Results {
+    Tally Letters;
+    std::vector<Trial> Trials{
+        {"reversed", {StrokeAlteration::Kind::Reverse}, 0.999},
+        {"stopped at 15%, long", {StrokeAlteration::Kind::Stop, 0.15f}, 0.999, LONG_KAKU},
+        {"stopped at a third, 0.19 or more", {StrokeAlteration::Kind::Stop, 1.0f / 3}, 0.985, SHORT_KAKU},
+        {"stopped at 45%, long", {StrokeAlteration::Kind::Stop, 0.45f}, 0.94, LONG_KAKU},
+        {"stopped at 45%, 0.19 to 0.37", {StrokeAlteration::Kind::Stop, 0.45f}, 0.83, SHORT_KAKU, LONG_KAKU},
+        {"turned by 45 degrees, long", {StrokeAlteration::Kind::Turn, 45}, 0.85, LONG_KAKU},
+        {"the next stroke instead", {StrokeAlteration::Kind::Swap}, 0.79},
+    };
+
+    void Add(const Results& other)
+    {
+        Letters.Add(other.Letters);
+        for (size_t i = 0; i < Trials.size(); ++i)
+            Trials[i].Refused.Add(other.Trials[i].Refused);
+    }
+    const Tally& Refused(std::string_view name) const { return std::ranges::find(Trials, name, &Trial::Name)->Refused; }
+};
+
+std::uint32_t seedOf(const LetterModel& model, std::uint32_t hand)
+{
+    return model.Letter.front().unicode() * NUM_HANDS + hand;
+}
+
+/// Every hand's letter, and the altered hand's strokes written wrongly one at a time.
+void writeWithEveryHand(const LetterModel& model, Results& results)
+{
+    const std::vector<PenStroke> lines = ModelStrokes(model);
+    LetterTracer tracer(model, {});
+    for (std::uint32_t hand = 0; hand < NUM_HANDS; ++hand) {
+        const std::vector<PenStroke> letter = SyntheticHand(seedOf(model, hand)).Write(model);
+        tracer.Restart();
+        const std::vector<int> missed = tracer.WriteLetter(letter);
+        results.Letters.Count(missed.empty(), model.Letter);
+        if (hand != ALTERED_HAND)
+            continue;
+        for (size_t kaku = 0; kaku < letter.size(); ++kaku) {
+            if (std::ranges::count(missed, kaku + 1) > 0)
+                continue; // Refusing it written wrongly would prove nothing.
+            const float length = ChordLength(lines[kaku]);
+            for (Trial& trial : results.Trials) {
+                if (length < trial.MinLength || length >= trial.MaxLength)
+                    continue;
+                for (const bool isRefused : tracer.RefusesAltered(letter, kaku, trial.Alteration))
+                    trial.Refused.Count(isRefused, model.Letter + QString::number(kaku + 1));
+            }
+        }
+    }
+}
+
+class Writers : public EngineTest {
+protected:
+    std::vector<LetterModel> models(int stride = 1) const
+    {
+        QString letters;
+        for (int kakuCount = 1; kakuCount < 40; ++kakuCount)
+            letters += kanji.Kakus.GetAllLettersInKaku(kakuCount);
+        EXPECT_EQ(letters.size(), JOYO_COUNT);
+        std::vector<LetterModel> found;
+        for (int i = 0; i < letters.size(); i += stride)
+            found.push_back(LetterModel::Load(letters[i]).value());
+        return found;
+    }
+
+    KanjiServices kanji;
+};
+
+TEST_F(Writers, HandsShowTheSpreadThatTheyWereMeasuredWith)
+{
+    constexpr size_t ENOUGH_STROKES = 1000;
+    /// Of the strokes, some three standard errors of a quartile at that count.
+    constexpr double TOLERANCE = 0.04;
+    struct Sample {
+        std::vector<float> Chord, Angle, HeadX, HeadY, Bow;
+    };
+    std::map<std::pair<KakuKind, bool>, Sample> samples;
+    for (const LetterModel& model : models()) {
+        const std::vector<PenStroke> lines = ModelStrokes(model);
+        const std::vector<KakuShape> shapes = KakuShapes(model);
+        const std::vector<PenStroke> letter = SyntheticHand(seedOf(model, 0)).Write(model);
+        ASSERT_EQ(SyntheticHand(seedOf(model, 0)).Write(model), letter);
+        ASSERT_NE(SyntheticHand(seedOf(model, 1)).Write(model), letter);
+        for (size_t kaku = 0; kaku < lines.size(); ++kaku) {
+            const StrokeDeviation deviation = MeasureDeviation(letter[kaku], lines[kaku]);
+            Sample& sample = samples[{shapes[kaku].Kind, shapes[kaku].IsTailFree}];
+            sample.Chord.push_back(deviation.ChordRatio);
+            sample.Angle.push_back(deviation.Angle);
+            sample.HeadX.push_back(deviation.HeadOffset.x);
+            sample.HeadY.push_back(deviation.HeadOffset.y);
+            sample.Bow.push_back(deviation.Bow);
+        }
+    }
+    int checked = 0;
+    for (auto& [kind, sample] : samples) {
+        if (sample.Chord.size() < ENOUGH_STROKES)
+            continue;
+        ++checked;
+        const StrokeSpread& spread = SpreadOf(kind.first, kind.second);
+        const std::string name = KindName(kind.first).toStdString() + (kind.second ? ", free" : ", touching");
+        const auto expectQuartiles = [&](const std::vector<float>& values, const Quartiles& measured,
+                                         const char* what) {
+            const auto shareBelow = [&](float value) {
+                return static_cast<double>(std::ranges::count_if(values, [&](float v) { return v < value; })) /
+                       static_cast<double>(values.size());
+            };
+            EXPECT_NEAR(shareBelow(measured.Lower), 0.25, TOLERANCE) << name << ", " << what;
+            EXPECT_NEAR(shareBelow(measured.Median), 0.5, TOLERANCE) << name << ", " << what;
+            EXPECT_NEAR(shareBelow(measured.Upper), 0.75, TOLERANCE) << name << ", " << what;
+            // Bowing a curved stroke moves its middle along it too, so its bow is only near the one drawn.
+            if (std::string_view(what) != "bow") {
+                EXPECT_GE(std::ranges::min(values), measured.Least - 1e-4f) << name << ", " << what;
+                EXPECT_LE(std::ranges::max(values), measured.Most + 1e-4f) << name << ", " << what;
+            }
+        };
+        expectQuartiles(sample.Chord, spread.Chord, "length");
+        expectQuartiles(sample.Angle, spread.Angle, "angle");
+        expectQuartiles(sample.HeadX, spread.HeadX, "head x");
+        expectQuartiles(sample.HeadY, spread.HeadY, "head y");
+        expectQuartiles(sample.Bow, spread.Bow, "bow");
+    }
+    EXPECT_GE(checked, 8);
+}
+
+TEST_F(Writers, TheJudgeTakesTheirLettersAndRefusesTheirWrongStrokes)
+{
+    const std::vector<LetterModel> all = models();
+    const unsigned numThreads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, MAX_THREADS);
+    std::vector<Results> perThread(numThreads);
+    std::atomic<size_t> next = 0;
+    std::vector<std::thread> threads;
+    for (Results& results : perThread) {
+        threads.emplace_back([&] {
+            for (size_t i = next++; i < all.size(); i = next++)
+                writeWithEveryHand(all[i], results);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    Results results;
+    for (const Results& part : perThread)
+        results.Add(part);
+
+    std::printf("Synthetic writers, medium: %.1f%% of %d letters without a miss\n", results.Letters.Percent(),
+                results.Letters.Total);
+    for (const Trial& trial : results.Trials) {
+        std::printf("Refused, %s: %.1f%% of %d (%s)\n", trial.Name, trial.Refused.Percent(), trial.Refused.Total,
+                    qUtf8Printable(trial.Refused.Examples));
+    }
+    std::printf("Letters missed: %s\n", qUtf8Printable(results.Letters.Examples));
+
+    EXPECT_GE(results.Letters.Share(), LETTERS_WITHOUT_A_MISS);
+    for (const Trial& trial : results.Trials)
+        EXPECT_GE(trial.Refused.Share(), trial.AtLeast) << trial.Name;
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+/// What kind of stroke each kaku of a model is, whether its tail is free or touches another kaku, and how a written
+/// stroke differs from it in length, angle, place and bow. The tracer measures hands with these, and the synthetic
+/// writers in the tests vary the model's strokes by them. Strokes are in frame widths, y up.
+#pragma once
+
+#include "handwriting/model/LetterModel.h"
+#include "tools/trace/tracing/StrokeCurve.h"
+
+#include <QString>
+
+enum class KakuKind { Horizontal, Vertical, LeftSweep, RightSweep, Rise, Dot, Bent };
+constexpr int NUM_KAKU_KINDS = 7;
+
+/// "horizontal", "vertical", "left sweep", "right sweep", "rise", "dot" or "bent".
+QString KindName(KakuKind kind);
+
+struct KakuShape {
+    KakuKind Kind = KakuKind::Horizontal;
+    bool IsTailFree = true; ///< Its tail touches no other kaku.
+    bool HasHook = false;   ///< It ends in a hook, which the kind leaves out.
+};
+
+/// One for every kaku, in order.
+std::vector<KakuShape> KakuShapes(const LetterModel& model);
+
+/// How a written stroke differs from the model's.
+struct StrokeDeviation {
+    float ChordRatio = 1; ///< Its length from head to tail over the model's.
+    float Angle = 0;      ///< The turn of that line from the model's, in degrees counterclockwise.
+    Vec2 HeadOffset;      ///< From the model's head to its own, in frame widths.
+    float Bow = 0;        ///< How much further it bulges to the left of its line, as a share of the line's length.
+};
+
+StrokeDeviation MeasureDeviation(const PenStroke& written, const PenStroke& model);
+
+/// How far the middle of a stroke, half way along it, lies to the left of the line from its head to its tail, as a
+/// share of that line's length; 0 for a stroke whose ends meet.
+float SignedBow(const PenStroke& stroke);
