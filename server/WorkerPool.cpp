@@ -15,6 +15,15 @@ constexpr qint64 MAX_QUEUED_BYTES = 4 * net::MAX_REQUEST_BYTES;
 constexpr qint64 MAX_QUEUED_TOTAL = 64 << 20;
 /// A write this large takes the database long enough to go behind every smaller request that waits.
 constexpr qint64 LARGE_WRITE_BYTES = 64 << 10;
+/// The share of a lone writer's time that large writes may take while small requests come. A small write that
+/// arrives during a large one waits for it, so this is about the share of small writes that wait.
+constexpr int LARGE_WRITE_SHARE_PERCENT = 1;
+/// With no small request for this long, large writes take the writer as they come.
+constexpr std::chrono::seconds QUIET{1};
+/// As much as the largest request takes, so that it can run at all.
+constexpr double MAX_LARGE_WRITE_CREDIT_SECONDS = 3;
+/// A guess at the start: 8 MiB took a second on SQLite.
+constexpr double FIRST_SECONDS_PER_BYTE = 1.0 / net::MAX_REQUEST_BYTES;
 /// SQLite serves readers beside its one writer, and PostgreSQL any number.
 constexpr int READERS = 2;
 
@@ -73,8 +82,10 @@ private:
     std::unique_ptr<Storage> storage;
 };
 
-WorkerPool::WorkerPool(const Settings& settings) : rates(settings.RateLimit)
+WorkerPool::WorkerPool(const Settings& settings) : rates(settings.RateLimit), secondsPerByte(FIRST_SECONDS_PER_BYTE)
 {
+    wakeUp.setSingleShot(true);
+    wakeUp.callOnTimeout(this, &WorkerPool::dispatch);
     for (int i = 0; i < std::max(1, settings.Workers); ++i)
         idleWriters.push_back(writers.emplace_back(std::make_unique<Worker>(settings, rates)).get());
     for (int i = 0; i < READERS; ++i)
@@ -107,6 +118,8 @@ void WorkerPool::Submit(Peer& peer, Job job, Answered onAnswered)
     // overtake what its lost link left waiting.
     const QString line = job.Request.Token.isEmpty() ? QStringLiteral("link %1").arg(reinterpret_cast<quintptr>(&peer))
                                                      : QStringLiteral("login ") + job.Request.Token;
+    if (kind != Kind::LargeWrite)
+        lastSmallRequest = std::chrono::steady_clock::now();
     Line& waiting = lines[line];
     waiting.Tasks.push_back({std::move(job), &peer, kind, std::move(onAnswered)});
     if (waiting.Tasks.size() == 1 && !waiting.IsRunning)
@@ -117,7 +130,7 @@ void WorkerPool::Submit(Peer& peer, Job job, Answered onAnswered)
 void WorkerPool::dispatch()
 {
     while (!idleReaders.empty()) {
-        const std::optional<QString> line = take([](Kind kind) { return kind == Kind::Read; });
+        const std::optional<QString> line = take([](const Task& task) { return task.Of == Kind::Read; });
         if (!line)
             break;
         Worker& worker = *idleReaders.back();
@@ -127,12 +140,14 @@ void WorkerPool::dispatch()
     // One writer is kept from large writes when there are several, so that small ones never wait for them at all.
     const int maxLargeWrites = std::max<int>(1, std::ssize(writers) - 1);
     while (!idleWriters.empty()) {
-        std::optional<QString> line = take([](Kind kind) { return kind == Kind::SmallWrite; });
+        std::optional<QString> line = take([](const Task& task) { return task.Of == Kind::SmallWrite; });
         if (!line && runningLargeWrites < maxLargeWrites)
-            line = take([](Kind kind) { return kind == Kind::LargeWrite; });
+            line = take([this](const Task& task) {
+                return task.Of == Kind::LargeWrite && mayStartLargeWrite(task.Work.Request.Body.size());
+            });
         // With all readers busy a writer may read too, rather than stand idle.
         if (!line)
-            line = take([](Kind kind) { return kind == Kind::Read; });
+            line = take([](const Task& task) { return task.Of == Kind::Read; });
         if (!line)
             break;
         Worker& worker = *idleWriters.back();
@@ -141,10 +156,27 @@ void WorkerPool::dispatch()
     }
 }
 
-std::optional<QString> WorkerPool::take(const std::function<bool(Kind)>& pick)
+bool WorkerPool::mayStartLargeWrite(qint64 bytes)
 {
-    const auto next =
-        std::ranges::find_if(turns, [&](const QString& line) { return pick(lines[line].Tasks.front().Of); });
+    using namespace std::chrono;
+    const auto now = steady_clock::now();
+    const double share = LARGE_WRITE_SHARE_PERCENT / 100.0;
+    largeWriteCredit =
+        std::min(MAX_LARGE_WRITE_CREDIT_SECONDS,
+                 largeWriteCredit + share * duration<double>(now - std::exchange(credited, now)).count());
+    const double needed = static_cast<double>(bytes) * secondsPerByte - largeWriteCredit;
+    if (writers.size() > 1 || now - lastSmallRequest >= QUIET || needed <= 0)
+        return true;
+    const auto untilQuiet = duration_cast<milliseconds>(lastSmallRequest + QUIET - now);
+    const auto untilCredit = duration_cast<milliseconds>(duration<double>(needed / share));
+    if (!wakeUp.isActive())
+        wakeUp.start(std::max(milliseconds(1), std::min(untilQuiet, untilCredit)));
+    return false;
+}
+
+std::optional<QString> WorkerPool::take(const std::function<bool(const Task&)>& pick)
+{
+    const auto next = std::ranges::find_if(turns, [&](const QString& line) { return pick(lines[line].Tasks.front()); });
     if (next == turns.end())
         return std::nullopt;
     QString line = *next;
@@ -156,6 +188,7 @@ void WorkerPool::run(Worker& worker, const QString& line)
 {
     Line& waiting = lines[line];
     waiting.IsRunning = true;
+    waiting.Started = std::chrono::steady_clock::now();
     const Task& task = waiting.Tasks.front();
     if (task.Of == Kind::LargeWrite)
         ++runningLargeWrites;
@@ -170,6 +203,7 @@ void WorkerPool::finish(Worker& worker, const QString& line, const QByteArray& a
                         const net::Result<QCborMap>& result)
 {
     const auto found = lines.find(line);
+    const auto took = std::chrono::steady_clock::now() - found->second.Started;
     Task task = std::move(found->second.Tasks.front());
     found->second.Tasks.pop_front();
     found->second.IsRunning = false;
@@ -178,8 +212,13 @@ void WorkerPool::finish(Worker& worker, const QString& line, const QByteArray& a
     else
         turns.push_back(line);
 
-    if (task.Of == Kind::LargeWrite)
+    if (task.Of == Kind::LargeWrite) {
         --runningLargeWrites;
+        const double seconds = std::chrono::duration<double>(took).count();
+        largeWriteCredit = std::max(-MAX_LARGE_WRITE_CREDIT_SECONDS, largeWriteCredit - seconds);
+        const double latest = seconds / static_cast<double>(std::max<qint64>(1, task.Work.Request.Body.size()));
+        secondsPerByte = (3 * secondsPerByte + latest) / 4;
+    }
     const bool isReader = std::ranges::any_of(readers, [&](const auto& reader) { return reader.get() == &worker; });
     (isReader ? idleReaders : idleWriters).push_back(&worker);
 

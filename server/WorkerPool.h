@@ -1,13 +1,16 @@
 /// Runs requests against the database away from the relay's thread. Each login's requests run one at a time, in the
 /// order sent, and logins take turns: a small request goes before any large write that waits, and a read needs no
-/// writer, so neither a big upload nor a busy writer keeps anybody else waiting for more than the request under way.
+/// writer. A large write holds SQLite's one writer for as long as it takes, so while small requests keep coming it
+/// gets a small share of the writer's time; with several writers, as on PostgreSQL, one of them never takes one.
 #pragma once
 
 #include "server/storage/Storage.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -44,11 +47,14 @@ private:
     struct Line {
         std::deque<Task> Tasks;
         bool IsRunning = false;
+        std::chrono::steady_clock::time_point Started = {};
     };
 
     void dispatch();
+    /// Whether a large write of that many bytes may start now; if not, it wakes the pool when one may.
+    bool mayStartLargeWrite(qint64 bytes);
     /// The next line, in turn, whose first request is of a kind that `pick` takes.
-    std::optional<QString> take(const std::function<bool(Kind)>& pick);
+    std::optional<QString> take(const std::function<bool(const Task&)>& pick);
     void run(Worker& worker, const QString& line);
     void finish(Worker& worker, const QString& line, const QByteArray& answer, const net::Result<QCborMap>& result);
 
@@ -58,6 +64,13 @@ private:
     std::vector<Worker*> idleWriters;
     std::vector<Worker*> idleReaders;
     int runningLargeWrites = 0;
+    std::chrono::steady_clock::time_point lastSmallRequest;
+    /// The writer's time that large writes may yet take, in seconds, as it was at `credited`.
+    double largeWriteCredit = 0;
+    std::chrono::steady_clock::time_point credited = std::chrono::steady_clock::now();
+    /// What a large write has taken for each byte, lately.
+    double secondsPerByte;
+    QTimer wakeUp;
     qint64 queuedBytes = 0;
     std::unordered_map<QString, Line> lines;
     /// Lines with a request waiting and none under way, in the order in which they are to be served.

@@ -26,6 +26,8 @@ public:
             [this, name = keyword + Matchmaker::GetCourseKey(course)] { JoinOrCreateRoom(name, {}); },
             Qt::SingleShotConnection);
         SetNickName(nickName);
+        if (!RunUntil([] { return CloudManager::Instance().Client().Accounts.Current().has_value(); }))
+            throw std::runtime_error("The game never signed in, so the peer has no login to play under");
         Connect({});
         if (!RunUntil([this] { return CurrentRoom().has_value(); }))
             throw std::runtime_error("The peer could not enter the room");
