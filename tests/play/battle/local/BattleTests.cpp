@@ -1,5 +1,6 @@
 // One game on its built-in server, against the computer or a scripted peer.
 
+#include "core/cloud/CloudAuthManager.h"
 #include "core/settings/SettingManager.h"
 #include "menus/home/BattleStarter.h"
 #include "net/protocol/LocalLink.h"
@@ -272,6 +273,8 @@ TEST_F(BattleTest, AfterTheServerDiedEveryTryAgainSaysWhy)
     ServerProcess server;
     Options.Server = server.Endpoint();
     bootShort();
+    // The peer plays under the game's login.
+    ASSERT_TRUE(WaitUntil([] { return CloudAuthManager::Instance().IsSignedIn(); }));
     {
         const auto peer = visitPeer({u"[山,やま]"_s, u"[川,かわ]"_s});
         server.Kill();
