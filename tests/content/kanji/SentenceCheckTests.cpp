@@ -76,13 +76,14 @@ TEST(SentenceCheckTest, BlanksAskOnlyTaughtReadings)
         bool IsTaughtInElementarySchool;
     };
     for (const auto& [markup, isTaught, isElementary] :
-         {Case{u"[学,がっ](校,こう)"_s, true, true},     // a doubled sound
-          Case{u"(本,ほん)[棚,だな]"_s, true, false},    // a voiced sound, of no school kanji
-          Case{u"[委,ゆだ]ねる"_s, true, false},         // taught at high school
-          Case{u"(都,つ)[合,ごう]がいい"_s, true, true}, // only the blank counts
-          Case{u"[反,かえ]す"_s, false, false},          // in the dictionary, not in the table
-          Case{u"お[母,かあ]さん"_s, true, true},        // a reviewed word of the appendix
-          Case{u"[今,きょ](日,う)"_s, false, false}}) {  // the appendix word is not listed
+         {Case{u"[学,がっ](校,こう)"_s, true, true},               // a doubled sound
+          Case{u"(本,ほん)[棚,だな]"_s, true, false},              // a voiced sound, of no school kanji
+          Case{u"[委,ゆだ]ねる"_s, true, false},                   // taught at high school
+          Case{u"(都,つ)[合,ごう]がいい"_s, true, true},           // only the blank counts
+          Case{u"[反,かえ]す"_s, false, false},                    // in the dictionary, not in the table
+          Case{u"お[母,かあ]さん"_s, true, true},                  // a reviewed word of the appendix
+          Case{u"(竜,りゅう)[宮,ぐう](城,じょう)"_s, true, false}, // listed, and still of a later stage
+          Case{u"[今,きょ](日,う)"_s, false, false}}) {            // the appendix word is not listed
         const ReadText text(markup);
         EXPECT_EQ(readings.CheckBlanks(text, false).isEmpty(), isTaught) << markup.toStdString();
         EXPECT_EQ(readings.CheckBlanks(text, true).isEmpty(), isElementary) << markup.toStdString();

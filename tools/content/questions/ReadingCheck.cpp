@@ -86,14 +86,16 @@ QStringList ReadingCheck::CheckBlanks(const ReadText& text, bool isSchoolGrade) 
     QStringList faults;
     for (const qsizetype blank : text.Blanks) {
         const QString letter = text.Spelling(blank, blank + 1);
-        if (isInException(text, blank))
-            continue;
-        if (!taught.Align(letter, text.Sounds[blank])) {
-            faults << u"the blank %1 reads %2, a form of no reading in data/kanji/readings.tsv"_s.arg(
-                letter, text.Sounds[blank]);
-        } else if (isSchoolGrade && !elementary.Align(letter, text.Sounds[blank])) {
+        const QString& sound = text.Sounds[blank];
+        // A listed word vouches for a reading that the table does not give, such as お母さん's; it cannot make a
+        // reading of a later school stage an elementary one.
+        if (!taught.Align(letter, sound)) {
+            if (!isInException(text, blank))
+                faults << u"the blank %1 reads %2, a form of no reading in data/kanji/readings.tsv"_s.arg(letter,
+                                                                                                          sound);
+        } else if (isSchoolGrade && !elementary.Align(letter, sound)) {
             faults << u"the blank %1 reads %2, which elementary school does not teach: see "
-                      u"data/kanji/school_readings.tsv"_s.arg(letter, text.Sounds[blank]);
+                      u"data/kanji/school_readings.tsv"_s.arg(letter, sound);
         }
     }
     return faults;
