@@ -131,5 +131,8 @@ Configuration Configuration::Load(const QString& overrideFile)
     read(configuration, Resources::FilePath(u"tessaro.ini"_s));
     if (!overrideFile.isEmpty())
         read(configuration, overrideFile);
+    // On a desktop the game is installed and rated in the software centre, which knows it by its AppStream id.
+    if (configuration.APP_STORE_LINK.isEmpty())
+        configuration.APP_STORE_LINK = QStringLiteral("appstream://" TESSARO_APP_ID);
     return configuration;
 }

@@ -13,6 +13,7 @@
 #include "ui/review/ReviewRequestManager.h"
 
 #include <QDir>
+#include <QGuiApplication>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -68,7 +69,9 @@ protected:
     int Finishes = 0;
 };
 
-class Rating : public ReviewPrompt, public testing::WithParamInterface<std::tuple<int, QString, bool>> {};
+/// Stars given, the store named in the settings (none: as shipped), and whether the store is visited.
+class Rating : public ReviewPrompt,
+               public testing::WithParamInterface<std::tuple<int, std::optional<QString>, bool>> {};
 
 } // namespace
 
@@ -175,11 +178,12 @@ TEST_F(Reminders, WithNoQuestionNothingIsScheduledAndBadDataOnlyLeadsHome)
     EXPECT_FALSE(Reminder.SecondsAhead);
 }
 
-TEST_F(LinksAndPages, ByDefaultEveryLinkIsAShippedPageAndTheRestAreHidden)
+TEST_F(LinksAndPages, ByDefaultEveryLinkIsAShippedPageOrTheSoftwareCentreAndTheRestAreHidden)
 {
     Boot();
     openSettings();
-    EXPECT_FALSE(IsVisible(u"RATE_THIS_APP"_s) || IsVisible(u"OTHER_APPS"_s));
+    EXPECT_FALSE(IsVisible(u"OTHER_APPS"_s));
+    Tap(u"RATE_THIS_APP"_s);
     for (const QString& key : {u"ASK_QUESTION"_s, u"PRIVACY_POLICY"_s, u"TERMS_OF_SERVICE"_s}) {
         Tap(key);
         EXPECT_TRUE(TextOf(u"pageDialog"_s).contains(UiText(key)));
@@ -189,7 +193,7 @@ TEST_F(LinksAndPages, ByDefaultEveryLinkIsAShippedPageAndTheRestAreHidden)
     Tap(u"MANUAL_KANJI_SELECTION"_s);
     EXPECT_TRUE(Sees(u"Pick from a list"_s));
     EXPECT_FALSE(IsVisible(u"OFFICIAL_ACCOUNT"_s));
-    EXPECT_THAT(OpenedAddresses, IsEmpty());
+    EXPECT_THAT(OpenedAddresses, ElementsAre(u"appstream://"_s + QGuiApplication::desktopFileName()));
 }
 
 TEST_F(LinksAndPages, ConfiguredAddressesGoToTheBrowser)
@@ -263,10 +267,13 @@ TEST_F(ReviewPrompt, ComesAtEveryThirdGoodCourseUntilItIsAnswered)
     EXPECT_FALSE(EndCourse() || EndCourse() || EndCourse());
 }
 
-TEST_P(Rating, FourStarsLeadToTheStoreIfThereIsOne)
+TEST_P(Rating, FourStarsLeadToTheStore)
 {
     const auto& [stars, store, visitsStore] = GetParam();
-    Options.Config.APP_STORE_LINK = store;
+    if (store)
+        Options.Config.APP_STORE_LINK = *store;
+    // As shipped, the game's page in the software centre, under the id that its desktop file has.
+    const QString visited = store.value_or(u"appstream://"_s + QGuiApplication::desktopFileName());
     Boot();
     ASSERT_TRUE(!EndCourse() && !EndCourse() && EndCourse());
     Tap(u"confirmYes"_s);
@@ -278,13 +285,15 @@ TEST_P(Rating, FourStarsLeadToTheStoreIfThereIsOne)
         Tap(u"confirmYes"_s);
     RunFor(3);
     EXPECT_EQ(Finishes, 1);
-    EXPECT_EQ(OpenedAddresses.contains(STORE), visitsStore);
+    EXPECT_EQ(OpenedAddresses.contains(visited), visitsStore) << OpenedAddresses.join(u' ').toStdString();
     EXPECT_TRUE(settings().GetNoMoreReviewSuggestFlag());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Rating,
-                         testing::Values(std::tuple{3, STORE, false}, std::tuple{4, STORE, true},
-                                         std::tuple{5, QString(), false}));
+                         testing::Values(std::tuple{3, std::optional(STORE), false},
+                                         std::tuple{4, std::optional(STORE), true},
+                                         std::tuple{5, std::optional<QString>(), true},
+                                         std::tuple{3, std::optional<QString>(), false}));
 
 TEST_F(DeveloperTools, WorkOnlyOutsideReleaseMode)
 {
