@@ -32,7 +32,9 @@ bool RecordVisit()
 
     SettingManager& settings = SettingManager::Instance();
     const bool hasPlayedBefore = settings.GetLastPlayedYear() != 0;
-    settings.SetContinuousPlayDays(days == 1 ? settings.GetContinuousPlayDays() + 1 : 1);
+    // The very first visit only opens the diary: a run of days starts with a visit on a later day.
+    if (hasPlayedBefore)
+        settings.SetContinuousPlayDays(days == 1 ? settings.GetContinuousPlayDays() + 1 : 1);
     const QDate today = Calendar::Instance().Today();
     settings.SetLastPlayedYear(today.year());
     settings.SetLastPlayedMonth(today.month());

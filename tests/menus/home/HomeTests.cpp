@@ -103,7 +103,7 @@ TEST_F(Home, ANewDayIsPaidOnceWithoutARestart)
     passDays(1);
     leaveAndReturn();
     leaveAndReturn();
-    EXPECT_EQ(TextOf(u"coins"_s), u"100"_s);
+    EXPECT_EQ(TextOf(u"coins"_s), u"50"_s);
     Tap(u"dailyBonus"_s);
     RunFor(0.7f);
     EXPECT_FALSE(IsVisible(u"dailyBonus"_s));
@@ -117,7 +117,38 @@ TEST_F(Home, ANewDayIsPaidOnceWithoutARestart)
     EXPECT_TRUE(IsVisible(u"dailyBonus"_s));
     RunFor(4);
     EXPECT_FALSE(IsVisible(u"dailyBonus"_s));
-    EXPECT_EQ(settings().GetNumCoins(), 100 + 150);
+    EXPECT_EQ(settings().GetNumCoins(), 50 + 100);
+}
+
+TEST_F(Home, AfterAFreshFirstRunTheRunOfDaysStartsOnTheNextDay)
+{
+    IsFirstRun = true;
+    Boot();
+    GoThroughFirstRun();
+    EXPECT_EQ(settings().GetContinuousPlayDays(), 0);
+    const struct {
+        int DaysAway, Coins, Run, Best;
+        QString Message;
+    } visits[] = {
+        {0, 0, 0, 0, {}},
+        {1, 50, 1, 1, u"Welcome back!"_s},
+        {1, 100, 2, 2, u"2 days in a row!"_s},
+        {3, 50, 1, 2, u"Welcome back!"_s},
+    };
+    for (const auto& [daysAway, coins, run, best, message] : visits) {
+        SCOPED_TRACE(daysAway);
+        const int before = settings().GetNumCoins();
+        passDays(daysAway);
+        Restart();
+        RunFor(1);
+        EXPECT_EQ(settings().GetNumCoins() - before, coins);
+        EXPECT_EQ(settings().GetContinuousPlayDays(), run);
+        EXPECT_EQ(settings().GetMaxContinuousPlayDays(), best);
+        if (coins > 0) {
+            EXPECT_TRUE(Sees(message));
+            Tap(u"dailyBonus"_s);
+        }
+    }
 }
 
 TEST_F(Home, TheBackKeyClosesOneDialogAtATimeAndThenAsksBeforeLeaving)
