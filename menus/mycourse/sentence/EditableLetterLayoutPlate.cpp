@@ -74,6 +74,14 @@ QString EditableLetterLayoutPlate::ExtractQuestionString() const
     return write(asGroup, ParamTable::NEW_LINE_TAG);
 }
 
+QString EditableLetterLayoutPlate::ExtractSentenceAndReadings() const
+{
+    const auto asGroup = [](const LayoutLetterWithYomigana& letter) {
+        return Markup::Write(Markup::Kind::Shown, letter.Kanji, letter.YomiganaDisplay);
+    };
+    return write(asGroup, ParamTable::NEW_LINE_TAG);
+}
+
 QString EditableLetterLayoutPlate::PlainText() const
 {
     return write(&LayoutLetterWithYomigana::Kanji, u"\n"_s);

@@ -24,6 +24,8 @@ public:
     void ShowSentence(const QString& markup);
     /// The markup of what the plate shows now.
     QString ExtractQuestionString() const;
+    /// The same with no letter marked as a blank: the sentence and its readings alone.
+    QString ExtractSentenceAndReadings() const;
     /// Without markup, and with real line breaks.
     QString PlainText() const;
     bool IsAnyLetterSetAsQuestionBlank() const;

@@ -21,7 +21,7 @@ void MyCourseQuestionEntryEditDialog::Setup(int questionId, const QString& marku
     id = questionId;
     isNewlyCreating = markup.isEmpty();
     plate->ShowSentence(markup);
-    initialMarkup = plate->ExtractQuestionString();
+    initialSentence = plate->ExtractSentenceAndReadings();
     emit changed();
 }
 
@@ -88,5 +88,5 @@ void MyCourseQuestionEntryEditDialog::SubmitMyQuestionEntry()
 void MyCourseQuestionEntryEditDialog::OnBackStep(bool isForced)
 {
     Stage::Instance().CommitTyping();
-    MyCourseActions::Discard(!isForced && plate->ExtractQuestionString() != initialMarkup, [this] { Close(); });
+    MyCourseActions::Discard(!isForced && plate->ExtractSentenceAndReadings() != initialSentence, [this] { Close(); });
 }

@@ -42,7 +42,8 @@ private:
     MyCourseQuestionEntryOverviewDialog& overViewDialog;
     EditableLetterLayoutPlate* plate = new EditableLetterLayoutPlate(this);
     MyCourseQuestionEntryYomiEditDialog* yomiEditDialog = new MyCourseQuestionEntryYomiEditDialog(this);
-    QString initialMarkup;
+    /// Blanks are set again in a tap, so only a change to the sentence or its readings is asked about on leaving.
+    QString initialSentence;
     int id = 0;
     bool isNewlyCreating = false;
     bool isAutoYomiInputMode = true;

@@ -58,6 +58,31 @@ TEST_F(MyCourseTest, NoMoveRetypingOrCancelLosesBlanksAndReadings)
     EXPECT_EQ(SentencesOf(Stored()[0]), edited);
 }
 
+TEST_F(MyCourseTest, CancelAsksOnlyAfterAReadingChangedNotAfterABlankWasToggled)
+{
+    Boot();
+    AddSentenceCourse({}, {u"(日,にち)(曜,よう)[日,び]"_s, FIVE_SENTENCES[0]});
+    OpenMyCourse(1);
+    TapAll(u"MY_COURSE_EDIT question1"_s);
+    for (int toggles = 0; toggles < 3; ++toggles) {
+        TapCells({1});
+        Tap(u"toggleBlank"_s);
+    }
+    Tap(u"questionCancel"_s);
+    RunFor(1);
+    EXPECT_FALSE(IsVisible(u"confirmMessage"_s));
+    EXPECT_FALSE(IsVisible(u"sentenceEditor"_s));
+
+    Tap(u"question1"_s);
+    TapCells({1});
+    Tap(u"MY_COURSE_EDIT_YOMI"_s);
+    Fill(u"yomi"_s, u"ひ"_s);
+    TapAll(u"yomiOk questionCancel"_s);
+    Answer(u"DISCARD_CONFIRMATION"_s);
+    TapAll(u"courseCancel"_s);
+    EXPECT_EQ(SentencesOf(Stored()[0]).value(0), u"(日,にち)(曜,よう)[日,び]"_s);
+}
+
 TEST_F(MyCourseTest, ALongSentenceIsCutAndOwnReadingsStartEmpty)
 {
     Boot();
