@@ -37,6 +37,12 @@ public:
         qint64 Bytes = 0;
     } InFlight;
 
+    /// The sign-up attempts that this link has made, and the last of them, which it may repeat for free.
+    struct SignUps {
+        int Count = 0;
+        QString Last;
+    } MadeUsers;
+
 signals:
     void received(const net::Message& message);
     void gone();

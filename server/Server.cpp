@@ -16,8 +16,9 @@ using net::Operation;
 namespace key = net::key;
 
 Server::Server(const Settings& settings)
-    : rateLimit(settings.RateLimit), rooms(std::make_unique<RoomService>()),
-      verifier(std::make_unique<IdentityVerifier>(settings.Providers)), workers(std::make_unique<WorkerPool>(settings))
+    : rateLimit(settings.RateLimit), signUpsPerMinute(settings.SignUpsPerMinute),
+      rooms(std::make_unique<RoomService>()), verifier(std::make_unique<IdentityVerifier>(settings.Providers)),
+      workers(std::make_unique<WorkerPool>(settings))
 {
     constexpr std::chrono::milliseconds SWEEP_INTERVAL{250};
     sweeper.callOnTimeout(this, &Server::sweep);
@@ -50,6 +51,8 @@ void Server::route(Peer& peer, const Message& message)
         admitToRooms(peer, message);
     else if (net::IsRoomRequest(message.Kind))
         rooms->Handle(peer, message);
+    else if (message.Kind == Operation::SignInAnonymously)
+        signUp(peer, message);
     else if (message.Kind == Operation::IdentityProviderGet)
         describeProvider(peer, message);
     else if (message.Kind == Operation::LinkIdentity || message.Kind == Operation::SignInWithIdentity)
@@ -94,6 +97,33 @@ void Server::admitToRooms(Peer& peer, const Message& request)
     });
 }
 
+void Server::signUp(Peer& peer, const Message& request)
+{
+    // The game makes one user a device, and asks again every few seconds until it hears back.
+    constexpr int MAX_PER_LINK = 4;
+    const QString attempt = request.ParseBody().value_or(QCborMap()).value(key::ATTEMPT).toString();
+    if (attempt != peer.MadeUsers.Last) {
+        if (minuteEnds.hasExpired()) {
+            minuteEnds.setRemainingTime(std::chrono::minutes(1));
+            signUpsThisMinute = 0;
+        }
+        const char* refusal = peer.MadeUsers.Count >= MAX_PER_LINK ? "This connection has made enough new players"
+                              : signUpsPerMinute > 0 && signUpsThisMinute >= signUpsPerMinute
+                                  ? "Too many new players at once: try again in a minute"
+                                  : nullptr;
+        if (refusal) {
+            journal::Note("Refused a sign-up", QString::fromLatin1(refusal));
+            peer.Send(
+                Message::Answer(request.Id, net::Error{net::ErrorCode::RateLimited, QString::fromLatin1(refusal)}));
+            return;
+        }
+        ++signUpsThisMinute;
+        ++peer.MadeUsers.Count;
+        peer.MadeUsers.Last = attempt;
+    }
+    workers->Submit(peer, {request});
+}
+
 void Server::describeProvider(Peer& peer, const Message& request)
 {
     const QString name = request.ParseBody().value_or(QCborMap()).value(key::PROVIDER).toString();
@@ -112,11 +142,21 @@ void Server::verifyThenSubmit(Peer& peer, const Message& request)
     const QCborMap body = request.ParseBody().value_or(QCborMap());
     verifier->Verify(body[key::PROVIDER].toString(), body[key::ID_TOKEN].toString(),
                      net::SignInNonce(request.Token, body[key::SALT].toString()),
-                     [this, asker = QPointer(&peer), request](const net::Result<Identity>& identity) {
-                         if (asker && identity)
-                             workers->Submit(*asker, {request, *identity});
-                         else if (asker)
+                     [this, asker = QPointer(&peer), request, body](const net::Result<Identity>& identity) {
+                         if (!asker)
+                             return;
+                         if (!identity) {
                              asker->Send(Message::Answer(request.Id, identity.Failure()));
+                             return;
+                         }
+                         const auto onAnswered = [this, asker, request, body,
+                                                  expires = identity->Expires](const net::Result<QCborMap>& answer) {
+                             if (answer)
+                                 verifier->Spend(body[key::ID_TOKEN].toString(), expires);
+                             if (asker)
+                                 asker->Send(Message::Answer(request.Id, answer));
+                         };
+                         workers->Submit(*asker, {request, *identity}, onAnswered);
                      });
 }
 

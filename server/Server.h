@@ -6,6 +6,7 @@
 #include "server/Settings.h"
 #include "server/Unsent.h"
 
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <memory>
@@ -39,10 +40,14 @@ private:
     /// of log lines.
     void sweep();
     void admitToRooms(Peer& peer, const net::Message& request);
+    void signUp(Peer& peer, const net::Message& request);
     void describeProvider(Peer& peer, const net::Message& request);
     void verifyThenSubmit(Peer& peer, const net::Message& request);
 
     int rateLimit;
+    int signUpsPerMinute;
+    int signUpsThisMinute = 0;
+    QDeadlineTimer minuteEnds;
     UnsentTotal unsent;
     std::unordered_set<Peer*> peers;
     QTimer sweeper;

@@ -25,6 +25,8 @@ struct Settings {
     QHash<QString, IdentityProvider> Providers = {};
     /// Sustained messages a second, for each link and for each user. 0 sets no limit.
     int RateLimit = 0;
+    /// New anonymous users a minute, over all links; 0 sets no limit. Each link may make only a few in its life.
+    int SignUpsPerMinute = 0;
     qint64 MaxStoredBytesPerUser = 16 << 20;
     /// A user with an identity can be deleted only this long after proving it.
     std::chrono::seconds FreshLogin = std::chrono::hours(24);

@@ -19,7 +19,7 @@ struct Option {
     const char* Help;
 };
 
-constexpr std::array<Option, 11> OPTIONS{{
+constexpr std::array<Option, 12> OPTIONS{{
     {"listen", "address", "127.0.0.1", "The address to listen on."},
     {"port", "number", "7457", "The port; 0 takes any free one."},
     {"database", "location", "",
@@ -31,6 +31,7 @@ constexpr std::array<Option, 11> OPTIONS{{
     {"client-id", "id", "", "The game's client id there. A client secret goes in $TESSARO_CLIENT_SECRET."},
     {"workers", "number", "", "Database connections. Default: 1 for SQLite, 4 for PostgreSQL."},
     {"rate-limit", "number", "500", "Messages a second for each connection and each user; 0 for no limit."},
+    {"sign-ups", "number", "120", "New anonymous users a minute, over all connections; 0 for no limit."},
     {"fresh-login", "seconds", "86400", "How recent a sign-in must be to delete its account."},
 }};
 
@@ -74,6 +75,7 @@ Settings CommandLine::ServerSettings() const
         settings.Workers = POSTGRES_WORKERS;
     settings.Providers = {{QStringLiteral("google"), provider("issuer", "client-id", "TESSARO_CLIENT_SECRET")}};
     settings.RateLimit = number("rate-limit", 0, UNBOUNDED);
+    settings.SignUpsPerMinute = number("sign-ups", 0, UNBOUNDED);
     settings.FreshLogin = std::chrono::seconds(number("fresh-login", 0, UNBOUNDED));
     return settings;
 }

@@ -117,14 +117,21 @@ net::Result<Identity> CheckIdToken(const QString& idToken, const KeySet& keys, c
         return refused("it is from another issuer");
     if (!isFor(claims, provider.ClientId))
         return refused("it is for another audience");
-    if (claims[u"exp"].toInteger() < QDateTime::currentSecsSinceEpoch() - CLOCK_TOLERANCE_SECONDS)
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (claims[u"exp"].toInteger() < now - CLOCK_TOLERANCE_SECONDS)
         return refused("it has expired");
+    // Absent claims read as 0, which is in the past: only "exp" is required.
+    if (claims[u"iat"].toInteger() > now + CLOCK_TOLERANCE_SECONDS)
+        return refused("it claims to be issued in the future");
+    if (claims[u"nbf"].toInteger() > now + CLOCK_TOLERANCE_SECONDS)
+        return refused("it is not valid yet");
     if (claims[u"nonce"] != nonce)
         return refused("it was issued for another sign-in");
     if (subject.isEmpty())
         return refused("it names nobody");
     return Identity{provider.Issuer + u' ' + subject, claims[u"name"].toString().left(MAX_PROFILE_TEXT_LENGTH),
-                    claims[u"email"].toString().left(MAX_PROFILE_TEXT_LENGTH)};
+                    claims[u"email"].toString().left(MAX_PROFILE_TEXT_LENGTH),
+                    claims[u"exp"].toInteger() + CLOCK_TOLERANCE_SECONDS};
 }
 
 } // namespace server

@@ -14,6 +14,8 @@ struct Identity {
     QString Key;
     QString Name;
     QString Email;
+    /// When the token that vouched for them stops being accepted, in seconds since the epoch.
+    qint64 Expires = 0;
 };
 
 /// Public keys in PEM form, by key id.
@@ -23,7 +25,8 @@ using KeySet = QHash<QString, QByteArray>;
 KeySet ReadKeySet(const QJsonObject& document);
 /// Which key the token claims to be signed with.
 QString KeyIdOf(const QString& idToken);
-/// Accepts only RS256, from this issuer, for this client, unexpired and with this nonce.
+/// Accepts only RS256, from this issuer, for this client, issued and valid by now (within a minute of clock skew),
+/// unexpired, and with this nonce.
 net::Result<Identity> CheckIdToken(const QString& idToken, const KeySet& keys, const IdentityProvider& provider,
                                    const QString& nonce);
 

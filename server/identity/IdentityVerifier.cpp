@@ -1,6 +1,9 @@
 #include "server/identity/IdentityVerifier.h"
 
 #include "net/protocol/Addresses.h"
+#include "net/protocol/Secrets.h"
+
+#include <QDateTime>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,11 +51,17 @@ void IdentityVerifier::Verify(const QString& provider, const QString& idToken, c
         onDone(net::Error{net::ErrorCode::Unavailable, QStringLiteral("Too many sign-ins wait for the issuer")});
         return;
     }
-    const auto check = [&issuer, idToken, nonce, onDone = std::move(onDone)] {
-        if (issuer.Keys.isEmpty())
+    const auto check = [this, &issuer, idToken, nonce, onDone = std::move(onDone)] {
+        if (issuer.Keys.isEmpty()) {
             onDone(net::Error{net::ErrorCode::Unavailable, QStringLiteral("The issuer's keys cannot be fetched")});
+            return;
+        }
+        const net::Result<Identity> identity = CheckIdToken(idToken, issuer.Keys, issuer.Settings, nonce);
+        if (identity && isSpent(idToken))
+            onDone(net::Error{net::ErrorCode::InvalidIdentity,
+                              QStringLiteral("The ID token was refused: it has been used before")});
         else
-            onDone(CheckIdToken(idToken, issuer.Keys, issuer.Settings, nonce));
+            onDone(identity);
     };
     if (!waits) {
         check();
@@ -61,6 +70,24 @@ void IdentityVerifier::Verify(const QString& provider, const QString& idToken, c
     issuer.Waiting.emplace_back(check);
     if (!isFetching)
         fetchKeys(issuer);
+}
+
+bool IdentityVerifier::isSpent(const QString& idToken)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    while (!acceptedByExpiry.empty() && acceptedByExpiry.begin()->first < now) {
+        accepted.remove(acceptedByExpiry.begin()->second);
+        acceptedByExpiry.erase(acceptedByExpiry.begin());
+    }
+    return accepted.contains(net::Digest(idToken));
+}
+
+void IdentityVerifier::Spend(const QString& idToken, qint64 expires)
+{
+    if (const QString digest = net::Digest(idToken); !accepted.contains(digest)) {
+        accepted.insert(digest);
+        acceptedByExpiry.emplace(expires, digest);
+    }
 }
 
 void IdentityVerifier::fetchKeys(Issuer& issuer)

@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QObject>
+#include <QSet>
 
 #include <map>
 #include <vector>
@@ -20,8 +21,11 @@ public:
 
     /// Fails with `NotConfigured` when the provider has no client id.
     net::Result<IdentityProvider> Provider(const QString& name) const;
-    /// `onDone` runs inside the call when the keys are at hand.
+    /// `onDone` runs inside the call when the keys are at hand. A token that has served a request is refused from then
+    /// on, as one that somebody else saw would be, until it has expired anyway.
     void Verify(const QString& provider, const QString& idToken, const QString& nonce, net::Callback<Identity> onDone);
+    /// The token has served a request: a link that was refused, and then the sign-in that it leads to, use it twice.
+    void Spend(const QString& idToken, qint64 expires);
 
 private:
     struct Issuer {
@@ -37,7 +41,12 @@ private:
     /// An empty object on any failure.
     void fetchJson(const QUrl& address, std::function<void(const QJsonObject&)> onDone);
 
+    bool isSpent(const QString& idToken);
+
     std::map<QString, Issuer> issuers;
+    /// The digests of accepted tokens that have not expired, by when they expire.
+    std::multimap<qint64, QString> acceptedByExpiry;
+    QSet<QString> accepted;
     QNetworkAccessManager* network = nullptr;
 };
 

@@ -15,6 +15,11 @@ namespace {
 constexpr int UID_LENGTH = 28;
 /// An attempt is as good as a token while it can be repeated, so that must end.
 constexpr qint64 ATTEMPT_LIFETIME_SECONDS = 3600;
+/// An anonymous user who has stored nothing for this long is forgotten, with their login: a device that comes back
+/// has lost nothing, and signs up anew.
+constexpr qint64 UNUSED_USER_LIFETIME_SECONDS = 30LL * 24 * 3600;
+/// How many of them each sign-up clears away, so that the work keeps pace with sign-ups and stays small.
+constexpr int UNUSED_USERS_PER_SIGN_UP = 4;
 constexpr const char* UNKNOWN_LOGIN = "The login is not known";
 
 qint64 now()
@@ -56,13 +61,19 @@ QCborMap Accounts::SignUp(const QString& attempt)
 {
     RequireWellFormed(attempt.size() == net::SECRET_LENGTH, "The attempt is malformed");
     const QString digest = net::Digest(attempt);
+    database.Run("DELETE FROM users WHERE id IN (SELECT id FROM users WHERE created < ? AND identity IS NULL AND "
+                 "stored_bytes = 0 AND sign_up IS NULL ORDER BY created LIMIT ?)",
+                 {now() - UNUSED_USER_LIFETIME_SECONDS, UNUSED_USERS_PER_SIGN_UP});
     database.Run("UPDATE users SET sign_up = NULL WHERE sign_up = ? AND created < ?",
                  {digest, now() - ATTEMPT_LIFETIME_SECONDS});
     const QList<Database::Row> user =
         database.Run("INSERT INTO users (id, sign_up, created) VALUES (?, ?, ?) "
                      "ON CONFLICT (sign_up) DO UPDATE SET sign_up = excluded.sign_up RETURNING id",
                      {net::RandomAlphanumeric(UID_LENGTH), digest, now()});
-    return issueToken({user.value(0).value(0).toString()});
+    // A repeated attempt gets the same token, rather than one more: the token follows from the attempt, which only
+    // the device knows, and from the user, so that an attempt repeated after it ended cannot reach the old user.
+    const QString uid = user.value(0).value(0).toString();
+    return issueToken({uid}, net::Digest(QStringLiteral("token ") + attempt + u' ' + uid));
 }
 
 QCborMap Accounts::Link(const Caller& caller, const Identity& identity)
@@ -83,7 +94,8 @@ QCborMap Accounts::SignIn(const Identity& identity)
         database.Run("INSERT INTO users (id, identity, name, email, created) VALUES (?, ?, ?, ?, ?) "
                      "ON CONFLICT (identity) DO UPDATE SET name = excluded.name, email = excluded.email RETURNING id",
                      {net::RandomAlphanumeric(UID_LENGTH), identity.Key, identity.Name, identity.Email, now()});
-    return issueToken({user.value(0).value(0).toString(), identity.Name, identity.Email});
+    return issueToken({user.value(0).value(0).toString(), identity.Name, identity.Email},
+                      net::RandomAlphanumeric(net::SECRET_LENGTH));
 }
 
 QCborMap Accounts::Describe(const Caller& caller)
@@ -103,10 +115,10 @@ void Accounts::Delete(const Caller& caller)
     database.Run("DELETE FROM users WHERE id = ?", {caller.Uid});
 }
 
-QCborMap Accounts::issueToken(const Caller& user)
+QCborMap Accounts::issueToken(const Caller& user, const QString& token)
 {
-    const QString token = net::RandomAlphanumeric(net::SECRET_LENGTH);
-    database.Run("INSERT INTO tokens VALUES (?, ?, ?)", {net::Digest(token), user.Uid, now()});
+    database.Run("INSERT INTO tokens VALUES (?, ?, ?) ON CONFLICT (digest) DO NOTHING",
+                 {net::Digest(token), user.Uid, now()});
     QCborMap login = Describe(user);
     login.insert(net::key::TOKEN, token);
     return login;

@@ -19,7 +19,7 @@ public:
     /// Counts bytes stored (or freed, when negative) against the user's allowance.
     void Charge(const Caller& caller, qint64 bytes);
 
-    /// Repeating an attempt gives the same user.
+    /// Repeating an attempt gives the same user and the same token. Clears away a few users who never stored anything.
     QCborMap SignUp(const QString& attempt);
     QCborMap Link(const Caller& caller, const Identity& identity);
     QCborMap SignIn(const Identity& identity);
@@ -29,7 +29,7 @@ public:
     void Delete(const Caller& caller);
 
 private:
-    QCborMap issueToken(const Caller& user);
+    QCborMap issueToken(const Caller& user, const QString& token);
 
     Database& database;
     const Settings& settings;

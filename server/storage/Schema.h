@@ -62,6 +62,8 @@ CREATE TABLE events (time BIGINT NOT NULL, name TEXT NOT NULL, parameters TEXT N
 
 CREATE TABLE configuration (name TEXT PRIMARY KEY, value TEXT NOT NULL);
 INSERT INTO configuration VALUES ('CurrentSeasonName', '"Season01"'), ('IsKakuCommentSharingEnabled', 'true'))",
+    // Sign-ups forget anonymous users who never stored anything, oldest first.
+    "CREATE INDEX users_by_created ON users (created)",
 };
 
 } // namespace server

@@ -5,6 +5,7 @@
 #include "tests/harness/servers/TestClient.h"
 #include "tests/support/EngineTest.h"
 
+#include "net/protocol/Secrets.h"
 #include "server/storage/Database.h"
 
 #include <QCborArray>
@@ -238,6 +239,8 @@ TEST_P(Storage, OnlyAValidIdTokenLinks)
     };
     const std::pair<const char*, Result<Login>> attempts[] = {
         {"expired", link(aki, u"aki"_s, {{u"exp"_s, QDateTime::currentSecsSinceEpoch() - 120}})},
+        {"issued later", link(aki, u"aki"_s, {{u"iat"_s, QDateTime::currentSecsSinceEpoch() + 120}})},
+        {"valid later", link(aki, u"aki"_s, {{u"nbf"_s, QDateTime::currentSecsSinceEpoch() + 120}})},
         {"no expiry", link(aki, u"aki"_s, {{u"exp"_s, QJsonValue::Null}})},
         {"wrong audience", link(aki, u"aki"_s, {{u"aud"_s, u"another-game"_s}})},
         {"wrong issuer", link(aki, u"aki"_s, {{u"iss"_s, u"https://example.org"_s}})},
@@ -256,6 +259,12 @@ TEST_P(Storage, OnlyAValidIdTokenLinks)
     EXPECT_EQ(linked->Uid, uid);
     EXPECT_EQ(aki.Accounts.Current()->Email, u"aki@example.org"_s);
     EXPECT_TRUE(link(aki, u"aki"_s)) << "Repeating a link whose answer was lost";
+    const SignInChallenge challenge = aki.Challenge();
+    const Credential once{challenge, issuer->Mint(u"aki"_s, challenge.Nonce)};
+    EXPECT_TRUE(Await<Login>([&](auto done) { aki.Accounts.LinkIdentity(once, done); }));
+    EXPECT_TRUE(
+        Await<Login>([&](auto done) { aki.Accounts.LinkIdentity(once, done); }).FailedWith(ErrorCode::InvalidIdentity))
+        << "The same ID token again";
     EXPECT_TRUE(link(ben, u"aki"_s).FailedWith(ErrorCode::Conflict));
     EXPECT_TRUE(link(aki, u"ben"_s).FailedWith(ErrorCode::Conflict));
 }
@@ -278,6 +287,19 @@ TEST_P(Storage, ARetriedSignUpMakesOneUserWhoseTokenStaysSecret)
 
     EXPECT_TRUE(Client(server.Endpoint(), newcomer.Folder()).Accounts.Current());
     EXPECT_FALSE(Client(Endpoint::At(QUrl(u"ws://other.example"_s)), newcomer.Folder()).Accounts.Current());
+
+    TestClient device(server.Endpoint(), TestClient::Start::WithoutLogin);
+    const auto signUp = [&](QChar letter) {
+        return device.Ask(Operation::SignInAnonymously, {{key::ATTEMPT, QString(net::SECRET_LENGTH, letter)}});
+    };
+    const QString first = signUp(u'r')->value(key::TOKEN).toString();
+    const qint64 tokens = countRows(u"tokens"_s);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(signUp(u'r')->value(key::TOKEN).toString(), first);
+    EXPECT_EQ(countRows(u"tokens"_s), tokens) << "A repeated attempt stores no more tokens";
+    for (const QChar letter : {u's', u't', u'u'})
+        EXPECT_TRUE(signUp(letter));
+    EXPECT_TRUE(signUp(u'v').FailedWith(ErrorCode::RateLimited)) << "One connection makes only a few users";
 }
 
 TEST_P(Storage, LeaderBoardIsRankedWithinAnInclusivePeriod)
