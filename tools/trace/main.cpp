@@ -107,8 +107,10 @@ QJsonArray measure(std::span<const PenStroke> strokes, const LetterModel& model,
     QJsonArray kakus;
     for (size_t kaku = 0; kaku < strokes.size(); ++kaku) {
         const StrokeDeviation deviation = MeasureDeviation(strokes[kaku], modelStrokes[kaku]);
+        const std::optional<float> last = LastSegmentRatio(strokes[kaku], modelStrokes[kaku], shapes[kaku]);
         kakus.append(
             QJsonObject{{u"kaku"_s, static_cast<int>(kaku) + 1},
+                        {u"last segment"_s, last ? QJsonValue(rounded(*last)) : QJsonValue()},
                         {u"kind"_s, KindName(shapes[kaku].Kind)},
                         {u"hook"_s, shapes[kaku].HasHook},
                         {u"tail"_s, shapes[kaku].IsTailFree ? u"free"_s : u"touching"_s},

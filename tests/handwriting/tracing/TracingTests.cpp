@@ -3,6 +3,7 @@
 #include "core/kanji/KanjiServices.h"
 #include "handwriting/pen/StrokeLogManager.h"
 #include "tests/support/EngineTest.h"
+#include "tools/trace/tracing/KakuShape.h"
 #include "tools/trace/tracing/LetterTracer.h"
 
 #include <QJsonArray>
@@ -217,6 +218,39 @@ TEST_F(Tracing, WrongStrokesAreRefused)
                 "instead %.1f%%\n",
                 100 * reversed.Share(), 100 * stoppedEarly.Share(), 100 * stoppedAtAThird.Share(), 100 * askew.Share(),
                 100 * outOfOrder.Share());
+}
+
+TEST_F(Tracing, KakusAreToldByKindTailAndSegments)
+{
+    struct Case {
+        QString Letter;
+        size_t Kaku;
+        KakuKind Kind;
+        bool IsTailFree;
+        bool HasHook;
+        size_t NumJoints;
+    };
+    const std::vector<Case> cases{
+        {u"十"_s, 0, KakuKind::Horizontal, true, false, 0}, {u"口"_s, 2, KakuKind::Horizontal, false, false, 0},
+        {u"口"_s, 1, KakuKind::Bent, false, false, 1},      {u"力"_s, 0, KakuKind::Bent, true, true, 1},
+        {u"八"_s, 1, KakuKind::RightSweep, true, false, 0}, {u"心"_s, 0, KakuKind::Dot, true, false, 0},
+    };
+    for (const Case& test : cases) {
+        const LetterModel model = LetterModel::Load(test.Letter).value();
+        const KakuShape shape = KakuShapes(model).at(test.Kaku);
+        const std::string name = test.Letter.toStdString() + std::to_string(test.Kaku + 1);
+        EXPECT_EQ(shape.Kind, test.Kind) << name;
+        EXPECT_EQ(shape.IsTailFree, test.IsTailFree) << name;
+        EXPECT_EQ(shape.HasHook, test.HasHook) << name;
+        EXPECT_EQ(shape.Joints.size(), test.NumJoints) << name;
+    }
+
+    // A ㇕ whose downstroke is drawn half as long, with and without a hook after it.
+    const KakuShape bend{KakuKind::Bent, true, false, {2}, 4};
+    const PenStroke model{{0, 0}, {0.2f, 0}, {0.4f, 0}, {0.4f, -0.2f}, {0.4f, -0.4f}, {0.35f, -0.35f}};
+    const PenStroke written{{0, 0}, {0.4f, 0.01f}, {0.41f, -0.1f}, {0.4f, -0.2f}, {0.36f, -0.16f}};
+    EXPECT_NEAR(LastSegmentRatio(written, model, bend).value(), 0.5f, 0.03f);
+    EXPECT_FALSE(LastSegmentRatio(written, model, KakuShape{}));
 }
 
 TEST_F(Tracing, OtherAcceptedFormsOfAStrokePass)

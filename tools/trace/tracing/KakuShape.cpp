@@ -55,10 +55,17 @@ QString KindName(KakuKind kind)
 std::vector<KakuShape> KakuShapes(const LetterModel& model)
 {
     std::vector<std::vector<StrokeClasses>> segments;
+    std::vector<std::vector<size_t>> starts;
+    size_t along = 0;
     for (const StrokePathEntry& entry : model.StrokeEntries) {
-        if (segments.empty() || !entry.IsConnectedToPrev)
+        if (segments.empty() || !entry.IsConnectedToPrev) {
             segments.emplace_back();
+            starts.emplace_back();
+            along = 0;
+        }
         segments.back().push_back(ClassifyStroke(entry.Name, entry.Template.Center));
+        starts.back().push_back(along);
+        along += entry.Template.Center.size();
     }
     const std::vector<PenStroke> lines = ModelStrokes(model);
     std::vector<KakuShape> shapes;
@@ -66,8 +73,13 @@ std::vector<KakuShape> KakuShapes(const LetterModel& model)
         std::vector<StrokeClasses>& parts = segments[kaku];
         KakuShape& shape = shapes.emplace_back();
         shape.HasHook = parts.size() > 1 && parts.back().IsStrokeHane;
-        if (shape.HasHook)
+        shape.LastEnd = lines[kaku].size() - 1;
+        if (shape.HasHook) {
             parts.pop_back();
+            shape.LastEnd = starts[kaku].back() - 1;
+            starts[kaku].pop_back();
+        }
+        shape.Joints.assign(starts[kaku].begin() + 1, starts[kaku].end());
         shape.Kind = parts.size() == 1 ? kindOf(parts.front()) : KakuKind::Bent;
         for (size_t other = 0; other < lines.size(); ++other) {
             if (other != kaku && distanceToLine(lines[kaku].back(), lines[other]) < TOUCH_DISTANCE)
@@ -100,4 +112,21 @@ StrokeDeviation MeasureDeviation(const PenStroke& written, const PenStroke& mode
     deviation.Angle = std::remainder(turn, 360.0f);
     deviation.Bow = SignedBow(written) - SignedBow(model);
     return deviation;
+}
+
+std::optional<float> LastSegmentRatio(const PenStroke& written, const PenStroke& model, const KakuShape& shape)
+{
+    if (shape.Joints.empty())
+        return std::nullopt;
+    const Vec2 joint = model[shape.Joints.back()];
+    const Vec2 end = model[shape.LastEnd];
+    const float length = Distance(joint, end);
+    if (length < MIN_CHORD)
+        return std::nullopt;
+    const auto nearest = [&](Vec2 point, PenStroke::const_iterator from) {
+        return std::min_element(from, written.end(),
+                                [&](Vec2 a, Vec2 b) { return SqrDistance(a, point) < SqrDistance(b, point); });
+    };
+    const auto writtenJoint = nearest(joint, written.begin());
+    return Distance(*writtenJoint, *nearest(end, writtenJoint)) / length;
 }

@@ -18,6 +18,9 @@ struct KakuShape {
     KakuKind Kind = KakuKind::Horizontal;
     bool IsTailFree = true; ///< Its tail touches no other kaku.
     bool HasHook = false;   ///< It ends in a hook, which the kind leaves out.
+    /// Where each segment after the first starts along the model's line, and where the last one before any hook ends.
+    std::vector<size_t> Joints;
+    size_t LastEnd = 0;
 };
 
 /// One for every kaku, in order.
@@ -32,6 +35,10 @@ struct StrokeDeviation {
 };
 
 StrokeDeviation MeasureDeviation(const PenStroke& written, const PenStroke& model);
+
+/// For a kaku of several segments, the length of its last segment before any hook, as written over the model's: from
+/// the written point nearest the last joint to the one nearest that segment's end. Nothing for a single segment.
+std::optional<float> LastSegmentRatio(const PenStroke& written, const PenStroke& model, const KakuShape& shape);
 
 /// How far the middle of a stroke, half way along it, lies to the left of the line from its head to its tail, as a
 /// share of that line's length; 0 for a stroke whose ends meet.
