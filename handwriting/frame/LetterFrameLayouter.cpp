@@ -4,22 +4,68 @@
 
 namespace {
 
-constexpr float MAX_FRAME_RELATIVE_WIDTH_TABLET = 0.6f;
 constexpr float MAX_FRAME_RELATIVE_WIDTH_PHONE = 0.85f;
 constexpr float MAX_FRAME_RELATIVE_HEIGHT = 0.88f;
 constexpr float INTER_FRAME_V_SPACE = 0.1f;
 constexpr float SUB_FRAME_SCALE_OPPONENT = 0.43f;
 constexpr float SUB_FRAME_SCALE_STRANGER = 0.25f;
 
+/// A tablet is wide for its height: its frame keeps at least two thirds of the width, and the opponent's frame stands
+/// beside it instead of below.
+constexpr float MIN_FRAME_RELATIVE_WIDTH_TABLET = 0.67f;
+constexpr float MAX_FRAME_RELATIVE_WIDTH_TABLET = 0.72f;
+constexpr float TABLET_EDGE = 0.025f;
+constexpr float INTER_FRAME_H_SPACE = 0.02f;
+constexpr float SUB_FRAME_SCALE_OPPONENT_BESIDE = 0.36f;
+constexpr float TABLET_PLATE_SPACE_SHARE = 0.5f;
+/// My avatar and its beads, or the emotes, stand in this share of the height under the frame.
+constexpr float TABLET_BOTTOM_ROW = 0.15f;
+
 } // namespace
 
 void LetterFrameLayouter::Setup(FrameLayoutType type, float upperContentsHeightRatio)
 {
-    const float widthShare =
-        ParamTable::Instance().IsTabletLayout() ? MAX_FRAME_RELATIVE_WIDTH_TABLET : MAX_FRAME_RELATIVE_WIDTH_PHONE;
-    const float side = (1 - widthShare) / 2;
+    if (ParamTable::Instance().IsTabletLayout()) {
+        layOutSideBySide(type, upperContentsHeightRatio);
+        return;
+    }
+    const float side = (1 - MAX_FRAME_RELATIVE_WIDTH_PHONE) / 2;
     layOut(type, {upperContentsHeightRatio, ParamTable::BannerBarHeightLow, side, side},
            upperContentsHeightRatio * FRAME_TO_QUESTION_PLATE_SPACE_RATIO);
+}
+
+void LetterFrameLayouter::layOutSideBySide(FrameLayoutType type, float upperContentsHeightRatio)
+{
+    const float fullGap = upperContentsHeightRatio * FRAME_TO_QUESTION_PLATE_SPACE_RATIO * TABLET_PLATE_SPACE_SHARE;
+    const float freeHeight = 1 - upperContentsHeightRatio - TABLET_BOTTOM_ROW;
+    const bool isBattle = type == FrameLayoutType::BATTLE;
+    subFrameRelativeScale = isBattle ? SUB_FRAME_SCALE_OPPONENT_BESIDE : SUB_FRAME_SCALE_STRANGER;
+
+    const auto widthFor = [](float height) {
+        return CoordConverter::ConvPhysWidthToRelWidth(CoordConverter::ConvRelHeightToPhysHeight(height));
+    };
+    const float besideWidth =
+        isBattle ? (1 - 2 * TABLET_EDGE - INTER_FRAME_H_SPACE) / (1 + subFrameRelativeScale) : 1 - 2 * TABLET_EDGE;
+    float width = std::min({MAX_FRAME_RELATIVE_WIDTH_TABLET, besideWidth, widthFor(freeHeight - fullGap)});
+    // Below two thirds of the width the frame would waste the tablet's breadth: it takes the gap under the plate.
+    if (width < MIN_FRAME_RELATIVE_WIDTH_TABLET)
+        width = std::min({MIN_FRAME_RELATIVE_WIDTH_TABLET, besideWidth, widthFor(freeHeight)});
+    mainFrameWidthPhys = CoordConverter::ConvRelWidthToPhysWidth(width);
+
+    const float mainHeight = GetFrameHeightRel(false);
+    const float top = 0.5f - upperContentsHeightRatio - std::clamp(freeHeight - mainHeight, 0.0f, fullGap);
+    const float pairWidth = isBattle ? width * (1 + subFrameRelativeScale) + INTER_FRAME_H_SPACE : width;
+    mainFrameCenterOffsetRel = {(width - pairWidth) / 2, top - mainHeight / 2};
+    const float subHalfWidth = GetFrameWidthRel(true) / 2;
+    const float subHalfHeight = GetFrameHeightRel(true) / 2;
+    if (isBattle) {
+        // Level with the foot of mine, where the eye drops from the sentence to the opponent.
+        subFrameCenterOffsetRel = {mainFrameCenterOffsetRel.x + width / 2 + INTER_FRAME_H_SPACE + subHalfWidth,
+                                   top - mainHeight + subHalfHeight};
+    } else {
+        // A stranger drifts along the row under the frame, never over it.
+        subFrameCenterOffsetRel = {0, -0.5f + std::max(TABLET_BOTTOM_ROW / 2, subHalfHeight)};
+    }
 }
 
 void LetterFrameLayouter::Setup(FrameLayoutType type, const FrameMargin& margin)

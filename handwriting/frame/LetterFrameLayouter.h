@@ -1,5 +1,6 @@
-/// Decides how large the square writing frame is and where it stands, and the same for the sub frame below it in which
-/// an opponent's or a stranger's writing is shown. "Rel" is in fractions of the screen, "Phys" in world units.
+/// Decides how large the square writing frame is and where it stands, and the same for the sub frame in which an
+/// opponent's or a stranger's writing is shown: below it on a phone, beside or under it on a tablet. "Rel" is in
+/// fractions of the screen, "Phys" in world units.
 #pragma once
 
 #include "engine/view/CoordConverter.h"
@@ -37,6 +38,7 @@ public:
 
 private:
     void layOut(FrameLayoutType type, const FrameMargin& margin, float gap);
+    void layOutSideBySide(FrameLayoutType type, float upperContentsHeightRatio);
 
     float mainFrameWidthPhys = 1;
     float subFrameRelativeScale = 1;

@@ -1,4 +1,5 @@
-/// One emote on its flight: mine come in from the left edge, the opponent's from the right. It then destroys itself.
+/// One emote on its flight: mine come in from the left edge, the opponent's from the right, above the frames and never
+/// over them. It then destroys itself.
 #pragma once
 
 #include "core/ParamTable.h"
@@ -19,8 +20,10 @@ class Emote : public SceneObject {
     Q_PROPERTY(float Altitude MEMBER altitude CONSTANT)
 
 public:
-    Emote(QObject* parent, EmoteType type, bool isMyEmote)
-        : SceneObject(parent), icon(SpriteManager::GetEmoteSprite(type)), isMine(isMyEmote)
+    /// `lowestAltitude` is where its lower edge may start, as a fraction of the screen's height.
+    Emote(QObject* parent, EmoteType type, bool isMyEmote, float lowestAltitude)
+        : SceneObject(parent), icon(SpriteManager::GetEmoteSprite(type)), isMine(isMyEmote),
+          altitude(lowestAltitude + Random::Instance().Range(0.0f, ALTITUDE_SPREAD))
     {
         SetSortingLayer(SortingLayer::Dialogs, ParamTable::DRAW_CONTENTS_SORTING_ORDER_EMOTE);
     }
@@ -32,9 +35,11 @@ public:
 
 private:
     static constexpr float FLIGHT_SECONDS = 1.6f;
+    /// Emotes that follow each other do not stack up exactly.
+    static constexpr float ALTITUDE_SPREAD = 0.02f;
 
     ClipPlayer* clips = new ClipPlayer(this);
     QUrl icon;
     bool isMine;
-    float altitude = Random::Instance().Range(0.2f, 0.65f);
+    float altitude;
 };

@@ -14,10 +14,13 @@ public:
     void RemoveTray();
     bool HasTray() const { return tray != nullptr; }
     void AddEmote(EmoteType type, bool isMyEmote);
+    /// Emotes fly with their lower edge above this share of the screen's height, which should clear the frames.
+    void SetLowestAltitude(float altitude) { lowestAltitude = altitude; }
 
 signals:
     void myEmoteSent(EmoteType type);
 
 private:
     EmoteButtonGroup* tray = nullptr;
+    float lowestAltitude = 0.5f;
 };

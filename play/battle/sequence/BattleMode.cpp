@@ -35,6 +35,9 @@ BattleMode::BattleMode(QuestionPanel& questionPanel)
     connect(duel, &FrameDuel::opponentsLetterStarted, computer, &ComputerRival::StartLetter);
     connect(duel, &FrameDuel::opponentsLetterEnded, computer, &ComputerRival::EndLetter);
     connect(ending, &BattleEnding::rewardsStarted, emotes, &EmoteExchange::RemoveTray);
+    // Emotes fly just over my frame, across the foot of the sentence, where they hide no writing.
+    constexpr float EMOTE_CLEARANCE = 0.04f;
+    emotes->SetLowestAltitude(0.5f + panel.Layouter.GetCornerPosRel(false, FrameCorner::TopLeft).y + EMOTE_CLEARANCE);
 }
 
 void BattleMode::Begin()

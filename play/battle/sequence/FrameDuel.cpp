@@ -53,7 +53,11 @@ void FrameDuel::placeOrnaments()
     sides[MY_SIDE].Plate->SetArea(namePlateRect(main, 0.5));
     sides[OPPONENTS_SIDE].Plate->SetArea(namePlateRect(sub, 0.95));
     const QSizeF logo(main.width() * 0.3, main.height() * 0.25);
-    vsLogo->SetArea({{sub.left() - 1.2 * logo.width(), sub.center().y() - 0.6 * logo.height()}, logo});
+    // To the left of a frame below mine, or above one that stands beside it, and never over my frame.
+    const bool isBeside = sub.left() > main.right();
+    const QPointF corner = isBeside ? QPointF(sub.center().x() - logo.width() / 2, sub.top() - 1.3 * logo.height())
+                                    : QPointF(sub.left() - 1.2 * logo.width(), sub.center().y() - 0.6 * logo.height());
+    vsLogo->SetArea({corner, logo});
 }
 
 void FrameDuel::OnQuestionShown()

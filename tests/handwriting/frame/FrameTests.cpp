@@ -105,6 +105,38 @@ TEST_F(Frames, LayouterFitsTheFramesToTheFreeArea)
     EXPECT_NEAR(layouter.GetCornerPosRel(false, FrameCorner::TopLeft).y, 0.4, 1e-4);
 }
 
+class TabletFrames : public GameTest {
+protected:
+    TabletFrames() { Options.Engine.ScreenPixels = {960, 1280}; }
+};
+
+TEST_F(TabletFrames, KeepTwoThirdsOfTheWidthWithTheOtherFrameBesideAndClearOfTheRowBelow)
+{
+    constexpr float PLATE_BOTTOM = 0.345f;
+    Boot();
+    SettingManager::Instance().SetValue(u"LAYOUT_MODE"_s, u"LAYOUT_TABLET"_s);
+    LetterFrameLayouter layouter;
+    const auto box = [&](bool isSubFrame) {
+        return QRectF(QPointF(layouter.GetCornerPosRel(isSubFrame, FrameCorner::TopLeft).x,
+                              -layouter.GetCornerPosRel(isSubFrame, FrameCorner::TopLeft).y),
+                      QPointF(layouter.GetCornerPosRel(isSubFrame, FrameCorner::BottomRight).x,
+                              -layouter.GetCornerPosRel(isSubFrame, FrameCorner::BottomRight).y));
+    };
+    const QRectF screen(-0.5, -0.5, 1, 1);
+    for (const FrameLayoutType type : {FrameLayoutType::BATTLE, FrameLayoutType::SINGLE_WITH_STRANGER}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        layouter.Setup(type, PLATE_BOTTOM);
+        const QRectF mine = box(false);
+        const QRectF theirs = box(true);
+        EXPECT_GE(mine.width(), 2.0 / 3);
+        EXPECT_GE(mine.top(), PLATE_BOTTOM - 0.5 - 1e-4) << "below the sentence";
+        EXPECT_LE(mine.bottom(), 0.5 - ParamTable::BannerBarHeightLow) << "above my avatar";
+        EXPECT_FALSE(mine.intersects(theirs));
+        EXPECT_TRUE(screen.contains(mine));
+        EXPECT_TRUE(screen.contains(theirs));
+    }
+}
+
 TEST_F(Frames, ALetterIsWrittenRecordedAndStowedOnItsBlank)
 {
     LetterFrame& frame = frames->Deploy(u"水"_s, {.Host = &screen, .Plate = &screen});
