@@ -6,6 +6,7 @@
 #include "tools/content/questions/ReadingCheck.h"
 #include "tools/content/questions/SentenceCheck.h"
 #include "tools/content/questions/SentenceIndex.h"
+#include "tools/content/questions/Spelling.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,7 +37,7 @@ class Compiler {
 public:
     explicit Compiler(Step& step)
         : step(step), kanji(ReadKanjiDictionary(step)), words(step), readings(step, kanji, words),
-          glossary(step, words), schoolGrades(gradeLetters(u"kanji_grade"_s)),
+          glossary(step, words), spelling(step), schoolGrades(gradeLetters(u"kanji_grade"_s)),
           taughtLetters(LetterUtils::ListToString(schoolGrades))
     {
         for (const Row& row : step.ReadRows(AUTHORS))
@@ -147,6 +148,8 @@ private:
             addSentence(row.Place, {row[2], row[3], {}}, entry, collection, index, file);
         else if (row[4].isEmpty())
             step.Fail(row.Place, u"a RAW entry needs its text"_s);
+        else if (const QStringList faults = spelling.Check(row[4]); !faults.isEmpty())
+            step.Fail(row.Place, faults.join(u"; "_s));
         else
             file.Entries << entry;
         file.CourseNumbers << courseNo;
@@ -162,7 +165,8 @@ private:
         if (const QString earlier = index ? index->Add(text, place) : QString(); !earlier.isEmpty())
             step.Fail(place, u"the sentence %1 already stands at %2"_s.arg(text.Plain, earlier));
         const QList<Morpheme> morphemes = tagger.Parse(text.Plain);
-        QStringList faults = CheckSentence(sentence, morphemes, collection, taughtLetters);
+        QStringList faults =
+            CheckSentence(sentence, morphemes, collection, taughtLetters) + spelling.Check(sentence.English);
         if (faults.isEmpty())
             faults = readings.Check(text, morphemes) + readings.CheckBlanks(text, isSchoolGrade);
         for (const QString& fault : std::as_const(faults))
@@ -232,6 +236,7 @@ private:
     MorphemeTagger tagger;
     ReadingCheck readings;
     Glossary glossary;
+    Spelling spelling;
     SentenceIndex sentences;
     QStringList schoolGrades;
     QString taughtLetters;
