@@ -162,9 +162,9 @@ private:
                      SentenceIndex* index, CompiledFile& file, bool isSchoolGrade = false)
     {
         const ReadText text(sentence.Markup);
-        if (const QString earlier = index ? index->Add(text, place) : QString(); !earlier.isEmpty())
-            step.Fail(place, u"the sentence %1 already stands at %2"_s.arg(text.Plain, earlier));
         const QList<Morpheme> morphemes = tagger.Parse(text.Plain);
+        if (const QString earlier = index ? index->Add(text, morphemes, place) : QString(); !earlier.isEmpty())
+            step.Fail(place, u"the sentence %1 already stands at %2"_s.arg(text.Plain, earlier));
         QStringList faults =
             CheckSentence(sentence, morphemes, collection, taughtLetters) + spelling.Check(sentence.English);
         if (faults.isEmpty())
