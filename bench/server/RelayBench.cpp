@@ -30,9 +30,10 @@ void Relay250Battles(benchmark::State& state)
     QElapsedTimer clock;
     std::vector<double> delays;
     std::vector<std::unique_ptr<net::RoomClient>> players;
+    const QString login = SignUp(server.Endpoint()); // One login may play in any number of rooms.
     for (int i = 0; i < 2 * BATTLES; ++i) {
         net::RoomClient& player = *players.emplace_back(std::make_unique<net::RoomClient>(
-            [&](auto) { return server.Endpoint().Open(); }, [login = SignUp(server.Endpoint())] { return login; }));
+            [&](auto) { return server.Endpoint().Open(); }, [login] { return login; }));
         player.Connect({});
         Pump([&] { return player.IsConnectedAndReady(); });
         player.JoinOrCreateRoom(QString::number(i / 2), {});

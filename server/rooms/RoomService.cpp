@@ -2,7 +2,9 @@
 
 #include "net/protocol/Keys.h"
 #include "net/protocol/Secrets.h"
+#include "server/Journal.h"
 #include "server/Peer.h"
+#include "server/PlainText.h"
 #include "server/rooms/LobbyFilter.h"
 
 namespace server {
@@ -20,9 +22,14 @@ constexpr int MAX_NICK_NAME_LENGTH = 64;
 constexpr int MAX_ROOM_NAME_LENGTH = 256;
 constexpr int GENERATED_NAME_LENGTH = 24;
 
+/// Empty for one that others must not see.
 QString nickNameIn(const QCborMap& body)
 {
-    return body[key::NICK_NAME].toString().left(MAX_NICK_NAME_LENGTH);
+    const QString name = body[key::NICK_NAME].toString().left(MAX_NICK_NAME_LENGTH);
+    if (IsPlainText(name))
+        return name;
+    journal::Note("Refused a nickname", QStringLiteral("it has control or format characters"));
+    return {};
 }
 
 void failJoin(Peer& peer, int code, const char* text)

@@ -1,5 +1,6 @@
 #include "server/storage/DocumentFields.h"
 
+#include "server/PlainText.h"
 #include "server/Refusal.h"
 
 #include <QDateTime>
@@ -15,10 +16,11 @@ QRegularExpression whole(const char* pattern)
     return QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(pattern)));
 }
 
+/// Also plain: see `IsPlainText`.
 Check text(const char* pattern)
 {
     return [shape = whole(pattern)](const QCborValue& value) {
-        return value.isString() && shape.match(value.toString()).hasMatch();
+        return value.isString() && IsPlainText(value.toString()) && shape.match(value.toString()).hasMatch();
     };
 }
 

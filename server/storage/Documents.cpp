@@ -3,6 +3,7 @@
 #include "server/Refusal.h"
 #include "server/storage/DocumentFields.h"
 #include "server/storage/Rankings.h"
+#include "server/storage/RemoteConfiguration.h"
 
 namespace server {
 namespace {
@@ -10,6 +11,9 @@ namespace {
 constexpr int MAX_QUERY_LIMIT = 100;
 constexpr qsizetype MAX_FIELDS = 256;
 constexpr qint64 DOCUMENT_ROW_BYTES = 256;
+const QString BOARD_PREFIX = QStringLiteral("LeaderBoard_");
+/// The seasons that a game may be in, and so the only boards that take scores.
+constexpr std::array SEASON_SETTINGS{QLatin1String("CurrentSeasonName"), QLatin1String("NextSeasonName")};
 
 template <typename Path>
 Path parseOrDeny(const QString& text)
@@ -46,6 +50,8 @@ void Documents::Merge(const Caller& caller, const QString& text, const QCborMap&
         RequirePermission(!caller.Identity.isEmpty() && !isBlocked(caller.Uid));
     if (kind == CollectionKind::Votes)
         RequirePermission(IsPublished(table.Read(postUnder(path.Parent)).value_or(QCborMap())));
+    if (kind == CollectionKind::LeaderBoard)
+        Require(isSeason(path.Parent.Path), net::ErrorCode::NotFound, "There is no such leaderboard");
     CheckFields(path, fields);
 
     const DocumentTable::Stored before = table.Lock(path).value_or(DocumentTable::Stored());
@@ -95,6 +101,15 @@ DocumentPath Documents::writablePath(const Caller& caller, const QString& text)
     RequirePermission(path.Owner == caller.Uid && path.Parent.Kind != CollectionKind::BlockList &&
                       path.Parent.Candidate != caller.Uid);
     return path;
+}
+
+bool Documents::isSeason(const QString& board)
+{
+    const QCborMap configuration = RemoteConfiguration(database).All();
+    return std::ranges::any_of(SEASON_SETTINGS, [&](QLatin1String setting) {
+        const QCborValue season = configuration[setting];
+        return season.isString() && board == BOARD_PREFIX + season.toString();
+    });
 }
 
 bool Documents::isBlocked(const QString& uid)

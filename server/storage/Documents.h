@@ -8,7 +8,7 @@ namespace server {
 
 class Documents {
 public:
-    Documents(Database& database, Accounts& accounts) : table(database), accounts(accounts) {}
+    Documents(Database& database, Accounts& accounts) : database(database), table(database), accounts(accounts) {}
 
     std::optional<QCborMap> Get(const Caller& caller, const QString& path);
     void Merge(const Caller& caller, const QString& path, const QCborMap& fields);
@@ -19,9 +19,12 @@ public:
 
 private:
     static DocumentPath writablePath(const Caller& caller, const QString& path);
+    /// Whether the configuration names the board's season, as the current or the next one.
+    bool isSeason(const QString& board);
     bool isBlocked(const QString& uid);
     void recount(const DocumentPath& post);
 
+    Database& database;
     DocumentTable table;
     Accounts& accounts;
 };

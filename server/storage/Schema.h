@@ -64,6 +64,14 @@ CREATE TABLE configuration (name TEXT PRIMARY KEY, value TEXT NOT NULL);
 INSERT INTO configuration VALUES ('CurrentSeasonName', '"Season01"'), ('IsKakuCommentSharingEnabled', 'true'))",
     // Sign-ups forget anonymous users who never stored anything, oldest first.
     "CREATE INDEX users_by_created ON users (created)",
+    // How many analytics events each user sent today, and how large they were.
+    R"(
+CREATE TABLE event_counts (
+    owner TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
+    day BIGINT NOT NULL,
+    events INTEGER NOT NULL,
+    bytes BIGINT NOT NULL,
+    PRIMARY KEY (owner, day)) {by key})",
 };
 
 } // namespace server

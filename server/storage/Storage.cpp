@@ -1,6 +1,7 @@
 #include "server/storage/Storage.h"
 
 #include "net/protocol/Keys.h"
+#include "server/Journal.h"
 #include "server/Refusal.h"
 #include "server/storage/Documents.h"
 #include "server/storage/Files.h"
@@ -8,7 +9,9 @@
 #include "server/storage/Tree.h"
 
 #include <QJsonDocument>
+
 #include <QJsonObject>
+#include <atomic>
 
 namespace server {
 
@@ -25,6 +28,14 @@ QCborMap bodyOf(const net::Message& request)
         throw Refusal(ErrorCode::BadRequest, "The request cannot be read");
     return *body;
 }
+
+/// Shared by the workers: whether the last request that tried the database found it gone.
+std::atomic<bool> databaseIsDown = false; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+constexpr const char* FAILED_WHILE_DOWN = "A request failed while the database is unavailable";
+
+/// A player's analytics a day. A game sends an event for each letter written, and few write thousands a day.
+constexpr qint64 MAX_EVENTS_A_DAY = 3000;
+constexpr qint64 MAX_EVENT_BYTES_A_DAY = 1 << 20;
 
 /// One request of a known user.
 class UserRequest {
@@ -123,10 +134,11 @@ private:
         return {{key::DOCUMENTS, rows}};
     }
 
-    /// Events do not say who sent them.
+    /// Events do not say who sent them, but count against their sender's allowance for the day.
     void appendEvent()
     {
         constexpr qsizetype MAX_EVENT_BYTES = 2048;
+        constexpr qint64 SECONDS_A_DAY = 86'400;
         const QString name = body[key::NAME].toString();
         RequireWellFormed(!name.isEmpty() && !name.contains(QChar::Null) && job.Request.Body.size() <= MAX_EVENT_BYTES,
                           "The event is malformed");
@@ -136,9 +148,19 @@ private:
                               "An event's parameters are texts and numbers");
             parameters.insert(parameter.toString(), value.toJsonValue());
         }
-        database.Run("INSERT INTO events VALUES (?, ?, ?)",
-                     {QDateTime::currentSecsSinceEpoch(), name,
-                      QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact))});
+        const QString row = QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const qint64 today = now / SECONDS_A_DAY;
+        database.Run("DELETE FROM event_counts WHERE owner = ? AND day < ?", {caller.Uid, today});
+        const Database::Row sent = database
+                                       .Run("INSERT INTO event_counts VALUES (?, ?, 1, ?) ON CONFLICT (owner, day) "
+                                            "DO UPDATE SET events = event_counts.events + 1, "
+                                            "bytes = event_counts.bytes + excluded.bytes RETURNING events, bytes",
+                                            {caller.Uid, today, row.size() + name.size()})
+                                       .value(0);
+        Require(sent.value(0).toLongLong() <= MAX_EVENTS_A_DAY && sent.value(1).toLongLong() <= MAX_EVENT_BYTES_A_DAY,
+                ErrorCode::TooLarge, "The player has sent all the analytics that a day takes");
+        database.Run("INSERT INTO events VALUES (?, ?, ?)", {now, name, row});
     }
 
     Database& database;
@@ -162,16 +184,28 @@ net::Result<QCborMap> Storage::Serve(const Job& job)
 {
     // A second attempt on a new connection gets past a restarted database, a deadlock, or a lost race for a unique key.
     constexpr int ATTEMPTS = 2;
+    QString lastError;
     for (int i = 0; i < ATTEMPTS; ++i) {
         try {
-            return attempt(job);
+            QCborMap answer = attempt(job);
+            if (databaseIsDown.exchange(false)) {
+                journal::Close(FAILED_WHILE_DOWN);
+                qWarning("The database is available again");
+            }
+            return answer;
         } catch (const Refusal& refusal) {
+            journal::Note("Refused a request", QString::fromUtf8(refusal.what()));
             return refusal.ToError();
         } catch (const DatabaseError& error) {
-            qWarning("Database error: %s", error.what());
+            lastError = QString::fromUtf8(error.what());
             database.reset();
         }
     }
+    // An outage fails every request: its start is news, and the failures that follow are only counted.
+    if (!databaseIsDown.exchange(true))
+        qWarning("The database is unavailable: %s", qUtf8Printable(lastError));
+    else
+        journal::Note(FAILED_WHILE_DOWN, lastError);
     return net::Error{ErrorCode::Unavailable, QStringLiteral("The server's database is not available")};
 }
 

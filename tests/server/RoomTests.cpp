@@ -180,8 +180,11 @@ TEST_F(Rooms, OnlyASignedInPlayerEntersAndOnlyTheMasterChangesTheRoom)
     ben.JoinOrCreateRoom(u"friends"_s, {.MaxPlayers = 1});
     EXPECT_EQ(ben.Heard(), "failed 3") << "The first to come set the room up";
     aki.SetRoomOpen(true);
+    aki.Heard();
+    ben.SetNickName(u"\u202Eneb"_s);
     ben.JoinRoom(u"friends"_s);
     EXPECT_EQ(ben.Heard(), "joined as 2");
+    EXPECT_EQ(aki.Heard(), "+") << "A name that turns text around is nobody's name";
 
     ben.SetRoomOpen(false);
     ben.SetRoomProperties({{u"HBS"_s, true}});

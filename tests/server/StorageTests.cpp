@@ -446,6 +446,49 @@ TEST_P(Storage, ConfigurationAndEventsOutliveARestartOfTheDatabase)
                            {u"LatestMajorVersion"_s, 2},
                            {u"NextSeasonName"_s, u"2027"_s}}));
     EXPECT_EQ(countRows(uR"(events WHERE name = 'a' AND parameters = '{"rate":1500}')"_s), 1);
+    if (GetParam() == Backend::SQLite)
+        return;
+
+    postgres->Stop();
+    for (int i = 0; i < 30; ++i)
+        EXPECT_TRUE(aki.Ask(Operation::Me).FailedWith(ErrorCode::Unavailable));
+    postgres->Restart();
+    EXPECT_TRUE(aki.Ask(Operation::Me));
+    EXPECT_EQ(server.Process().WaitFor(uR"(\((\d+) more in)"_s), u"28"_s);
+    server.Process().WaitFor(u"(available again)"_s);
+    const QString log = server.Process().Output();
+    EXPECT_EQ(log.count(u"The database is unavailable"_s), 1);
+    EXPECT_EQ(log.count(u"failed while the database is unavailable"_s), 2) << "The second, then a count of the rest";
+}
+
+TEST_P(Storage, NamesBoardsAndAnalyticsTakeOnlyWhatOthersMaySee)
+{
+    const QString board = BOARD + u'/' + aki.Uid();
+    EXPECT_TRUE(aki.Merge(board, {{u"PlayerName"_s, u"あき"_s}}));
+    for (const QString& name : {u"\u202Eikа"_s, u"a\u200Bb"_s, u"a\u2028b"_s})
+        EXPECT_TRUE(aki.Merge(board, {{u"PlayerName"_s, name}}).FailedWith(ErrorCode::BadRequest));
+    const QString later = u"LeaderBoard_Season02/"_s + aki.Uid();
+    for (const QString& unknown : {later, u"LeaderBoard_<b>x<b>/"_s + aki.Uid()})
+        EXPECT_TRUE(aki.Merge(unknown, {{u"PlayerName"_s, u"あき"_s}}).FailedWith(ErrorCode::NotFound));
+    ASSERT_EQ(server.Operate({u"config"_s, u"set"_s, u"NextSeasonName"_s, u"Season02"_s}).ExitCode, 0);
+    EXPECT_TRUE(aki.Merge(later, {{u"PlayerName"_s, u"あき"_s}}));
+
+    // A day's worth, sent in bursts that the server queues.
+    const QCborMap event{{key::NAME, u"LetterResult"_s}, {key::FIELDS, QCborMap{{u"text"_s, QString(1500, u'e')}}}};
+    int accepted = 0;
+    int refused = 0;
+    for (int sent = 1; sent <= 800; ++sent) {
+        aki.Wire.Request(Operation::EventAppend, event, [&](const Result<QCborMap>& answer) {
+            ++(answer ? accepted : refused);
+            EXPECT_TRUE(answer || answer.FailedWith(ErrorCode::TooLarge)) << answer.Failure().Text.toStdString();
+        });
+        if (sent % 200 == 0)
+            Pump([&] { return accepted + refused == sent; });
+    }
+    EXPECT_GT(accepted, 600);
+    EXPECT_LT(accepted, 700);
+    EXPECT_EQ(countRows(u"events"_s), accepted);
+    EXPECT_TRUE(ben.Ask(Operation::EventAppend, event)) << "Another player's allowance is their own";
 }
 
 } // namespace

@@ -23,6 +23,8 @@ public:
     /// The URL of a new, empty database.
     QString CreateDatabase();
     void Restart();
+    /// Brings it down until `Restart`.
+    void Stop() { stop(); }
 
 private:
     void start();

@@ -22,7 +22,7 @@ protected:
         const QCborMap login = *ask(Operation::SignInAnonymously, {{key::ATTEMPT, QString(43, u'a')}});
         token = login[key::TOKEN].toString();
         uid = login[key::UID].toString();
-        const QString board = u"LeaderBoard_S/"_s + uid;
+        const QString board = u"LeaderBoard_Season01/"_s + uid;
         const QString file = u"MyCourses/%1/1ABCDEF0.tsro"_s.arg(uid);
         const QDateTime date({2026, 4, 15}, {12, 0});
         QCborMap room = RoomOptions{.Properties = {{u"C0"_s, 1}, {u"C1"_s, u"k"_s}}}.ToCbor();
@@ -36,7 +36,7 @@ protected:
             {Operation::DocumentMerge,
              {{key::PATH, board}, {key::FIELDS, QCborMap{{u"A_Rate"_s, 1}, {u"A_B_Date"_s, Timestamp(date)}}}}},
             {Operation::DocumentQuery,
-             DocumentQuery{u"LeaderBoard_S"_s, u"A_Rate"_s, 5, {}, {{u"A_B_Date"_s, date, date}}}.ToCbor()},
+             DocumentQuery{u"LeaderBoard_Season01"_s, u"A_Rate"_s, 5, {}, {{u"A_B_Date"_s, date, date}}}.ToCbor()},
             {Operation::FilePut, {{key::PATH, file}, {key::CONTENT, QByteArray("{}")}}},
             {Operation::FileGet, {{key::PATH, file}}},
             {Operation::EventAppend, {{key::NAME, u"e"_s}, {key::FIELDS, QCborMap{{u"n"_s, 1.5}}}}},
@@ -156,7 +156,7 @@ TEST_F(HostileMessages, NeverCrashTheServerOrReachTheDatabaseAsErrors)
 TEST_F(HostileMessages, AValueOfTheWrongTypeIsRefusedAndChangesNothing)
 {
     const QString file = u"MyCourses/%1/1ABCDEF0.tsro"_s.arg(uid);
-    const QString board = u"LeaderBoard_S/"_s + uid;
+    const QString board = u"LeaderBoard_Season01/"_s + uid;
     const QString post = u"KakuComments/山/Posts/"_s + uid;
     ASSERT_TRUE(ask(Operation::FilePut, {{key::PATH, file}, {key::CONTENT, QByteArray("{}")}}));
     ASSERT_TRUE(
