@@ -106,11 +106,12 @@ private:
             hardest = std::max(hardest, Grades.value(letter));
             kanjiCount += Grades.contains(letter) ? 1 : 0;
         }
+        // A school kanji's words are known from the beginners' sentences, not from the adults' of N3 to N1.
+        const int uses = Grades.value(kanji) < ELEMENTARY_GRADES ? word.SchoolUses : word.Uses;
         return COST_PER_LATER_GRADE * static_cast<float>(hardest - Grades[kanji]) -
-               static_cast<float>(std::min(word.Uses, MAX_COUNTED_USES)) +
-               (word.IsCommon ? 0 : PENALTY_FOR_UNCOMMON_WORD) +
+               static_cast<float>(std::min(uses, MAX_COUNTED_USES)) + (word.IsCommon ? 0 : PENALTY_FOR_UNCOMMON_WORD) +
                static_cast<float>(word.Cost.value_or(COST_OF_UNKNOWN_WORD)) / COST_PER_GRADE +
-               static_cast<float>(kanjiCount - 1) * PENALTY_FOR_LONG_COMPOUND - (word.Uses > 0 ? BONUS_FOR_ANY_USE : 0);
+               static_cast<float>(kanjiCount - 1) * PENALTY_FOR_LONG_COMPOUND - (uses > 0 ? BONUS_FOR_ANY_USE : 0);
     }
 
     QStringList dropped;

@@ -3,6 +3,7 @@
 #include "core/kanji/LetterUtils.h"
 #include "tools/content/japanese/ReadText.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -19,11 +20,19 @@ qsizetype firstKanji(QStringView spelling)
     return std::ranges::find_if(spelling, TakesReading) - spelling.begin();
 }
 
-Uses countUses(Step& step, const MorphemeTagger& tagger)
+struct UseCounts {
+    Uses All;
+    /// In the school grades and the first two JLPT levels, whose words a school learner meets too.
+    Uses School;
+};
+
+UseCounts countUses(Step& step, const MorphemeTagger& tagger)
 {
-    Uses uses;
+    UseCounts counts;
     for (const QString& path :
          step.SourceFiles(u"data/questions/standard"_s) + step.SourceFiles(u"data/questions/jlpt"_s)) {
+        const QString name = QFileInfo(path).baseName();
+        const bool isForBeginners = name.startsWith(u"grade-"_s) || name == u"n5" || name == u"n4";
         for (const Row& row : step.ReadRows(path)) {
             const ReadText text(row[0]);
             const auto isKanjiAt = [&](qsizetype i) {
@@ -35,11 +44,14 @@ Uses countUses(Step& step, const MorphemeTagger& tagger)
                 const QString sound = text.Sounds[word.Start + firstKanji(word.Surface)];
                 // The analyser cuts many two-kanji words in half, such as 三月 and 一人.
                 const bool isHalf = word.Surface.size() == 1 && (isKanjiAt(word.Start - 1) || isKanjiAt(word.End()));
-                ++uses[isHalf ? text.Plain.mid(word.Start, 2) : word.BaseForm][sound];
+                const QString spelling = isHalf ? text.Plain.mid(word.Start, 2) : word.BaseForm;
+                ++counts.All[spelling][sound];
+                if (isForBeginners)
+                    ++counts.School[spelling][sound];
             }
         }
     }
-    return uses;
+    return counts;
 }
 
 bool isIrregular(const Sense& sense)
@@ -58,11 +70,11 @@ Vocabulary::Vocabulary(Step& step, const QString& letters, const KanjiDictionary
         return taught.contains(letter) || LetterUtils::IsLetterHiragana(QStringView(&letter, 1));
     };
     const ReadingAligner aligner(kanji, &KanjiFacts::Taught);
-    const Uses uses = countUses(step, tagger);
+    const UseCounts uses = countUses(step, tagger);
 
     for (const Word& word : dictionary.Words()) {
-        const QHash<QString, int> usesBySound =
-            uses.value(QString::fromRawData(word.Spelling.data(), word.Spelling.size()));
+        const QString spelling = QString::fromRawData(word.Spelling.data(), word.Spelling.size());
+        const QHash<QString, int> usesBySound = uses.All.value(spelling);
         const bool isCandidate = word.IsCommon() || !usesBySound.isEmpty() || word.Spelling.size() <= 2;
         if (!isCandidate || word.Spelling == word.Reading || !std::ranges::all_of(word.Spelling, isPlain) ||
             !LetterUtils::IsKanjiLetterIncluded(word.Spelling) || !LetterUtils::IsLetterHiragana(word.Reading.left(1)))
@@ -76,17 +88,26 @@ Vocabulary::Vocabulary(Step& step, const QString& letters, const KanjiDictionary
         const QList<const Word*> homographs =
             usesBySound.isEmpty() ? QList<const Word*>() : dictionary.Spelt(word.Spelling);
         const bool isMeant = !homographs.isEmpty() && *std::ranges::find_if(homographs, sameSound) == &word;
-        const int useCount = isMeant ? usesBySound.value(shares->at(firstKanji(word.Spelling)).Sound) : 0;
+        const QString& sound = shares->at(firstKanji(word.Spelling)).Sound;
+        const int useCount = isMeant ? usesBySound.value(sound) : 0;
+        const int schoolUseCount = isMeant ? uses.School.value(spelling).value(sound) : 0;
 
         if (word.IsCommon() || useCount > 0)
-            add(word, *shares, useCount);
+            add(word, *shares, useCount, schoolUseCount);
     }
 }
 
-void Vocabulary::add(const Word& word, const QList<Share>& shares, int uses)
+void Vocabulary::add(const Word& word, const QList<Share>& shares, int uses, int schoolUses)
 {
-    KnownWord known{word.Spelling.toString(), shares, word.English.toString(), word.Senses().front(),
-                    std::ssize(words),        uses,   word.IsCommon(),         std::nullopt};
+    KnownWord known{word.Spelling.toString(),
+                    shares,
+                    word.English.toString(),
+                    word.Senses().front(),
+                    std::ssize(words),
+                    uses,
+                    schoolUses,
+                    word.IsCommon(),
+                    std::nullopt};
     if (isIrregular(known.MainSense))
         return;
     if (const QList<Morpheme> parsed = tagger.Parse(known.Spelling);

@@ -18,6 +18,7 @@ struct KnownWord {
     Sense MainSense;
     qsizetype Serial = 0;  ///< In dictionary order.
     int Uses = 0;          ///< In our sentences.
+    int SchoolUses = 0;    ///< In the sentences for beginners: the school grades, N5 and N4.
     bool IsCommon = false; ///< Marked so in the dictionary.
     /// The analyser's measure of rarity; none when it does not know the word with this reading.
     std::optional<int> Cost;
@@ -35,7 +36,7 @@ public:
     [[nodiscard]] QList<const KnownWord*> WordsWith(QChar kanji) const { return wordsByKanji.value(kanji); }
 
 private:
-    void add(const Word& word, const QList<Share>& shares, int uses);
+    void add(const Word& word, const QList<Share>& shares, int uses, int schoolUses);
 
     MorphemeTagger tagger;
     std::deque<KnownWord> words;
