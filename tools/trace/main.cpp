@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "engine/storage/Resources.h"
 #include "tools/trace/tracing/KakuShape.h"
+#include "tools/trace/tracing/LetterRecords.h"
 #include "tools/trace/tracing/LetterTracer.h"
 
 #include <QCommandLineParser>
@@ -20,8 +21,6 @@ constexpr float MIN_SPEED = 0.01f;
 // From head to tail, in frame widths: the classes of kaku that the refusal rates are given for.
 constexpr float SHORT_KAKU = 0.19f;
 constexpr float LONG_KAKU = 0.37f;
-/// Digits kept of a coordinate written back: a tenth of a pixel of the largest frame.
-constexpr double COORDINATE_STEP = 1e-5;
 
 struct Settings {
     TraceOptions Trace;
@@ -54,72 +53,47 @@ struct Summary {
     Share Long;
 };
 
-std::optional<std::vector<PenStroke>> readStrokes(const QJsonValue& list)
+/// To a thousandth, as the reports give lengths, shares and offsets.
+double thousandths(float value)
 {
-    constexpr double MAX_COORDINATE = 1e4;
-    const auto isCoordinate = [](const QJsonValue& value) {
-        return value.isDouble() && std::abs(value.toDouble()) < MAX_COORDINATE;
-    };
-    std::vector<PenStroke> strokes;
-    for (const QJsonValue points : list.toArray()) {
-        PenStroke& stroke = strokes.emplace_back();
-        for (const QJsonValue point : points.toArray()) {
-            if (!isCoordinate(point[0]) || !isCoordinate(point[1]))
-                return std::nullopt;
-            stroke.push_back({static_cast<float>(point[0].toDouble()), -static_cast<float>(point[1].toDouble())});
-        }
-        if (stroke.empty())
-            return std::nullopt;
-    }
-    return strokes;
-}
-
-/// Back from frame widths about the centre, y up, to 0 to 1 across the frame, y down.
-QJsonArray writeStrokes(std::span<const PenStroke> strokes)
-{
-    const auto coordinate = [](float value) { return std::round(value / COORDINATE_STEP) * COORDINATE_STEP; };
-    QJsonArray list;
-    for (const PenStroke& stroke : strokes) {
-        QJsonArray points;
-        for (const Vec2 point : stroke)
-            points.append(QJsonArray{coordinate(point.x + 0.5f), coordinate(0.5f - point.y)});
-        list.append(points);
-    }
-    return list;
+    return std::round(static_cast<double>(value) * 1000) / 1000;
 }
 
 QJsonObject explain(const StrokeRefusal& refusal)
 {
-    const auto share = [](float value) { return std::round(static_cast<double>(value) * 1000) / 1000; };
-    return {{u"kaku"_s, refusal.KakuNo},         {u"test"_s, TestName(refusal.Failed)},
-            {u"segment"_s, refusal.Segment},     {u"segments"_s, refusal.NumSegments},
-            {u"gate"_s, refusal.Gate},           {u"gates"_s, refusal.NumGates},
-            {u"goal gate"_s, refusal.GoalGate},  {u"covered"_s, share(refusal.Covered)},
-            {u"needed"_s, share(refusal.Needed)}};
+    return {{u"kaku"_s, refusal.KakuNo},
+            {u"test"_s, TestName(refusal.Failed)},
+            {u"segment"_s, refusal.Segment},
+            {u"segments"_s, refusal.NumSegments},
+            {u"gate"_s, refusal.Gate},
+            {u"gates"_s, refusal.NumGates},
+            {u"goal gate"_s, refusal.GoalGate},
+            {u"covered"_s, thousandths(refusal.Covered)},
+            {u"needed"_s, thousandths(refusal.Needed)}};
 }
 
 /// How each written kaku differs from the model's, and whether it was refused.
 QJsonArray measure(std::span<const PenStroke> strokes, const LetterModel& model, const std::vector<int>& missed)
 {
-    const auto rounded = [](float value) { return std::round(static_cast<double>(value) * 1000) / 1000; };
     const std::vector<PenStroke> modelStrokes = ModelStrokes(model);
     const std::vector<KakuShape> shapes = KakuShapes(model);
     QJsonArray kakus;
     for (size_t kaku = 0; kaku < strokes.size(); ++kaku) {
         const StrokeDeviation deviation = MeasureDeviation(strokes[kaku], modelStrokes[kaku]);
-        const std::optional<float> last = LastSegmentRatio(strokes[kaku], modelStrokes[kaku], shapes[kaku]);
-        kakus.append(
-            QJsonObject{{u"kaku"_s, static_cast<int>(kaku) + 1},
-                        {u"last segment"_s, last ? QJsonValue(rounded(*last)) : QJsonValue()},
-                        {u"kind"_s, KindName(shapes[kaku].Kind)},
-                        {u"hook"_s, shapes[kaku].HasHook},
-                        {u"tail"_s, shapes[kaku].IsTailFree ? u"free"_s : u"touching"_s},
-                        {u"length"_s, rounded(ChordLength(modelStrokes[kaku]))},
-                        {u"chord"_s, rounded(deviation.ChordRatio)},
-                        {u"angle"_s, rounded(deviation.Angle)},
-                        {u"head"_s, QJsonArray{rounded(deviation.HeadOffset.x), rounded(deviation.HeadOffset.y)}},
-                        {u"bow"_s, rounded(deviation.Bow)},
-                        {u"refused"_s, std::ranges::count(missed, kaku + 1) > 0}});
+        QJsonObject entry{
+            {u"kaku"_s, static_cast<int>(kaku) + 1},
+            {u"kind"_s, KindName(shapes[kaku].Kind)},
+            {u"hook"_s, shapes[kaku].HasHook},
+            {u"tail"_s, shapes[kaku].IsTailFree ? u"free"_s : u"touching"_s},
+            {u"length"_s, thousandths(ChordLength(modelStrokes[kaku]))},
+            {u"chord"_s, thousandths(deviation.ChordRatio)},
+            {u"angle"_s, thousandths(deviation.Angle)},
+            {u"head"_s, QJsonArray{thousandths(deviation.HeadOffset.x), thousandths(deviation.HeadOffset.y)}},
+            {u"bow"_s, thousandths(deviation.Bow)},
+            {u"refused"_s, std::ranges::count(missed, kaku + 1) > 0}};
+        if (const std::optional<float> last = LastSegmentRatio(strokes[kaku], modelStrokes[kaku], shapes[kaku]))
+            entry[u"last segment"_s] = thousandths(*last);
+        kakus.append(entry);
     }
     return kakus;
 }
@@ -133,8 +107,7 @@ QJsonArray alter(LetterTracer& tracer, std::span<const PenStroke> strokes, std::
     QJsonArray kakus;
     for (size_t kaku = 0; kaku < strokes.size(); ++kaku) {
         const float length = ChordLength(model[kaku]);
-        QJsonObject entry{{u"kaku"_s, static_cast<int>(kaku) + 1},
-                          {u"length"_s, std::round(static_cast<double>(length) * 100) / 100}};
+        QJsonObject entry{{u"kaku"_s, static_cast<int>(kaku) + 1}, {u"length"_s, thousandths(length)}};
         if (std::ranges::count(missed, kaku + 1) > 0) {
             // Refusing it wrongly written would prove nothing.
             entry[u"skipped"_s] = u"refused as written"_s;
@@ -163,7 +136,7 @@ std::pair<QJsonObject, std::optional<std::vector<PenStroke>>> trace(const QJsonD
         return std::pair(QJsonObject{{u"error"_s, message}}, std::nullopt);
     };
     const QString letter = record[u"letter"].toString();
-    const std::optional<std::vector<PenStroke>> strokes = readStrokes(record[u"strokes"]);
+    const std::optional<std::vector<PenStroke>> strokes = ReadStrokes(record[u"strokes"]);
     if (!record.isObject() || !strokes)
         return error(u"not a letter with strokes of [x, y] points"_s);
     const std::optional<LetterModel> model = LetterModel::Exists(letter) ? LetterModel::Load(letter) : std::nullopt;
@@ -173,8 +146,7 @@ std::pair<QJsonObject, std::optional<std::vector<PenStroke>>> trace(const QJsonD
     if (strokes->size() != modelStrokes.size())
         return error(u"%1 strokes, but the model has %2"_s.arg(strokes->size()).arg(modelStrokes.size()));
 
-    const std::vector<PenStroke> fitted =
-        settings.IsFittedToFrame ? FitToFrame(*strokes) : FitToBox(*strokes, modelStrokes);
+    const std::vector<PenStroke> fitted = settings.IsFittedToFrame ? *strokes : FitToBox(*strokes, modelStrokes);
     LetterTracer tracer(*model, settings.Trace);
     if (settings.Alteration)
         return {{{u"altered"_s, alter(tracer, fitted, modelStrokes, *settings.Alteration, summary)}}, fitted};
@@ -285,8 +257,7 @@ int main(int argc, char** argv)
             report += ',' + compact(field.key()) + ':' + compact(field.value());
         std::printf("%s}\n", report.constData());
         if (fittedFile.isOpen() && fitted) {
-            const QJsonObject written{{u"letter"_s, letter}, {u"strokes"_s, writeStrokes(*fitted)}};
-            fittedFile.write(QJsonDocument(written).toJson(QJsonDocument::Compact) + '\n');
+            fittedFile.write(LetterRecord(letter, *fitted) + '\n');
         }
     }
     if (settings.Alteration) {

@@ -4,6 +4,7 @@
 #include "core/kanji/KanjiServices.h"
 #include "tests/handwriting/writers/SyntheticHand.h"
 #include "tests/support/EngineTest.h"
+#include "tools/trace/tracing/LetterRecords.h"
 #include "tools/trace/tracing/LetterTracer.h"
 
 #include <atomic>
@@ -210,6 +211,14 @@ TEST_F(Writers, TheJudgeTakesTheirLettersAndRefusesTheirWrongStrokes)
                     qUtf8Printable(trial.Refused.Examples));
     }
     std::printf("Letters missed: %s\n", qUtf8Printable(results.Letters.Examples));
+
+    // The first hand's letters, to look into with `tessaro-trace --fit frame --explain`.
+    if (const QString path = qEnvironmentVariable("TESSARO_HANDS_FILE"); !path.isEmpty()) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        for (const LetterModel& model : all)
+            file.write(LetterRecord(model.Letter, SyntheticHand(seedOf(model, 0)).Write(model)) + '\n');
+    }
 
     EXPECT_GE(results.Letters.Share(), LETTERS_WITHOUT_A_MISS);
     for (const Trial& trial : results.Trials)

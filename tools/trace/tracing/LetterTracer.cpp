@@ -83,16 +83,6 @@ std::vector<PenStroke> FitToBox(std::vector<PenStroke> strokes, std::span<const 
     return strokes;
 }
 
-std::vector<PenStroke> FitToFrame(std::vector<PenStroke> strokes)
-{
-    const Vec2 toCenter{-0.5f, 0.5f};
-    for (PenStroke& stroke : strokes) {
-        for (Vec2& point : stroke)
-            point += toCenter;
-    }
-    return strokes;
-}
-
 QString TestName(std::optional<PenRefusal::Test> test)
 {
     using enum PenRefusal::Test;

@@ -36,8 +36,6 @@ std::vector<PenStroke> ModelStrokes(const LetterModel& model, bool withHooks = t
 
 /// Moves and scales `strokes` onto the box around `model`: per axis, but evenly if either is thin.
 std::vector<PenStroke> FitToBox(std::vector<PenStroke> strokes, std::span<const PenStroke> model);
-/// Takes strokes written from 0 to 1 across the frame as they stand.
-std::vector<PenStroke> FitToFrame(std::vector<PenStroke> strokes);
 
 /// What a pointer reports of a stroke: 60 positions a second, on the pixels of a frame 366 wide, along a smooth
 /// curve through its points.
