@@ -249,8 +249,12 @@ TEST_F(Tracing, KakusAreToldByKindTailAndSegments)
     const KakuShape bend{KakuKind::Bent, true, false, {2}, 4};
     const PenStroke model{{0, 0}, {0.2f, 0}, {0.4f, 0}, {0.4f, -0.2f}, {0.4f, -0.4f}, {0.35f, -0.35f}};
     const PenStroke written{{0, 0}, {0.4f, 0.01f}, {0.41f, -0.1f}, {0.4f, -0.2f}, {0.36f, -0.16f}};
-    EXPECT_NEAR(LastSegmentRatio(written, model, bend).value(), 0.5f, 0.03f);
-    EXPECT_FALSE(LastSegmentRatio(written, model, KakuShape{}));
+    const BendDeviation measured = MeasureBend(written, model, bend).value();
+    EXPECT_NEAR(measured.FirstChord, 1, 0.03f);
+    EXPECT_NEAR(measured.FirstAngle, 0, 2);
+    EXPECT_NEAR(measured.LastChord, 0.5f, 0.03f);
+    EXPECT_NEAR(measured.LastAngle, 0, 2);
+    EXPECT_FALSE(MeasureBend(written, model, KakuShape{}));
 }
 
 TEST_F(Tracing, OtherAcceptedFormsOfAStrokePass)

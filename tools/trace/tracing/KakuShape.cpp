@@ -114,19 +114,26 @@ StrokeDeviation MeasureDeviation(const PenStroke& written, const PenStroke& mode
     return deviation;
 }
 
-std::optional<float> LastSegmentRatio(const PenStroke& written, const PenStroke& model, const KakuShape& shape)
+std::optional<BendDeviation> MeasureBend(const PenStroke& written, const PenStroke& model, const KakuShape& shape)
 {
     if (shape.Joints.empty())
         return std::nullopt;
+    const Vec2 head = model.front();
     const Vec2 joint = model[shape.Joints.back()];
     const Vec2 end = model[shape.LastEnd];
-    const float length = Distance(joint, end);
-    if (length < MIN_CHORD)
+    if (Distance(head, joint) < MIN_CHORD || Distance(joint, end) < MIN_CHORD)
         return std::nullopt;
     const auto nearest = [&](Vec2 point, PenStroke::const_iterator from) {
         return std::min_element(from, written.end(),
                                 [&](Vec2 a, Vec2 b) { return SqrDistance(a, point) < SqrDistance(b, point); });
     };
     const auto writtenJoint = nearest(joint, written.begin());
-    return Distance(*writtenJoint, *nearest(end, writtenJoint)) / length;
+    const Vec2 writtenEnd = *nearest(end, writtenJoint);
+    const auto compare = [](Vec2 from, Vec2 to, Vec2 modelFrom, Vec2 modelTo) {
+        const float turn = Vector2ToAngle(to - from) - Vector2ToAngle(modelTo - modelFrom);
+        return std::pair(Distance(from, to) / Distance(modelFrom, modelTo), std::remainder(turn, 360.0f));
+    };
+    const auto [firstChord, firstAngle] = compare(written.front(), *writtenJoint, head, joint);
+    const auto [lastChord, lastAngle] = compare(*writtenJoint, writtenEnd, joint, end);
+    return BendDeviation{firstChord, firstAngle, lastChord, lastAngle};
 }

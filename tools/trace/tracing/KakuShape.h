@@ -36,9 +36,17 @@ struct StrokeDeviation {
 
 StrokeDeviation MeasureDeviation(const PenStroke& written, const PenStroke& model);
 
-/// For a kaku of several segments, the length of its last segment before any hook, as written over the model's: from
-/// the written point nearest the last joint to the one nearest that segment's end. Nothing for a single segment.
-std::optional<float> LastSegmentRatio(const PenStroke& written, const PenStroke& model, const KakuShape& shape);
+/// How a written kaku of several segments differs from the model's in its two parts: from its head to its last joint,
+/// and its last segment before any hook. The written joint and end are the points nearest the model's.
+struct BendDeviation {
+    float FirstChord = 1; ///< From head to last joint, over the model's.
+    float FirstAngle = 0; ///< The turn of that line, degrees counterclockwise.
+    float LastChord = 1;  ///< The last segment's length over the model's.
+    float LastAngle = 0;
+};
+
+/// Nothing for a kaku of one segment.
+std::optional<BendDeviation> MeasureBend(const PenStroke& written, const PenStroke& model, const KakuShape& shape);
 
 /// How far the middle of a stroke, half way along it, lies to the left of the line from its head to its tail, as a
 /// share of that line's length; 0 for a stroke whose ends meet.
