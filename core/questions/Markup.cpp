@@ -3,6 +3,8 @@
 #include "engine/Text.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <optional>
 
 namespace Markup {
@@ -201,6 +203,156 @@ QStringList BreakIntoLines(QStringView text, int lettersInLine)
     }
     if (lineStart < text.size())
         endLine(text.size(), text.size());
+    return lines;
+}
+
+namespace {
+
+/// Letters that may not open a line: closing punctuation, the long-vowel mark and the small kana.
+constexpr QStringView NO_LINE_START = u"。、！？」』）.,!?)ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+/// Particles that end a phrase: a word that follows one is the likeliest place for a break.
+constexpr QStringView PARTICLES = u"はがをにでとへもの";
+
+struct LineCell {
+    qsizetype Start = 0;
+    qsizetype End = 0;
+    bool IsBreakAfter = false; ///< A space, a phrase delimiter or punctuation.
+    bool IsKana = false;
+    bool IsParticle = false;
+    bool IsKanji = false; ///< Or a group, which holds one.
+    bool IsNoLineStart = false;
+};
+
+std::vector<LineCell> cellsOf(QStringView text)
+{
+    std::vector<LineCell> cells;
+    for (qsizetype i = 0; i < text.size();) {
+        const std::optional<Group> group = leadingGroup(text.sliced(i));
+        const bool isPair = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+        const qsizetype length = group ? group->Whole.size() : isPair ? 2 : 1;
+        const QChar letter = text[i];
+        const bool isKana = !group && letter >= u'\u3041' && letter <= u'\u30FA';
+        cells.push_back({.Start = i,
+                         .End = i + length,
+                         .IsBreakAfter = !group && (letter.isSpace() || letter == WORD_DELIMITER ||
+                                                    PUNCTUATION.contains(letter) || letter == u'？'),
+                         .IsKana = isKana,
+                         .IsParticle = !group && PARTICLES.contains(letter),
+                         .IsKanji = group || (!isKana && letter >= u'\u3400'),
+                         .IsNoLineStart = !group && NO_LINE_START.contains(letter)});
+        i += length;
+    }
+    return cells;
+}
+
+/// Where the lines of one paragraph start, in cells, for `numLines` lines: the least uneven lengths and the most
+/// natural breaks. Empty when no such breaking exists.
+std::vector<std::size_t> balancedStarts(const std::vector<LineCell>& cells, int lettersInLine, int numLines)
+{
+    constexpr double NO_BREAK = std::numeric_limits<double>::infinity();
+    // How much a break costs, in squared cells of unevenness.
+    constexpr double AFTER_A_PHRASE = 0;
+    constexpr double AFTER_A_PARTICLE = 1.5;
+    constexpr double BEFORE_A_WORD = 5;
+    constexpr double WITHIN_A_WORD = 10;
+
+    const std::size_t count = cells.size();
+    const auto lines = static_cast<std::size_t>(numLines);
+    const double target = static_cast<double>(count) / numLines;
+    const auto breakCost = [&](std::size_t start) {
+        if (start == 0)
+            return 0.0;
+        if (cells[start].IsNoLineStart)
+            return NO_BREAK;
+        if (cells[start - 1].IsBreakAfter)
+            return AFTER_A_PHRASE;
+        if (!cells[start - 1].IsKana || !cells[start].IsKanji)
+            return WITHIN_A_WORD;
+        return cells[start - 1].IsParticle ? AFTER_A_PARTICLE : BEFORE_A_WORD;
+    };
+    const auto lineCost = [&](std::size_t from, std::size_t to) {
+        const std::size_t length = to - from;
+        const std::size_t minLength = count > 1 ? 2 : 1;
+        if (length > static_cast<std::size_t>(lettersInLine) || length < minLength)
+            return NO_BREAK;
+        const double uneven = static_cast<double>(length) - target;
+        return uneven * uneven + breakCost(from);
+    };
+
+    // best[k][i]: the cost of the first i cells in k lines; from[k][i]: where the k-th of them starts.
+    std::vector<std::vector<double>> best(lines + 1, std::vector<double>(count + 1, NO_BREAK));
+    std::vector<std::vector<std::size_t>> from(lines + 1, std::vector<std::size_t>(count + 1, 0));
+    best[0][0] = 0;
+    for (std::size_t k = 1; k <= lines; ++k) {
+        for (std::size_t i = 1; i <= count; ++i) {
+            for (std::size_t j = k - 1; j < i; ++j) {
+                const double cost = best[k - 1][j] + lineCost(j, i);
+                if (cost < best[k][i]) {
+                    best[k][i] = cost;
+                    from[k][i] = j;
+                }
+            }
+        }
+    }
+    if (best[lines][count] == NO_BREAK)
+        return {};
+    std::vector<std::size_t> starts(lines);
+    for (std::size_t k = lines, i = count; k > 0; i = from[k][i], --k)
+        starts[k - 1] = from[k][i];
+    return starts;
+}
+
+} // namespace
+
+QStringList BreakIntoBalancedLines(QStringView text, int lettersInLine, int numLines)
+{
+    const QStringList greedy = BreakIntoLines(text, lettersInLine);
+    QList<QStringView> paragraphs;
+    for (qsizetype start = 0;;) {
+        const qsizetype tag = text.indexOf(NEW_LINE_TAG, start);
+        paragraphs << text.sliced(start, (tag < 0 ? text.size() : tag) - start);
+        if (tag < 0)
+            break;
+        start = tag + NEW_LINE_TAG.size();
+    }
+    if (numLines < greedy.size() || numLines < paragraphs.size() || lettersInLine < 1)
+        return greedy;
+
+    // Each paragraph gets the lines it needs, and the rest go one by one to the one whose lines are longest.
+    std::vector<std::vector<LineCell>> cells;
+    std::vector<int> shares;
+    for (const QStringView paragraph : paragraphs) {
+        cells.push_back(cellsOf(paragraph));
+        shares.push_back(std::max(1, static_cast<int>((cells.back().size() + lettersInLine - 1) / lettersInLine)));
+    }
+    const auto lengthPerLine = [&](std::size_t p) { return static_cast<double>(cells[p].size()) / shares[p]; };
+    for (int spare = numLines - static_cast<int>(std::accumulate(shares.begin(), shares.end(), 0)); spare > 0;
+         --spare) {
+        std::size_t longest = 0;
+        for (std::size_t p = 1; p < cells.size(); ++p) {
+            if (lengthPerLine(p) > lengthPerLine(longest))
+                longest = p;
+        }
+        if (lengthPerLine(longest) < 2)
+            break;
+        ++shares[longest];
+    }
+
+    QStringList lines;
+    for (std::size_t p = 0; p < cells.size(); ++p) {
+        if (cells[p].empty()) {
+            lines << QString();
+            continue;
+        }
+        const std::vector<std::size_t> starts = balancedStarts(cells[p], lettersInLine, shares[p]);
+        if (starts.empty())
+            return greedy;
+        for (std::size_t k = 0; k < starts.size(); ++k) {
+            const qsizetype begin = cells[p][starts[k]].Start;
+            const qsizetype end = k + 1 < starts.size() ? cells[p][starts[k + 1]].Start : paragraphs[p].size();
+            lines << paragraphs[p].sliced(begin, end - begin).toString();
+        }
+    }
     return lines;
 }
 

@@ -45,6 +45,10 @@ void AppendPlain(QString& plain, QStringView text);
 /// The markup cut into the lines of a plate that is `lettersInLine` cells wide. A line ends at a line tag or when it is
 /// full, one cell early if the next line would otherwise open with punctuation.
 QStringList BreakIntoLines(QStringView text, int lettersInLine);
+/// The same in exactly `numLines` lines of about equal length, as a long sentence reads best: breaks fall after a
+/// phrase, a space or punctuation where they can, no line opens with punctuation or a small kana, and no letter stands
+/// alone on a line. Where that many lines cannot hold the text, or the line tags ask for more, it breaks as above.
+QStringList BreakIntoBalancedLines(QStringView text, int lettersInLine, int numLines);
 
 /// What an author got wrong in a sentence, one message a fault.
 QStringList CheckFormat(const QString& text);

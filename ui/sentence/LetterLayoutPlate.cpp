@@ -67,13 +67,44 @@ void LetterLayoutPlate::showNextQuestionEntry()
     currentEntryNo = currentEntryNo < questionEntries.size() ? currentEntryNo + 1 : 1;
 
     const QuestionEntry entry = GetCurrentEntry();
-    grid = SentenceGrid(entry.ConvertedQuestionString, layoutType, numMaxLines);
+    grid = layOutLines(entry.ConvertedQuestionString);
     if (grid.IsCutShort())
         Log::Error(u"Too many lines:"_s + entry.ConvertedQuestionString);
     createCells(entry);
     if (entry.IsYomi)
         hideReadingsOfBlanks();
     placeCells();
+}
+
+SentenceGrid LetterLayoutPlate::layOutLines(const QString& markup) const
+{
+    // Another line must pay for itself in larger letters, or the sentence stays on fewer.
+    constexpr float WORTH_A_LINE = 1.04f;
+    SentenceGrid chosen(markup, layoutType, numMaxLines);
+    const QSizeF region = letterRegionSize();
+    // A puzzle's cross and a plate that does not zoom keep their lines.
+    if (!zoomLimit || region.isEmpty() || layoutType == LayoutType::SYNMETRIC || chosen.IsCutShort() ||
+        chosen.Cells().isEmpty())
+        return chosen;
+    float chosenSize = 0;
+    for (int lines = chosen.NumLines(); lines <= numMaxLines; ++lines) {
+        SentenceGrid candidate(markup, layoutType, numMaxLines, lines);
+        QList<CellPlace> places = candidate.Place(region);
+        if (places.isEmpty())
+            continue;
+        fit(places, candidate.Cells(), region, *zoomLimit);
+        const float size = std::ranges::min(places, {}, &CellPlace::Size).Size;
+        if (chosenSize == 0 || size > WORTH_A_LINE * chosenSize) {
+            chosen = candidate;
+            chosenSize = size;
+        }
+    }
+    return chosen;
+}
+
+QSizeF LetterLayoutPlate::letterRegionSize() const
+{
+    return {letterRegion.width() * plateSize.width(), letterRegion.height() * plateSize.height()};
 }
 
 void LetterLayoutPlate::createCells(const QuestionEntry& entry)
@@ -119,8 +150,8 @@ void LetterLayoutPlate::SetLetterRegion(const QRectF& fractions, std::optional<f
 
 void LetterLayoutPlate::placeCells()
 {
-    const QRectF region(letterRegion.x() * plateSize.width(), letterRegion.y() * plateSize.height(),
-                        letterRegion.width() * plateSize.width(), letterRegion.height() * plateSize.height());
+    const QRectF region(QPointF(letterRegion.x() * plateSize.width(), letterRegion.y() * plateSize.height()),
+                        letterRegionSize());
     const QList<GridCell>& gridCells = grid.Cells();
     const QList<LayoutPlateElement*> elements = LayoutElements();
     QList<CellPlace> places = grid.Place(region.size());

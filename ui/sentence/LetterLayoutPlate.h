@@ -87,6 +87,9 @@ protected:
     int currentEntryNo = 0;
 
 private:
+    /// The lines, from as few as the text needs to as many as the plate has, that give the largest letters.
+    SentenceGrid layOutLines(const QString& markup) const;
+    QSizeF letterRegionSize() const;
     void createCells(const QuestionEntry& entry);
     void hideReadingsOfBlanks();
     void placeCells();

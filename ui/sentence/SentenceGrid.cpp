@@ -20,6 +20,8 @@ constexpr float PLAIN_LETTER_SIZE = 0.9f;
 constexpr float BRACKET_SPACING = 1.2f;
 /// The extra room for the English layout's large readings, in line heights.
 constexpr float ENGLISH_LEADING = 0.3f;
+/// A line's letters and the readings above them, in letter sizes, so that readings never touch the line above.
+constexpr float LETTERS_AND_READINGS = 1.6f;
 
 LayoutRule ruleOf(PlateLayoutType layout)
 {
@@ -34,11 +36,12 @@ int SentenceGrid::GetNumMaxLettersInLine(PlateLayoutType layout)
     return ruleOf(layout).LettersInLine;
 }
 
-SentenceGrid::SentenceGrid(const QString& markup, PlateLayoutType layout, int maxLines)
+SentenceGrid::SentenceGrid(const QString& markup, PlateLayoutType layout, int maxLines, int balancedLines)
     : layoutType(layout), numMaxLines(maxLines)
 {
     const int lettersInLine = GetNumMaxLettersInLine(layout);
-    const QStringList lines = Markup::BreakIntoLines(markup, lettersInLine);
+    const QStringList lines = balancedLines > 0 ? Markup::BreakIntoBalancedLines(markup, lettersInLine, balancedLines)
+                                                : Markup::BreakIntoLines(markup, lettersInLine);
     isCutShort = lines.size() > maxLines;
     numLines = std::min(static_cast<int>(lines.size()), maxLines);
 
@@ -83,7 +86,8 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region) const
     const auto columns = static_cast<float>(rule.LettersInLine);
     const float viewWidth = VIEW_WIDTH_SHARE * static_cast<float>(region.width());
     float lineHeight = VIEW_HEIGHT_SHARE * static_cast<float>(region.height()) / static_cast<float>(numMaxLines);
-    const float baseSize = std::min(lineHeight, viewWidth / columns);
+    const float tallest = numLines > 1 ? lineHeight / LETTERS_AND_READINGS : lineHeight;
+    const float baseSize = std::min(tallest, viewWidth / columns);
     const float top = lineHeight * static_cast<float>(numLines) / 2;
 
     QList<CellPlace> places;

@@ -43,7 +43,8 @@ public:
     static constexpr int NUM_MAX_LINES = 3;
 
     SentenceGrid() = default;
-    SentenceGrid(const QString& markup, PlateLayoutType layout, int maxLines = NUM_MAX_LINES);
+    /// With `balancedLines` the text is spread evenly over that many lines, if it can be; else each line is filled.
+    SentenceGrid(const QString& markup, PlateLayoutType layout, int maxLines = NUM_MAX_LINES, int balancedLines = 0);
 
     static int GetNumMaxLettersInLine(PlateLayoutType layout);
 

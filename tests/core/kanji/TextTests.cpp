@@ -57,6 +57,24 @@ TEST(MarkupTest, LinesBreakAtTagsAndKeepPunctuationOffTheStart)
     EXPECT_EQ(lines(u"あいう<br>え<br>お"), u"あいう/え/お"_s);
 }
 
+TEST(MarkupTest, BalancedLinesAreEvenBreakBetweenPhrasesAndLeaveNoLetterAlone)
+{
+    const auto lines = [](QStringView text, int lettersInLine, int numLines) {
+        return Markup::BreakIntoBalancedLines(text, lettersInLine, numLines).join(u'/');
+    };
+    // After a particle rather than inside 締め切り, though both are as even.
+    EXPECT_EQ(lines(u"応募の[締,し]め切りは明日です。", 15, 2), u"応募の[締,し]め切りは/明日です。"_s);
+    EXPECT_EQ(lines(u"有馬山 ゐなのささ原 風吹けば", 15, 3), u"有馬山 /ゐなのささ原 /風吹けば"_s);
+    // Greedy filling would leave 。 or ね alone on the last line.
+    EXPECT_EQ(lines(u"あいうえおかきくけ。", 9, 2), u"あいうえお/かきくけ。"_s);
+    EXPECT_EQ(lines(u"あいうえおかきくけね", 9, 2), u"あいうえお/かきくけね"_s);
+    EXPECT_EQ(lines(u"あっ、いいね", 3, 2), u"あっ、/いいね"_s) << "no line opens with 、 or a small kana";
+    EXPECT_EQ(lines(u"あいう<br>えおかきくけ", 4, 3), u"あいう/えおか/きくけ"_s);
+    // Too few lines, or more tags than lines: filled as before.
+    EXPECT_EQ(lines(u"あいうえおか", 2, 2), u"あい/うえ/おか"_s);
+    EXPECT_EQ(lines(u"あ<br>い<br>う", 5, 2), u"あ/い/う"_s);
+}
+
 TEST(MarkupTest, FormatCheckNamesEachFault)
 {
     EXPECT_THAT(Markup::CheckFormat(u"[漢,かん][字,じ](字,じ)を(書,か]く"_s), IsEmpty());

@@ -13,7 +13,8 @@ TEST(SentenceGrid, PlacesLinesFromTheLeftAndCentresTheirBlock)
     const QList<CellPlace> plain = SentenceGrid(QString(13, u'あ'), PlateLayoutType::DEFAULT).Place(REGION);
     EXPECT_NEAR(plain[0].Center.x, -417.08, 0.01);
     EXPECT_NEAR(plain[11].Center.x, 417.08, 0.01);
-    EXPECT_NEAR(plain[0].Size, 68.25, 0.01);
+    // Of a line 90 high, the letters leave 0.6 of their size for the readings above them.
+    EXPECT_NEAR(plain[0].Size, 0.9 * 90 / 1.6, 0.01);
     EXPECT_NEAR(plain[0].Center.y, 45, 0.01);
     EXPECT_NEAR(plain[12].Center.y, -45, 0.01);
 
@@ -133,6 +134,27 @@ TEST_F(QuizRules, TheCardsKanjiIsMarkedWhereverItStands)
     for (const LayoutPlateElement* cell : plate.LayoutElements())
         marked << (cell->property("Color").value<QColor>() == Qt::red);
     EXPECT_EQ(marked, QList<bool>({true, false, false, false, true}));
+}
+
+TEST_F(QuizRules, ASentenceTakesTheLinesThatGiveItTheLargestLetters)
+{
+    // Heights of the letters in each line of a plate of this shape.
+    const auto lineHeights = [](QSizeF plateSize) {
+        LetterLayoutPlate plate;
+        plate.Resize(plateSize);
+        plate.SetLetterRegion({0, 0, 1, 1}, 2);
+        plate.Setup({{.ConvertedQuestionString = u"人間は[考,かんが]えるアシである。"_s}}, Qt::white, Qt::black,
+                    PlateLayoutType::WIDE);
+        QMap<int, qreal> lines;
+        for (const LayoutPlateElement* cell : plate.LayoutElements())
+            lines[qRound(cell->Rect().center().y())] = cell->Rect().height();
+        return lines.values();
+    };
+    // A plate as high as a phone's has room for two even lines, of larger letters than 13 in a row could have.
+    const QList<qreal> phone = lineHeights({1000, 300});
+    ASSERT_EQ(phone.size(), 2);
+    EXPECT_GT(phone.first(), 1.2 * 1000 / 13 * 0.9 * 0.92);
+    EXPECT_EQ(lineHeights({1000, 100}).size(), 1) << "a low strip keeps one line";
 }
 
 TEST_F(QuizRules, EnergyBallsQueueUpAndReachTheirGauge)
