@@ -449,6 +449,10 @@ TEST_F(TracingTool, LettersFittedOnceReplayUnchangedInTheFrame)
     EXPECT_THAT(run({u"--fit"_s, u"frame"_s, input}), ElementsAre(uR"({"letter":"十","missed":[1,2]})"_s));
     EXPECT_THAT(run({u"--fit"_s, u"frame"_s, fitted}), ElementsAre(uR"({"letter":"十","missed":[]})"_s));
     EXPECT_THAT(run({u"--fit"_s, u"oval"_s, input}, 2), ElementsAre(u"tessaro-trace: the fit must be box or frame"_s));
+    const QString nowhere = profileFolder.filePath(u"missing/fitted.jsonl"_s);
+    const QStringList unwritable = run({u"--write-fitted"_s, nowhere, input}, 2);
+    ASSERT_EQ(unwritable.size(), 1);
+    EXPECT_TRUE(unwritable[0].startsWith(u"tessaro-trace: "_s + nowhere)) << unwritable[0].toStdString();
 }
 
 } // namespace

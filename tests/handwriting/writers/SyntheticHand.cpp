@@ -14,9 +14,10 @@ constexpr float UPPER_QUARTILE_Z = 0.6745f;
 // models (the box 8,720 units wide, centre lines 1.5 KanjiVG units apart): every written kaku against the model's
 // line, hook included. Kinds are split by a free or a touching tail where both have 30 strokes or more. The tails
 // between the quartiles and the extremes are left to a normal distribution: what lies out there is mostly a few
-// components that the learner writes its own way every time (the dot of 礻 steeper than the font's), which a hand
-// that strays at random would carry into every letter. The learner's horizontals slope less than the font's and its
-// dots are long; these hands do the same.
+// components that the learner writes its own way every time (the first dots of 礻 and 言, turned some 45° clockwise),
+// which a hand that strays at random would carry into every letter. The learner's horizontals slope less than the
+// font's and its dots are long; these hands do the same. Each row: the kind, a free tail, the strokes measured, then
+// their length, angle, head x, head y and bow, each as the least, the three quartiles and the most.
 constexpr std::array<StrokeSpread, 2 * NUM_KAKU_KINDS> SPREADS{{
     {KakuKind::Horizontal,
      true,
