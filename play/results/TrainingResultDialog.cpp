@@ -7,9 +7,11 @@
 #include "core/questions/QuestionText.h"
 #include "core/settings/SettingManager.h"
 #include "engine/look/RichText.h"
+#include "engine/look/Theme.h"
 #include "play/quiz/AnswerRecords.h"
 #include "play/quiz/CourseRules.h"
 #include "ui/cards/KanjiDetailDisplay.h"
+#include "ui/cards/ReadingsMarkup.h"
 #include "ui/leaderboard/LeaderBoardDialog.h"
 
 namespace {
@@ -30,8 +32,10 @@ QString highlightedSentence(const QString& question, const QStringList& answers)
 QString readingsOf(const QString& kanji)
 {
     const YomiganaManager& readings = YomiganaManager::Instance();
-    return u"[%1]%2\n[%3]%4"_s.arg(UiText(u"ON_YOMI"_s), readings.GetYomi(kanji, YomiganaType::OnYomi),
-                                   UiText(u"KUN_YOMI"_s), readings.GetYomi(kanji, YomiganaType::KunYomi));
+    return u"[%1]%2\n[%3]%4"_s.arg(RichText::Escape(UiText(u"ON_YOMI"_s)),
+                                   ReadingsMarkup(readings.GetYomi(kanji, YomiganaType::OnYomi), Theme::inkSoft),
+                                   RichText::Escape(UiText(u"KUN_YOMI"_s)),
+                                   ReadingsMarkup(readings.GetYomi(kanji, YomiganaType::KunYomi), Theme::inkSoft));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/questions/QuestionText.h"
 #include "core/settings/SettingManager.h"
 #include "engine/Log.h"
+#include "engine/look/Theme.h"
+#include "ui/cards/ReadingsMarkup.h"
 #include "ui/cards/TextToSpeechController.h"
 
 namespace {
@@ -132,6 +134,8 @@ void QuestionPlate::showYomiFrames(const QString& kanji)
 {
     onYomi = YomiganaManager::Instance().GetYomi(kanji, YomiganaType::OnYomi);
     kunYomi = YomiganaManager::Instance().GetYomi(kanji, YomiganaType::KunYomi);
+    onYomiShown = ReadingsMarkup(onYomi, Theme::onDarkSoft);
+    kunYomiShown = ReadingsMarkup(kunYomi, Theme::onDarkSoft);
     meaning = isInEnglish() ? TranslationManager::Instance().GetLetterTranslation(kanji) : QString();
 }
 

@@ -26,6 +26,8 @@ class QuestionPlate : public LetterLayoutPlate, public FramePlate {
     Q_PROPERTY(QString RawText READ rawText NOTIFY changed)
     Q_PROPERTY(QString OnYomi MEMBER onYomi NOTIFY changed)
     Q_PROPERTY(QString KunYomi MEMBER kunYomi NOTIFY changed)
+    Q_PROPERTY(QString OnYomiShown MEMBER onYomiShown NOTIFY changed)
+    Q_PROPERTY(QString KunYomiShown MEMBER kunYomiShown NOTIFY changed)
     Q_PROPERTY(QString Meaning MEMBER meaning NOTIFY changed)
 
 public:
@@ -101,6 +103,8 @@ private:
     QList<Attachment> attachments;
     QString onYomi;
     QString kunYomi;
+    QString onYomiShown;
+    QString kunYomiShown;
     QString meaning;
     bool isShowing = false;
     bool isNoteShown = false;

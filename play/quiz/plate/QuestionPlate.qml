@@ -65,12 +65,14 @@ Item {
                 height: 0.3 * sentence.height
                 labelKey: "ON_YOMI"
                 yomi: root.logic.OnYomi
+                shown: root.logic.OnYomiShown
                 onClicked: root.logic.SpeakYomi(yomi)
             }
             YomiRow {
                 height: 0.3 * sentence.height
                 labelKey: "KUN_YOMI"
                 yomi: root.logic.KunYomi
+                shown: root.logic.KunYomiShown
                 onClicked: root.logic.SpeakYomi(yomi)
             }
         }

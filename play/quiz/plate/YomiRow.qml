@@ -7,7 +7,10 @@ import Tessaro.Play
 Pressable {
     id: root
 
+    /// Spoken as it stands.
     property string yomi
+    /// Shown: ReadingsMarkup of the same readings.
+    property string shown
 
     objectName: labelKey
     width: parent.width
@@ -30,11 +33,11 @@ Pressable {
         fit: true
         color: Theme.goldPale
     }
-    Label {
+    RichLabel {
         anchors.fill: parent
         anchors.leftMargin: kind.width + Theme.gap
         anchors.rightMargin: speaker.width + Theme.gap
-        text: root.yomi
+        markup: root.shown
         fit: true
         wrapMode: Text.Wrap
         color: Theme.onDark

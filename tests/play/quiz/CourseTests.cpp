@@ -1,6 +1,8 @@
 #include "core/MenuStringManager.h"
 #include "core/kanji/KanjiGradeManager.h"
 #include "core/settings/SettingManager.h"
+#include "engine/look/RichText.h"
+#include "engine/look/Theme.h"
 #include "handwriting/pen/PathDrawer.h"
 #include "play/quiz/QuestionPanel.h"
 #include "play/quiz/reading/YomiInputFrame.h"
@@ -126,6 +128,25 @@ class Quiz : public GameTest {
         UseSchoolGrades();
     }
 };
+
+TEST_F(Quiz, APracticeShowsItsKanjisReadingsAsTheCardDoes)
+{
+    CourseParam course = GradeCourse(Grade::Ten_N5, u"三"_s, u"SPECIFIED_LETTER"_s);
+    course.OneShotQuestionEntry = {
+        .QuestionString = u" [三,PH][三,]"_s, .QuestionLetter = {u"三"_s}, .Type = u"PRACTICE"_s};
+    StartCourse(course);
+    const auto shown = [](const QString& row) {
+        for (const QQuickItem* child : Find(row).childItems()) {
+            if (const QVariant markup = child->property("markup"); markup.isValid())
+                return markup.toString();
+        }
+        return QString();
+    };
+    EXPECT_EQ(shown(u"ON_YOMI"_s), u"サン"_s);
+    const QString kun = shown(u"KUN_YOMI"_s);
+    EXPECT_EQ(RichText::ToPlainText(kun), u"み、みつ、みっつ"_s);
+    EXPECT_TRUE(kun.contains(RichText::Colored(u"つ"_s, Theme::onDarkSoft))) << kun.toStdString();
+}
 
 TEST_F(Quiz, AFailedLetterCostsItsOwnQuestionEvenAfterOneThatRecordsNothing)
 {
