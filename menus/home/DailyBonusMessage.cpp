@@ -26,7 +26,8 @@ QString DailyBonusMessage::MessageContents() const
 
 void DailyBonusMessage::Show()
 {
-    SetSortingLayer(SortingLayer::TopDialogs);
+    // A notice over the screen: a dialog that opens after it covers it.
+    SetSortingLayer(SortingLayer::DrawContents);
     Stage::Instance().Show(this);
     SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Twinkle);
     clips->PlayIn(u"Show"_s, Theme::slowSeconds, [this] { onMessageShown(); });

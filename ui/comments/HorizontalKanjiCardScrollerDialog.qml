@@ -11,19 +11,29 @@ DialogShell {
 
     dialog: logic
 
-    Rectangle {
+    // A dialog's card, as wide as the kanji card that it opens over.
+    Card {
+        id: sheet
         anchors.centerIn: parent
-        width: parent.width
+        width: 1020
         height: root.showsPosts ? 1180 : 1000
+        radius: Theme.radiusLarge
         color: Theme.ground
-        clip: true
 
         TapBlocker { anchors.fill: parent }
         Rectangle {
             id: banner
             width: parent.width
             height: 132
+            radius: sheet.radius
             color: Theme.indigo
+
+            // Square below, where the cards begin.
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: sheet.radius
+                color: Theme.indigo
+            }
 
             Label {
                 anchors { fill: parent; leftMargin: Theme.touchSize; rightMargin: Theme.touchSize }
@@ -44,15 +54,23 @@ DialogShell {
                 onClicked: root.logic.Close()
             }
         }
-        View {
-            id: cards
+        // Cards slide in and out at the sides, clear of the rounded corners below.
+        Item {
+            id: cardArea
             anchors { left: parent.left; right: parent.right; top: banner.bottom; bottom: parent.bottom }
-            of: root.status === HorizontalKanjiCardScrollerDialogLogic.Loaded ? root.logic.Scroller : null
+            anchors.bottomMargin: sheet.radius / 2
+            clip: true
+
+            View {
+                id: cards
+                anchors.fill: parent
+                of: root.status === HorizontalKanjiCardScrollerDialogLogic.Loaded ? root.logic.Scroller : null
+            }
         }
         EmptyState {
             readonly property bool hasFailed: root.status === HorizontalKanjiCardScrollerDialogLogic.Failed
 
-            anchors.centerIn: cards
+            anchors.centerIn: cardArea
             visible: !cards.of
             loading: root.status === HorizontalKanjiCardScrollerDialogLogic.Loading
             icon: hasFailed ? "cloud_off" : "chat_bubble_outline"

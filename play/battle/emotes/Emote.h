@@ -25,7 +25,7 @@ public:
         : SceneObject(parent), icon(SpriteManager::GetEmoteSprite(type)), isMine(isMyEmote),
           altitude(lowestAltitude + Random::Instance().Range(0.0f, ALTITUDE_SPREAD))
     {
-        SetSortingLayer(SortingLayer::Dialogs, ParamTable::DRAW_CONTENTS_SORTING_ORDER_EMOTE);
+        SetSortingLayer(SortingLayer::DrawContents, ParamTable::DRAW_CONTENTS_SORTING_ORDER_EMOTE);
     }
 
     void SpawnAndMove()

@@ -1,5 +1,6 @@
 #include "play/battle/emotes/EmoteButtonGroup.h"
 
+#include "core/ParamTable.h"
 #include "core/media/SpriteManager.h"
 #include "engine/look/Theme.h"
 
@@ -11,7 +12,7 @@ const QString RETRACT = u"Retract"_s;
 EmoteButtonGroup::EmoteButtonGroup(QObject* parent) : SceneObject(parent)
 {
     // Above the result, where players still greet each other.
-    SetSortingLayer(SortingLayer::DialogContents);
+    SetSortingLayer(SortingLayer::DrawContents, ParamTable::DRAW_CONTENTS_SORTING_ORDER_EMOTE);
     clips->PlayIn(u"Appear"_s, Theme::normalSeconds);
 }
 

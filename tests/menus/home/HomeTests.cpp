@@ -120,6 +120,20 @@ TEST_F(Home, ANewDayIsPaidOnceWithoutARestart)
     EXPECT_EQ(settings().GetNumCoins(), 50 + 100);
 }
 
+TEST_F(Home, ADialogOpenedOverTheDailyBonusCoversIt)
+{
+    Boot();
+    passDays(1);
+    Restart();
+    Find(u"dailyBonus"_s);
+    PressBack();
+    Find(u"confirmNo"_s);
+    RunFor(0.5f);
+    EXPECT_TRUE(IsVisible(u"dailyBonus"_s));
+    EXPECT_FALSE(IsReachable(Find(u"dailyBonus"_s)));
+    EXPECT_TRUE(IsReachable(Find(u"confirmNo"_s)));
+}
+
 TEST_F(Home, AfterAFreshFirstRunTheRunOfDaysStartsOnTheNextDay)
 {
     IsFirstRun = true;

@@ -181,6 +181,23 @@ TEST_F(BattleTest, EmotesTravelBothWaysAndTheTrayRetractsAfterItsLastUse)
     EXPECT_TRUE(IsVisible(u"opponentsEmote"_s));
 }
 
+TEST_F(BattleTest, AModalDialogCoversTheEmotesAndTheirTray)
+{
+    bootShort();
+    const auto peer = visitPeer({u"[山,やま]"_s});
+    Tap(u"deployEmotes"_s);
+    RunFor(0.5f);
+    EXPECT_TRUE(IsReachable(Find(u"emote2"_s)));
+    peer->Say(u"RpcAddRemoteEmote"_s, {1});
+    RunFor(0.3f);
+    PressBack();
+    Find(u"confirmNo"_s);
+    RunFor(0.3f);
+    for (const QString& emote : {u"opponentsEmote"_s, u"deployEmotes"_s})
+        EXPECT_FALSE(IsReachable(Find(emote))) << emote.toStdString();
+    EXPECT_TRUE(IsReachable(Find(u"confirmNo"_s)));
+}
+
 TEST_F(BattleTest, AFriendsOwnSentencesJoinAMyCourseBattle)
 {
     Boot();
