@@ -24,6 +24,8 @@ constexpr std::chrono::seconds QUIET{1};
 constexpr double MAX_LARGE_WRITE_CREDIT_SECONDS = 3;
 /// A guess at the start: 8 MiB took a second on SQLite.
 constexpr double FIRST_SECONDS_PER_BYTE = 1.0 / net::MAX_REQUEST_BYTES;
+/// A line's use of the workers halves every second, and one below this is forgotten.
+constexpr double FORGOTTEN_USAGE_SECONDS = 0.01;
 /// SQLite serves readers beside its one writer, and PostgreSQL any number.
 constexpr int READERS = 2;
 
@@ -120,6 +122,13 @@ void WorkerPool::Submit(Peer& peer, Job job, Answered onAnswered)
                                                      : QStringLiteral("login ") + job.Request.Token;
     if (kind != Kind::LargeWrite)
         lastSmallRequest = std::chrono::steady_clock::now();
+    if (lines.size() >= sweepLinesAt) {
+        std::erase_if(lines, [](const auto& entry) {
+            const Line& idle = entry.second;
+            return idle.Tasks.empty() && idle.Usage.Now() < FORGOTTEN_USAGE_SECONDS;
+        });
+        sweepLinesAt = 2 * lines.size() + FIRST_SWEEP;
+    }
     Line& waiting = lines[line];
     waiting.Tasks.push_back({std::move(job), &peer, kind, std::move(onAnswered)});
     if (waiting.Tasks.size() == 1 && !waiting.IsRunning)
@@ -176,7 +185,20 @@ bool WorkerPool::mayStartLargeWrite(qint64 bytes)
 
 std::optional<QString> WorkerPool::take(const std::function<bool(const Task&)>& pick)
 {
-    const auto next = std::ranges::find_if(turns, [&](const QString& line) { return pick(lines[line].Tasks.front()); });
+    // The line that has lately had the least of the workers' time goes first, and of equals the one that has waited
+    // longest: a player who asks now and then is not kept waiting behind a line of clients that ask all the time.
+    auto next = turns.end();
+    double least = 0;
+    for (auto candidate = turns.begin(); candidate != turns.end(); ++candidate) {
+        Line& waiting = lines[*candidate];
+        if (!pick(waiting.Tasks.front()))
+            continue;
+        const double used = waiting.Usage.Now();
+        if (next == turns.end() || used < least) {
+            next = candidate;
+            least = used;
+        }
+    }
     if (next == turns.end())
         return std::nullopt;
     QString line = *next;
@@ -204,13 +226,15 @@ void WorkerPool::finish(Worker& worker, const QString& line, const QByteArray& a
 {
     const auto found = lines.find(line);
     const auto took = std::chrono::steady_clock::now() - found->second.Started;
+    found->second.Usage.Add(std::chrono::duration<double>(took).count());
     Task task = std::move(found->second.Tasks.front());
     found->second.Tasks.pop_front();
     found->second.IsRunning = false;
-    if (found->second.Tasks.empty())
-        lines.erase(found);
-    else
+    // A line with nothing to do is kept while it has used the workers lately, so that asking in turns earns nothing.
+    if (!found->second.Tasks.empty())
         turns.push_back(line);
+    else if (found->second.Usage.Now() < FORGOTTEN_USAGE_SECONDS)
+        lines.erase(found);
 
     if (task.Of == Kind::LargeWrite) {
         --runningLargeWrites;

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -35,6 +36,7 @@ public:
 
 private:
     class Worker;
+    static constexpr size_t FIRST_SWEEP = 1024;
     enum class Kind { Read, SmallWrite, LargeWrite };
 
     struct Task {
@@ -43,11 +45,31 @@ private:
         Kind Of;
         Answered OnAnswered;
     };
+    /// Seconds of work, of which half are forgotten every second.
+    class Spent {
+    public:
+        double Now() const
+        {
+            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - at).count();
+            return seconds * std::exp2(-elapsed);
+        }
+        void Add(double more)
+        {
+            seconds = Now() + more;
+            at = std::chrono::steady_clock::now();
+        }
+
+    private:
+        double seconds = 0;
+        std::chrono::steady_clock::time_point at = std::chrono::steady_clock::now();
+    };
+
     /// One login's requests, or an anonymous link's, oldest first.
     struct Line {
         std::deque<Task> Tasks;
         bool IsRunning = false;
         std::chrono::steady_clock::time_point Started = {};
+        Spent Usage;
     };
 
     void dispatch();
@@ -73,6 +95,7 @@ private:
     QTimer wakeUp;
     qint64 queuedBytes = 0;
     std::unordered_map<QString, Line> lines;
+    size_t sweepLinesAt = FIRST_SWEEP;
     /// Lines with a request waiting and none under way, in the order in which they are to be served.
     std::deque<QString> turns;
 };

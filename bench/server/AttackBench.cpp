@@ -75,7 +75,10 @@ public:
         saves.stop();
         calls.stop();
         // Whatever is still unanswered may take the client's own time-out to come.
-        Pump([&] { return storage.Wire.IsIdle() || clock.elapsed() > end + 30'000; });
+        Pump([&] {
+            const bool hasSettled = storage.Wire.IsIdle() && std::ssize(RelayMs) == CallsSent;
+            return hasSettled || clock.elapsed() > end + 30'000;
+        });
     }
 
     /// Saves that were acknowledged and yet are not in the database.

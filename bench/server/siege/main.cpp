@@ -123,9 +123,9 @@ void uploads(const QUrl& server, int seconds)
 /// Rooms whose guest never reads what the host floods it with, and links that ask for megabytes and never read them.
 void hoard(const QUrl& server, int seconds)
 {
-    constexpr int ROOMS = 14;
+    constexpr int ROOMS = 40;
     constexpr int FILE_HOARDERS = 16;
-    constexpr int CALL_BYTES = 4000;
+    constexpr int CALL_BYTES = 15'000;
     TestClient owner(Endpoint::At(server));
     const QString file = u"MyCourses/%1/1ABCDEF0.tsro"_s.arg(owner.Uid());
     Await<Done>([&](auto done) { owner.Files.Put(file, QByteArray(MAX_FILE_BYTES, 'x'), done); });
@@ -151,18 +151,22 @@ void hoard(const QUrl& server, int seconds)
         seatGuest(i);
     }
     std::vector<std::unique_ptr<DeafSocket>> hoarders(FILE_HOARDERS);
-    const QByteArray ask = Message::Request(Operation::FileGet, 1, token, {{key::PATH, file}}).Encode();
+    // Each under a login of its own, so that no user's rate limit stands in for the server's memory bounds.
+    std::vector<QByteArray> asks;
+    for (int i = 0; i < FILE_HOARDERS; ++i)
+        asks.push_back(
+            Message::Request(Operation::FileGet, 1, SignUp(Endpoint::At(server)), {{key::PATH, file}}).Encode());
     ready();
     every(10, seconds, [&] {
         for (const auto& host : hosts) {
             if (!host->OtherPlayers().empty())
                 host->Call(u"RpcAddRemotePoint"_s, {QString(CALL_BYTES, u'p')}, Delivery::Others);
         }
-        for (auto& hoarder : hoarders) {
-            if (!hoarder || !hoarder->IsConnected()) {
-                hoarder = std::make_unique<DeafSocket>(server);
-                for (int i = 0; i < 30; ++i)
-                    hoarder->Send(ask);
+        for (size_t i = 0; i < hoarders.size(); ++i) {
+            if (!hoarders[i] || !hoarders[i]->IsConnected()) {
+                hoarders[i] = std::make_unique<DeafSocket>(server);
+                for (int request = 0; request < 30; ++request)
+                    hoarders[i]->Send(asks[i]);
             }
         }
     });
