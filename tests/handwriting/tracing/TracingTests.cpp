@@ -88,21 +88,29 @@ TEST_F(Tracing, EveryModelIsSoundInFramesOfAllSizes)
 TEST_F(Tracing, TheGoalZoneAsksForTheShareOfAStrokeThatItsClassMeans)
 {
     // The goal zone is a share of the centre points, rounded down, so it asks for a little more of a stroke than the
-    // class's share: the fewer the points, the more. A dot keeps the rounding that asks for a third of it.
-    struct LengthClass {
+    // class's share: the fewer the points, the more. A dot keeps the rounding that asks for a third of it. The last
+    // leg of a bent kaku asks for its class's share of the 0.83 of it that hands draw.
+    struct Group {
         const char* Name;
         float Least;
         float Most;
         std::vector<float> Found;
     };
-    std::array classes{LengthClass{"short", 0.2f, 0.22f}, LengthClass{"middling", 0.5f, 0.52f},
-                       LengthClass{"long", 0.6f, 0.62f}, LengthClass{"dot", 1 / 3.0f, 0.36f}};
+    std::array groups{Group{"short stroke", 0.2f, 0.22f}, Group{"middling stroke", 0.5f, 0.52f},
+                      Group{"long stroke", 0.6f, 0.62f}, Group{"dot", 1 / 3.0f, 0.36f},
+                      Group{"middling last leg", 0.4f, 0.43f}};
     for (const LetterModel& model : models(3)) {
         const Vec2 scale{TRAINING_FRAME_WIDTH / (2 * std::abs(model.Corner.x)),
                          TRAINING_FRAME_WIDTH / (2 * std::abs(model.Corner.y))};
-        for (const StrokePathEntry& entry : model.StrokeEntries) {
-            StrokePathChecker stroke(entry, {}, scale);
+        const std::vector<StrokePathEntry>& entries = model.StrokeEntries;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            StrokePathChecker stroke(entries[i], {}, scale);
             if (stroke.IsStrokeHane || stroke.IsRoundTurnSuppressed)
+                continue;
+            const auto startsKaku = [&](size_t j) { return j >= entries.size() || !entries[j].IsConnectedToPrev; };
+            const bool isLastLeg =
+                !startsKaku(i) && (startsKaku(i + 1) || (entries[i + 1].Name.startsWith(u"hane") && startsKaku(i + 2)));
+            if (!startsKaku(i) && !isLastLeg)
                 continue;
             // The first gate that is enough on its own. Gate k lies on centre point k + 1.
             const std::span<const PathGate> gates = stroke.GetGates();
@@ -119,17 +127,22 @@ TEST_F(Tracing, TheGoalZoneAsksForTheShareOfAStrokeThatItsClassMeans)
             const float share =
                 GetTotalLength(center.first(std::min<size_t>(first + 2, center.size()))) / GetTotalLength(center);
             const float length = stroke.GetHeadToTailDist();
-            const size_t index = stroke.IsStrokeTen ? 3 : length < 1600 ? 0 : length > 4000 ? 2 : 1;
-            classes[index].Found.push_back(share);
+            const bool isMiddling = length >= 1600 && length <= 4000;
+            if (isLastLeg) {
+                if (isMiddling && !stroke.IsStrokeTen)
+                    groups[4].Found.push_back(share);
+                continue;
+            }
+            groups[stroke.IsStrokeTen ? 3 : length < 1600 ? 0 : length > 4000 ? 2 : 1].Found.push_back(share);
         }
     }
-    for (LengthClass& found : classes) {
-        std::ranges::sort(found.Found);
-        const float median = found.Found[found.Found.size() / 2];
-        std::printf("The goal zone of a %s stroke starts at %.1f%% of its length (median of %zu)\n", found.Name,
-                    100 * median, found.Found.size());
-        EXPECT_GE(median, found.Least) << found.Name;
-        EXPECT_LE(median, found.Most) << found.Name;
+    for (Group& group : groups) {
+        std::ranges::sort(group.Found);
+        const float median = group.Found[group.Found.size() / 2];
+        std::printf("The goal zone of a %s starts at %.1f%% of its length (median of %zu)\n", group.Name, 100 * median,
+                    group.Found.size());
+        EXPECT_GE(median, group.Least) << group.Name;
+        EXPECT_LE(median, group.Most) << group.Name;
     }
 }
 

@@ -2,7 +2,9 @@
 /// The judge's goal zone is the last share of a template's centre points, rounded down, by the stroke's class: a
 /// fifth of a short stroke must be written, half of a middling one, three fifths of a long one and three tenths of a
 /// dot. Rounded down, that asks for more of a stroke the fewer points it has, so the stored line's count is chosen to
-/// make the rounding small, except for dots.
+/// make the rounding small, except for dots. Where hands are measured to draw a segment shorter than the font, as
+/// they draw the last leg of a bent kaku, its points are spaced so that the goal zone starts at the class's share of
+/// the length they draw.
 #pragma once
 
 #include "tools/content/letters/Segment.h"
@@ -16,8 +18,15 @@ constexpr float LONG_STROKE_LENGTH = 4000;
 /// The share of a line of `count` points, from its head, that the judge asks of a stroke whose goal ratio is `ratio`.
 float GoalShare(int count, float ratio);
 
-/// `stored`, the line of a template named `category` that is stored stretched by `stretch`, with the point count at
-/// or a little above its own that brings the goal zone closest to the share that its class means.
-std::vector<Vec2> SpacedForGoalZone(std::span<const Vec2> stored, const QString& category, Vec2 stretch);
+/// The share of a segment's length that hands are measured to draw, as far as it differs from the font's: below 1
+/// for the last leg of a bent kaku.
+float HandShareOf(std::span<const Segment> letter, int index);
+
+/// `stored`, the line of a template named `category` that is stored stretched by `stretch`, respaced so that the
+/// goal zone asks for its class's share of `handShare` of the line. Where that is all of it, the count at or a
+/// little above its own that brings the goal zone closest to that share; otherwise points spaced evenly before the
+/// goal zone's start and evenly after it.
+std::vector<Vec2> SpacedForGoalZone(std::span<const Vec2> stored, const QString& category, Vec2 stretch,
+                                    float handShare);
 
 } // namespace content

@@ -114,7 +114,8 @@ public:
         for (int i = 0; i < std::ssize(segments); ++i) {
             Segment& segment = segments[i];
             const QString category = categoryOf(segment);
-            segment.Stored = SpacedForGoalZone(segment.Stored, category, StraighteningStretch(segment.Stored));
+            segment.Stored = SpacedForGoalZone(segment.Stored, category, StraighteningStretch(segment.Stored),
+                                               HandShareOf(segments, i));
             const Vec2 stretch = StraighteningStretch(segment.Stored);
             const QString name = writeTemplate(category, segment, brushWidth, stretch * MODEL_UNITS);
             entries.append(makeEntry(segments, i, name, stretch));
