@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 
+#include <algorithm>
 #include <numeric>
 
 using testing::ElementsAre;
@@ -123,6 +124,8 @@ TEST_F(TableTest, ReadingsAreThoseALearnerNeeds)
 {
     for (const auto& [letter, on, kun] : {std::tuple(u"間"_s, u"カン, ケン"_s, u"ま, あいだ"_s),
                                           {u"校"_s, u"コウ"_s, u"-"_s},
+                                          {u"三"_s, u"サン"_s, u"み, み-つ, みっ-つ"_s},
+                                          {u"反"_s, u"ハン, ホン, タン"_s, u"そ-る, そ-らす"_s},
                                           {u"咲"_s, u"-"_s, u"さ-く"_s},
                                           {u"か"_s, u"か"_s, u"か"_s},
                                           {u"薔"_s, u"-"_s, u"-"_s}}) {
@@ -138,6 +141,38 @@ TEST_F(TableTest, ReadingsAreThoseALearnerNeeds)
     }
     EXPECT_EQ(kanji.Translations.GetLetterTranslation(u"金"_s, true), u"gold"_s);
     EXPECT_EQ(TranslationManager::ExtractFirstWord(u"bow (arrows), arc"_s), u"bow "_s);
+}
+
+TEST_F(TableTest, ASchoolKanjisExamplesAreSchoolWordsReadAsTaught)
+{
+    constexpr qsizetype MAX_KANJI_IN_WORD = 3;
+    const auto isOutOfSchool = [&](QChar letter) {
+        return LetterUtils::IsLetterKanji(letter) && kanji.Grades.GetLetterGrade(QStringView(&letter, 1)) > Grade::Five;
+    };
+    QString schoolKanji;
+    for (int grade = static_cast<int>(Grade::Ten_N5); grade <= static_cast<int>(Grade::Five); ++grade)
+        schoolKanji += kanji.Grades.GetAllLettersInGrade(static_cast<Grade>(grade));
+    ASSERT_EQ(schoolKanji.size(), 1026);
+    for (const QChar letter : std::as_const(schoolKanji)) {
+        const LetterWordEntry& entry = *kanji.Words.GetWordEntry(QString(letter));
+        for (const QString& word : entry.Pre + entry.Post + entry.Ex) {
+            const QString plain = QuestionText::ConvertToPlainString(word, Grade::OverTwo, true);
+            EXPECT_LE(std::ranges::count_if(plain, [](QChar each) { return LetterUtils::IsLetterKanji(each); }),
+                      MAX_KANJI_IN_WORD)
+                << word.toStdString();
+            EXPECT_TRUE(std::ranges::none_of(plain, isOutOfSchool)) << word.toStdString();
+        }
+    }
+    // 反す is read かえす only outside the table; the everyday 地球 and 野球 come before 決め球.
+    const LetterWordEntry& anti = *kanji.Words.GetWordEntry(u"反"_s);
+    EXPECT_FALSE((anti.Pre + anti.Post + anti.Ex).join(QString()).contains(u"[反,かえ]"_s));
+    const LetterWordEntry& ball = *kanji.Words.GetWordEntry(u"球"_s);
+    const QStringList shown = ball.Pre + ball.Post + ball.Ex;
+    const qsizetype rare = shown.indexOf(u"[決,き]め[球,だま]"_s);
+    for (const QString& common : {u"[地,ち][球,きゅう]"_s, u"[野,や][球,きゅう]"_s}) {
+        EXPECT_GE(shown.indexOf(common), 0) << common.toStdString();
+        EXPECT_TRUE(rare < 0 || shown.indexOf(common) < rare) << common.toStdString();
+    }
 }
 
 TEST_F(TableTest, ShortNgWordsOnlyMatchAsAWhole)
