@@ -43,7 +43,7 @@ BattleRecord BattleRecordStore::GetBattleRecord(const QString& courseKey) const
 {
     BattleRecord record;
     for (const StoredField& field : FIELDS)
-        record.*field.Value = account.GetInt(field.Key(courseKey), record.*field.Value);
+        record.*field.Value = account.GetCount(field.Key(courseKey), record.*field.Value);
     if (ParamTable::Instance().IsOverwriteMyRate)
         record.Rate = ParamTable::Instance().OverwrittenMyRate;
     return record;
@@ -70,7 +70,7 @@ void BattleRecordStore::SetBattleRecord(const CourseParam& course, const BattleR
 
 int BattleRecordStore::GetNumFriendBattles() const
 {
-    return account.GetInt(FRIEND_BATTLES);
+    return account.GetCount(FRIEND_BATTLES);
 }
 
 void BattleRecordStore::IncrementNumFriendBattles()

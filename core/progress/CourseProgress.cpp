@@ -33,7 +33,7 @@ QList<CourseParam> genreCourses()
 
 int CourseProgress::GetNumCoins() const
 {
-    return account.GetInt(COINS);
+    return account.GetCount(COINS);
 }
 
 void CourseProgress::AddCoins(int amount)
@@ -48,7 +48,7 @@ void CourseProgress::PayCoins(int amount)
 
 int CourseProgress::GetCourseClearedCount(const CourseParam& course) const
 {
-    return account.GetInt(clearedKey(course));
+    return account.GetCount(clearedKey(course));
 }
 
 void CourseProgress::IncrementCourseClearedCount(const CourseParam& course)

@@ -56,7 +56,7 @@ bool KanjiProgress::IsKanjiWeakScoreSet(const QString& kanji, bool isYomi) const
 
 int KanjiProgress::GetKanjiWeakScore(const QString& kanji, bool isYomi) const
 {
-    return account.GetInt(weakScoreKey(kanji, isYomi));
+    return account.GetCount(weakScoreKey(kanji, isYomi));
 }
 
 void KanjiProgress::SetKanjiWeakScore(const QString& kanji, bool isYomi, int score)
@@ -138,7 +138,7 @@ void KanjiProgress::RecordWroteKanji(const QString& kanji)
 
 int KanjiProgress::GetNumWroteKanji(Grade grade) const
 {
-    return account.GetInt(wroteKey(grade));
+    return account.GetCount(wroteKey(grade));
 }
 
 void KanjiProgress::SetNumWroteKanji(Grade grade, int count)
@@ -153,7 +153,7 @@ int KanjiProgress::GetNumTotalWroteKanji() const
         if (const int memorized = GetTotalNumMemorizedLetters(false); memorized != 0)
             account.SetInt(TOTAL_WROTE, memorized);
     }
-    return account.GetInt(TOTAL_WROTE);
+    return account.GetCount(TOTAL_WROTE);
 }
 
 void KanjiProgress::SetNumTotalWroteKanji(int count)

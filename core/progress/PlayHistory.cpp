@@ -59,12 +59,12 @@ int PlayHistory::GetLastPlayedCourseIndexInGrade(Grade grade) const
 
 int PlayHistory::GetContinuousPlayDays() const
 {
-    return account.GetInt(PLAY_DAYS);
+    return account.GetCount(PLAY_DAYS);
 }
 
 int PlayHistory::GetMaxContinuousPlayDays() const
 {
-    return account.GetInt(MAX_PLAY_DAYS);
+    return account.GetCount(MAX_PLAY_DAYS);
 }
 
 void PlayHistory::SetContinuousPlayDays(int days)

@@ -1,9 +1,14 @@
 /// Ints and texts by key. An absent int reads 0, an absent text "", and a flag is an int that is 1.
+/// A count (coins, wins, days, cleared courses) is never below 0 nor beyond `MAX_COUNT`: one stored outside that is
+/// damaged, and reads as absent, with a log line, as does any value that is not a whole number.
 /// The device store and the account store differ only in where the values live.
 #pragma once
 
 #include <QString>
 #include <QVariant>
+
+/// Far beyond what years of play reach, and within what the screens can show.
+inline constexpr int MAX_COUNT = 99'999'999;
 
 class KeyValueStore {
 public:
@@ -20,11 +25,12 @@ public:
         const QVariant value = Get(key);
         return value.isValid() ? value.toInt() : absent;
     }
+    int GetCount(const QString& key, int absent = 0) const;
     QString GetString(const QString& key) const { return Get(key).toString(); }
     bool GetFlag(const QString& key, bool absent = false) const { return GetInt(key, absent ? 1 : 0) == 1; }
 
     void SetInt(const QString& key, int value) { Set(key, value); }
     void SetString(const QString& key, const QString& value) { Set(key, value); }
     void SetFlag(const QString& key, bool value = true) { SetInt(key, value ? 1 : 0); }
-    void Increment(const QString& key) { SetInt(key, GetInt(key) + 1); }
+    void Increment(const QString& key) { SetInt(key, GetCount(key) + 1); }
 };

@@ -344,6 +344,29 @@ TEST_F(Records, BattlesOfEveryGradeAndGenreAreCounted)
     EXPECT_EQ(TextOf(u"RECORD_BATTLES_FOUGHT/count"_s), u"20"_s);
 }
 
+TEST_F(Records, DamagedNumbersReadAsAbsentAndEarningsStartAfresh)
+{
+    Boot();
+    const QString grade = ParamTable::GradeToKey(Grade::Ten_N5);
+    for (const auto& [key, value] : {std::pair{u"P_1_COINS"_s, u"-999999"_s},
+                                     {grade + u"_WIN_RECORD"_s, u"-3"_s},
+                                     {grade + u"_LOSS_RECORD"_s, u"4000000000"_s},
+                                     {u"CONTINUOUS_PLAY_DAYS"_s, u"x"_s}})
+        settings().SetValue(key, value);
+    Restart();
+    EXPECT_EQ(TextOf(u"coins"_s), u"0"_s);
+    EXPECT_TRUE(Logged.Has(u"P_1_COINS is damaged"_s));
+    Tap(u"HOME_RECORDS"_s);
+    EXPECT_EQ(TextOf(u"RECORD_BATTLES_FOUGHT/count"_s), u"0"_s);
+    PressBack();
+
+    StartCourse(GradeCourse(Grade::Ten_N5, u"一"_s));
+    AnswerAll();
+    FinishCourse();
+    RunFor(1);
+    EXPECT_EQ(TextOf(u"coins"_s), u"50"_s);
+}
+
 TEST(LineGraph, ScalesToWholeSteps)
 {
     const LineGraph::Scale near = LineGraph::GetViewYRange(230, 310);
