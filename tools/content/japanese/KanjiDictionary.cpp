@@ -87,7 +87,7 @@ QChar kanjiOf(Step& step, const Row& row, const KanjiDictionary& dictionary)
 }
 
 /// The official readings. A reading that KANJIDIC lacks is kept, and named so that a typing error shows.
-void readReadingTable(Step& step, KanjiDictionary& dictionary)
+void readReadingTable(Step& step, KanjiDictionary& dictionary, bool isNamingUnlisted)
 {
     for (const Row& row : step.ReadRows(u"data/kanji/readings.tsv"_s)) {
         const QChar kanji = kanjiOf(step, row, dictionary);
@@ -100,7 +100,7 @@ void readReadingTable(Step& step, KanjiDictionary& dictionary)
         if (facts.Taught.isEmpty())
             step.Fail(row.Place, u"%1 has no reading"_s.arg(kanji));
         for (const KanjiReading& reading : std::as_const(facts.Taught)) {
-            if (!facts.Readings.contains(reading))
+            if (isNamingUnlisted && !facts.Readings.contains(reading))
                 step.Warn(row.Place, u"KANJIDIC lacks the reading %1 of %2"_s.arg(reading.ToText(), kanji));
             addReading(facts, reading);
         }
@@ -161,7 +161,7 @@ QString KanjiReading::NounForm() const
     return dropsRu ? Stem + body : Stem + body + NOUN_ENDINGS[ending];
 }
 
-KanjiDictionary ReadKanjiDictionary(Step& step)
+KanjiDictionary ReadKanjiDictionary(Step& step, bool isNamingUnlisted)
 {
     KanjiDictionary dictionary;
     KanjiFacts* facts = nullptr;
@@ -179,7 +179,7 @@ KanjiDictionary ReadKanjiDictionary(Step& step)
     if (xml.hasError())
         step.Fail(QString::fromUtf8(KANJIDIC_PATH), xml.errorString());
 
-    readReadingTable(step, dictionary);
+    readReadingTable(step, dictionary, isNamingUnlisted);
     return dictionary;
 }
 

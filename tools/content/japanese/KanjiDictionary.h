@@ -35,7 +35,8 @@ struct KanjiFacts {
 
 using KanjiDictionary = QHash<QChar, KanjiFacts>;
 
-KanjiDictionary ReadKanjiDictionary(Step& step);
+/// With `isNamingUnlisted`, names in the log each taught reading that KANJIDIC lacks; one step of the build does.
+KanjiDictionary ReadKanjiDictionary(Step& step, bool isNamingUnlisted = false);
 
 /// The text with the forms that the game uses for the four kanji that have two.
 QString WithOurForms(QString text);

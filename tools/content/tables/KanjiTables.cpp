@@ -11,7 +11,7 @@ namespace content {
 
 void CompileKanjiTables(Step& step)
 {
-    const KanjiDictionary kanji = ReadKanjiDictionary(step);
+    const KanjiDictionary kanji = ReadKanjiDictionary(step, true);
     const WordDictionary words(step);
     const Curriculum curriculum(step, kanji);
     if (step.FaultCount() > 0)

@@ -1,0 +1,73 @@
+#include "tests/support/EngineTest.h"
+#include "tools/content/questions/ReadingCheck.h"
+
+using namespace content;
+
+TEST(ReadingTableTest, BlanksAskOnlyTaughtReadings)
+{
+    const QTemporaryDir output;
+    content::Step step(TestProcess::SourcePath({}), output.path());
+    const KanjiDictionary kanji = ReadKanjiDictionary(step);
+    const WordDictionary words(step);
+    const ReadingCheck readings(step, kanji, words);
+
+    struct Case {
+        QString Markup;
+        bool IsTaught;
+        bool IsTaughtInElementarySchool;
+    };
+    for (const auto& [markup, isTaught, isElementary] :
+         {Case{u"[学,がっ](校,こう)"_s, true, true},               // a doubled sound
+          Case{u"(本,ほん)[棚,だな]"_s, true, false},              // a voiced sound, of no school kanji
+          Case{u"[委,ゆだ]ねる"_s, true, false},                   // taught at high school
+          Case{u"(都,つ)[合,ごう]がいい"_s, true, true},           // only the blank counts
+          Case{u"[反,かえ]す"_s, false, false},                    // in the dictionary, not in the table
+          Case{u"お[母,かあ]さん"_s, true, true},                  // a reviewed word of the appendix
+          Case{u"(竜,りゅう)[宮,ぐう](城,じょう)"_s, true, false}, // listed, and still of a later stage
+          Case{u"[今,きょ](日,う)"_s, false, false}}) {            // the appendix word is not listed
+        const ReadText text(markup);
+        EXPECT_EQ(readings.CheckBlanks(text, false).isEmpty(), isTaught) << markup.toStdString();
+        EXPECT_EQ(readings.CheckBlanks(text, true).isEmpty(), isElementary) << markup.toStdString();
+    }
+}
+
+TEST(ReadingTableTest, TheTableIsCheckedAndKeepsWhatKanjidicLacks)
+{
+    const QTemporaryDir root;
+    const auto write = [&](const QString& path, const QByteArray& text) {
+        QDir(root.path()).mkpath(QFileInfo(root.filePath(path)).path());
+        QFile file(root.filePath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write(u"data/kanji/readings.tsv"_s, "# kanji, on, kun\n"
+                                        "三\tサン\tみ,み-つ,みっ-つ\n"
+                                        "胸\tキョウ\tむね,むな\n"
+                                        "反\tハン,ホン,タン\tそ-る,そ-らす\n"
+                                        "中\tチュウ,ジュウ\tなか\n");
+    write(u"data/kanji/school_readings.tsv"_s,
+          "三\tサン,み,み-つ,みっ-つ\n胸\tキョウ,むね\n反\tハン,そ-る\n中\tチュウ,なか\n");
+    const QTemporaryDir output;
+    content::Step step(root.path(), output.path());
+    const KanjiDictionary kanji = ReadKanjiDictionary(step);
+    EXPECT_EQ(step.FaultCount(), 0);
+    EXPECT_EQ(kanji[u'三'].Taught.size(), 4);
+    EXPECT_EQ(kanji[u'胸'].Elementary.size(), 2);
+    EXPECT_TRUE(kanji[u'反'].Readings.contains(KanjiReading::FromText(u"かえ-す"_s))) << "what the dictionary knows";
+    EXPECT_FALSE(kanji[u'反'].Taught.contains(KanjiReading::FromText(u"かえ-す"_s)));
+    EXPECT_TRUE(kanji[u'中'].Taught.contains(KanjiReading::FromText(u"ジュウ"_s))) << "KANJIDIC lacks it, and it stays";
+
+    for (const auto& [table, school] : {std::pair<QByteArray, QByteArray>("三\tさん\t\n", "三\tさん\n"),
+                                        {"三\tサン\tみ-\n", ""},
+                                        {"三\tサン\tみ,み\n", ""},
+                                        {"三\tサン\t\n三\tサン\t\n", ""},
+                                        {"三\tサン\t\n", "三\tみ\n"},
+                                        {"山\tサン\t\n", "三\tサン\n"},
+                                        {"x\tサン\t\n", ""}}) {
+        write(u"data/kanji/readings.tsv"_s, table);
+        write(u"data/kanji/school_readings.tsv"_s, school);
+        content::Step faulty(root.path(), output.path());
+        ReadKanjiDictionary(faulty);
+        EXPECT_GT(faulty.FaultCount(), 0) << table.toStdString() << school.toStdString();
+    }
+}
