@@ -16,8 +16,9 @@ constexpr float TYPICAL_INK_WIDTH = 0.95f;
 
 } // namespace
 
-DrawnPath::DrawnPath(Graphic* parent, std::shared_ptr<const PenTexture> pen, InkPlacement placement)
-    : Graphic(parent), pen(std::move(pen)), placement(placement)
+DrawnPath::DrawnPath(Graphic* parent, std::shared_ptr<const PenTexture> pen, InkPlacement placement, float stampStep,
+                     RandomSource& decoration)
+    : Graphic(parent), pen(std::move(pen)), placement(placement), stampStep(stampStep), decoration(decoration)
 {
 }
 
@@ -28,16 +29,25 @@ void DrawnPath::Show(const DrawnSegment& grown)
     if (IsEmpty())
         return;
     if (known == 0)
-        material = pen->ChooseMaterial(segment.IsHaraiOrHane, Random::Instance());
+        material = pen->ChooseMaterial(segment.IsHaraiOrHane, decoration);
 
     const std::span<const float> widths = segment.GetPenWidths();
     const float narrowest = pen->MinWidthRatio * std::ranges::max(widths);
     const float inkPerPenWidth = INK_PER_PEN_WIDTH * pen->WidthScale * placement.Scale;
     points.clear();
+    float along = 0;
     for (int i = 0; i < segment.GetNumPoints(); ++i) {
+        if (i > 0)
+            along += Distance(segment.GetPoints()[i - 1], segment.GetPoints()[i]);
         points.push_back({placement.Apply(segment.GetPoints()[i]), std::max(widths[i], narrowest) * inkPerPenWidth});
-        if (const auto stamp = i >= known ? pen->ChooseStamp(i + 1, Random::Instance()) : std::nullopt)
-            stamps.push_back({*stamp, i});
+        if (i < known)
+            continue;
+        // Stamps keep their spacing along the stroke however densely its model is stored.
+        const int steps = stampStep > 0 ? 1 + static_cast<int>(along / stampStep) : i + 1;
+        for (; stampSteps < steps; ++stampSteps) {
+            if (const auto stamp = pen->ChooseStamp(stampSteps + 1, decoration))
+                stamps.push_back({*stamp, i});
+        }
     }
     swell();
     line = SimplifyPath(SmoothPath(points));
@@ -73,13 +83,48 @@ void DrawnPath::swell()
     }
 }
 
+void DrawnPath::ContinueWith(DrawnPath* next)
+{
+    continuations.emplace_back(next);
+    next->continued = this;
+    emit redrawWanted();
+}
+
+void DrawnPath::StopContinuingWith(DrawnPath* next)
+{
+    if (next->continued == this)
+        next->continued = nullptr;
+    std::erase_if(continuations, [next](const QPointer<DrawnPath>& path) { return !path || path == next; });
+    emit redrawWanted();
+}
+
 void DrawnPath::Draw(Drawing& drawing) const
 {
     // A stand-in only retraces the last step of the segment before it.
     if (segment.IsStandIn || relativeOpacity <= 0)
         return;
-    drawLines(drawing);
+    if (isShownAsDot) {
+        drawDot(drawing);
+        return;
+    }
+    if (!IsAlive(continued))
+        drawLines(drawing);
     drawStamps(drawing);
+}
+
+void DrawnPath::drawDot(Drawing& drawing) const
+{
+    // About as wide as the line would be long, so that the dot keeps its weight in the letter.
+    constexpr float DOT_SIZE_PER_WIDTH = 1.9f;
+    const float width = std::ranges::max(points, {}, &RibbonPoint::Width).Width * relativeWidth;
+    Vec2 sum;
+    for (const RibbonPoint& point : points)
+        sum += point.Position;
+    drawing.Add(InkOrder::STAMPS, {.Texture = pen->DotSprite,
+                                   .Center = sum / static_cast<float>(points.size()),
+                                   .Size = Vec2{1, 1} * (DOT_SIZE_PER_WIDTH * width),
+                                   .Up = {0, 1},
+                                   .Color = Rgba{}.Faded(relativeOpacity)});
 }
 
 RibbonStyle DrawnPath::inkShape() const
@@ -92,13 +137,21 @@ RibbonStyle DrawnPath::inkShape() const
 
 void DrawnPath::drawLines(Drawing& drawing) const
 {
-    const RibbonStyle shape = inkShape();
+    RibbonStyle shape = inkShape();
+    // A continuous pen draws the segments that carry on from this one with it, ending as the last of them does.
+    RibbonPath joined = line;
+    for (const QPointer<DrawnPath>& next : continuations) {
+        if (!IsAlive(next) || next->line.empty())
+            continue;
+        joined.insert(joined.end(), next->line.begin() + 1, next->line.end());
+        shape.Tail = next->inkShape().Tail;
+    }
     for (const PenBackLine& backLine : pen->BackLines) {
         RibbonStyle style = shape;
         style.StartColor = style.EndColor = backLine.Color.Faded(relativeOpacity);
         style.WidthOffset = backLine.WidthOffset * placement.Scale;
         style.Shift = backLine.Offset * placement.Scale;
-        drawing.Add(InkOrder::INK - backLine.OrdersBehind, line, style);
+        drawing.Add(InkOrder::INK - backLine.OrdersBehind, joined, style);
     }
 
     RibbonStyle style = shape;
@@ -107,7 +160,7 @@ void DrawnPath::drawLines(Drawing& drawing) const
     style.Texture = material;
     if (!material.isEmpty() && !pen->IsTextureStretched)
         style.TileWidth = TYPICAL_INK_WIDTH * pen->WidthScale * placement.Scale;
-    drawing.Add(InkOrder::INK, line, style);
+    drawing.Add(InkOrder::INK, joined, style);
 }
 
 void DrawnPath::drawStamps(Drawing& drawing) const

@@ -8,10 +8,19 @@
 
 class DrawnPath : public Graphic {
 public:
-    DrawnPath(Graphic* parent, std::shared_ptr<const PenTexture> pen, InkPlacement placement);
+    /// A pen's stamps come one every so many `stampStep`s along the segment, in its own units; with 0, at every point.
+    /// `decoration` chooses textures and stamps, and must outlive the path.
+    DrawnPath(Graphic* parent, std::shared_ptr<const PenTexture> pen, InkPlacement placement, float stampStep,
+              RandomSource& decoration);
 
     /// Takes the segment's newest form.
     void Show(const DrawnSegment& grown);
+    /// For a continuous pen: `next` carries on from this segment, which draws both as one line.
+    void ContinueWith(DrawnPath* next);
+    /// `next` goes its own way again, as when it is taken back.
+    void StopContinuingWith(DrawnPath* next);
+    /// The model has a dot here, which a pen with a picture for dots shows as that.
+    void SetIsDot(bool isDot) { isShownAsDot = isDot && !pen->DotSprite.isEmpty(); }
     bool IsEmpty() const { return segment.GetNumPoints() == 0; }
     Vec2 GetStartPos() const { return placement.Apply(segment.GetStartPos()); }
     Vec2 GetEndPos() const { return placement.Apply(segment.GetEndPos()); }
@@ -46,6 +55,7 @@ private:
     RibbonStyle inkShape() const;
     void drawLines(Drawing& drawing) const;
     void drawStamps(Drawing& drawing) const;
+    void drawDot(Drawing& drawing) const;
     void runTracer(float from, float to, float seconds);
 
     std::shared_ptr<const PenTexture> pen;
@@ -56,8 +66,16 @@ private:
     RibbonPath line;
     QString material;
     std::vector<PlacedStamp> stamps;
+    float stampStep;
+    RandomSource& decoration;
+    /// The stamp steps that the segment has passed.
+    int stampSteps = 0;
     float relativeWidth = 1;
     float relativeOpacity = 1;
     bool isHaneParticleShown = false;
+    bool isShownAsDot = false;
+    std::vector<QPointer<DrawnPath>> continuations;
+    /// The segment that draws this one's line, if any.
+    QPointer<DrawnPath> continued;
     QPointer<ParticleEmitter> haraiParticle;
 };

@@ -20,8 +20,34 @@ InkDisplay::InkDisplay(Graphic* parent, const LetterPathChecker& letter, const S
 
 void InkDisplay::OnSegmentAdded(const DrawnSegment& segment)
 {
-    paths.push_back(new DrawnPath(this, pen, placement));
-    paths.back()->Show(segment);
+    // Pens were drawn for points 1.5 apart in a box 109 wide, the letter models' first spacing.
+    constexpr float STAMP_STEP_SHARE = 1.5f / 109;
+    // Decoration draws on a chance of its own, so that the pen never changes how the game goes, and a letter looks
+    // the same each time it is written.
+    if (paths.empty())
+        decoration.Seed(qHash(letter.GetLetter()));
+    auto* path = new DrawnPath(this, pen, placement, STAMP_STEP_SHARE * letter.GetFrameWidth(), decoration);
+    if (DrawnPath* previous = lastPath(); previous && pen->IsContinuous && segment.HasJunction())
+        previous->ContinueWith(path);
+    paths.push_back(path);
+    path->SetIsDot(isDot(GetNumDrawnPaths() - 1));
+    path->Show(segment);
+}
+
+bool InkDisplay::isDot(int index) const
+{
+    // Shorter than this many of its widths.
+    constexpr float DOT_LENGTH = 3.2f;
+    if (index < 0 || index >= letter.GetNumTotalStrokes())
+        return false;
+    const StrokePathChecker& stroke = letter.GetStrokes()[index];
+    if (!stroke.IsStrokeIndependent() || stroke.GetNumPathCenter() < 2 || stroke.GetGates().empty())
+        return false;
+    float length = 0;
+    for (int i = 1; i < stroke.GetNumPathCenter(); ++i)
+        length += Distance(stroke.GetPathCenter(i - 1, false), stroke.GetPathCenter(i, false));
+    const float widest = std::ranges::max(stroke.GetGates(), {}, &PathGate::PenWidth).PenWidth * INK_PER_PEN_WIDTH;
+    return length < DOT_LENGTH * widest;
 }
 
 void InkDisplay::OnLastSegmentChanged(const DrawnSegment& segment)
@@ -34,6 +60,8 @@ void InkDisplay::OnLastSegmentRemoved()
 {
     if (DrawnPath* path = lastPath()) {
         paths.pop_back();
+        for (DrawnPath* earlier : paths)
+            earlier->StopContinuingWith(path);
         path->FadeOut();
     }
 }

@@ -2,6 +2,7 @@
 /// kakus. Segment indexes that it does not hold are ignored, as a peer may send any.
 #pragma once
 
+#include "engine/Random.h"
 #include "handwriting/ink/DrawnPath.h"
 #include "handwriting/judge/LetterPathChecker.h"
 #include "handwriting/pen/PenListeners.h"
@@ -51,6 +52,8 @@ public:
 
 private:
     DrawnSegment modelSegment(int index, float share) const;
+    /// Whether the model's segment at `index` is a dot: a kaku on its own, hardly longer than wide.
+    bool isDot(int index) const;
     DrawnPath* pathAt(int segment) const;
     DrawnPath* lastPath() const { return pathAt(GetNumDrawnPaths() - 1); }
     std::vector<DrawnPath*> inkOf(const KakuGroup& group) const;
@@ -62,4 +65,5 @@ private:
     float frameWidth;
     bool isOnlineBattle;
     std::vector<DrawnPath*> paths;
+    RandomSource decoration{0};
 };

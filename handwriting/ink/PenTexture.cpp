@@ -62,6 +62,8 @@ PenTexture PenTexture::Load(const QString& name)
         .Waist = number(style[u"Waist"]),
         .TailPress = number(style[u"TailPress"]),
         .HasFlatEnds = style[u"HasFlatEnds"].toBool(),
+        .IsContinuous = style[u"IsContinuous"].toBool(),
+        .DotSprite = picture(u"Stamps"_s, style[u"DotSprite"]),
         .LineRendererStartColor = color(style[u"LineRendererStartColor"]),
         .LineRendererEndColor = color(style[u"LineRendererEndColor"]),
         .LineRendererMaterials = pictures(u"Lines"_s, style[u"LineRendererMaterials"]),

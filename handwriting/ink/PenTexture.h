@@ -44,6 +44,10 @@ struct PenTexture {
     float Waist = 0;
     float TailPress = 0;
     bool HasFlatEnds = false;
+    /// The segments of one kaku are drawn as one line, as a road bends at a corner rather than breaks.
+    bool IsContinuous = false;
+    /// A dot is drawn as this picture rather than as a short piece of line; empty for a line.
+    QString DotSprite;
     Rgba LineRendererStartColor;
     Rgba LineRendererEndColor;
     QStringList LineRendererMaterials;

@@ -310,6 +310,23 @@ TEST_F(Frames, TheDefaultPenPressesItsHeadLikeABrush)
     EXPECT_GT(thicknessAt(0.06), 1.5 * thicknessAt(0.5));
 }
 
+TEST_F(Frames, ARoadMakesItsDotsRoundaboutsAndTheRestRoad)
+{
+    LetterFrame& frame = frames->Deploy(u"汁"_s, {.Host = &screen, .Pen = u"Road"_s});
+    WriteLetter(frame);
+    RunFor(0.5f);
+    Drawing drawing(0.001f);
+    frame.Surface()->DrawWithChildren(drawing);
+    const auto vertices = [&](const QString& texture) {
+        const auto found = drawing.Meshes().find({InkOrder::STAMPS, texture});
+        return found == drawing.Meshes().end() ? 0 : static_cast<int>(found->second.Vertices.size());
+    };
+    // Two dots, each one picture of four corners; the third kaku sweeps up, and is road.
+    EXPECT_EQ(vertices(u"Pens/Stamps/roundabout.svg"_s), 2 * 4);
+    const QRectF road = inkBounds(*frame.Surface());
+    EXPECT_GT(road.width(), 0.5 * frame.MainFrameWidthPhys);
+}
+
 TEST_F(Frames, AWonKakuFlashesOnlyInTheFrameThatHasIt)
 {
     LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen, .IsOnlineBattle = true});

@@ -76,7 +76,7 @@ TEST_F(GameTest, EveryPenAndPaperHasItsNameAndPictures)
     for (const ToolTypeEntry& entry : ToolManager::Instance().GetToolTypeList(ToolCategory::Pen)) {
         EXPECT_TRUE(styles.contains(entry.Type)) << entry.Type.toStdString();
         const PenTexture pen = PenTexture::Load(entry.Type);
-        pictures << pen.LineRendererMaterials << pen.LineRendererMaterialForHarai << pen.Sprites
+        pictures << pen.LineRendererMaterials << pen.LineRendererMaterialForHarai << pen.Sprites << pen.DotSprite
                  << u"PenIcons/%1.svg"_s.arg(entry.Type);
         UiText(u"TOOL_"_s + entry.Type);
     }
