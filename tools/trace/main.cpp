@@ -9,6 +9,7 @@
 #include "tools/trace/tracing/KakuShape.h"
 #include "tools/trace/tracing/LetterRecords.h"
 #include "tools/trace/tracing/LetterTracer.h"
+#include "tools/trace/tracing/RefusalTrials.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -18,39 +19,41 @@
 namespace {
 
 constexpr float MIN_SPEED = 0.01f;
-// From head to tail, in frame widths: the classes of kaku that the refusal rates are given for.
-constexpr float SHORT_KAKU = 0.19f;
-constexpr float LONG_KAKU = 0.37f;
 
 struct Settings {
     TraceOptions Trace;
     bool IsFittedToFrame = false;
     bool IsExplained = false;
     bool IsMeasured = false;
+    bool HasFigures = false;
     std::optional<StrokeAlteration> Alteration;
 };
 
-/// How often an altered stroke was refused, in one class of kaku.
+/// How often something held.
 struct Share {
-    void Count(bool isRefused)
+    void Count(bool holds)
     {
         ++Tried;
-        Refused += isRefused ? 1 : 0;
+        Held += holds ? 1 : 0;
     }
     QString Text() const
     {
         return Tried == 0 ? u"none tried"_s
-                          : u"%1 of %2 (%3%)"_s.arg(Refused).arg(Tried).arg(100.0 * Refused / Tried, 0, 'f', 1);
+                          : u"%1 of %2 (%3%)"_s.arg(Held).arg(Tried).arg(100.0 * Held / Tried, 0, 'f', 1);
     }
 
     int Tried = 0;
-    int Refused = 0;
+    int Held = 0;
 };
 
+/// Letters taken without a miss, and strokes refused when altered: in one way by class of length, or in every way of
+/// the standard trials.
 struct Summary {
+    Share Letters;
     Share All;
     Share FromShort;
     Share Long;
+    std::array<Share, REFUSAL_TRIALS.size()> Trials;
 };
 
 /// To a thousandth, as the reports give lengths, shares and offsets.
@@ -104,27 +107,26 @@ QJsonArray measure(std::span<const PenStroke> strokes, const LetterModel& model,
 QJsonArray alter(LetterTracer& tracer, std::span<const PenStroke> strokes, std::span<const PenStroke> model,
                  const StrokeAlteration& alteration, Summary& summary)
 {
-    tracer.Restart();
-    const std::vector<int> missed = tracer.WriteLetter(strokes);
+    const std::array trials{RefusalTrial{"", alteration}};
+    std::vector<QJsonArray> refused(strokes.size());
+    const std::vector<int> missed =
+        TryWrongStrokes(tracer, strokes, model, trials, [&](size_t /*trial*/, size_t kaku, bool isRefused) {
+            refused[kaku].append(isRefused);
+            const float length = ChordLength(model[kaku]);
+            summary.All.Count(isRefused);
+            if (length >= SHORT_KAKU)
+                summary.FromShort.Count(isRefused);
+            if (length >= LONG_KAKU)
+                summary.Long.Count(isRefused);
+        });
     QJsonArray kakus;
     for (size_t kaku = 0; kaku < strokes.size(); ++kaku) {
-        const float length = ChordLength(model[kaku]);
-        QJsonObject entry{{u"kaku"_s, static_cast<int>(kaku) + 1}, {u"length"_s, thousandths(length)}};
-        if (std::ranges::count(missed, kaku + 1) > 0) {
-            // Refusing it wrongly written would prove nothing.
+        QJsonObject entry{{u"kaku"_s, static_cast<int>(kaku) + 1},
+                          {u"length"_s, thousandths(ChordLength(model[kaku]))}};
+        if (std::ranges::count(missed, kaku + 1) > 0)
             entry[u"skipped"_s] = u"refused as written"_s;
-        } else {
-            QJsonArray refused;
-            for (const bool isRefused : tracer.RefusesAltered(strokes, kaku, alteration)) {
-                refused.append(isRefused);
-                summary.All.Count(isRefused);
-                if (length >= SHORT_KAKU)
-                    summary.FromShort.Count(isRefused);
-                if (length >= LONG_KAKU)
-                    summary.Long.Count(isRefused);
-            }
-            entry[u"refused"_s] = refused;
-        }
+        else
+            entry[u"refused"_s] = refused[kaku];
         kakus.append(entry);
     }
     return kakus;
@@ -150,6 +152,16 @@ std::pair<QJsonObject, std::optional<std::vector<PenStroke>>> trace(const QJsonD
 
     const std::vector<PenStroke> fitted = settings.IsFittedToFrame ? *strokes : FitToBox(*strokes, modelStrokes);
     LetterTracer tracer(*model, settings.Trace);
+    if (settings.HasFigures) {
+        const std::vector<int> refused = TryWrongStrokes(
+            tracer, fitted, modelStrokes, REFUSAL_TRIALS,
+            [&](size_t trial, size_t /*kaku*/, bool isRefused) { summary.Trials[trial].Count(isRefused); });
+        summary.Letters.Count(refused.empty());
+        QJsonArray missed;
+        for (const int kakuNo : refused)
+            missed.append(kakuNo);
+        return {{{u"missed"_s, missed}}, fitted};
+    }
     if (settings.Alteration)
         return {{{u"altered"_s, alter(tracer, fitted, modelStrokes, *settings.Alteration, summary)}}, fitted};
     QJsonArray missed;
@@ -206,13 +218,16 @@ int main(int argc, char** argv)
         "length), turn:DEG (about its head, both ways) or swap (the next stroke in its place). Reports whether each "
         "was refused, and the rates on standard error."_s,
         u"how"_s);
+    const QCommandLineOption figuresOption(
+        u"figures"_s, u"Writes every stroke wrongly in each of the ways that the judge is measured by, and gives on "
+                      "standard error the share of letters without a miss and of each kind of wrong stroke refused."_s);
     const QCommandLineOption writeFitted(
         u"write-fitted"_s, u"Also writes the letters as fitted to FILE, to replay later with --fit frame."_s,
         u"FILE"_s);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Judges recorded handwriting and lists the refused strokes of each letter."_s);
     parser.addHelpOption();
-    parser.addOptions({difficulty, speed, fit, explainOption, shapesOption, alterOption, writeFitted});
+    parser.addOptions({difficulty, speed, fit, explainOption, shapesOption, alterOption, figuresOption, writeFitted});
     parser.addPositionalArgument(u"FILE"_s, uR"(One {"letter": …, "strokes": [[[x, y], …], …]} a line.)"_s);
     parser.process(application);
 
@@ -221,13 +236,16 @@ int main(int argc, char** argv)
     Settings settings{{levels.value(parser.value(difficulty)), parser.value(speed).toFloat()},
                       parser.value(fit) == u"frame",
                       parser.isSet(explainOption),
-                      parser.isSet(shapesOption)};
+                      parser.isSet(shapesOption),
+                      parser.isSet(figuresOption)};
     if (!levels.contains(parser.value(difficulty)))
         return fail(u"the difficulty must be easy, medium or hard"_s);
     if (!std::isfinite(settings.Trace.Speed) || settings.Trace.Speed < MIN_SPEED)
         return fail(u"the speed must be a number, at least %1"_s.arg(MIN_SPEED));
     if (parser.value(fit) != u"box" && parser.value(fit) != u"frame")
         return fail(u"the fit must be box or frame"_s);
+    if (parser.isSet(alterOption) && settings.HasFigures)
+        return fail(u"give --alter or --figures, not both"_s);
     if (parser.isSet(alterOption)) {
         settings.Alteration = StrokeAlteration::Parse(parser.value(alterOption));
         if (!settings.Alteration)
@@ -260,6 +278,13 @@ int main(int argc, char** argv)
         std::printf("%s}\n", report.constData());
         if (fittedFile.isOpen() && fitted) {
             fittedFile.write(LetterRecord(letter, *fitted) + '\n');
+        }
+    }
+    if (settings.HasFigures) {
+        std::fprintf(stderr, "Letters without a miss: %s\n", qUtf8Printable(summary.Letters.Text()));
+        for (size_t trial = 0; trial < REFUSAL_TRIALS.size(); ++trial) {
+            std::fprintf(stderr, "Refused, %s: %s\n", REFUSAL_TRIALS[trial].Name,
+                         qUtf8Printable(summary.Trials[trial].Text()));
         }
     }
     if (settings.Alteration) {

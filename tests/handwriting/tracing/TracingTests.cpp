@@ -5,6 +5,7 @@
 #include "tests/support/EngineTest.h"
 #include "tools/trace/tracing/KakuShape.h"
 #include "tools/trace/tracing/LetterTracer.h"
+#include "tools/trace/tracing/RefusalTrials.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -424,6 +425,15 @@ TEST_F(TracingTool, ItAltersEveryStrokeThatPassesAsWritten)
     // Turned both ways; the last stroke has no next one to swap with.
     EXPECT_EQ(altered(u"turn:45"_s)[0], uR"({"kaku":1,"refused":[true,true]})"_s);
     EXPECT_EQ(altered(u"swap"_s)[1], uR"({"kaku":2,"refused":[]})"_s);
+    // Every way at once: each of 十's long kakus is tried in every way but the one for middling kakus.
+    const QStringList figures = run({u"--figures"_s, input});
+    ASSERT_EQ(figures.size(), 2 + 1 + REFUSAL_TRIALS.size());
+    EXPECT_EQ(figures[2], u"Letters without a miss: 1 of 2 (50.0%)"_s);
+    EXPECT_EQ(figures[3], u"Refused, reversed: 3 of 3 (100.0%)"_s);
+    EXPECT_EQ(figures[7], u"Refused, stopped at 45%, 0.19 to 0.37: none tried"_s);
+    EXPECT_TRUE(figures[8].startsWith(u"Refused, turned by 45 degrees both ways, long: 6 of 6"_s));
+    EXPECT_THAT(run({u"--figures"_s, u"--alter"_s, u"swap"_s, input}, 2),
+                ElementsAre(u"tessaro-trace: give --alter or --figures, not both"_s));
     EXPECT_THAT(run({u"--alter"_s, u"stop:2"_s, input}, 2),
                 ElementsAre(u"tessaro-trace: alter with reverse, stop:F (F from 0 to 1), turn:DEG or swap"_s));
 }

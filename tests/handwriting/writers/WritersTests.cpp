@@ -6,6 +6,7 @@
 #include "tests/support/EngineTest.h"
 #include "tools/trace/tracing/LetterRecords.h"
 #include "tools/trace/tracing/LetterTracer.h"
+#include "tools/trace/tracing/RefusalTrials.h"
 
 #include <atomic>
 #include <thread>
@@ -16,9 +17,6 @@ constexpr int JOYO_COUNT = 2136;
 constexpr int NUM_HANDS = 4;
 /// The hand whose letters are also written wrongly, stroke by stroke.
 constexpr std::uint32_t ALTERED_HAND = 1;
-// From head to tail, in frame widths.
-constexpr float SHORT_KAKU = 0.19f;
-constexpr float LONG_KAKU = 0.37f;
 /// A share of the machine: tests run beside each other.
 constexpr unsigned MAX_THREADS = 4;
 
@@ -45,40 +43,23 @@ struct Tally {
     QString Examples;
 };
 
-/// A wrong stroke, the kakus that it is tried on, and the share of them that must be refused.
-struct Trial {
-    const char* Name;
-    StrokeAlteration Alteration;
-    double AtLeast;
-    float MinLength = 0;
-    float MaxLength = 1e9f;
-    Tally Refused;
-};
-
 // The shares that the judge is held to. Where today's models do not reach one yet, a little under the share that they
 // reach, so that no change makes it worse: letters without a miss 97% (today 91.9%), stopped at a third 99% (98.3%),
 // stopped at 45% 95% (92.4%). Short strokes stopped at 45% and the next stroke instead have no mark, only today's.
 constexpr double LETTERS_WITHOUT_A_MISS = 0.915;
+/// Of the wrong strokes of each trial, in the order of `REFUSAL_TRIALS`.
+constexpr std::array<double, REFUSAL_TRIALS.size()> REFUSED_AT_LEAST{0.999, 0.999, 0.98, 0.92, 0.78, 0.85, 0.79};
 
 struct Results {
     Tally Letters;
-    std::vector<Trial> Trials{
-        {"reversed", {StrokeAlteration::Kind::Reverse}, 0.999},
-        {"stopped at 15%, long", {StrokeAlteration::Kind::Stop, 0.15f}, 0.999, LONG_KAKU},
-        {"stopped at a third, 0.19 or more", {StrokeAlteration::Kind::Stop, 1.0f / 3}, 0.98, SHORT_KAKU},
-        {"stopped at 45%, long", {StrokeAlteration::Kind::Stop, 0.45f}, 0.92, LONG_KAKU},
-        {"stopped at 45%, 0.19 to 0.37", {StrokeAlteration::Kind::Stop, 0.45f}, 0.78, SHORT_KAKU, LONG_KAKU},
-        {"turned by 45 degrees, long", {StrokeAlteration::Kind::Turn, 45}, 0.85, LONG_KAKU},
-        {"the next stroke instead", {StrokeAlteration::Kind::Swap}, 0.79},
-    };
+    std::array<Tally, REFUSAL_TRIALS.size()> Refused;
 
     void Add(const Results& other)
     {
         Letters.Add(other.Letters);
-        for (size_t i = 0; i < Trials.size(); ++i)
-            Trials[i].Refused.Add(other.Trials[i].Refused);
+        for (size_t trial = 0; trial < Refused.size(); ++trial)
+            Refused[trial].Add(other.Refused[trial]);
     }
-    const Tally& Refused(std::string_view name) const { return std::ranges::find(Trials, name, &Trial::Name)->Refused; }
 };
 
 std::uint32_t seedOf(const LetterModel& model, std::uint32_t hand)
@@ -93,22 +74,12 @@ void writeWithEveryHand(const LetterModel& model, Results& results)
     LetterTracer tracer(model, {});
     for (std::uint32_t hand = 0; hand < NUM_HANDS; ++hand) {
         const std::vector<PenStroke> letter = SyntheticHand(seedOf(model, hand)).Write(model);
-        tracer.Restart();
-        const std::vector<int> missed = tracer.WriteLetter(letter);
-        results.Letters.Count(missed.empty(), model.Letter);
-        if (hand != ALTERED_HAND)
-            continue;
-        for (size_t kaku = 0; kaku < letter.size(); ++kaku) {
-            if (std::ranges::count(missed, kaku + 1) > 0)
-                continue; // Refusing it written wrongly would prove nothing.
-            const float length = ChordLength(lines[kaku]);
-            for (Trial& trial : results.Trials) {
-                if (length < trial.MinLength || length >= trial.MaxLength)
-                    continue;
-                for (const bool isRefused : tracer.RefusesAltered(letter, kaku, trial.Alteration))
-                    trial.Refused.Count(isRefused, model.Letter + QString::number(kaku + 1));
-            }
-        }
+        const auto count = [&](size_t trial, size_t kaku, bool isRefused) {
+            results.Refused[trial].Count(isRefused, model.Letter + QString::number(kaku + 1));
+        };
+        const std::span<const RefusalTrial> trials =
+            hand == ALTERED_HAND ? REFUSAL_TRIALS : std::span<const RefusalTrial>();
+        results.Letters.Count(TryWrongStrokes(tracer, letter, lines, trials, count).empty(), model.Letter);
     }
 }
 
@@ -206,9 +177,10 @@ TEST_F(Writers, TheJudgeTakesTheirLettersAndRefusesTheirWrongStrokes)
 
     std::printf("Synthetic writers, medium: %.1f%% of %d letters without a miss\n", results.Letters.Percent(),
                 results.Letters.Total);
-    for (const Trial& trial : results.Trials) {
-        std::printf("Refused, %s: %.1f%% of %d (%s)\n", trial.Name, trial.Refused.Percent(), trial.Refused.Total,
-                    qUtf8Printable(trial.Refused.Examples));
+    for (size_t trial = 0; trial < REFUSAL_TRIALS.size(); ++trial) {
+        const Tally& refused = results.Refused[trial];
+        std::printf("Refused, %s: %.1f%% of %d (%s)\n", REFUSAL_TRIALS[trial].Name, refused.Percent(), refused.Total,
+                    qUtf8Printable(refused.Examples));
     }
     std::printf("Letters missed: %s\n", qUtf8Printable(results.Letters.Examples));
 
@@ -221,8 +193,8 @@ TEST_F(Writers, TheJudgeTakesTheirLettersAndRefusesTheirWrongStrokes)
     }
 
     EXPECT_GE(results.Letters.Share(), LETTERS_WITHOUT_A_MISS);
-    for (const Trial& trial : results.Trials)
-        EXPECT_GE(trial.Refused.Share(), trial.AtLeast) << trial.Name;
+    for (size_t trial = 0; trial < REFUSAL_TRIALS.size(); ++trial)
+        EXPECT_GE(results.Refused[trial].Share(), REFUSED_AT_LEAST[trial]) << REFUSAL_TRIALS[trial].Name;
 }
 
 } // namespace
