@@ -15,7 +15,11 @@ void PanelCaption::SetCaption(Classification classification, Grade grade, Genre 
 
 void PanelCaption::AddSubtitleText(const QString& addition)
 {
-    Set(subTitle, subTitle.isEmpty() ? addition : subTitle + u" + "_s + addition);
+    const QString separator = u" + "_s;
+    // Two players of a battle may well have courses of the same name: it is one course to read.
+    if (subTitle.split(separator).contains(addition))
+        return;
+    Set(subTitle, subTitle.isEmpty() ? addition : subTitle + separator + addition);
 }
 
 void PanelCaption::SetSize(Size size, bool expandSubTitleFrame)

@@ -222,12 +222,34 @@ TEST_F(BattleTest, AFriendsOwnSentencesJoinAMyCourseBattle)
     EXPECT_TRUE(Sees(u"Rivers"_s));
 }
 
+TEST_F(BattleTest, TwoCoursesOfTheSameTitleAreNamedOnce)
+{
+    Boot();
+    CourseParam course = SentenceCourse({});
+    course.MyCourseParam->CourseType = MyCourseType::ByKanjiSelection;
+    course.MyCourseParam->KanjiSelections = {u"山"_s};
+    course.MyCourseParam->Title = u"わたしの漢字"_s;
+    BattleStarter::Instance().StartOnlineBattle(course, KEYWORD);
+    Find(u"cancelFriendBattle"_s);
+    ScriptedPeer peer(KEYWORD, u"Mio"_s, course);
+    peer.SayReady();
+    peer.KeepUp();
+    peer.Say(u"RpcSetMyCourseTitle"_s, {u"わたしの漢字"_s});
+    peer.Say(u"RpcSetSubQuestionEntry"_s, {0, u"[川,かわ]"_s, u""_s, u""_s, u""_s, u""_s, u"DEFAULT"_s});
+    peer.Say(u"RpcSetNumSubQuestionEntries"_s, {1});
+
+    FindOpenFrame();
+    const QString subtitle = QuestionPanel::Instance().Caption->property("SubTitle").toString();
+    EXPECT_EQ(subtitle.count(u"わたしの漢字"_s), 1) << subtitle.toStdString();
+}
+
 TEST_F(BattleTest, AFriendIsAwaitedUntilCancelledAndMayComeBack)
 {
     bootShort();
     StartFriendBattle(KEYWORD);
     RunFor(20);
     EXPECT_TRUE(Sees(KEYWORD));
+    EXPECT_TRUE(Sees(u"Keyword"_s) && !Sees(u"[Keyword]"_s));
     {
         ScriptedPeer visitor(KEYWORD);
         visitor.SetRoomOpen(false);
