@@ -56,11 +56,11 @@ QString libraryPreview(const QString& library)
 QVariantMap describeMyCourse(const MyCoursePtr& course)
 {
     const int number = MyCourseParamManager::Instance().GetMyCourseNo(course);
-    QString caption = u"%1."_s.arg(number);
+    QString caption = u"%1. "_s.arg(number);
     QString subCaption = course->Title.isEmpty() ? UiText(u"UNTITLED"_s) : RichText::Escape(course->Title);
     QString icon = u"folder"_s;
     const auto addCount = [&subCaption](qsizetype count, const QString& unitKey, bool warnsOfTooFew) {
-        subCaption += u" [%1%2]"_s.arg(count).arg(UiText(unitKey));
+        subCaption += u" · %1%2"_s.arg(count).arg(UiText(unitKey));
         if (warnsOfTooFew && count < ParamTable::NumMinMyQuestionEntries)
             subCaption += TOO_FEW_MARK;
     };

@@ -45,6 +45,7 @@ CardButton {
         anchors.verticalCenter: parent.verticalCenter
 
         Label {
+            objectName: "caption"
             width: parent.width
             height: size * 1.45
             text: root.face.caption

@@ -32,10 +32,11 @@ QString highlightedSentence(const QString& question, const QStringList& answers)
 QString readingsOf(const QString& kanji)
 {
     const YomiganaManager& readings = YomiganaManager::Instance();
-    return u"[%1]%2\n[%3]%4"_s.arg(RichText::Escape(UiText(u"ON_YOMI"_s)),
-                                   ReadingsMarkup(readings.GetYomi(kanji, YomiganaType::OnYomi), Theme::inkSoft),
-                                   RichText::Escape(UiText(u"KUN_YOMI"_s)),
-                                   ReadingsMarkup(readings.GetYomi(kanji, YomiganaType::KunYomi), Theme::inkSoft));
+    return u"<b>%1</b>  %2\n<b>%3</b>  %4"_s.arg(
+        RichText::Escape(UiText(u"ON_YOMI"_s)),
+        ReadingsMarkup(readings.GetYomi(kanji, YomiganaType::OnYomi), Theme::inkSoft),
+        RichText::Escape(UiText(u"KUN_YOMI"_s)),
+        ReadingsMarkup(readings.GetYomi(kanji, YomiganaType::KunYomi), Theme::inkSoft));
 }
 
 } // namespace

@@ -15,6 +15,7 @@ class QuestionBlank : public LayoutLetterWithYomigana {
     Q_PROPERTY(QList<bool> ArrowsPointOut READ ArrowsPointOut CONSTANT)
     Q_PROPERTY(bool IsEmphasized MEMBER isEmphasized NOTIFY changed)
     Q_PROPERTY(bool IsScaledUp READ IsScaledUp NOTIFY changed)
+    Q_PROPERTY(bool IsPermanentHintMode MEMBER IsPermanentHintMode CONSTANT)
 
 public:
     static constexpr float SCALE_UP_TIME = 1.5f;
@@ -37,7 +38,7 @@ public:
     /// A puzzle's top, left, right and bottom arrow, each pointing the way its word is read; otherwise none.
     QList<bool> ArrowsPointOut() const;
 
-    /// The model letter stays in view while the player writes.
+    /// The model letter stays in view while the player writes, and the cell shows it faintly, as the one to trace.
     bool IsPermanentHintMode;
     /// The answer frames whose ink shows here once they are stowed.
     ObjectList* Answers = new ObjectList(this);

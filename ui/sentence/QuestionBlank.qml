@@ -11,7 +11,10 @@ PlateCell {
     property real sway
 
     cell: logic
-    glyph.visible: logic.IsYomiMode
+    // A blank to trace shows its kanji faintly, so that a practice says which box is which.
+    glyph.visible: logic.IsYomiMode || logic.IsPermanentHintMode
+    glyph.opacity: logic.IsYomiMode ? 1 : 0.35
+    glyph.color: logic.IsYomiMode ? logic.Color : Theme.inkSoft
     glyph.rotation: paper.rotation
     scale: logic.IsScaledUp ? 1.4 : 1
 

@@ -41,13 +41,13 @@ void PreBattleDialog::SetFriendBattleMessage(const QString& roomKeyword, const C
 {
     QString region = UiText(ParamTable::RegionTokenToKey(regionToken));
     if (SettingManager::Instance().GetValue(ROOM_REGION) == ROOM_REGION_AUTO)
-        region += u"(%1)"_s.arg(UiText(ROOM_REGION_AUTO));
+        region += u" (%1)"_s.arg(UiText(ROOM_REGION_AUTO));
     const auto [courseKey, courseName] = describe(course);
 
     SetMessageTextByKey(u"WAITING_FOR_FRIEND_OPPONENT"_s);
     friendValues = {roomKeyword, courseName, region, ParamTable::GetVersionKey()};
     for (const QString& key : {u"KEYWORD"_s, courseKey, ROOM_REGION, u"VERSION"_s})
-        friendCaptions.append(u"[%1]"_s.arg(UiText(key)));
+        friendCaptions.append(UiText(key));
     emit changed();
 }
 

@@ -312,6 +312,17 @@ TEST_F(Quiz, AWrongReadingShakesOnceAndUnreadableQuestionsAreLeftOut)
     EXPECT_EQ(TextOf(u"score"_s), u"100 points"_s);
 }
 
+TEST_F(Quiz, APracticeShowsWhichBoxIsTracedAndWhichIsWrittenFromMemory)
+{
+    StartCourse(GradeCourse(Grade::Ten_N5, u"生"_s, ParamTable::COURSE_TYPE_PRACTICE));
+    FindOpenFrame();
+    RunFor(1);
+    // After the leading space.
+    ASSERT_EQ(FindAll(u"plate/cell1"_s).size() + FindAll(u"plate/cell2"_s).size(), 2);
+    EXPECT_EQ(TextOf(u"plate/cell1"_s), u"生"_s);
+    EXPECT_EQ(TextOf(u"plate/cell2"_s), QString());
+}
+
 TEST_F(Quiz, ACourseWithNothingToPoseSaysSoAndReturns)
 {
     StartCourse(SentenceCourse({u"あ<br>い<br>う<br>[山,やま]"_s}));
