@@ -1,4 +1,5 @@
 #include "engine/Text.h"
+#include "server/storage/Database.h"
 #include "tests/harness/servers/ServerProcess.h"
 #include "tests/harness/servers/TestClient.h"
 #include "tests/support/TestProcess.h"
@@ -52,14 +53,28 @@ public:
         Pump([&] { return !host.OtherPlayers().empty(); });
         QObject::connect(
             &host, &net::RoomClient::called, [this](int sender, const QString&, const QCborArray& arguments) {
-                if (sender == host.LocalPlayerNumber())
-                    RelayMs.push_back(static_cast<double>(clock.nsecsElapsed() - arguments.at(0).toInteger()) / 1e6);
+                if (sender != host.LocalPlayerNumber())
+                    return;
+                ++echoes;
+                RelayMs.push_back(static_cast<double>(clock.nsecsElapsed() - arguments.at(0).toInteger()) / 1e6);
             });
         clock.start();
     }
 
-    void Play(int seconds)
+    /// Plays until `isOver`, and then until every answer and call has come back. It notes times only once
+    /// `isTimed`, so that the attack's setting up does not count, and yet the player is busy when the attack begins.
+    void PlayUntil(const std::function<bool()>& isTimed, const std::function<bool()>& isOver)
     {
+        QTimer start;
+        start.callOnTimeout([&] {
+            if (!isTimed())
+                return;
+            start.stop();
+            StorageMs.clear();
+            RelayMs.clear();
+            Unanswered = 0;
+        });
+        start.start(CALL_INTERVAL_MS);
         QTimer saves;
         saves.callOnTimeout([this] { save(); });
         saves.start(SAVE_INTERVAL_MS);
@@ -70,13 +85,13 @@ public:
             host.Call(u"tick"_s, {clock.nsecsElapsed()}, net::Delivery::AllViaServer);
         });
         calls.start(CALL_INTERVAL_MS);
-        const qint64 end = clock.elapsed() + seconds * 1000LL;
-        Pump([&] { return clock.elapsed() > end; });
+        Pump(isOver);
         saves.stop();
         calls.stop();
         // Whatever is still unanswered may take the client's own time-out to come.
+        const qint64 end = clock.elapsed();
         Pump([&] {
-            const bool hasSettled = storage.Wire.IsIdle() && std::ssize(RelayMs) == CallsSent;
+            const bool hasSettled = storage.Wire.IsIdle() && echoes == CallsSent;
             return hasSettled || clock.elapsed() > end + 30'000;
         });
     }
@@ -93,6 +108,7 @@ public:
     std::vector<double> RelayMs;
     int Unanswered = 0;
     int CallsSent = 0;
+    int echoes = 0;
 
 private:
     void save()
@@ -133,18 +149,22 @@ void Attack(benchmark::State& state, const QString& attack)
     ServerProcess server;
     Player player(server.Endpoint());
     for ([[maybe_unused]] auto round : state) {
+        // The player is already playing when the attack begins, as it would be.
         ChildProcess siege(TestProcess::BuildPath(u"tests/server_siege"_s),
                            {attack, server.Url(), QString::number(ATTACK_SECONDS)});
-        siege.WaitFor(u"(ready)\n"_s);
-        player.Play(ATTACK_SECONDS);
-        siege.WaitFor(u"(done)\n"_s);
+        player.PlayUntil([&] { return siege.Output().contains(u"ready"_s); },
+                         [&] { return siege.Output().contains(u"done"_s) || !siege.IsRunning(); });
     }
     state.counters["storage_p99_ms"] = percentile(player.StorageMs, 99);
     state.counters["relay_p99_ms"] = percentile(player.RelayMs, 99);
-    state.counters["relay_lost"] = player.CallsSent - std::ssize(player.RelayMs);
     state.counters["unanswered"] = player.Unanswered;
     state.counters["lost_writes"] = player.LostWrites();
     state.counters["server_peak_MB"] = peakMegabytes(server.Process().Id());
+    // What an attack leaves behind in the database.
+    server::Database stored(server.Database());
+    for (const char* table : {"users", "tokens", "events"})
+        state.counters[std::string(table) + "_stored"] =
+            stored.Run(u"SELECT COUNT(*) FROM "_s + QLatin1String(table)).value(0).value(0).toDouble();
 }
 
 } // namespace
