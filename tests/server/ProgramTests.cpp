@@ -3,6 +3,7 @@
 #include "tests/harness/servers/TestClient.h"
 #include "tests/support/EngineTest.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QTcpSocket>
@@ -145,6 +146,36 @@ TEST(ServerProgram, DropsARoomGuestThatStopsReadingAndKeepsItsMemory)
     EXPECT_LT(QRegularExpression(uR"(VmHWM:\s+(\d+))"_s).match(figures).captured(1).toLongLong(), 40 << 10)
         << "What it may hold for one client is far below what it may send one";
     EXPECT_TRUE(host.IsConnectedAndReady()) << "The sender stays";
+}
+
+TEST(ServerProgram, ANewPlayerIsNotKeptWaitingBehindOthersLargeWrites)
+{
+    ServerProcess server;
+    TestClient player(server.Endpoint());
+    net::TreeNode tree;
+    for (int i = 0; i < 40'000; ++i)
+        tree.insert(u"key%1"_s.arg(i), QString(190, u'x'));
+    std::vector<std::unique_ptr<TestClient>> uploaders;
+    int uploads = 0;
+    for (int i = 0; i < 4; ++i) {
+        TestClient& uploader = *uploaders.emplace_back(std::make_unique<TestClient>(server.Endpoint()));
+        for (int round = 0; round < 2; ++round)
+            uploader.Tree.Replace(u"users/"_s + uploader.Uid(), tree, [&](const Result<Done>&) { ++uploads; });
+    }
+    QTimer playing; // A player who keeps saving keeps the writer busy with small requests.
+    playing.callOnTimeout([&] { player.Write({{u"saves"_s, 1}}); });
+    playing.start(50);
+
+    QElapsedTimer clock;
+    clock.start();
+    TestClient newcomer(server.Endpoint());
+    EXPECT_LT(clock.elapsed(), 2000) << "Eight uploads of 8 MiB take some eight seconds of the writer";
+    clock.restart();
+    EXPECT_TRUE(newcomer.Write({{u"first"_s, 1}}));
+    EXPECT_LT(clock.elapsed(), 2000);
+    playing.stop();
+    Pump([&] { return uploads == 8; });
+    EXPECT_EQ(uploaders.front()->Data().size(), 40'000) << "The large writes wait, and then go through";
 }
 
 TEST(Connection, AnUnansweredRequestFailsOnTheCallersClock)

@@ -3,6 +3,7 @@
 #include "tests/support/EngineTest.h"
 
 #include "server/Server.h"
+#include "server/rooms/Lobby.h"
 
 #include <csignal>
 #include <list>
@@ -193,6 +194,40 @@ TEST_F(Rooms, OnlyASignedInPlayerEntersAndOnlyTheMasterChangesTheRoom)
     aki.JoinRoom(u"friends"_s);
     EXPECT_EQ(aki.Heard(), "joined as 3") << "A guest changed nothing";
     EXPECT_FALSE(aki.CurrentRoom()->Options.Properties.contains(u"HBS"_s));
+}
+
+TEST(Lobby, FindsTheOldestMatchAmongRoomsOfEveryRate)
+{
+    constexpr int ROOMS = 3000;
+    std::list<server::Room> rooms;
+    server::Lobby lobby;
+    for (int i = 0; i < ROOMS; ++i) {
+        const QCborMap properties{{u"C0"_s, ROOMS - i}, {u"C1"_s, u"k"_s}};
+        lobby.Update(
+            rooms.emplace_back(u"jp"_s, QString::number(i), RoomOptions{.Lobby = u"l"_s, .Properties = properties}));
+    }
+    const auto oldest = [&](qint64 low, qint64 high, const QString& key = u"k"_s, const QString& region = u"jp"_s) {
+        const server::Room* room = lobby.Oldest(region, u"l"_s, 2, {low, high, key});
+        return room ? room->Name().toStdString() : "none";
+    };
+    EXPECT_EQ(oldest(0, 100'000), "0");
+    EXPECT_EQ(oldest(1000, 1010), "1990");
+    EXPECT_EQ(oldest(1000, 1000), "2000");
+    EXPECT_EQ(oldest(5000, 6000), "none");
+    EXPECT_EQ(oldest(0, 100'000, u"other"_s), "none");
+    EXPECT_EQ(oldest(0, 100'000, u"k"_s, u"eu"_s), "none");
+
+    rooms.front().SetOpen(0, false);
+    lobby.Update(rooms.front());
+    EXPECT_EQ(oldest(0, 100'000), "1") << "A closed room is no match";
+    rooms.front().SetOpen(0, true);
+    lobby.Update(rooms.front());
+    EXPECT_EQ(oldest(0, 100'000), "0") << "and keeps its age when it opens again";
+    std::next(rooms.begin())->SetProperties({{u"C0"_s, 5500}});
+    lobby.Update(*std::next(rooms.begin()));
+    EXPECT_EQ(oldest(5000, 6000), "1");
+    lobby.Remove(rooms.front());
+    EXPECT_EQ(oldest(0, 100'000), "1");
 }
 
 TEST(SilentLinks, BothEndsNoticeWithoutBeingTold)
