@@ -129,6 +129,8 @@ void RoomService::joinByName(Visitor& visitor, const QCborMap& body, bool mayCre
     const auto found = byRegionAndName.find({visitor.Region, name});
     if (found == byRegionAndName.end() && mayCreate)
         create(visitor, name, net::RoomOptions::FromCbor(body));
+    else if (found == byRegionAndName.end() && !mayGuess(visitor.Uid))
+        failJoin(*visitor.Client, room_error::INVALID_REQUEST, "Too many rooms were asked for by name: wait a while");
     else if (found == byRegionAndName.end())
         failJoin(*visitor.Client, room_error::NOT_FOUND, "There is no such room");
     else if (found->second->IsFull())
@@ -149,6 +151,20 @@ void RoomService::create(Visitor& visitor, const QString& name, const net::RoomO
     const auto room = rooms.emplace(rooms.end(), visitor.Region, name, options);
     byRegionAndName.emplace(std::pair(visitor.Region, name), room);
     seat(visitor, room);
+}
+
+bool RoomService::mayGuess(const QString& uid)
+{
+    // A player who mistypes a keyword tries again every few seconds at most.
+    constexpr int GUESSES_PER_SECOND = 1;
+    if (guesses.size() >= sweepGuessesAt) {
+        std::erase_if(guesses, [](auto& entry) { return RateLimiter(entry.second).IsRested(); });
+        sweepGuessesAt = 2 * guesses.size() + 1024;
+    }
+    if (guesses.try_emplace(uid, GUESSES_PER_SECOND).first->second.Allow(0))
+        return true;
+    journal::Note("Refused a room by name", QStringLiteral("its login asks for names that nobody has taken too fast"));
+    return false;
 }
 
 void RoomService::seat(Visitor& visitor, Rooms::iterator room)

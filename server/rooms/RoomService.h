@@ -2,6 +2,7 @@
 /// makes every request atomic. Only a signed-in link is let in, and only a room's master changes the room.
 #pragma once
 
+#include "server/RateLimiter.h"
 #include "server/rooms/Lobby.h"
 #include "server/rooms/Room.h"
 
@@ -41,7 +42,13 @@ private:
     void seat(Visitor& visitor, Rooms::iterator room);
     void unseat(Visitor& visitor);
 
+    /// Whether the login may ask for one more room by a name that nobody has taken: a friend's room is found by its
+    /// name, which must not be guessed by trying names fast.
+    bool mayGuess(const QString& uid);
+
     std::unordered_map<Peer*, Visitor> visitors;
+    std::unordered_map<QString, RateLimiter> guesses;
+    size_t sweepGuessesAt = 1024;
     Rooms rooms;
     Lobby lobby;
     std::map<std::pair<QString, QString>, Rooms::iterator> byRegionAndName;

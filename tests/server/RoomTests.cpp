@@ -187,6 +187,14 @@ TEST_F(Rooms, OnlyASignedInPlayerEntersAndOnlyTheMasterChangesTheRoom)
     EXPECT_EQ(ben.Heard(), "joined as 2");
     EXPECT_EQ(aki.Heard(), "+") << "A name that turns text around is nobody's name";
 
+    std::string guessed;
+    for (int guess = 0; guess < 40; ++guess) {
+        cho.JoinRoom(u"friend%1"_s.arg(guess));
+        guessed += cho.Heard() + ", ";
+    }
+    EXPECT_TRUE(guessed.find("failed 32758, failed 1") != std::string::npos && guessed.ends_with("failed 1, "))
+        << "Names are not to be guessed: " << guessed;
+
     ben.SetRoomOpen(false);
     ben.SetRoomProperties({{u"HBS"_s, true}});
     aki.LeaveRoom();
