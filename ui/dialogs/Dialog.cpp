@@ -44,6 +44,8 @@ void Dialog::Close()
     IsClosing = true;
     clips->PlayOut(u"Disappear"_s, disappearSeconds, [this] { OnDialogClosed(); });
     emit stateChanged();
+    if (host)
+        host->RestackDialogs();
 }
 
 void Dialog::OnDialogOpened()
@@ -87,8 +89,19 @@ void Dialog::MoveTo(Panel* panel)
 
 bool Dialog::IsOnScreen() const
 {
+    if (!host || IsClosing)
+        return true;
     // A dialog goes out of sight as soon as another panel comes over its own.
-    return !host || IsClosing || host == PanelManager::Instance().GetActivePanel();
+    return host == PanelManager::Instance().GetActivePanel() && !host->IsDialogCovered(this);
+}
+
+void Dialog::setHasTitleBar(bool has)
+{
+    if (std::exchange(hasTitleBar, has) == has)
+        return;
+    emit stateChanged();
+    if (host)
+        host->RestackDialogs();
 }
 
 void Dialog::setButtonsEnabled(bool enabled)

@@ -14,6 +14,8 @@ class Dialog : public SceneObject {
     Q_PROPERTY(QString DialogMessage MEMBER DialogMessage NOTIFY changed)
     Q_PROPERTY(bool TakesInput READ TakesInput NOTIFY stateChanged)
     Q_PROPERTY(bool IsOnScreen READ IsOnScreen NOTIFY stateChanged)
+    /// Set by the view: whether its card has a title bar.
+    Q_PROPERTY(bool hasTitleBar READ HasTitleBar WRITE setHasTitleBar NOTIFY stateChanged)
 
 public:
     /// A dialog starts closed, and so has no view. It can be open while its `parent` is inactive.
@@ -39,7 +41,9 @@ public:
     /// Puts the dialog on top of this panel's stack, and on no other.
     void MoveTo(Panel* panel);
     bool TakesInput() const { return areButtonsEnabled && !IsClosing; }
+    /// Not while another panel is over its own, nor while a dialog with a title bar stands over it.
     bool IsOnScreen() const;
+    bool HasTitleBar() const { return hasTitleBar; }
 
     Handler OnDialogOpenedHandler;
     Handler OnDialogClosedHandler;
@@ -63,7 +67,9 @@ protected:
 
 private:
     void setButtonsEnabled(bool enabled);
+    void setHasTitleBar(bool has);
 
     QPointer<Panel> host;
     bool areButtonsEnabled = true;
+    bool hasTitleBar = false;
 };

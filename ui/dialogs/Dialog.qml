@@ -17,6 +17,8 @@ DialogShell {
     readonly property real maxContentHeight: height - 2 * Theme.margin - 2 * padding - banner.height
     default property alias rows: column.data
 
+    Binding { target: root.dialog; property: "hasTitleBar"; value: banner.height > 0 }
+
     content: Card {
         id: card
         anchors.centerIn: parent

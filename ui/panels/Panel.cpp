@@ -168,13 +168,34 @@ void Panel::closeThen(Dialog& dialog, bool isBackStep, const Handler& next)
 void Panel::PushActiveDialog(Dialog* dialog)
 {
     activeDialogs.append(dialog);
-    connect(dialog, &SceneObject::destroying, this, [this, dialog] { activeDialogs.removeAll(dialog); });
+    connect(dialog, &SceneObject::destroying, this, [this, dialog] {
+        activeDialogs.removeAll(dialog);
+        RestackDialogs();
+    });
+    RestackDialogs();
 }
 
 void Panel::RemoveActiveDialog(Dialog* dialog)
 {
     activeDialogs.removeAll(dialog);
     disconnect(dialog, &SceneObject::destroying, this, nullptr);
+    RestackDialogs();
+}
+
+bool Panel::IsDialogCovered(const Dialog* dialog) const
+{
+    const qsizetype place = activeDialogs.indexOf(dialog);
+    if (place < 0)
+        return false;
+    // One that is closing already shows what it uncovers.
+    return std::any_of(activeDialogs.begin() + place + 1, activeDialogs.end(),
+                       [](const Dialog* above) { return above->HasTitleBar() && !above->IsClosing; });
+}
+
+void Panel::RestackDialogs()
+{
+    for (Dialog* dialog : std::as_const(activeDialogs))
+        emit dialog->stateChanged();
 }
 
 void Panel::showTutorial(const QStringList& focusTargets, const QString& message, Handler onDisappeared)

@@ -42,6 +42,11 @@ public:
 
     void PushActiveDialog(Dialog* dialog);
     void RemoveActiveDialog(Dialog* dialog);
+    /// Whether a dialog with a title bar stands over this one, and so takes its place: two title bars, one over the
+    /// other, would read as one window in another.
+    bool IsDialogCovered(const Dialog* dialog) const;
+    /// Each dialog of the stack looks again at what stands over it.
+    void RestackDialogs();
     bool IsAnyDialogOpened() const { return !activeDialogs.isEmpty(); }
     Dialog* TopDialog() const { return activeDialogs.isEmpty() ? nullptr : activeDialogs.last(); }
     /// One after the other; then runs OnAllDialogClosedHandler.

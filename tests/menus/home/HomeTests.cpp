@@ -120,6 +120,20 @@ TEST_F(Home, ANewDayIsPaidOnceWithoutARestart)
     EXPECT_EQ(settings().GetNumCoins(), 50 + 100);
 }
 
+TEST_F(Home, ADialogWithATitleTakesThePlaceOfTheOneItOpensFrom)
+{
+    Boot();
+    OpenGrade(Grade::Ten_N5);
+    Tap(u"FRIEND_BATTLE"_s);
+    Find(u"keywordField"_s);
+    RunFor(0.5f);
+    EXPECT_FALSE(IsVisible(u"TRAINING"_s));
+    EXPECT_EQ(FindAll(u"close"_s).size(), 1) << "one title bar";
+    Tap(u"CANCEL"_s);
+    RunFor(0.5f);
+    EXPECT_TRUE(IsReachable(Find(u"TRAINING"_s)));
+}
+
 TEST_F(Home, ADialogOpenedOverTheDailyBonusCoversIt)
 {
     Boot();

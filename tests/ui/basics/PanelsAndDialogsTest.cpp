@@ -102,7 +102,9 @@ TEST_F(PanelsAndDialogs, AQuestionAskedAgainComesOverADialogThatOpenedAfterIt)
     bool wasAnswered = false;
     confirm().Ask(u"Sure?"_s, [] {});
     open(u"later"_s);
-    ASSERT_FALSE(IsReachable(Find(u"confirmYes"_s)));
+    // A dialog with a title bar takes the place of the one below it.
+    RunFor(0.5f);
+    ASSERT_FALSE(IsVisible(u"confirmYes"_s));
     confirm().Ask(u"Really?"_s, [&] { wasAnswered = true; });
     RunFor(0.5f);
     Tap(u"confirmYes"_s);
