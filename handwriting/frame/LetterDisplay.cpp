@@ -44,6 +44,11 @@ void LetterDisplay::PlayStrokeOrder(Handler onShown)
     model->ShowAllCorrectStrokes(std::move(onShown));
 }
 
+void LetterDisplay::WriteStrokeOrder(Handler onShown)
+{
+    model->ShowAllCorrectStrokes(std::move(onShown));
+}
+
 void LetterDisplay::SetStrokeOrderPen(const QString& pen)
 {
     model->WriteInk = [written = QPointer(&replaceInk(pen))](int segment, float share) {

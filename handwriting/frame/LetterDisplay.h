@@ -5,11 +5,10 @@
 
 #include "engine/draw/DrawSurface.h"
 #include "engine/scene/ObjectList.h"
+#include "handwriting/ink/InkDisplay.h"
 #include "handwriting/ink/ModelDisplay.h"
 
 #include <QUrl>
-
-class InkDisplay;
 
 class LetterDisplay : public SceneObject {
     Q_OBJECT
@@ -34,6 +33,8 @@ public:
 
     /// Shows the pale shape and writes over it. `onShown` also runs, at once, for a letter without a model.
     void PlayStrokeOrder(Handler onShown = {});
+    /// Writes on bare paper, as a pen shows itself off.
+    void WriteStrokeOrder(Handler onShown);
     /// In place of the player's own; after `SetLetter`.
     void SetKakuCommentEntries(const QList<KakuCommentEntry>& entries) { model->Comments.Entries = entries; }
     /// The next stroke order is written with this pen; after `SetLetter`.
@@ -51,6 +52,8 @@ public:
 
     DrawSurface* Surface() const { return surface; }
     ObjectList* Balloons() { return &balloons; }
+    /// The ink that a pen writes or has written; null before the first.
+    const InkDisplay* Ink() const { return ink; }
 
 private:
     InkDisplay& replaceInk(const QString& pen);
@@ -58,7 +61,7 @@ private:
     LetterPathChecker letter;
     DrawSurface* surface;
     ModelDisplay* model;
-    QPointer<Graphic> ink;
+    QPointer<InkDisplay> ink;
     QPointer<Graphic> guideLines;
     ObjectList balloons{this};
     QUrl paperPicture;

@@ -2,9 +2,19 @@
 
 #include "core/tools/ToolManager.h"
 
+namespace {
+
+/// Eight kinds of stroke in one letter: the one that brushes are tried with.
+const QString SAMPLE_LETTER = u"永"_s;
+constexpr float PAUSE_BETWEEN_WRITINGS = 1.2f;
+
+} // namespace
+
 ToolSelectDialog::ToolSelectDialog(QObject* parent) : Dialog(parent)
 {
     controlButtonInteraction = false;
+    for (ToolSelectScroller* scroller : {pens, papers})
+        connect(scroller, &ToolSelectScroller::centered, this, &ToolSelectDialog::writePreview);
 }
 
 void ToolSelectDialog::Open()
@@ -12,6 +22,29 @@ void ToolSelectDialog::Open()
     pens->Open();
     papers->Open();
     Dialog::Open();
+    writePreview();
+}
+
+void ToolSelectDialog::Close()
+{
+    CancelInvoke(u"writeAgain"_s);
+    Dialog::Close();
+}
+
+void ToolSelectDialog::writePreview()
+{
+    CancelInvoke(u"writeAgain"_s);
+    if (!IsOnScreen())
+        return;
+    if (preview)
+        preview->Destroy();
+    preview = new LetterDisplay(this);
+    emit previewChanged();
+    if (!preview->SetLetter(SAMPLE_LETTER))
+        return;
+    preview->SetPaper(papers->GetCenteredToolTypeEntry().Type);
+    preview->SetStrokeOrderPen(pens->GetCenteredToolTypeEntry().Type);
+    preview->WriteStrokeOrder([this] { Invoke(u"writeAgain"_s, PAUSE_BETWEEN_WRITINGS, [this] { writePreview(); }); });
 }
 
 void ToolSelectDialog::ApplySelectedToolsAndClose()

@@ -1,7 +1,9 @@
 /// The pen and paper shop. Its two selections are stored only by the apply button, but a tool that is bought is owned
-/// and in use at once.
+/// and in use at once. A letter is written over and over in the pen and on the paper that stand in the middle, so
+/// that a player sees what a pen is before buying it.
 #pragma once
 
+#include "handwriting/frame/LetterDisplay.h"
 #include "menus/customize/ToolSelectScroller.h"
 #include "ui/dialogs/Dialog.h"
 
@@ -11,6 +13,7 @@ class ToolSelectDialog : public Dialog {
     QML_UNCREATABLE("")
     Q_PROPERTY(int TabIndex READ TabIndex NOTIFY changed)
     Q_PROPERTY(ToolSelectScroller* Scroller READ Scroller NOTIFY changed)
+    Q_PROPERTY(LetterDisplay* Preview MEMBER preview NOTIFY previewChanged)
 
 public:
     explicit ToolSelectDialog(QObject* parent = nullptr);
@@ -24,9 +27,18 @@ public:
     ToolSelectScroller* Scroller() const { return currentToolCategory == ToolCategory::Pen ? pens : papers; }
     Q_INVOKABLE void OnTabChosen(int index) { SetToolCategory(index == 0 ? ToolCategory::Pen : ToolCategory::Paper); }
     Q_INVOKABLE void ApplySelectedToolsAndClose();
+    void Close() override;
+
+signals:
+    /// Apart from `changed`, which the carousel follows: a new sample may start as the carousel is being built.
+    void previewChanged();
 
 private:
+    /// Writes the sample letter afresh in the centred pen, on the centred paper.
+    void writePreview();
+
     ToolSelectScroller* pens = new ToolSelectScroller(ToolCategory::Pen, this);
     ToolSelectScroller* papers = new ToolSelectScroller(ToolCategory::Paper, this);
     ToolCategory currentToolCategory = ToolCategory::Pen;
+    LetterDisplay* preview = nullptr;
 };

@@ -39,6 +39,13 @@ Dialog {
             of: root.logic.Scroller
         }
     }
+    View {
+        objectName: "toolPreview"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(380, root.maxContentHeight - 760)
+        height: width
+        of: root.logic.Preview
+    }
     Button {
         width: parent.width
         key: "CUSTOMIZE_APPLY"

@@ -13,6 +13,7 @@ ToolSelectScroller::ToolSelectScroller(ToolCategory category, QObject* parent) :
 void ToolSelectScroller::Open()
 {
     SetSelectedToolTypeEntry(ToolManager::Instance().GetActiveToolType(category));
+    centeredToolTypeEntry = selectedToolTypeEntry;
 }
 
 void ToolSelectScroller::SetSelectedToolTypeEntry(const ToolTypeEntry& entry)
@@ -53,6 +54,15 @@ void ToolSelectScroller::OnToolClicked(int index, float distance)
             SetSelectedToolTypeEntry(tool);
         });
     }
+}
+
+void ToolSelectScroller::OnToolCentered(int index)
+{
+    const QList<ToolTypeEntry>& tools = toolTypes();
+    if (index < 0 || index >= tools.size() || tools[index] == centeredToolTypeEntry)
+        return;
+    centeredToolTypeEntry = tools[index];
+    emit centered();
 }
 
 const QList<ToolTypeEntry>& ToolSelectScroller::toolTypes() const

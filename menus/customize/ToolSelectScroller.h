@@ -31,12 +31,18 @@ public:
     Q_INVOKABLE QUrl IconOf(int index) const;
     /// `distance` is how far from the centre the button stood, in button widths.
     Q_INVOKABLE void OnToolClicked(int index, float distance);
+    /// The carousel has come to rest with this tool in the middle.
+    Q_INVOKABLE void OnToolCentered(int index);
+    const ToolTypeEntry& GetCenteredToolTypeEntry() const { return centeredToolTypeEntry; }
 
 signals:
     void centerRequested(int index);
+    void centered();
 
 private:
     const QList<ToolTypeEntry>& toolTypes() const;
+
+    ToolTypeEntry centeredToolTypeEntry;
 
     ToolCategory category;
     ToolTypeEntry selectedToolTypeEntry;

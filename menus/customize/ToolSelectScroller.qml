@@ -43,7 +43,7 @@ Item {
 
         objectName: "toolList"
         width: parent.width
-        height: 2.2 * root.buttonSize
+        height: 1.75 * root.buttonSize
         orientation: ListView.Horizontal
         spacing: 66
         model: root.logic.Count
@@ -52,6 +52,9 @@ Item {
         preferredHighlightEnd: (width + root.buttonSize) / 2
         highlightMoveDuration: 0
         highlightMoveVelocity: -1
+        // The shop writes its sample in the tool that comes to rest in the middle.
+        onCurrentIndexChanged: if (!moving) root.logic.OnToolCentered(currentIndex)
+        onMovementEnded: root.logic.OnToolCentered(currentIndex)
 
         delegate: Item {
             id: cell

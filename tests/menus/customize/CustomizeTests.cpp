@@ -1,6 +1,7 @@
 #include "core/avatar/AvatarPartManager.h"
 #include "core/settings/SettingManager.h"
 #include "core/tools/ToolManager.h"
+#include "handwriting/ink/InkDisplay.h"
 #include "menus/customize/AvatarEditDialog.h"
 #include "menus/customize/ToolSelectDialog.h"
 #include "tests/harness/GameTest.h"
@@ -196,3 +197,24 @@ TEST_F(Customize, TheCarouselTurnsByWheelAndComesToRestOnAToolAfterADrag)
 }
 
 } // namespace
+
+TEST_F(Customize, TheShopWritesItsSampleInThePenThatStandsInTheMiddle)
+{
+    bootWith(0);
+    ToolSelectDialog& shop = open<ToolSelectDialog>();
+    const auto sample = [&] {
+        const auto* preview = shop.property("Preview").value<LetterDisplay*>();
+        return preview ? preview->Ink() : nullptr;
+    };
+    tap({u"Pencil"_s});
+    RunFor(2);
+    ASSERT_TRUE(sample());
+    EXPECT_GT(sample()->GetNumDrawnPaths(), 0) << "it is being written";
+    EXPECT_EQ(sample()->GetPen().LineRendererStartColor, PenTexture::Load(u"Pencil"_s).LineRendererStartColor);
+    // And again and again, in the next pen once that is in the middle, though it is not owned.
+    tap({u"BlueCrayon"_s});
+    RunFor(8);
+    ASSERT_TRUE(sample());
+    EXPECT_EQ(sample()->GetPen().LineRendererStartColor, PenTexture::Load(u"BlueCrayon"_s).LineRendererStartColor);
+    EXPECT_GT(sample()->GetNumDrawnPaths(), 0);
+}
