@@ -25,7 +25,11 @@ Server::Server(const Settings& settings)
     sweeper.start(SWEEP_INTERVAL);
 }
 
-Server::~Server() = default;
+Server::~Server()
+{
+    // Before the total that they count themselves out of.
+    qDeleteAll(std::exchange(peers, {}));
+}
 
 void Server::Accept(std::unique_ptr<net::Link> link)
 {
