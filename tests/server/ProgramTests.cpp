@@ -3,6 +3,8 @@
 #include "tests/harness/servers/TestClient.h"
 #include "tests/support/EngineTest.h"
 
+#include "server/storage/Database.h"
+
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSslConfiguration>
@@ -176,6 +178,28 @@ TEST(ServerProgram, ANewPlayerIsNotKeptWaitingBehindOthersLargeWrites)
     playing.stop();
     Pump([&] { return uploads == 8; });
     EXPECT_EQ(uploaders.front()->Data().size(), 40'000) << "The large writes wait, and then go through";
+}
+
+TEST(ServerProgram, MakesOnlySoManyUsersAMinuteAndForgetsThoseWhoNeverStoredAnything)
+{
+    ServerProcess server({u"--sign-ups"_s, u"3"_s});
+    {
+        server::Database database(server.Database());
+        database.Run("INSERT INTO users (id, created) VALUES ('forgotten', 0), ('kept', ?)",
+                     {QDateTime::currentSecsSinceEpoch()});
+    }
+    std::vector<std::unique_ptr<TestClient>> players;
+    for (int i = 0; i < 3; ++i)
+        players.push_back(std::make_unique<TestClient>(server.Endpoint()));
+    TestClient late(server.Endpoint(), TestClient::Start::WithoutLogin);
+    const Result<Login> refused = Await<Login>([&](auto done) { late.Accounts.SignInAnonymously(done); });
+    EXPECT_TRUE(refused.FailedWith(ErrorCode::RateLimited) && refused.Failure().IsTransient())
+        << "The game tries again a little later";
+
+    const QList<server::Database::Row> left =
+        server::Database(server.Database()).Run("SELECT id FROM users WHERE id IN ('forgotten', 'kept')");
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0][0].toString(), u"kept"_s);
 }
 
 TEST(Connection, AnUnansweredRequestFailsOnTheCallersClock)
