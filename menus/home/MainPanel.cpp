@@ -4,11 +4,9 @@
 #include "core/cloud/AnalyticsManager.h"
 #include "core/cloud/RemoteConfigManager.h"
 #include "core/kanji/KanjiGradeManager.h"
-#include "core/media/BgmManager.h"
 #include "core/media/TotalCoinDisplayManager.h"
 #include "core/mycourse/MyCourseParamManager.h"
 #include "core/settings/SettingManager.h"
-#include "engine/scene/FrameClock.h"
 #include "menus/collection/CardViewerPanel.h"
 #include "menus/courses/CourseSelectPanel.h"
 #include "menus/customize/AvatarEditDialog.h"
@@ -17,14 +15,13 @@
 #include "menus/home/CourseCategorySelectDialog.h"
 #include "menus/home/DailyBonusMessage.h"
 #include "menus/home/FriendBattleDialog.h"
-#include "menus/home/OpeningShade.h"
+#include "menus/home/HomeBoot.h"
 #include "menus/home/PlayDays.h"
 #include "menus/home/UpdateRequestDialog.h"
 #include "menus/mycourse/editors/MyCourseTypeSelectDialog.h"
 #include "menus/mycourse/hub/MyCourseOverviewDialog.h"
 #include "menus/records/BattleRecordDialog.h"
 #include "menus/records/PlayRecordOverviewDialog.h"
-#include "menus/services/reminders/ReminderSettingDialog.h"
 #include "menus/settings/SettingPanel.h"
 #include "play/quiz/QuestionPanel.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
@@ -36,11 +33,6 @@
 
 namespace {
 
-constexpr int FRAME_RATE = 90;
-constexpr float VERSION_CHECK_DELAY = 0.2f;
-constexpr float DEVELOPER_SHADE_SPEED = 5;
-constexpr float QUICK_SHADE_SPEED = 10;
-
 bool isBattle(const CourseParam& course)
 {
     return course.Type == ParamTable::COURSE_TYPE_ONLINE_BATTLE || course.Type == ParamTable::COURSE_TYPE_FRIEND_BATTLE;
@@ -49,7 +41,7 @@ bool isBattle(const CourseParam& course)
 } // namespace
 
 MainPanel::MainPanel()
-    : Panel(u"MainPanel"_s), openingShade(new OpeningShade(this)), updateRequestDialog(new UpdateRequestDialog(this)),
+    : Panel(u"MainPanel"_s), boot(new HomeBoot(*this)), updateRequestDialog(new UpdateRequestDialog(this)),
       toolSelectDialog(new ToolSelectDialog(this)), avatarEditDialog(new AvatarEditDialog(this))
 {
     RemoteConfigManager::Instance().OnRemoteConfigFetchedHandler = [] {
@@ -69,14 +61,12 @@ MainPanel::MainPanel()
 
 void MainPanel::Start()
 {
-    SettingManager& settings = SettingManager::Instance();
-    PlayDays::RecordFirstPlayIfNew();
-    settings.IncrementAppStartCounter();
-    KanjiGradeManager::Instance().SetKanjiAssigment(settings.GetKanjiGradeAssignment());
-    BgmManager::Instance().PlayBgm(Bgm::Menu);
-    FrameClock::Instance().SetTargetFrameRate(FRAME_RATE);
+    boot->Run();
+}
 
-    const Classification stored = settings.GetCurrentClassification();
+void MainPanel::SetUpScreen()
+{
+    const Classification stored = SettingManager::Instance().GetCurrentClassification();
     courseTabs->SetButtonClassification(stored == Classification::None ? Classification::ByGrade : stored);
     courseTabs->UpdateAll();
     guides->Init();
@@ -84,58 +74,15 @@ void MainPanel::Start()
     ShowAtOnce();
     // It has no entrance of its own, yet it is visited like every other screen.
     OnPanelShown();
-    playOpeningShade();
-
-    const int starts = settings.GetAppStartCounter();
-    const int daysAway = PlayDays::GetElapsedDaysSinceLastPlayedDay();
-    settings.AddPlayLog(u"  <%1_%2>"_s.arg(starts).arg(daysAway));
-    if (checkAndOpenSetupDialogOnBoot())
-        std::ignore = PlayDays::RecordVisit();
-    else
-        showDailyRewardIfNeeded();
-    if (starts >= 2 && daysAway != 0 && PlayRecordOverviewDialog::IsWorthShowing())
-        OpenPlayRecordDialog();
-
-    Invoke(u"CheckAppVersion"_s, VERSION_CHECK_DELAY, [this] { CheckAppVersion(); });
-    IsStartupFinished = true;
 }
 
-void MainPanel::playOpeningShade()
-{
-    const ParamTable& params = ParamTable::Instance();
-    openingShade->Play(params.IsQuickMode ? QUICK_SHADE_SPEED : params.IsReleaseMode ? 1 : DEVELOPER_SHADE_SPEED);
-}
-
-bool MainPanel::checkAndOpenSetupDialogOnBoot()
-{
-    if (SettingManager::Instance().GetIsSetUpFlag())
-        return false;
-    ReminderSettingDialog& dialog = ReminderSettingDialog::Instance();
-    dialog.OnDialogClosedHandler = [this] { showFirstTutorialIfNeeded(); };
-    dialog.Open();
-    return true;
-}
-
-void MainPanel::showDailyRewardIfNeeded()
+void MainPanel::ShowDailyBonusIfNeeded()
 {
     if (!PlayDays::RecordVisit())
         return;
     auto* message = new DailyBonusMessage(this);
     message->Setup();
     message->Show();
-}
-
-void MainPanel::showFirstTutorialIfNeeded()
-{
-    QStringList grades;
-    std::ranges::transform(ParamTable::GetGrades(), std::back_inserter(grades), CourseTabs::GradeButtonName);
-    ShowTutorialOnce(*this, FIRST_TUTORIAL_KEY,
-                     {{{}, u"WELCOME_TO_TESSARO"_s},
-                      {grades, u"TUTORIAL_GRADE_EXPLANATION_FIRST"_s},
-                      {{u"INTRODUCTION"_s}, u"TUTORIAL_GRADE_EXPLANATION_SECOND"_s},
-                      {{grades.first()}, u"TUTORIAL_GRADE_EXPLANATION_THIRD"_s},
-                      {{grades.last()}, u"TUTORIAL_GRADE_EXPLANATION_FOURTH"_s},
-                      {{u"HOME_TAB_GENRES"_s}, u"TUTORIAL_GENRE_EXPLANATION"_s}});
 }
 
 void MainPanel::showCourseSelectTutorialIfNeeded()
@@ -303,12 +250,12 @@ void MainPanel::OnApplicationPause(bool paused)
 {
     // Over another screen it would stand in the way; the return to this one pays it instead.
     if (!paused && IsStartupFinished && PanelManager::Instance().GetActivePanel() == this)
-        showDailyRewardIfNeeded();
+        ShowDailyBonusIfNeeded();
 }
 
 void MainPanel::OnPanelShowing()
 {
-    showDailyRewardIfNeeded();
+    ShowDailyBonusIfNeeded();
     guides->ShowIfNeeded();
     Panel::OnPanelShowing();
 }
@@ -318,7 +265,7 @@ void MainPanel::OnPanelReshown()
     TotalCoinDisplayManager::Instance().UpdateDisplay();
     courseTabs->UpdateAll();
     avatar->Setup();
-    showDailyRewardIfNeeded();
+    ShowDailyBonusIfNeeded();
     // A replay is about to cover the screen again.
     if (replay)
         return;

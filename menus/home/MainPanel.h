@@ -1,5 +1,5 @@
-/// The home screen. Its first frame is the game's start-up; after that it is the hub from which every course, battle
-/// and record is opened, and to which they all return.
+/// The home screen: the hub from which every course, battle and record is opened, and to which they all return. Its
+/// first frame runs the game's start-up, which HomeBoot holds.
 #pragma once
 
 #include "engine/Service.h"
@@ -10,7 +10,7 @@
 #include "ui/panels/Panel.h"
 
 class AvatarEditDialog;
-class OpeningShade;
+class HomeBoot;
 
 class MainPanel : public Panel, public CourseSource, public Service<MainPanel> {
     Q_OBJECT
@@ -21,7 +21,6 @@ class MainPanel : public Panel, public CourseSource, public Service<MainPanel> {
     Q_PROPERTY(AvatarDisplay* Avatar MEMBER avatar CONSTANT)
 
 public:
-    static inline const QString FIRST_TUTORIAL_KEY = u"FIRST_TUTORIAL"_s;
     static inline const QString COURSE_SELECT_TUTORIAL_KEY = u"COURSE_SELECT_TUTORIAL"_s;
 
     MainPanel();
@@ -52,6 +51,10 @@ public:
     Q_INVOKABLE void ShareThisApp();
 
     void OnAvatarUpdated() { avatar->LoadAndApplyParts(); }
+    /// The course tabs as the player left them, the guides, the avatar, and the screen shown.
+    void SetUpScreen();
+    /// On the first visit of a new day.
+    void ShowDailyBonusIfNeeded();
     /// False, with a notice, when the game is too old for battles.
     bool CheckAppVersion();
     /// Closes the guides, and blocks taps until the screen is shown again.
@@ -79,17 +82,13 @@ private:
     void Start() override;
     void OnApplicationPause(bool paused) override;
 
-    void playOpeningShade();
-    bool checkAndOpenSetupDialogOnBoot();
-    void showDailyRewardIfNeeded();
-    void showFirstTutorialIfNeeded();
     void showCourseSelectTutorialIfNeeded();
     void open(Dialog& dialog);
 
     CourseTabs* courseTabs = new CourseTabs(this);
     HomeGuides* guides = new HomeGuides(this);
     AvatarDisplay* avatar = new AvatarDisplay(this);
-    OpeningShade* openingShade;
+    HomeBoot* boot;
     Dialog* updateRequestDialog;
     Dialog* toolSelectDialog;
     AvatarEditDialog* avatarEditDialog;
