@@ -7,7 +7,7 @@
 namespace content {
 namespace {
 
-/// Denser by up to a quarter, or by five points, which is what it takes to make the ratios of 0.8 and 0.4 come out
+/// Denser by up to a quarter, or by four points, which is what it takes to make the ratios of 0.8 and 0.4 come out
 /// whole.
 int mostPoints(int count)
 {
@@ -39,25 +39,27 @@ std::vector<Vec2> pointsAt(std::span<const Vec2> line, std::span<const float> di
     return points;
 }
 
-/// `count` points whose goal zone, for `ratio`, starts at `goalStart` of the line's length: evenly spaced before it
-/// and after it.
-std::vector<Vec2> spacedToGoal(std::span<const Vec2> line, int count, float ratio, float goalStart)
+/// `count` points, of which `firstGoalPoint` lies at `goalStart` of the line's length, and the last two steps
+/// `tailStep` long if the goal zone holds enough points, which sets how far the gates beyond the tail reach.
+/// Between those, the points lie evenly.
+std::vector<Vec2> spaced(std::span<const Vec2> line, int count, int firstGoalPoint, float goalStart, float tailStep)
 {
-    // With fewer goal points, the last two steps would differ, and the gates beyond the tail follow them.
-    constexpr int MIN_GOAL_POINTS = 3;
-    const int goalPoints = static_cast<int>(ratio * static_cast<float>(count));
-    if (goalPoints < MIN_GOAL_POINTS)
-        return {line.begin(), line.end()};
-    const int firstGoalPoint = count - goalPoints;
     const float length = GetTotalLength(line);
+    const float goalLength = (1 - goalStart) * length;
+    const int goalSteps = count - 1 - firstGoalPoint;
+    constexpr int MIN_GOAL_STEPS = 3;
+    const float tail = goalSteps >= MIN_GOAL_STEPS
+                           ? std::clamp(tailStep, goalLength / static_cast<float>(goalSteps), goalLength / 3)
+                           : goalLength / static_cast<float>(goalSteps);
+    const float between = (goalLength - 2 * tail) / static_cast<float>(std::max(1, goalSteps - 2));
     std::vector<float> distances;
     for (int i = 0; i < count; ++i) {
-        const float share =
-            i <= firstGoalPoint
-                ? goalStart * static_cast<float>(i) / static_cast<float>(firstGoalPoint)
-                : Lerp(goalStart, 1,
-                       static_cast<float>(i - firstGoalPoint) / static_cast<float>(count - 1 - firstGoalPoint));
-        distances.push_back(share * length);
+        if (i <= firstGoalPoint)
+            distances.push_back(goalStart * length * static_cast<float>(i) / static_cast<float>(firstGoalPoint));
+        else if (i < count - 2)
+            distances.push_back(goalStart * length + between * static_cast<float>(i - firstGoalPoint));
+        else
+            distances.push_back(length - tail * static_cast<float>(count - 1 - i));
     }
     return pointsAt(line, distances);
 }
@@ -84,27 +86,32 @@ float HandShareOf(std::span<const Segment> letter, int index)
 }
 
 std::vector<Vec2> SpacedForGoalZone(std::span<const Vec2> stored, const QString& category, Vec2 stretch,
-                                    float handShare)
+                                    const GoalSpacing& spacing)
 {
     std::vector<Vec2> asStored;
     for (const Vec2 point : stored)
         asStored.push_back(ScalePerAxis(point, stretch));
     const StrokeClasses classes = ClassifyStroke(category, asStored);
-    // A hook's goal is all of it, and a bent stroke's depends on where it bends, so their counts are left alone. So
-    // is a dot's: rounded down, its goal is a third of it, and a long dot stopped at a third looks like no dot at all.
-    if (classes.IsStrokeHane || classes.IsRoundTurnSuppressed || classes.IsStrokeTen)
+    // A hook's goal is all of it, and a bent stroke's depends on where it bends, so they are left alone.
+    if (classes.IsStrokeHane || classes.IsRoundTurnSuppressed)
         return {stored.begin(), stored.end()};
 
     const float ratio = goalRatio(classes, Distance(stored.front(), stored.back()) * MODEL_UNITS);
-    const auto count = static_cast<int>(stored.size());
-    if (handShare < 1)
-        return spacedToGoal(stored, count, ratio, (1 - ratio) * handShare);
-    int best = count;
-    for (int candidate = count + 1; candidate <= mostPoints(count); ++candidate) {
-        if (GoalShare(candidate, ratio) < GoalShare(best, ratio))
-            best = candidate;
+    int count = static_cast<int>(stored.size());
+    // A dot keeps its count: rounded down, its goal is a third of it, and a long dot stopped at a third looks like no
+    // dot at all.
+    if (spacing.HandShare == 1 && !classes.IsStrokeTen) {
+        const int least = count;
+        for (int candidate = least + 1; candidate <= mostPoints(least); ++candidate) {
+            if (GoalShare(candidate, ratio) < GoalShare(count, ratio))
+                count = candidate;
+        }
     }
-    return best == count ? std::vector(stored.begin(), stored.end()) : Respaced(stored, best);
+    const int goalPoints = static_cast<int>(ratio * static_cast<float>(count));
+    if (goalPoints < 2)
+        return Respaced(stored, count);
+    const float goalStart = spacing.HandShare < 1 ? (1 - ratio) * spacing.HandShare : GoalShare(count, ratio);
+    return spaced(stored, count, count - goalPoints, goalStart, spacing.TailStep);
 }
 
 } // namespace content

@@ -4,7 +4,8 @@
 /// dot. Rounded down, that asks for more of a stroke the fewer points it has, so the stored line's count is chosen to
 /// make the rounding small, except for dots. Where hands are measured to draw a segment shorter than the font, as
 /// they draw the last leg of a bent kaku, its points are spaced so that the goal zone starts at the class's share of
-/// the length they draw.
+/// the length they draw. The gates beyond the tail repeat the last two steps, so those keep the decision line's
+/// length, and a pen may run on as far past the tail as it could on the sparser line.
 #pragma once
 
 #include "tools/content/letters/Segment.h"
@@ -22,11 +23,18 @@ float GoalShare(int count, float ratio);
 /// for the last leg of a bent kaku.
 float HandShareOf(std::span<const Segment> letter, int index);
 
-/// `stored`, the line of a template named `category` that is stored stretched by `stretch`, respaced so that the
-/// goal zone asks for its class's share of `handShare` of the line. Where that is all of it, the count at or a
-/// little above its own that brings the goal zone closest to that share; otherwise points spaced evenly before the
-/// goal zone's start and evenly after it.
+struct GoalSpacing {
+    /// The share of the line that hands draw, of which the goal zone asks its class's share.
+    float HandShare = 1;
+    /// The length of the line's last two steps, which the gates beyond the tail repeat.
+    float TailStep = 0;
+};
+
+/// `stored`, the line of a template named `category` that is stored stretched by `stretch`, respaced for its goal
+/// zone. Where hands draw all of it, with the count at or a little above its own that brings the goal zone closest
+/// to its class's share; otherwise with the goal zone's first point where hands reach that share. Evenly spaced
+/// between, and ending in two steps of `TailStep`, or as long as the goal zone allows.
 std::vector<Vec2> SpacedForGoalZone(std::span<const Vec2> stored, const QString& category, Vec2 stretch,
-                                    float handShare);
+                                    const GoalSpacing& spacing);
 
 } // namespace content
