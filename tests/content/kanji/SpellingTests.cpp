@@ -9,11 +9,18 @@ TEST(SpellingTest, NamesTheAmericanFormOfEachBritishWord)
     content::Step step(TestProcess::SourcePath({}), output.path());
     const Spelling spelling(step);
 
-    EXPECT_THAT(spelling.Check(u"My favorite color is gray, and I practice at the center."_s), testing::IsEmpty());
-    const QStringList faults = spelling.Check(u"Colour me grey: I practised at the Centre."_s);
-    ASSERT_THAT(faults, testing::SizeIs(4));
-    EXPECT_TRUE(faults[0].contains(u"\"color\" for \"Colour\""_s)) << faults[0].toStdString();
-    EXPECT_TRUE(faults[2].contains(u"\"practiced\""_s)) << faults[2].toStdString();
-    // Words that merely begin like a British form are left alone.
-    EXPECT_THAT(spelling.Check(u"The cancellation of the program was a humorous analysis."_s), testing::IsEmpty());
+    for (const auto& [english, expected] :
+         {std::pair(u"My favorite color is gray, and I practice at the center."_s, QStringList{}),
+          {u"Colour me grey: I practised at the Centre."_s,
+           {u"\"color\" for \"Colour\""_s, u"\"gray\" for \"grey\""_s, u"\"practiced\" for \"practised\""_s,
+            u"\"center\" for \"Centre\""_s}},
+          {u"I left the car parks by the railway."_s,
+           {u"\"parking lots\" for \"car parks\""_s, u"\"railroad\" for \"railway\""_s}},
+          // Words that merely begin like a British form are left alone.
+          {u"The cancellation of the program was a humorous analysis."_s, {}}}) {
+        const QStringList faults = spelling.Check(english);
+        ASSERT_EQ(faults.size(), expected.size()) << english.toStdString();
+        for (qsizetype i = 0; i < faults.size(); ++i)
+            EXPECT_TRUE(faults[i].contains(expected[i])) << faults[i].toStdString();
+    }
 }

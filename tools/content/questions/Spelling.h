@@ -1,10 +1,11 @@
 /// One spelling for the English of all question files, so that a player never reads "color" on one plate and "colour"
-/// on the next. The table of words that differ lives in data/questions/spelling.tsv.
+/// on the next, nor "railroad" and "railway". The table of words that differ lives in data/questions/spelling.tsv.
 #pragma once
 
 #include "tools/content/common/Step.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace content {
@@ -13,11 +14,12 @@ class Spelling {
 public:
     explicit Spelling(Step& step);
 
-    /// One message a word that the table spells otherwise; empty when there is none.
+    /// One message a word or phrase that the table writes otherwise; empty when there is none.
     [[nodiscard]] QStringList Check(const QString& english) const;
 
 private:
     QHash<QString, QString> american; ///< By the British form, in lower case.
+    QRegularExpression british;       ///< Any British form of the table, as whole words.
 };
 
 } // namespace content
