@@ -3,13 +3,14 @@ import QtQuick
 import Tessaro.Engine
 import Tessaro.Ui
 
-// A strip with a button for each group of cards, which scrolls sideways when they do not all fit.
+// A strip with a button for each group of cards, which scrolls sideways when they do not all fit. Each button is a
+// whole fingertip high, with room below for its edge.
 ListView {
     id: root
 
     signal chosen(int row)
 
-    height: Theme.touchSize
+    height: Theme.touchSize + 16
     orientation: ListView.Horizontal
     leftMargin: Theme.gap
     rightMargin: Theme.gap
@@ -24,7 +25,7 @@ ListView {
         objectName: "jump_" + modelData.name
         width: Math.max(modelData.caption ? 126 : 176,
                         (root.width - 2 * Theme.gap + root.spacing) / Math.max(root.count, 1) - root.spacing)
-        height: root.height - 16
+        height: Theme.touchSize
         radius: Theme.radiusSmall
         enabled: modelData.row >= 0
         opacity: enabled ? 1 : 0.35

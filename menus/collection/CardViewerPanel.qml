@@ -141,7 +141,7 @@ Panel {
 
         CardJumpBar {
             id: jumpBar
-            y: Theme.gap + 8
+            y: Theme.gap
             width: parent.width
             model: root.logic.Rows.JumpButtons
             onChosen: row => root.jumpTo(row)

@@ -30,6 +30,8 @@ TEST_F(CardViewerTest, SortsTheLibraryAndEnablesOnlyTheJumpsThatLeadSomewhere)
     openWith(u"山海"_s);
     EXPECT_TRUE(Find(u"jump_1"_s).isEnabled());
     EXPECT_FALSE(Find(u"jump_2"_s).isEnabled());
+    // A fingertip high, edge to edge.
+    EXPECT_GE(Find(u"jump_1"_s).height(), 120);
 
     Tap(u"SORT_BY_STROKES"_s);
     EXPECT_TRUE(Sees(u"3 strokes"_s) && Sees(u"9 strokes"_s));
