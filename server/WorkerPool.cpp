@@ -94,7 +94,19 @@ WorkerPool::WorkerPool(const Settings& settings) : rates(settings.RateLimit), se
         idleReaders.push_back(readers.emplace_back(std::make_unique<Worker>(settings, rates)).get());
 }
 
-WorkerPool::~WorkerPool() = default;
+WorkerPool::~WorkerPool()
+{
+    // Writes that were accepted are carried out, in order, though nobody is left to hear that they were. Each line goes
+    // to the worker that runs its first task, or else to a writer, whose inbox keeps their order; the workers' ends
+    // then wait for them.
+    for (auto& [name, line] : lines) {
+        Worker& worker = line.RunsOn ? *line.RunsOn : *writers.front();
+        for (auto task = line.Tasks.begin() + (line.IsRunning ? 1 : 0); task != line.Tasks.end(); ++task) {
+            if (task->Of != Kind::Read)
+                worker.Run(task->Work, true, [](const QByteArray&, const net::Result<QCborMap>&) {});
+        }
+    }
+}
 
 void WorkerPool::Submit(Peer& peer, Job job, Answered onAnswered)
 {
@@ -210,6 +222,7 @@ void WorkerPool::run(Worker& worker, const QString& line)
 {
     Line& waiting = lines[line];
     waiting.IsRunning = true;
+    waiting.RunsOn = &worker;
     waiting.Started = std::chrono::steady_clock::now();
     const Task& task = waiting.Tasks.front();
     if (task.Of == Kind::LargeWrite)
@@ -230,6 +243,7 @@ void WorkerPool::finish(Worker& worker, const QString& line, const QByteArray& a
     Task task = std::move(found->second.Tasks.front());
     found->second.Tasks.pop_front();
     found->second.IsRunning = false;
+    found->second.RunsOn = nullptr;
     // A line with nothing to do is kept while it has used the workers lately, so that asking in turns earns nothing.
     if (!found->second.Tasks.empty())
         turns.push_back(line);

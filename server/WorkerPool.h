@@ -28,7 +28,7 @@ using Answered = std::function<void(const net::Result<QCborMap>&)>;
 class WorkerPool : public QObject {
 public:
     explicit WorkerPool(const Settings& settings);
-    /// Waits for what was submitted.
+    /// Carries out the writes that were submitted, and waits for them.
     ~WorkerPool() override;
 
     /// Answers the peer, if it is still there, once the request is committed; or calls `onAnswered` on this thread.
@@ -68,6 +68,8 @@ private:
     struct Line {
         std::deque<Task> Tasks;
         bool IsRunning = false;
+        /// The worker of the first task, while it runs.
+        Worker* RunsOn = nullptr;
         std::chrono::steady_clock::time_point Started = {};
         Spent Usage;
     };
