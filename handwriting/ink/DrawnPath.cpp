@@ -1,6 +1,7 @@
 #include "handwriting/ink/DrawnPath.h"
 
 #include "engine/Random.h"
+#include "engine/look/Theme.h"
 #include "handwriting/ink/InkParticles.h"
 #include "handwriting/ink/LineEffect.h"
 
@@ -247,18 +248,5 @@ void DrawnPath::ShowTracers(float relativeStartPos, float durationRatio)
     if (IsEmpty())
         return;
     const float seconds = static_cast<float>(segment.GetNumPoints()) * TRACER_SECONDS_PER_POINT * durationRatio;
-    for (const float end : {1.0f, 0.0f})
-        runTracer(relativeStartPos, end, seconds);
-}
-
-void DrawnPath::runTracer(float from, float to, float seconds)
-{
-    auto* trail = new ParticleEmitter(this, InkParticles::Trail(InkParticles::GOLD));
-    const auto moveTo = [=, this](float t) {
-        const float at = Lerp(from, to, t);
-        trail->TrailTo(placement.Apply(segment.GetReferencePoint(at)),
-                       segment.GetPenWidth(at) * placement.Scale * (1 - t) * InkParticles::TRAIL_PER_PEN_WIDTH);
-    };
-    moveTo(0);
-    trail->Tween(u"run"_s, seconds, Easing::Smooth, moveTo, [trail] { trail->Finish(); });
+    (new LineEffect(this, line, inkShape(), Rgba::From(Theme::gold)))->Sweep(relativeStartPos, seconds);
 }

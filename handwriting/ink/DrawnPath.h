@@ -39,7 +39,7 @@ public:
     /// Until stopped, sparks follow the newest point.
     void StartHaraiParticle();
     void StopHaraiParticle();
-    /// Two lights run from a place on the segment to its ends.
+    /// A gold wash runs over the ink from a place on the segment to its ends.
     void ShowTracers(float relativeStartPos, float durationRatio);
 
 private:
@@ -56,7 +56,6 @@ private:
     void drawLines(Drawing& drawing) const;
     void drawStamps(Drawing& drawing) const;
     void drawDot(Drawing& drawing) const;
-    void runTracer(float from, float to, float seconds);
 
     std::shared_ptr<const PenTexture> pen;
     InkPlacement placement;

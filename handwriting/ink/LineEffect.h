@@ -12,6 +12,8 @@ public:
     void Tint(float seconds);
     /// Covers the ink and slowly lets it through again.
     void Burn();
+    /// Runs over the ink from a share of its length out to both ends within `seconds`, then lets it through again.
+    void Sweep(float from, float seconds);
     /// `onArrived` runs when nearly all of the way is done.
     void ShrinkTo(Vec2 target, Handler onArrived);
 
@@ -23,4 +25,7 @@ private:
     Rgba color;
     int order = 0;
     float opacity = 1;
+    /// The shares of the path's length between which it shows.
+    float shownFrom = 0;
+    float shownTo = 1;
 };

@@ -73,7 +73,7 @@ PlateCell {
                 name: "arrow_forward"
                 size: Math.max(1, 0.5 * root.width)
                 rotation: arm.modelData ? 0 : 180
-                color: arm.modelData ? Qt.rgba(0.5, 1, 0.5, 1) : Qt.rgba(0.5, 0.5, 1, 1)
+                color: arm.modelData ? Theme.goldPale : Theme.onDarkSoft
             }
         }
     }
