@@ -11,19 +11,21 @@
 
 namespace {
 
-std::optional<QString> save(const QByteArray& content, QStandardPaths::StandardLocation place, const QString& suffix)
+std::optional<Sharing::SavedFile> save(const QByteArray& content, QStandardPaths::StandardLocation place,
+                                       const QString& suffix)
 {
     const Profile& profile = Profile::Instance();
     const QDir folder(profile.IsDefault() ? QStandardPaths::writableLocation(place) : profile.DataPath(u"shared"_s));
     folder.mkpath(u"."_s);
 
-    QString path;
-    for (int number = 1; path.isEmpty() || QFile::exists(path); ++number)
-        path = folder.filePath(u"tessaro-%1.%2"_s.arg(number).arg(suffix));
-    QSaveFile file(path);
+    QString name;
+    for (int number = 1; name.isEmpty() || folder.exists(name); ++number)
+        name = u"tessaro-%1.%2"_s.arg(number).arg(suffix);
+    QSaveFile file(folder.filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         return std::nullopt;
-    return path;
+    const QString folderName = profile.IsDefault() ? QStandardPaths::displayName(place) : folder.dirName();
+    return Sharing::SavedFile{folder.filePath(name), name, folderName};
 }
 
 } // namespace
@@ -33,7 +35,7 @@ void Sharing::CopyText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-std::optional<QString> Sharing::SaveText(const QString& text)
+std::optional<Sharing::SavedFile> Sharing::SaveText(const QString& text)
 {
     return save(text.toUtf8(), QStandardPaths::DocumentsLocation, u"txt"_s);
 }

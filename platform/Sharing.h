@@ -8,8 +8,15 @@ namespace Sharing {
 
 void CopyText(const QString& text);
 
-/// Never overwrites. Gives the new file's path, in the user's documents; a profile chosen on the command line keeps
-/// such files to itself.
-std::optional<QString> SaveText(const QString& text);
+struct SavedFile {
+    QString Path;
+    /// What a player knows the file by: its name, and the folder's as the desktop shows it.
+    QString Name;
+    QString FolderName;
+};
+
+/// Never overwrites. The new file is in the user's documents; a profile chosen on the command line keeps such files
+/// to itself.
+std::optional<SavedFile> SaveText(const QString& text);
 
 } // namespace Sharing

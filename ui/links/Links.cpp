@@ -11,8 +11,10 @@ void Links::Open(const QString& address)
     if (url.scheme() == u"page" ? pageDialog.OpenPage(url.path()) : Opener && Opener(url))
         return;
     Log::Warning(u"Cannot open "_s + address);
-    // Not the confirm dialog: the link may have been on it.
-    pageDialog.OpenText(UiText(u"LINK_FAILED_TITLE"_s), {UiText(u"LINK_FAILED"_s), address});
+    // Not the confirm dialog: the link may have been on it. A browser can try a web address, not a software centre's.
+    const bool isWebAddress = url.scheme() == u"http" || url.scheme() == u"https";
+    pageDialog.OpenText(UiText(u"LINK_FAILED_TITLE"_s),
+                        {UiText(isWebAddress ? u"LINK_FAILED"_s : u"LINK_FAILED_NO_PROGRAM"_s), address});
 }
 
 void Links::OpenWebAddress(const QString& text)

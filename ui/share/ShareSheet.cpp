@@ -23,8 +23,12 @@ void ShareSheet::Copy()
 
 void ShareSheet::Save()
 {
-    const std::optional<QString> path = Sharing::SaveText(text);
-    report(path.has_value(), u"file"_s, UiText(u"SHARE_SHEET_SAVED"_s, path.value_or(QString())));
+    // The name and the folder, not a path: that is how the player will look for it.
+    const std::optional<Sharing::SavedFile> saved = Sharing::SaveText(text);
+    if (saved)
+        Log::Info(u"Shared text saved as "_s + saved->Path);
+    report(saved.has_value(), u"file"_s,
+           saved ? UiText(u"SHARE_SHEET_SAVED"_s, saved->Name, saved->FolderName) : QString());
 }
 
 void ShareSheet::report(bool hasSucceeded, const QString& usedTarget, const QString& message)

@@ -196,6 +196,17 @@ TEST_F(LinksAndPages, ByDefaultEveryLinkIsAShippedPageOrTheSoftwareCentreAndTheR
     EXPECT_THAT(OpenedAddresses, ElementsAre(u"appstream://"_s + QGuiApplication::desktopFileName()));
 }
 
+TEST_F(LinksAndPages, AnAddressThatNothingOpensIsShownWithWhatToDo)
+{
+    Options.OpenAddress = [](const QUrl&) { return false; };
+    Boot();
+    openSettings();
+    Tap(u"RATE_THIS_APP"_s);
+    ASSERT_TRUE(RunUntil([] { return IsVisible(u"pageDialog"_s); }));
+    EXPECT_TRUE(Sees(u"No program on this computer opens this address"_s));
+    EXPECT_TRUE(Sees(u"appstream://"_s + QGuiApplication::desktopFileName()));
+}
+
 TEST_F(LinksAndPages, ConfiguredAddressesGoToTheBrowser)
 {
     Options.Config.APP_STORE_LINK = STORE;
