@@ -102,7 +102,7 @@ void DrawnPath::StopContinuingWith(DrawnPath* next)
 void DrawnPath::Draw(Drawing& drawing) const
 {
     // A stand-in only retraces the last step of the segment before it.
-    if (segment.IsStandIn || relativeOpacity <= 0)
+    if (segment.IsStandIn || relativeOpacity <= 0 || points.empty())
         return;
     if (isShownAsDot) {
         drawDot(drawing);

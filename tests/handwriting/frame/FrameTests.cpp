@@ -313,6 +313,16 @@ TEST_F(Frames, TheDefaultPenPressesItsHeadLikeABrush)
 TEST_F(Frames, ARoadMakesItsDotsRoundaboutsAndTheRestRoad)
 {
     LetterFrame& frame = frames->Deploy(u"汁"_s, {.Host = &screen, .Pen = u"Road"_s});
+    // A dot that is begun has no ink yet, and draws nothing.
+    const QPointF head =
+        Camera::Instance().WorldToStage(frame.GetPosition() + NextStroke(frame).front() * frame.MainFrameWidthPhys);
+    Press(head);
+    Step();
+    Drawing begun(0.001f);
+    frame.Surface()->DrawWithChildren(begun);
+    Release(head);
+    Step();
+    RunFor(1);
     WriteLetter(frame);
     RunFor(0.5f);
     Drawing drawing(0.001f);
