@@ -45,11 +45,15 @@ Rectangle {
             bold: true
             fit: true
         }
+        // Kept clear of the medal however long the run.
         Label {
+            width: parent.width
+            height: 38
             visible: text !== ""
             text: root.record.streak
             size: 28
             bold: true
+            fit: true
             color: Theme.goldDeep
         }
     }
