@@ -207,7 +207,7 @@ std::optional<QString> WorkerPool::take(const std::function<bool(const Task&)>& 
         Line& waiting = lines[*candidate];
         if (!pick(waiting.Tasks.front()))
             continue;
-        const double used = waiting.Usage.Now();
+        const double used = (waiting.Tasks.front().Of == Kind::LargeWrite ? waiting.LargeUsage : waiting.Usage).Now();
         if (next == turns.end() || used < least) {
             next = candidate;
             least = used;
@@ -241,7 +241,10 @@ void WorkerPool::finish(Worker& worker, const QString& line, const QByteArray& a
 {
     const auto found = lines.find(line);
     const auto took = std::chrono::steady_clock::now() - found->second.Started;
-    found->second.Usage.Add(std::chrono::duration<double>(took).count());
+    const double seconds = std::chrono::duration<double>(took).count();
+    found->second.Usage.Add(seconds);
+    if (found->second.Tasks.front().Of == Kind::LargeWrite)
+        found->second.LargeUsage.Add(seconds);
     Task task = std::move(found->second.Tasks.front());
     found->second.Tasks.pop_front();
     found->second.IsRunning = false;
@@ -254,7 +257,6 @@ void WorkerPool::finish(Worker& worker, const QString& line, const QByteArray& a
 
     if (task.Of == Kind::LargeWrite) {
         --runningLargeWrites;
-        const double seconds = std::chrono::duration<double>(took).count();
         largeWriteCredit = std::max(-MAX_LARGE_WRITE_CREDIT_SECONDS, largeWriteCredit - seconds);
         const double latest = seconds / static_cast<double>(std::max<qint64>(1, task.Work.Request.Body.size()));
         secondsPerByte = (3 * secondsPerByte + latest) / 4;

@@ -45,13 +45,15 @@ private:
         Kind Of;
         Answered OnAnswered;
     };
-    /// Seconds of work, of which half are forgotten every second.
+    /// Seconds of work, of which half are forgotten every `halfLife` seconds.
     class Spent {
     public:
+        explicit Spent(double halfLife) : halfLife(halfLife) {}
+
         double Now() const
         {
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - at).count();
-            return seconds * std::exp2(-elapsed);
+            return seconds * std::exp2(-elapsed / halfLife);
         }
         void Add(double more)
         {
@@ -60,6 +62,7 @@ private:
         }
 
     private:
+        double halfLife;
         double seconds = 0;
         std::chrono::steady_clock::time_point at = std::chrono::steady_clock::now();
     };
@@ -71,7 +74,9 @@ private:
         /// The worker of the first task, while it runs.
         Worker* RunsOn = nullptr;
         std::chrono::steady_clock::time_point Started = {};
-        Spent Usage;
+        Spent Usage{1};
+        /// Large writes wait their turn for minutes while small requests come, so whose turn it is has a longer memory.
+        Spent LargeUsage{600};
     };
 
     void dispatch();

@@ -176,7 +176,11 @@ TEST(ServerProgram, ANewPlayerIsNotKeptWaitingBehindOthersLargeWrites)
     EXPECT_TRUE(newcomer.Write({{u"first"_s, 1}}));
     EXPECT_LT(clock.elapsed(), 2000);
     playing.stop();
-    Pump([&] { return uploads == 8; });
+    Pump([&] { return uploads >= 2; });
+    int uploadsBefore = -1;
+    newcomer.Tree.Replace(u"users/"_s + newcomer.Uid(), tree, [&](const Result<Done>&) { uploadsBefore = uploads; });
+    Pump([&] { return uploads == 8 && uploadsBefore >= 0; });
+    EXPECT_LE(uploadsBefore, 4) << "A newcomer's upload goes before the uploads of those who have had their turn";
     EXPECT_EQ(uploaders.front()->Data().size(), 40'000) << "The large writes wait, and then go through";
 }
 
