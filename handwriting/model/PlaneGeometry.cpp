@@ -16,6 +16,17 @@ bool isWithinSegment(float share)
     return share >= 0 && share <= 1;
 }
 
+/// Give or take a margin far below any distance that the judge tells apart, so that a segment that ends on the
+/// other is still found.
+bool doBoxesOverlap(LineSegment a, LineSegment b)
+{
+    constexpr float MARGIN = 1e-3f;
+    const auto overlap = [](float a1, float a2, float b1, float b2) {
+        return std::max(std::min(a1, a2), std::min(b1, b2)) <= std::min(std::max(a1, a2), std::max(b1, b2)) + MARGIN;
+    };
+    return overlap(a.From.x, a.To.x, b.From.x, b.To.x) && overlap(a.From.y, a.To.y, b.From.y, b.To.y);
+}
+
 } // namespace
 
 Vec2 NearestPointOnSegment(LineSegment segment, Vec2 point)
@@ -66,6 +77,10 @@ std::optional<float> CalcRelIntersection(LineSegment a, LineSegment b)
 
 std::optional<Vec2> CalcIntersection(LineSegment a, LineSegment b)
 {
+    // Most segments that are tested lie apart, as when every gate of a stroke is tested against every other and
+    // against its outline; their boxes tell so at the cost of a few comparisons.
+    if (!doBoxesOverlap(a, b))
+        return std::nullopt;
     const std::optional<float> alongA = CalcRelIntersection(a, b);
     if (!alongA || !isWithinSegment(*alongA) || !isWithinSegment(CalcRelIntersection(b, a).value_or(-1)))
         return std::nullopt;

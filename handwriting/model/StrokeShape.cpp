@@ -1,7 +1,9 @@
 #include "handwriting/model/StrokeShape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <ranges>
 
 StrokeShape::StrokeShape(const QString& name, StrokePathData data)
     : StrokeClasses(ClassifyStroke(name, data.Center)), StrokePathName(name), path(std::move(data))
@@ -73,6 +75,17 @@ std::optional<StrokeCrossing> StrokeShape::GetCrossingPoint(const StrokeShape& o
         const int last = std::min(first + CHORD_STEPS, stroke.GetNumPathCenter() - 1);
         return LineSegment{stroke.GetCenterPos(first), stroke.GetCenterPos(last)};
     };
+
+    // Chords lie within the box around their stroke's centre line, so strokes whose boxes lie apart never cross.
+    const auto box = [](const StrokeShape& stroke) {
+        const auto [left, right] = std::ranges::minmax(stroke.path.Center | std::views::transform(&Vec2::x));
+        const auto [bottom, top] = std::ranges::minmax(stroke.path.Center | std::views::transform(&Vec2::y));
+        return std::array{left, right, bottom, top};
+    };
+    const std::array mine = box(*this);
+    const std::array others = box(other);
+    if (mine[0] > others[1] || others[0] > mine[1] || mine[2] > others[3] || others[2] > mine[3])
+        return std::nullopt;
 
     for (int i = 0; i < GetNumPathCenter() - 1; i += CHORD_STRIDE) {
         for (int j = 0; j < other.GetNumPathCenter() - 1; j += CHORD_STRIDE) {
