@@ -10,7 +10,6 @@
 namespace {
 
 constexpr float FADE_OUT_SECONDS = 0.5f;
-constexpr float TRACER_SECONDS_PER_POINT = 0.005f;
 constexpr float SPARK_SIZE = 1.3f;
 /// Line textures are drawn for ink of about this width. It is fixed, or a pattern would slide as its stroke grows.
 constexpr float TYPICAL_INK_WIDTH = 0.95f;
@@ -243,10 +242,9 @@ void DrawnPath::StopHaraiParticle()
         sparks->Finish();
 }
 
-void DrawnPath::ShowTracers(float relativeStartPos, float durationRatio)
+void DrawnPath::ShowTracers(float relativeStartPos, float seconds)
 {
     if (IsEmpty())
         return;
-    const float seconds = static_cast<float>(segment.GetNumPoints()) * TRACER_SECONDS_PER_POINT * durationRatio;
     (new LineEffect(this, line, inkShape(), Rgba::From(Theme::gold)))->Sweep(relativeStartPos, seconds);
 }

@@ -39,8 +39,8 @@ public:
     /// Until stopped, sparks follow the newest point.
     void StartHaraiParticle();
     void StopHaraiParticle();
-    /// A gold wash runs over the ink from a place on the segment to its ends.
-    void ShowTracers(float relativeStartPos, float durationRatio);
+    /// A gold wash runs over the ink from a place on the segment to its ends, in `seconds`.
+    void ShowTracers(float relativeStartPos, float seconds);
 
 private:
     struct PlacedStamp {

@@ -133,8 +133,11 @@ void InkDisplay::OnKakuGroupEarned(const KakuGroup& group)
 
 void InkDisplay::ShowTracers(int segment, float relativePos, float durationRatio)
 {
-    if (DrawnPath* path = pathAt(segment))
-        path->ShowTracers(relativePos, durationRatio);
+    constexpr float TRACER_SECONDS_PER_POINT = 0.005f;
+    if (DrawnPath* path = pathAt(segment); path && segment < letter.GetNumTotalStrokes()) {
+        const float points = letter.GetStrokes()[segment].GetPacePointCount();
+        path->ShowTracers(relativePos, points * TRACER_SECONDS_PER_POINT * durationRatio);
+    }
 }
 
 void InkDisplay::ShowEndMark(int segment, EndType /*end*/)

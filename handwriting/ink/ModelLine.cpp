@@ -14,7 +14,7 @@ ModelLine copyLine(const StrokePathChecker& stroke, bool isStretched, Vec2 offse
         const PathGate& gate = stroke.GetGates()[std::max(i - 1, 0)];
         points.push_back({stroke.GetPathCenter(i, isStretched) + offset, gate.PenWidth});
     }
-    return {SmoothPath(points), static_cast<float>(count) * TRACE_SECONDS_PER_POINT * (stroke.IsStrokeHane ? 2 : 1)};
+    return {SmoothPath(points), stroke.GetPacePointCount() * TRACE_SECONDS_PER_POINT * (stroke.IsStrokeHane ? 2 : 1)};
 }
 
 } // namespace

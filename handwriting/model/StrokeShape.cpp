@@ -45,6 +45,15 @@ float StrokeShape::GetHeadToTailDistAlongPath() const
     return lengthUpTo(GetNumPathCenter() - 1);
 }
 
+float StrokeShape::GetPacePointCount() const
+{
+    // 1.5 units of the 109-unit drawings that the models come from, at least ten points a line, as the models were
+    // once stored; the paces of traces were set for those.
+    constexpr float PACE_POINT_SPACING = 120;
+    constexpr float MIN_PACE_POINTS = 10;
+    return std::max(MIN_PACE_POINTS, GetHeadToTailDistAlongPath() / PACE_POINT_SPACING + 1);
+}
+
 float StrokeShape::GetAverageAngle() const
 {
     return Vector2ToAngle(GetTailPos() - GetHeadPos());

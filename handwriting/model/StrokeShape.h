@@ -34,6 +34,10 @@ public:
     float GetHeadToTailDist() const;
     float GetHeadToTailDistAlongPath() const;
     float ModelDistance(Vec2 from, Vec2 to) const;
+    /// How many centre points the line would have at the spacing that traces and tracers are paced by. The stored
+    /// line is denser, and denser on some legs than on others, so that the goal zone falls where it should; a trace
+    /// that counted those points would crawl, and crawl unevenly.
+    float GetPacePointCount() const;
 
     // Angles, in degrees counterclockwise from +x.
     float GetAverageAngle() const;

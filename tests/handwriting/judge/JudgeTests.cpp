@@ -1,3 +1,4 @@
+#include "handwriting/ink/ModelLine.h"
 #include "handwriting/pen/StrokeLogManager.h"
 #include "tests/handwriting/judge/Desk.h"
 
@@ -65,6 +66,18 @@ TEST(Gates, WidenFromTheHeadAndRunOnPastTheTail)
     EXPECT_NEAR(gates.back().GetLength(), 7.3f, 1e-4);
     EXPECT_THAT(gates.back().Center, IsNear(Vec2{28, 0}, 1e-3));
     EXPECT_EQ(gates[10].PenWidth, 0);
+}
+
+TEST(ModelLine, ATraceKeepsItsPaceHoweverDenseTheModelIsStored)
+{
+    // 2,000 model units long: 1 + 2000 / 120 points at the pacing spacing, 0.007 s each.
+    const auto traceSeconds = [](int points, Vec2 to) {
+        const StrokePathChecker stroke(Line(u"yoko_1"_s, {0, 0}, to, points), {}, {1 / MODEL_UNITS, 1 / MODEL_UNITS});
+        return ModelLine::AsPlaced(stroke).TraceSeconds;
+    };
+    EXPECT_NEAR(traceSeconds(11, {10, 0}), (1 + 2000.0f / 120) * 0.007f, 1e-5);
+    EXPECT_FLOAT_EQ(traceSeconds(41, {10, 0}), traceSeconds(11, {10, 0}));
+    EXPECT_NEAR(traceSeconds(21, {1, 0}), 10 * 0.007f, 1e-5) << "a short line is paced as ten points";
 }
 
 TEST(Gates, ShrinkInABendAndStayAcrossALeftwardTail)
