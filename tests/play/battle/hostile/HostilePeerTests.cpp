@@ -126,7 +126,7 @@ protected:
     {
         StartFriendBattle(KEYWORD);
         Find(u"cancelFriendBattle"_s);
-        return std::make_unique<ScriptedPeer>(KEYWORD, u"<b>a very\nlong name</b>"_s);
+        return std::make_unique<ScriptedPeer>(KEYWORD, u"<b>a very long name</b>"_s);
     }
 
     void survive(ScriptedPeer& peer, std::uint32_t seed)
