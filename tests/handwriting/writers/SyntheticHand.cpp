@@ -18,6 +18,10 @@ constexpr float UPPER_QUARTILE_Z = 0.6745f;
 // which a hand that strays at random would carry into every letter. The learner's horizontals slope less than the
 // font's and its dots are long; these hands do the same. Each row: the kind, a free tail, the strokes measured, then
 // their length, angle, head x, head y and bow, each as the least, the three quartiles and the most.
+// A bent kaku is turned as a whole about its head, so its angle is that of its first part, from the head to the last
+// joint (on the centre lines 0.75 apart): the turn of its line from head to tail is mostly the corner opening, and
+// turning every part by that turned the last segments by up to 42° where the learner turns them 19° (the 95th
+// percentile).
 constexpr std::array<StrokeSpread, 2 * NUM_KAKU_KINDS> SPREADS{{
     {KakuKind::Horizontal,
      true,
@@ -119,7 +123,7 @@ constexpr std::array<StrokeSpread, 2 * NUM_KAKU_KINDS> SPREADS{{
      true,
      176,
      {0.716f, 0.907f, 1.013f, 1.150f, 1.560f},
-     {-23.4f, -4.3f, 5.3f, 13.0f, 31.0f},
+     {-34.5f, -12.0f, -5.8f, 1.4f, 18.5f},
      {-0.175f, -0.016f, 0.009f, 0.043f, 0.127f},
      {-0.055f, -0.001f, 0.024f, 0.048f, 0.186f},
      {-0.462f, -0.062f, 0.002f, 0.099f, 0.407f}},
@@ -127,7 +131,7 @@ constexpr std::array<StrokeSpread, 2 * NUM_KAKU_KINDS> SPREADS{{
      false,
      131,
      {0.554f, 0.966f, 1.080f, 1.178f, 1.799f},
-     {-22.1f, -10.0f, -5.6f, -1.0f, 33.5f},
+     {-20.1f, -8.4f, -4.4f, -1.3f, 14.0f},
      {-0.181f, -0.011f, 0.015f, 0.045f, 0.135f},
      {-0.165f, -0.005f, 0.023f, 0.046f, 0.108f},
      {-0.560f, -0.092f, -0.022f, 0.039f, 0.300f}},
