@@ -63,8 +63,9 @@ void LetterFrameLayouter::layOutSideBySide(FrameLayoutType type, float upperCont
         subFrameCenterOffsetRel = {mainFrameCenterOffsetRel.x + width / 2 + INTER_FRAME_H_SPACE + subHalfWidth,
                                    top - mainHeight + subHalfHeight};
     } else {
-        // A stranger drifts along the row under the frame, never over it.
-        subFrameCenterOffsetRel = {0, -0.5f + std::max(TABLET_BOTTOM_ROW / 2, subHalfHeight)};
+        // A stranger drifts along the row under the frame, never over it, and opens its frame just below mine, with
+        // room under it for the stranger's face.
+        subFrameCenterOffsetRel = {0, top - mainHeight - subHalfHeight};
     }
 }
 
