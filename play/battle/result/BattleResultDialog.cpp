@@ -15,10 +15,10 @@ constexpr float SINGLE_SCORE_BAR_DISPLAY_DURATION = 0.7f;
 } // namespace
 
 void BattleResultDialog::Setup(const CourseParam& course, const Contestant& mySide, const Contestant& opponentsSide,
-                               const QList<Row>& questions, BattleRecord::Result battleResult)
+                               const QList<Row>& questions)
 {
     courseParam = course;
-    result = battleResult;
+    result = TIED;
     hasRanking = ParamTable::Instance().IsBattleLeaderBoardEnabled && SettingManager::IsBattleRecordingNeeded(course);
     me->Setup(mySide);
     opponent->Setup(opponentsSide);
@@ -33,8 +33,7 @@ void BattleResultDialog::Setup(const CourseParam& course, const Contestant& mySi
         connect(row, &SceneObject::changed, this, &BattleResultDialog::sumRows);
         connect(row, &SingleLetterBattleResultDisplay::kanjiTapped, this,
                 [this, kanji = question.Kanji] { openKanjiCard(kanji); });
-        const Handler onEnded =
-            rows->Count() == questions.size() ? Handler([this] { showTotalResultCaption(); }) : Handler();
+        const Handler onEnded = rows->Count() == questions.size() ? Handler([this] { emit rowsCounted(); }) : Handler();
         row->Invoke(u"animate"_s, delay,
                     [row, onEnded] { row->AnimateScoreGaugeBar(SINGLE_SCORE_BAR_DISPLAY_DURATION, onEnded); });
     }
@@ -52,8 +51,22 @@ void BattleResultDialog::sumRows()
     emit counted();
 }
 
-void BattleResultDialog::showTotalResultCaption()
+void BattleResultDialog::UpdateScores(const QList<Row>& questions)
 {
+    const QList<SingleLetterBattleResultDisplay*> shown = rows->Items<SingleLetterBattleResultDisplay>();
+    allPoints = 0;
+    for (qsizetype i = 0; i < std::min(shown.size(), questions.size()); ++i) {
+        shown[i]->SetScores(questions[i].MyScore, questions[i].OpponentsScore);
+        allPoints += questions[i].MyScore + questions[i].OpponentsScore;
+    }
+    sumRows();
+    emit changed();
+}
+
+void BattleResultDialog::ShowVerdict(BattleRecord::Result battleResult)
+{
+    result = battleResult;
+    emit changed();
     caption->PlayIn(u"Show"_s, Theme::slowSeconds);
     const bool hasWon = result == WON;
     emit verdictShown(hasWon);

@@ -1,5 +1,6 @@
 /// The end of a battle: one row a question fills in after the other, the totals grow with them, and the verdict comes
-/// last. It only shows the result; BattleLedger books it.
+/// last. It only shows the result; BattleLedger books it. The last scores of the two devices may still be on their
+/// way when it opens, so rows follow them until the verdict.
 #pragma once
 
 #include "engine/scene/ObjectList.h"
@@ -32,18 +33,22 @@ public:
     using Dialog::Dialog;
 
     void Setup(const CourseParam& course, const Contestant& mySide, const Contestant& opponentsSide,
-               const QList<Row>& questions, BattleRecord::Result battleResult);
+               const QList<Row>& questions);
+    /// The same questions, with the scores as they are now.
+    void UpdateScores(const QList<Row>& questions);
+    void ShowVerdict(BattleRecord::Result battleResult);
     Q_INVOKABLE void OpenRanking();
 
 signals:
     void counted();
+    /// Every row has counted up: the verdict is due.
+    void rowsCounted();
     void verdictShown(bool hasWon);
 
 private:
     QString captionKey() const;
     QColor captionColor() const;
     void sumRows();
-    void showTotalResultCaption();
     void openKanjiCard(const QString& kanji);
 
     ContestantBadge* me = new ContestantBadge(this, MY_SIDE);

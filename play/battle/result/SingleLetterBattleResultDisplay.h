@@ -25,6 +25,12 @@ public:
             u"count"_s, duration, Easing::Smooth, [this](float value) { Set(progress, value); },
             std::move(onAnimateEnded));
     }
+    /// A score that the other device sends after the dialog opened.
+    void SetScores(int mine, int opponents)
+    {
+        if (std::exchange(myScore, mine) != mine || std::exchange(opponentsScore, opponents) != opponents)
+            emit changed();
+    }
     int ShownMyScore() const { return static_cast<int>(counted(myScore)); }
     int ShownOpponentsScore() const { return static_cast<int>(counted(opponentsScore)); }
 

@@ -21,15 +21,31 @@ BattleEnding::BattleEnding(QObject* parent, QuestionPanel& questionPanel)
 
 void BattleEnding::OpenBattleResultDialog()
 {
-    const CourseParam& course = panel.GetCourseParam();
-    result = BattleLedger::ResultOf(room.Race().GetTotalScore(MY_SIDE), room.Race().GetTotalScore(OPPONENTS_SIDE));
-    BattleLedger::Book(course, result, room.GetOpponent().Record.Rate, room.Matchmaking().IsFriendBattle());
-    logResult();
-
-    dialog->Setup(course, room.GetMe(), room.GetOpponent(), resultRows(), result);
-    dialog->OnDialogClosedHandler = [this] { GrantRewards(); };
+    dialog->Setup(panel.GetCourseParam(), room.GetMe(), room.GetOpponent(), resultRows());
+    followScores =
+        connect(&room.Race(), &StrokeRace::scoresUpdated, this, [this] { dialog->UpdateScores(resultRows()); });
+    connect(dialog, &BattleResultDialog::rowsCounted, this, [this] {
+        settle();
+        dialog->ShowVerdict(result);
+    });
+    dialog->OnDialogClosedHandler = [this] {
+        settle();
+        GrantRewards();
+    };
     dialog->Open();
     BgmManager::Instance().PlayBgm(Bgm::GameEnding);
+}
+
+void BattleEnding::settle()
+{
+    if (std::exchange(isSettled, true))
+        return;
+    disconnect(followScores);
+    dialog->UpdateScores(resultRows());
+    result = BattleLedger::ResultOf(room.Race().GetTotalScore(MY_SIDE), room.Race().GetTotalScore(OPPONENTS_SIDE));
+    BattleLedger::Book(panel.GetCourseParam(), result, room.GetOpponent().Record.Rate,
+                       room.Matchmaking().IsFriendBattle());
+    logResult();
 }
 
 QList<BattleResultDialog::Row> BattleEnding::resultRows() const

@@ -26,6 +26,8 @@ signals:
 
 private:
     QList<BattleResultDialog::Row> resultRows() const;
+    /// Books the totals as they are now, once: when the rows have counted up, or when the player closes early.
+    void settle();
     void logResult() const;
     void grantFriendBattleBonus();
     void announceRankAndFinish();
@@ -36,4 +38,6 @@ private:
     Rank rankBeforePlaying;
     BattleRecord::Result result = BattleRecord::Result::WON;
     bool isWalkover = false;
+    bool isSettled = false;
+    QMetaObject::Connection followScores;
 };

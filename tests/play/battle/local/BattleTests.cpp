@@ -163,6 +163,28 @@ TEST_F(BattleTest, AQuestionEndsEvenIfTheWordComesBetweenTwoOfMyLetters)
     EXPECT_TRUE(RunUntil(IsBattleResultOpen, 8));
 }
 
+TEST_F(BattleTest, ScoresThatArriveAfterTheResultOpensAreShownAndBooked)
+{
+    bootShort();
+    const auto peer = visitPeer({u"[一,いち]"_s});
+    WriteLetter();
+    peer->Say(u"RpcTerminateCurrentLetterInputAndStowFrames"_s);
+    ASSERT_TRUE(RunUntil(IsBattleResultOpen, 8));
+
+    // Only the peer could decide my kaku, and its word and its own score come after the dialog opened.
+    peer->Say(u"RpcIncrementOpponentsScore"_s, {1, 1, 1000});
+    peer->Say(u"RpcBroadcastMyKakuScore"_s, {1, 40});
+    ASSERT_TRUE(RunUntil([] { return TextOf(u"battleVerdict"_s) == u"You win!"_s; }, 5));
+    const int mine = room().Race().GetTotalScore(MY_SIDE);
+    EXPECT_GE(mine, 100);
+    EXPECT_EQ(room().Race().GetTotalScore(OPPONENTS_SIDE), 40);
+    EXPECT_TRUE(Sees(QString::number(mine)) || comesToSee(QString::number(mine), 2));
+    EXPECT_TRUE(Sees(u"40"_s));
+    FinishBattle();
+    EXPECT_EQ(MyBattleRecord().WinCount, 1);
+    EXPECT_EQ(MyBattleRecord().LossCount, 0);
+}
+
 TEST_F(BattleTest, EmotesTravelBothWaysAndTheTrayRetractsAfterItsLastUse)
 {
     bootShort();
