@@ -129,7 +129,8 @@ void AnalyticsManager::RecordOnlineBattleResult(Classification classification, G
 
 void AnalyticsManager::RecordBattleResult(int myRate, int opRate, const QString& result, bool isObd)
 {
-    send(u"battle_result"_s, {{u"my_rate"_s, myRate}, {u"op_rate"_s, opRate}, {u"result"_s, result}, {u"md"_s, isObd}});
+    send(u"battle_result"_s,
+         {{u"my_rate"_s, myRate}, {u"op_rate"_s, opRate}, {u"result"_s, result}, {u"md"_s, truth(isObd)}});
 }
 
 void AnalyticsManager::send(const QString& name, const QCborMap& parameters)

@@ -193,6 +193,10 @@ TEST_F(Sharing, TheOperatorsSwitchesGovernAnalyticsAndAreRememberedOffline)
     play(0.1f);
     EXPECT_EQ(events().value(1),
               uR"(letter_result_obd{"delay":0.5,"kaku_ans_time":"|0.3|1","letter":"山","rate":1500})"_s);
+    AnalyticsManager::Instance().RecordBattleResult(1510, 1480, u"WON"_s, true);
+    play(0.1f);
+    EXPECT_EQ(events().value(2), uR"(battle_result{"md":"True","my_rate":1510,"op_rate":1480,"result":"WON"})"_s)
+        << "truth values go as text, the only kind besides numbers that the server takes";
 
     network.Cut();
     start(PHONE);
