@@ -6,6 +6,8 @@
 #include "server/RateLimiter.h"
 #include "server/Unsent.h"
 
+#include <QDeadlineTimer>
+
 #include <memory>
 
 namespace server {
@@ -37,9 +39,10 @@ public:
         qint64 Bytes = 0;
     } InFlight;
 
-    /// The sign-up attempts that this link has made, and the last of them, which it may repeat for free.
+    /// The sign-up attempts that this link has made this minute, and the last of them, which it may repeat for free.
     struct SignUps {
         int Count = 0;
+        QDeadlineTimer MinuteEnds{0};
         QString Last;
     } MadeUsers;
 

@@ -103,15 +103,21 @@ void Server::admitToRooms(Peer& peer, const Message& request)
 
 void Server::signUp(Peer& peer, const Message& request)
 {
-    // The game makes one user a device, and asks again every few seconds until it hears back.
-    constexpr int MAX_PER_LINK = 4;
+    // The game makes one user a device, and asks again every few seconds until it hears back; another only after
+    // its player signs out, which a link that lives for hours may see a few times.
+    constexpr int MAX_PER_LINK_A_MINUTE = 4;
     const QString attempt = request.ParseBody().value_or(QCborMap()).value(key::ATTEMPT).toString();
     if (attempt != peer.MadeUsers.Last) {
         if (minuteEnds.hasExpired()) {
             minuteEnds.setRemainingTime(std::chrono::minutes(1));
             signUpsThisMinute = 0;
         }
-        const char* refusal = peer.MadeUsers.Count >= MAX_PER_LINK ? "This connection has made enough new players"
+        if (peer.MadeUsers.MinuteEnds.hasExpired()) {
+            peer.MadeUsers.MinuteEnds.setRemainingTime(std::chrono::minutes(1));
+            peer.MadeUsers.Count = 0;
+        }
+        const char* refusal = peer.MadeUsers.Count >= MAX_PER_LINK_A_MINUTE
+                                  ? "This connection has made enough new players for now"
                               : signUpsPerMinute > 0 && signUpsThisMinute >= signUpsPerMinute
                                   ? "Too many new players at once: try again in a minute"
                                   : nullptr;
