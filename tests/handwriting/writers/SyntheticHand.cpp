@@ -20,8 +20,8 @@ constexpr float UPPER_QUARTILE_Z = 0.6745f;
 // their length, angle, head x, head y and bow, each as the least, the three quartiles and the most.
 // A bent kaku is turned as a whole about its head, so its angle is that of its first part, from the head to the last
 // joint (on the centre lines 0.75 apart): the turn of its line from head to tail is mostly the corner opening, and
-// turning every part by that turned the last segments by up to 42° where the learner turns them 19° (the 95th
-// percentile).
+// turning by that turned the first parts of hooked kakus by up to 22.6° where the learner's reach 7.1° (the 95th
+// percentile), and every segment after the corner with them.
 constexpr std::array<StrokeSpread, 2 * NUM_KAKU_KINDS> SPREADS{{
     {KakuKind::Horizontal,
      true,
