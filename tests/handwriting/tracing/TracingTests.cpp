@@ -2,6 +2,7 @@
 
 #include "core/kanji/KanjiServices.h"
 #include "handwriting/pen/StrokeLogManager.h"
+#include "tests/handwriting/JoyoModels.h"
 #include "tests/support/EngineTest.h"
 #include "tools/trace/tracing/KakuShape.h"
 #include "tools/trace/tracing/LetterTracer.h"
@@ -16,8 +17,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-constexpr int JOYO_COUNT = 2136;
 
 /// How often something held, with the first few cases in which it did not.
 struct Tally {
@@ -44,18 +43,7 @@ PenStroke turned(PenStroke stroke, float degrees)
 
 class Tracing : public EngineTest {
 protected:
-    /// Every `stride`th of the kanji that the chunk table lists.
-    std::vector<LetterModel> models(int stride = 1) const
-    {
-        QString letters;
-        for (int kakuCount = 1; kakuCount < 40; ++kakuCount)
-            letters += kanji.Kakus.GetAllLettersInKaku(kakuCount);
-        EXPECT_EQ(letters.size(), JOYO_COUNT);
-        std::vector<LetterModel> found;
-        for (int i = 0; i < letters.size(); i += stride)
-            found.push_back(LetterModel::Load(letters[i]).value());
-        return found;
-    }
+    std::vector<LetterModel> models(int stride = 1) const { return LoadJoyoModels(kanji, stride); }
 
     KanjiServices kanji;
 };

@@ -2,6 +2,7 @@
 /// refuse their strokes when they are written wrongly.
 
 #include "core/kanji/KanjiServices.h"
+#include "tests/handwriting/JoyoModels.h"
 #include "tests/handwriting/writers/SyntheticHand.h"
 #include "tests/support/EngineTest.h"
 #include "tools/trace/tracing/LetterRecords.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int JOYO_COUNT = 2136;
 constexpr int NUM_HANDS = 4;
 /// The hand whose letters are also written wrongly, stroke by stroke.
 constexpr std::uint32_t ALTERED_HAND = 1;
@@ -85,17 +85,7 @@ void writeWithEveryHand(const LetterModel& model, Results& results)
 
 class Writers : public EngineTest {
 protected:
-    std::vector<LetterModel> models(int stride = 1) const
-    {
-        QString letters;
-        for (int kakuCount = 1; kakuCount < 40; ++kakuCount)
-            letters += kanji.Kakus.GetAllLettersInKaku(kakuCount);
-        EXPECT_EQ(letters.size(), JOYO_COUNT);
-        std::vector<LetterModel> found;
-        for (int i = 0; i < letters.size(); i += stride)
-            found.push_back(LetterModel::Load(letters[i]).value());
-        return found;
-    }
+    std::vector<LetterModel> models(int stride = 1) const { return LoadJoyoModels(kanji, stride); }
 
     KanjiServices kanji;
 };
