@@ -49,19 +49,25 @@ std::optional<KanjiNumRecord> unpack(const QString& text)
 
 } // namespace
 
+std::optional<int> KanjiProgress::weakScore(const QString& kanji, bool isYomi) const
+{
+    // A damaged score is no judgement: the kanji reads as never judged, not as memorized, and the next one replaces it.
+    return account.FindCount(weakScoreKey(kanji, isYomi));
+}
+
 bool KanjiProgress::IsKanjiWeakScoreSet(const QString& kanji, bool isYomi) const
 {
-    return account.HasKey(weakScoreKey(kanji, isYomi));
+    return weakScore(kanji, isYomi).has_value();
 }
 
 int KanjiProgress::GetKanjiWeakScore(const QString& kanji, bool isYomi) const
 {
-    return account.GetCount(weakScoreKey(kanji, isYomi));
+    return weakScore(kanji, isYomi).value_or(0);
 }
 
 void KanjiProgress::SetKanjiWeakScore(const QString& kanji, bool isYomi, int score)
 {
-    if (IsKanjiWeakScoreSet(kanji, isYomi) && GetKanjiWeakScore(kanji, isYomi) == 0)
+    if (weakScore(kanji, isYomi) == 0)
         return;
     account.SetInt(weakScoreKey(kanji, isYomi), score);
     IsCardRecordRelatedDataUpdated = true;
@@ -78,8 +84,8 @@ KanjiProgress::LetterCounts KanjiProgress::GetNumMemorizedLetters(Grade grade, b
     LetterCounts counts;
     const QString letters = KanjiGradeManager::Instance().GetAllLettersInGrade(grade);
     for (const QChar kanji : letters) {
-        if (IsKanjiWeakScoreSet(kanji, isYomi))
-            ++(GetKanjiWeakScore(kanji, isYomi) == 0 ? counts.Memorized : counts.Weak);
+        if (const std::optional<int> score = weakScore(kanji, isYomi))
+            ++(*score == 0 ? counts.Memorized : counts.Weak);
     }
     return counts;
 }

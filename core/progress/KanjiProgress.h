@@ -1,5 +1,6 @@
 /// How well the player knows each kanji, for writing and for reading (`isYomi`), and how many they
-/// have written. A weak score is absent until the kanji is judged; 0 means memorized and is final.
+/// have written. A weak score is absent until the kanji is judged; 0 means memorized and is final. A damaged one reads
+/// as absent.
 #pragma once
 
 #include "core/records/KanjiNumRecord.h"
@@ -37,4 +38,7 @@ public:
 
 protected:
     void clearKanjiProgress();
+
+private:
+    std::optional<int> weakScore(const QString& kanji, bool isYomi) const;
 };

@@ -3,15 +3,15 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 
-int KeyValueStore::GetCount(const QString& key, int absent) const
+std::optional<int> KeyValueStore::FindCount(const QString& key) const
 {
     const QVariant value = Get(key);
     if (!value.isValid())
-        return absent;
+        return std::nullopt;
     bool isNumber = false;
     const qlonglong count = value.toLongLong(&isNumber);
     if (isNumber && count >= 0 && count <= MAX_COUNT)
         return static_cast<int>(count);
     Log::Warning(u"The stored %1 is damaged (%2) and reads as absent"_s.arg(key, value.toString()));
-    return absent;
+    return std::nullopt;
 }

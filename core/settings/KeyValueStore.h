@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 /// Far beyond what years of play reach, and within what the screens can show.
 inline constexpr int MAX_COUNT = 99'999'999;
@@ -25,7 +26,9 @@ public:
         const QVariant value = Get(key);
         return value.isValid() ? value.toInt() : absent;
     }
-    int GetCount(const QString& key, int absent = 0) const;
+    int GetCount(const QString& key, int absent = 0) const { return FindCount(key).value_or(absent); }
+    /// The count stored under `key`, or none when it is absent or damaged.
+    std::optional<int> FindCount(const QString& key) const;
     QString GetString(const QString& key) const { return Get(key).toString(); }
     bool GetFlag(const QString& key, bool absent = false) const { return GetInt(key, absent ? 1 : 0) == 1; }
 

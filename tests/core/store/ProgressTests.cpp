@@ -23,6 +23,22 @@ TEST_F(ProgressTest, AMemorizedKanjiStaysMemorizedUntilCleared)
     EXPECT_EQ(Settings().GetKanjiWeakScore(u"一"_s, false), 2);
 }
 
+TEST_F(ProgressTest, ADamagedWeakScoreIsNoJudgementAndGivesWayToTheNext)
+{
+    // Not a number, below zero, beyond reach: none of them makes a kanji memorized.
+    Settings().SetValue(u"一_WEAK_SCORE"_s, u"x"_s);
+    Settings().SetValue(u"二_WEAK_SCORE"_s, u"-999999"_s);
+    Settings().SetValue(u"三_WEAK_SCORE"_s, u"4000000000"_s);
+    for (const QString& kanji : {u"一"_s, u"二"_s, u"三"_s})
+        EXPECT_FALSE(Settings().IsKanjiWeakScoreSet(kanji, false)) << kanji.toStdString();
+    EXPECT_EQ(Settings().GetNumMemorizedLetters(Grade::Ten_N5, false).Memorized, 0);
+
+    Settings().SetKanjiWeakScore(u"一"_s, false, 2);
+    EXPECT_EQ(Settings().GetKanjiWeakScore(u"一"_s, false), 2);
+    const auto [memorized, weak] = Settings().GetNumMemorizedLetters(Grade::Ten_N5, false);
+    EXPECT_EQ(std::pair(memorized, weak), std::pair(0, 1));
+}
+
 TEST_F(ProgressTest, TheHistoryKeepsTheLastCountOfFiveDays)
 {
     const QString letters = u"一二三四五六七"_s;
