@@ -15,11 +15,15 @@ qsizetype maxBodyBytes(net::Operation operation)
 
 } // namespace
 
-Peer::Peer(std::unique_ptr<net::Link> accepted, int rateLimit, UnsentTotal& unsent, QObject* parent)
-    : QObject(parent), link(accepted.release()), rate(rateLimit), unsent(unsent)
+Peer::Peer(std::unique_ptr<net::Link> accepted, int rateLimit, Tallies& tallies, QObject* parent)
+    : QObject(parent), link(accepted.release()), rate(rateLimit), unsent(tallies.Unsent), unfinished(tallies.Unfinished)
 {
     link->setParent(this);
     connect(link, &net::Link::received, this, &Peer::onBytes);
+    connect(link, &net::Link::arriving, this, [this] {
+        unfinished.Update(countedUnfinished, link->Unfinished());
+        emit arriving();
+    });
     connect(link, &net::Link::closed, this, [this](const QString& reason) {
         journal::Note("A client's link ended", reason);
         end();
@@ -29,6 +33,7 @@ Peer::Peer(std::unique_ptr<net::Link> accepted, int rateLimit, UnsentTotal& unse
 Peer::~Peer()
 {
     unsent.Update(counted, 0);
+    unfinished.Update(countedUnfinished, 0);
 }
 
 void Peer::Send(const QByteArray& encoded)
@@ -67,6 +72,7 @@ void Peer::Drop(const char* reason)
 
 void Peer::onBytes(const QByteArray& bytes)
 {
+    unfinished.Update(countedUnfinished, 0);
     if (!rate.Allow(bytes.size())) {
         Drop("it sends too fast");
         return;
@@ -91,6 +97,7 @@ void Peer::end()
         return;
     std::exchange(link, nullptr)->Dispose();
     unsent.Update(counted, 0);
+    unfinished.Update(countedUnfinished, 0);
     QMetaObject::invokeMethod(
         this,
         [this] {

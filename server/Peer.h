@@ -16,7 +16,7 @@ class Peer : public QObject {
     Q_OBJECT
 
 public:
-    Peer(std::unique_ptr<net::Link> link, int rateLimit, UnsentTotal& unsent, QObject* parent);
+    Peer(std::unique_ptr<net::Link> link, int rateLimit, Tallies& tallies, QObject* parent);
     ~Peer() override;
 
     void Send(const net::Message& message) { Send(message.Encode()); }
@@ -28,6 +28,8 @@ public:
     /// Brings its share of the total up to date: what was waiting may have gone out since the last send.
     void Recount();
     qint64 Unsent() const { return counted; }
+    /// What it holds of a request that has not yet arrived whole.
+    qint64 Unfinished() const { return countedUnfinished; }
     /// Whether an answer this large may go out now.
     bool HasRoomFor(qint64 bytes) const { return server::HasRoomFor(unsent.Bytes(), bytes); }
     /// Hangs up and deletes this peer later.
@@ -48,6 +50,8 @@ public:
 
 signals:
     void received(const net::Message& message);
+    /// More of a request has arrived, but not all of it.
+    void arriving();
     void gone();
 
 private:
@@ -56,8 +60,10 @@ private:
 
     net::Link* link;
     RateLimiter rate;
-    UnsentTotal& unsent;
+    ByteTally& unsent;
+    ByteTally& unfinished;
     qint64 counted = 0;
+    qint64 countedUnfinished = 0;
     qint64 allowance = MAX_UNSENT_PER_CLIENT;
 };
 

@@ -33,9 +33,10 @@ Server::~Server()
 
 void Server::Accept(std::unique_ptr<net::Link> link)
 {
-    auto* peer = new Peer(std::move(link), rateLimit, unsent, this);
+    auto* peer = new Peer(std::move(link), rateLimit, tallies, this);
     peers.insert(peer);
     connect(peer, &Peer::received, this, [this, peer](const Message& message) { route(*peer, message); });
+    connect(peer, &Peer::arriving, this, &Server::trimUnfinished);
     connect(peer, &Peer::gone, this, [this, peer] {
         peers.erase(peer);
         rooms->Remove(*peer);
@@ -69,13 +70,25 @@ void Server::sweep()
 {
     for (Peer* peer : peers)
         peer->Recount();
-    if (unsent.Bytes() > MAX_UNSENT_TOTAL) {
+    if (tallies.Unsent.Bytes() > MAX_UNSENT_TOTAL) {
         std::vector<Peer*> slowest(peers.begin(), peers.end());
         std::ranges::sort(slowest, std::ranges::greater(), &Peer::Unsent);
-        for (auto next = slowest.begin(); next != slowest.end() && unsent.Bytes() > MAX_UNSENT_TOTAL; ++next)
+        for (auto next = slowest.begin(); next != slowest.end() && tallies.Unsent.Bytes() > MAX_UNSENT_TOTAL; ++next)
             (*next)->Drop("it reads the slowest while the server's memory for unsent messages is full");
     }
     journal::Flush();
+}
+
+void Server::trimUnfinished()
+{
+    if (tallies.Unfinished.Bytes() <= MAX_UNFINISHED_TOTAL)
+        return;
+    // Rare, and each time it frees at least one client's worth.
+    std::vector<Peer*> largest(peers.begin(), peers.end());
+    std::ranges::sort(largest, std::ranges::greater(), &Peer::Unfinished);
+    for (auto next = largest.begin(); next != largest.end() && tallies.Unfinished.Bytes() > MAX_UNFINISHED_TOTAL;
+         ++next)
+        (*next)->Drop("it holds the most of an unfinished request while the server's memory for them is full");
 }
 
 void Server::admitToRooms(Peer& peer, const Message& request)

@@ -39,6 +39,8 @@ private:
     /// Counts what has gone out since, drops the slowest readers while all together hold too much, and ends counts
     /// of log lines.
     void sweep();
+    /// Drops the clients that hold the most of unfinished requests while all together hold too much.
+    void trimUnfinished();
     void admitToRooms(Peer& peer, const net::Message& request);
     void signUp(Peer& peer, const net::Message& request);
     void describeProvider(Peer& peer, const net::Message& request);
@@ -48,7 +50,7 @@ private:
     int signUpsPerMinute;
     int signUpsThisMinute = 0;
     QDeadlineTimer minuteEnds;
-    UnsentTotal unsent;
+    Tallies tallies;
     std::unordered_set<Peer*> peers;
     QTimer sweeper;
     std::unique_ptr<RoomService> rooms;

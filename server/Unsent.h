@@ -12,6 +12,9 @@ inline constexpr qint64 MAX_UNSENT_PER_CLIENT = 1 << 20;
 inline constexpr qint64 MAX_UNSENT_AFTER_ANSWER = MAX_UNSENT_PER_CLIENT;
 /// Over every client. Past it, a client that already has bytes waiting is dropped rather than sent more.
 inline constexpr qint64 MAX_UNSENT_TOTAL = 128 << 20;
+/// Of requests that have begun to arrive, over every client: eight of the largest at once. Past it, the clients with
+/// the most are dropped, so that many links that each begin a large request and never end it hold only this much.
+inline constexpr qint64 MAX_UNFINISHED_TOTAL = 64 << 20;
 
 /// Whether an answer of `bytes` may be sent at all: a large one waits, with a transient error, while all clients
 /// together hold too much.
@@ -20,8 +23,8 @@ inline bool HasRoomFor(qint64 total, qint64 bytes)
     return bytes <= MAX_UNSENT_PER_CLIENT || total + bytes <= MAX_UNSENT_TOTAL;
 }
 
-/// The sum of what every client has waiting, as last looked at. Lives on the relay's thread.
-class UnsentTotal {
+/// A sum over every client of the bytes that each holds, as last looked at. Lives on the relay's thread.
+class ByteTally {
 public:
     qint64 Bytes() const { return bytes; }
     /// Replaces one client's share of the sum.
@@ -33,6 +36,12 @@ public:
 
 private:
     qint64 bytes = 0;
+};
+
+/// What every client holds of the server's memory.
+struct Tallies {
+    ByteTally Unsent;
+    ByteTally Unfinished;
 };
 
 } // namespace server

@@ -14,12 +14,15 @@ public:
     virtual void Send(const QByteArray& message) = 0;
     /// Bytes sent that the other end has not taken yet.
     virtual qint64 Backlog() const { return 0; }
+    /// Bytes of a message that has begun to arrive and is not yet whole.
+    virtual qint64 Unfinished() const { return 0; }
 
     /// Ends the link and deletes it later, with no further signal. Safe inside one of its signals.
     void Dispose()
     {
         disconnect(this, &Link::received, nullptr, nullptr);
         disconnect(this, &Link::closed, nullptr, nullptr);
+        disconnect(this, &Link::arriving, nullptr, nullptr);
         close();
         deleteLater();
     }
@@ -27,6 +30,8 @@ public:
 signals:
     /// Neither signal is emitted from inside `Send`.
     void received(const QByteArray& message);
+    /// More of a message has arrived, but not all of it.
+    void arriving();
     /// The link has ended, or never came up.
     void closed(const QString& reason);
 

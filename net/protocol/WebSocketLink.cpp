@@ -14,17 +14,25 @@ constexpr int MAX_SILENT_TICKS = 4;
 constexpr QByteArrayView HEARTBEAT("\xF6");
 /// Small frames let a large message on a slow line count as a sign of life while it arrives.
 constexpr quint64 FRAME_BYTES = 32 << 10;
+/// A frame waits whole in the socket's buffer before it counts as received, so a server takes only small ones: many
+/// clients that each begin a large frame and never end it could otherwise fill its memory unseen.
+constexpr qsizetype MAX_ACCEPTED_FRAME_BYTES = 2 * FRAME_BYTES;
 
 } // namespace
 
-WebSocketLink::WebSocketLink(QWebSocket* socket, qsizetype maxIncomingBytes) : socket(socket)
+WebSocketLink::WebSocketLink(QWebSocket* socket, qsizetype maxIncomingBytes, qsizetype maxFrameBytes) : socket(socket)
 {
     socket->setParent(this);
-    socket->setMaxAllowedIncomingFrameSize(maxIncomingBytes);
+    socket->setMaxAllowedIncomingFrameSize(maxFrameBytes);
     socket->setMaxAllowedIncomingMessageSize(maxIncomingBytes);
     socket->setOutgoingFrameSize(FRAME_BYTES);
 
-    connect(socket, &QWebSocket::binaryFrameReceived, this, [this] { silentTicks = 0; });
+    connect(socket, &QWebSocket::binaryFrameReceived, this, [this](const QByteArray& frame, bool isLastFrame) {
+        silentTicks = 0;
+        unfinished = isLastFrame ? 0 : unfinished + frame.size();
+        if (!isLastFrame && state == State::Open)
+            emit arriving();
+    });
     connect(socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray& message) {
         if (state == State::Open && QByteArrayView(message) != HEARTBEAT)
             emit received(message);
@@ -38,13 +46,14 @@ WebSocketLink::WebSocketLink(QWebSocket* socket, qsizetype maxIncomingBytes) : s
     ticker.start(TICK);
 }
 
-WebSocketLink::WebSocketLink(const QUrl& address) : WebSocketLink(new QWebSocket, MAX_ANSWER_BYTES)
+WebSocketLink::WebSocketLink(const QUrl& address) : WebSocketLink(new QWebSocket, MAX_ANSWER_BYTES, MAX_ANSWER_BYTES)
 {
     connect(socket, &QWebSocket::connected, this, &WebSocketLink::onOpened);
     socket->open(address);
 }
 
-WebSocketLink::WebSocketLink(QWebSocket* accepted) : WebSocketLink(accepted, MAX_REQUEST_BYTES)
+WebSocketLink::WebSocketLink(QWebSocket* accepted)
+    : WebSocketLink(accepted, MAX_REQUEST_BYTES, MAX_ACCEPTED_FRAME_BYTES)
 {
     onOpened();
 }

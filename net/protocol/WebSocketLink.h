@@ -21,11 +21,12 @@ public:
 
     void Send(const QByteArray& message) override;
     qint64 Backlog() const override;
+    qint64 Unfinished() const override { return unfinished; }
 
 private:
     enum class State { Dialling, Open, Closed };
 
-    WebSocketLink(QWebSocket* socket, qsizetype maxIncomingBytes);
+    WebSocketLink(QWebSocket* socket, qsizetype maxIncomingBytes, qsizetype maxFrameBytes);
 
     void close() final;
     void onOpened();
@@ -37,6 +38,7 @@ private:
     QByteArrayList unsent;
     QTimer ticker{this};
     int silentTicks = 0;
+    qint64 unfinished = 0;
     bool hasSentSinceTick = false;
 };
 

@@ -150,6 +150,39 @@ TEST(ServerProgram, DropsARoomGuestThatStopsReadingAndKeepsItsMemory)
     EXPECT_TRUE(host.IsConnectedAndReady()) << "The sender stays";
 }
 
+TEST(ServerProgram, DropsTheLinksThatHoldTheMostOfUnfinishedRequests)
+{
+    ServerProcess server;
+    TestClient player(server.Endpoint());
+    // Each begins a request of 6 MiB and never ends it: together more than the server keeps of such.
+    constexpr int HOARDERS = 12;
+    constexpr int FRAMES = 192;
+    const QByteArray part(32 << 10, 'x');
+    std::vector<std::unique_ptr<DeafSocket>> hoarders;
+    for (int i = 0; i < HOARDERS; ++i) {
+        DeafSocket& hoarder = *hoarders.emplace_back(std::make_unique<DeafSocket>(QUrl(server.Url())));
+        Pump([&] { return hoarder.IsConnected(); });
+        for (int frame = 0; frame < FRAMES; ++frame)
+            hoarder.SendPart(part, frame == 0);
+    }
+    Pump([&] { return server.Process().Output().contains(u"unfinished request"_s); });
+    Pump([&] { return std::ranges::count_if(hoarders, [](const auto& h) { return !h->IsConnected(); }) > 0; });
+    EXPECT_GT(std::ranges::count_if(hoarders, [](const auto& h) { return h->IsConnected(); }), 0)
+        << "Only as many go as must";
+
+    const QByteArray tooLarge(33 << 10, 'x'); // Larger than the frames that the game sends.
+    DeafSocket oneFrame(QUrl(server.Url()));
+    Pump([&] { return oneFrame.IsConnected(); });
+    oneFrame.Send(tooLarge);
+    Pump([&] { return !oneFrame.IsConnected(); });
+
+    net::TreeNode tree;
+    for (int i = 0; i < 5'000; ++i)
+        tree.insert(u"key%1"_s.arg(i), QString(190, u'x'));
+    EXPECT_TRUE(Await<Done>([&](auto done) { player.Tree.Replace(u"users/"_s + player.Uid(), tree, done); }))
+        << "A player's upload of 1 MiB still arrives";
+}
+
 TEST(ServerProgram, ANewPlayerIsNotKeptWaitingBehindOthersLargeWrites)
 {
     ServerProcess server;

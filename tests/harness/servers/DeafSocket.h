@@ -24,14 +24,33 @@ public:
                     socket.write(frame);
             },
             Qt::SingleShotConnection);
-        heartbeat.callOnTimeout([this] { Send(QByteArray("\xF6")); });
+        // Amid a message that goes on, only a part of it may come, and an empty one is a sign of life.
+        heartbeat.callOnTimeout([this] { isInMessage ? SendPart({}, false) : Send(QByteArray("\xF6")); });
         heartbeat.start(HEARTBEAT_MS);
     }
 
     /// One binary frame, masked with zeros, which leaves the bytes as they are.
     void Send(const QByteArray& payload)
     {
-        QByteArray frame("\x82");
+        isInMessage = false;
+        sendFrame('\x82', payload);
+    }
+    /// A frame of a binary message that goes on: the first of them, or one that continues it.
+    void SendPart(const QByteArray& payload, bool isFirst)
+    {
+        isInMessage = true;
+        sendFrame(isFirst ? '\x02' : '\x00', payload);
+    }
+
+    bool IsConnected() const { return socket.state() == QAbstractSocket::ConnectedState; }
+
+private:
+    static constexpr qint64 READ_BYTES = 4096;
+    static constexpr int HEARTBEAT_MS = 2000;
+
+    void sendFrame(char head, const QByteArray& payload)
+    {
+        QByteArray frame(1, head);
         const qsizetype size = payload.size();
         if (size < 126) {
             frame.append(static_cast<char>(0x80 | size));
@@ -51,14 +70,9 @@ public:
             unsent.append(frame);
     }
 
-    bool IsConnected() const { return socket.state() == QAbstractSocket::ConnectedState; }
-
-private:
-    static constexpr qint64 READ_BYTES = 4096;
-    static constexpr int HEARTBEAT_MS = 2000;
-
     QTcpSocket socket;
     QTimer heartbeat;
     bool isOpen = false;
+    bool isInMessage = false;
     QByteArrayList unsent;
 };
