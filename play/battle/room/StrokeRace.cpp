@@ -1,6 +1,7 @@
 #include "play/battle/room/StrokeRace.h"
 
 #include "core/kanji/KanjiKakuManager.h"
+#include "engine/Log.h"
 #include "play/battle/room/BattleChannel.h"
 #include "play/battle/room/Introductions.h"
 #include "play/battle/room/RaceRules.h"
@@ -16,6 +17,11 @@ constexpr int MAX_KAKU_NO = 1000;
 /// Far beyond the longest question.
 constexpr int MAX_KAKU_TIME = 3'600'000;
 constexpr int MAX_QUESTION_SCORE = 9999;
+
+void dropClaim(const QString& what)
+{
+    Log::Warning(u"Dropped an out-of-range "_s + what + u" from the other device"_s);
+}
 
 } // namespace
 
@@ -33,6 +39,8 @@ StrokeRace::StrokeRace(BattleChannel& channel, const Introductions& introduction
     channel.Receive(INCREMENT_OPPONENTS_SCORE, [this](int questionNo, int kakuNo, int portion) {
         if (portion >= 0 && portion <= RaceRules::WIN_SCORE_PORTION)
             award(MY_SIDE, questionNo, kakuNo, portion);
+        else
+            dropClaim(u"portion"_s);
     });
     channel.Receive(MY_KAKU_SCORE, std::bind_front(&StrokeRace::onScoreAnnounced, this));
     channel.Receive(OPPONENT_KAKU_WON, [this](int kakuNo) {
@@ -102,8 +110,10 @@ void StrokeRace::noteFirstTouch(Side side, int questionNo)
 bool StrokeRace::noteKaku(Side side, int questionNo, int kakuNo, const Kaku& kaku)
 {
     Heat* heat = find(questionNo);
-    if (!heat || kakuNo < 1 || kakuNo > MAX_KAKU_NO || kaku.Time < 0 || kaku.Time > MAX_KAKU_TIME)
+    if (!heat || kakuNo < 1 || kakuNo > MAX_KAKU_NO || kaku.Time < 0 || kaku.Time > MAX_KAKU_TIME) {
+        dropClaim(u"kaku time"_s);
         return false;
+    }
     return heat->Runners[side].Kakus.try_emplace(kakuNo, kaku).second;
 }
 
@@ -205,8 +215,10 @@ void StrokeRace::onScoreAnnounced(bool isOwn, int questionNo, int score)
 {
     if (!isOwn) {
         Heat* heat = find(questionNo);
-        if (!heat || score < 0 || score > MAX_QUESTION_SCORE)
+        if (!heat || score < 0 || score > MAX_QUESTION_SCORE) {
+            dropClaim(u"question score"_s);
             return;
+        }
         heat->Runners[OPPONENTS_SIDE].Score = score;
     }
     emit scoresUpdated();

@@ -156,6 +156,7 @@ TEST_F(HostilePeerTest, AGuestsNonsenseDoesNotStopTheBattle)
 {
     survive(*hostBattle(), 1);
     EXPECT_EQ(MyBattleRecord().WinCount + MyBattleRecord().LossCount, 1);
+    EXPECT_TRUE(Logged.Has(u"Dropped an out-of-range kaku time from the other device"_s));
 }
 
 TEST_F(HostilePeerTest, AMastersNonsenseEndsAtHome)
