@@ -166,16 +166,17 @@ void Server::verifyThenSubmit(Peer& peer, const Message& request)
     verifier->Verify(body[key::PROVIDER].toString(), body[key::ID_TOKEN].toString(),
                      net::SignInNonce(request.Token, body[key::SALT].toString()),
                      [this, asker = QPointer(&peer), request, body](const net::Result<Identity>& identity) {
+                         if (identity && !asker)
+                             verifier->Forgive(body[key::ID_TOKEN].toString());
                          if (!asker)
                              return;
                          if (!identity) {
                              asker->Send(Message::Answer(request.Id, identity.Failure()));
                              return;
                          }
-                         const auto onAnswered = [this, asker, request, body,
-                                                  expires = identity->Expires](const net::Result<QCborMap>& answer) {
-                             if (answer)
-                                 verifier->Spend(body[key::ID_TOKEN].toString(), expires);
+                         const auto onAnswered = [this, asker, request, body](const net::Result<QCborMap>& answer) {
+                             if (!answer)
+                                 verifier->Forgive(body[key::ID_TOKEN].toString());
                              if (asker)
                                  asker->Send(Message::Answer(request.Id, answer));
                          };

@@ -57,11 +57,15 @@ void IdentityVerifier::Verify(const QString& provider, const QString& idToken, c
             return;
         }
         const net::Result<Identity> identity = CheckIdToken(idToken, issuer.Keys, issuer.Settings, nonce);
-        if (identity && isSpent(idToken))
+        if (identity && isSpent(idToken)) {
             onDone(net::Error{net::ErrorCode::InvalidIdentity,
                               QStringLiteral("The ID token was refused: it has been used before")});
-        else
-            onDone(identity);
+            return;
+        }
+        // Spent at once, so that a second request with it, sent before the first is answered, is refused too.
+        if (identity)
+            spend(idToken, identity->Expires);
+        onDone(identity);
     };
     if (!waits) {
         check();
@@ -82,7 +86,12 @@ bool IdentityVerifier::isSpent(const QString& idToken)
     return accepted.contains(net::Digest(idToken));
 }
 
-void IdentityVerifier::Spend(const QString& idToken, qint64 expires)
+void IdentityVerifier::Forgive(const QString& idToken)
+{
+    accepted.remove(net::Digest(idToken));
+}
+
+void IdentityVerifier::spend(const QString& idToken, qint64 expires)
 {
     if (const QString digest = net::Digest(idToken); !accepted.contains(digest)) {
         accepted.insert(digest);

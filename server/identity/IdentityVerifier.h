@@ -21,11 +21,12 @@ public:
 
     /// Fails with `NotConfigured` when the provider has no client id.
     net::Result<IdentityProvider> Provider(const QString& name) const;
-    /// `onDone` runs inside the call when the keys are at hand. A token that has served a request is refused from then
-    /// on, as one that somebody else saw would be, until it has expired anyway.
+    /// `onDone` runs inside the call when the keys are at hand. A token that it accepts is refused from then on, as one
+    /// that somebody else saw would be, until it has expired anyway.
     void Verify(const QString& provider, const QString& idToken, const QString& nonce, net::Callback<Identity> onDone);
-    /// The token has served a request: a link that was refused, and then the sign-in that it leads to, use it twice.
-    void Spend(const QString& idToken, qint64 expires);
+    /// The accepted token served no request, and may be used again: a link that was refused, and then the sign-in that
+    /// it leads to, use it twice.
+    void Forgive(const QString& idToken);
 
 private:
     struct Issuer {
@@ -42,6 +43,7 @@ private:
     void fetchJson(const QUrl& address, std::function<void(const QJsonObject&)> onDone);
 
     bool isSpent(const QString& idToken);
+    void spend(const QString& idToken, qint64 expires);
 
     std::map<QString, Issuer> issuers;
     /// The digests of accepted tokens that have not expired, by when they expire.

@@ -265,6 +265,14 @@ TEST_P(Storage, OnlyAValidIdTokenLinks)
     EXPECT_TRUE(
         Await<Login>([&](auto done) { aki.Accounts.LinkIdentity(once, done); }).FailedWith(ErrorCode::InvalidIdentity))
         << "The same ID token again";
+    const SignInChallenge raced = aki.Challenge();
+    const Credential twice{raced, issuer->Mint(u"aki"_s, raced.Nonce)};
+    std::vector<Result<Login>> answers;
+    for (int i = 0; i < 2; ++i)
+        aki.Accounts.LinkIdentity(twice, [&](const Result<Login>& answer) { answers.push_back(answer); });
+    Pump([&] { return answers.size() == 2; });
+    EXPECT_EQ(std::ranges::count_if(answers, [](const Result<Login>& answer) { return bool(answer); }), 1)
+        << "The same ID token twice at once";
     EXPECT_TRUE(link(ben, u"aki"_s).FailedWith(ErrorCode::Conflict));
     EXPECT_TRUE(link(aki, u"ben"_s).FailedWith(ErrorCode::Conflict));
 }
