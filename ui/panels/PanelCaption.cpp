@@ -15,11 +15,11 @@ void PanelCaption::SetCaption(Classification classification, Grade grade, Genre 
 
 void PanelCaption::AddSubtitleText(const QString& addition)
 {
-    const QString separator = u" + "_s;
-    // Two players of a battle may well have courses of the same name: it is one course to read.
-    if (subTitle.split(separator).contains(addition))
+    // Two players of a battle may well have courses of the same name: it is one course to read. The whole line is
+    // compared, as a title may hold " + " itself.
+    if (addition == subTitle)
         return;
-    Set(subTitle, subTitle.isEmpty() ? addition : subTitle + separator + addition);
+    Set(subTitle, subTitle.isEmpty() ? addition : subTitle + u" + "_s + addition);
 }
 
 void PanelCaption::SetSize(Size size, bool expandSubTitleFrame)

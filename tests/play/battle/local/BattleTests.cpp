@@ -244,25 +244,35 @@ TEST_F(BattleTest, AFriendsOwnSentencesJoinAMyCourseBattle)
     EXPECT_TRUE(Sees(u"Rivers"_s));
 }
 
-TEST_F(BattleTest, TwoCoursesOfTheSameTitleAreNamedOnce)
+/// The line under the battle's caption when my course has the title `mine` and the friend's `theirs`.
+QString subtitleOfBattle(const QString& mine, const QString& theirs)
 {
-    Boot();
     CourseParam course = SentenceCourse({});
     course.MyCourseParam->CourseType = MyCourseType::ByKanjiSelection;
     course.MyCourseParam->KanjiSelections = {u"山"_s};
-    course.MyCourseParam->Title = u"わたしの漢字"_s;
+    course.MyCourseParam->Title = mine;
     BattleStarter::Instance().StartOnlineBattle(course, KEYWORD);
     Find(u"cancelFriendBattle"_s);
     ScriptedPeer peer(KEYWORD, u"Mio"_s, course);
     peer.SayReady();
     peer.KeepUp();
-    peer.Say(u"RpcSetMyCourseTitle"_s, {u"わたしの漢字"_s});
+    peer.Say(u"RpcSetMyCourseTitle"_s, {theirs});
     peer.Say(u"RpcSetSubQuestionEntry"_s, {0, u"[川,かわ]"_s, u""_s, u""_s, u""_s, u""_s, u"DEFAULT"_s});
     peer.Say(u"RpcSetNumSubQuestionEntries"_s, {1});
-
     FindOpenFrame();
-    const QString subtitle = QuestionPanel::Instance().Caption->property("SubTitle").toString();
-    EXPECT_EQ(subtitle.count(u"わたしの漢字"_s), 1) << subtitle.toStdString();
+    return QuestionPanel::Instance().Caption->property("SubTitle").toString();
+}
+
+TEST_F(BattleTest, TwoCoursesOfTheSameTitleAreNamedOnce)
+{
+    Boot();
+    EXPECT_EQ(subtitleOfBattle(u"わたしの漢字"_s, u"わたしの漢字"_s), u"わたしの漢字"_s);
+}
+
+TEST_F(BattleTest, ATitleThatHoldsAPlusStillNamesBothCourses)
+{
+    Boot();
+    EXPECT_EQ(subtitleOfBattle(u"Rivers + Hills"_s, u"Hills"_s), u"Rivers + Hills + Hills"_s);
 }
 
 TEST_F(BattleTest, AFriendIsAwaitedUntilCancelledAndMayComeBack)
