@@ -21,6 +21,8 @@ BattleEnding::BattleEnding(QObject* parent, QuestionPanel& questionPanel)
 
 void BattleEnding::OpenBattleResultDialog()
 {
+    // Until the totals are booked, leaving the game still counts as leaving the battle.
+    BattleLedger::ReserveLoss(panel.GetCourseParam(), room.GetOpponent().Record.Rate);
     dialog->Setup(panel.GetCourseParam(), room.GetMe(), room.GetOpponent(), resultRows());
     followScores =
         connect(&room.Race(), &StrokeRace::scoresUpdated, this, [this] { dialog->UpdateScores(resultRows()); });
@@ -43,6 +45,7 @@ void BattleEnding::settle()
     disconnect(followScores);
     dialog->UpdateScores(resultRows());
     result = BattleLedger::ResultOf(room.Race().GetTotalScore(MY_SIDE), room.Race().GetTotalScore(OPPONENTS_SIDE));
+    BattleLedger::ReleaseLoss();
     BattleLedger::Book(panel.GetCourseParam(), result, room.GetOpponent().Record.Rate,
                        room.Matchmaking().IsFriendBattle());
     logResult();

@@ -244,6 +244,20 @@ TEST_F(BattleTest, AFriendsOwnSentencesJoinAMyCourseBattle)
     EXPECT_TRUE(Sees(u"Rivers"_s));
 }
 
+TEST_F(BattleTest, LeavingTheGameBeforeTheResultIsBookedCountsAsALoss)
+{
+    bootShort();
+    const auto peer = visitPeer({u"[一,いち]"_s});
+    WriteLetter();
+    peer->Say(u"RpcTerminateCurrentLetterInputAndStowFrames"_s);
+    ASSERT_TRUE(RunUntil(IsBattleResultOpen, 8));
+
+    Restart();
+    SettingManager::Instance().CheckAndApplyLossDeposit();
+    EXPECT_EQ(MyBattleRecord().WinCount + MyBattleRecord().LossCount, 1);
+    EXPECT_EQ(MyBattleRecord().LossCount, 1);
+}
+
 /// The line under the battle's caption when my course has the title `mine` and the friend's `theirs`.
 QString subtitleOfBattle(const QString& mine, const QString& theirs)
 {
