@@ -13,7 +13,9 @@ void Lobby::Update(const Room& room)
     if (!options.IsOpen || !options.IsVisible || room.IsFull() || !rate.isInteger() || !course.isString())
         return;
     const Shelf shelf{room.Region(), options.Lobby, options.MaxPlayers, course.toString()};
-    shelves[shelf][rate.toInteger()].emplace(age->second, &room);
+    Rooms& filed = shelves[shelf];
+    filed.Rates[rate.toInteger()].emplace(age->second, &room);
+    filed.Ages.emplace(age->second, std::pair(rate.toInteger(), &room));
     places.emplace(&room, Place{shelf, rate.toInteger()});
 }
 
@@ -25,12 +27,24 @@ void Lobby::Remove(const Room& room)
 
 const Room* Lobby::Oldest(const QString& region, const QString& lobby, qint64 size, const LobbyFilter& filter) const
 {
+    // Walks the rates in the range, and the rooms from the oldest on, side by side: the first walk finds the oldest
+    // match when it comes to the range's end, the second when it meets a room in range, and for the game's filters one
+    // of them ends within a few steps. When neither has after this many, the rate walk's oldest has to do.
+    constexpr int MAX_STEPS = 256;
     const auto shelf = shelves.find({region, lobby, size, filter.Key});
     if (shelf == shelves.end())
         return nullptr;
-    const ByRate& byRate = shelf->second;
+    const Rooms& filed = shelf->second;
     const std::pair<const quint64, const Room*>* oldest = nullptr;
-    for (auto rate = byRate.lower_bound(filter.Low); rate != byRate.end() && rate->first <= filter.High; ++rate) {
+    auto rate = filed.Rates.lower_bound(filter.Low);
+    auto aged = filed.Ages.begin();
+    for (int step = 0; step < MAX_STEPS; ++step, ++rate, ++aged) {
+        if (aged == filed.Ages.end())
+            return nullptr;
+        if (const qint64 agedRate = aged->second.first; agedRate >= filter.Low && agedRate <= filter.High)
+            return aged->second.second;
+        if (rate == filed.Rates.end() || rate->first > filter.High)
+            return oldest ? oldest->second : nullptr;
         const auto& first = *rate->second.begin();
         if (!oldest || first.first < oldest->first)
             oldest = &first;
@@ -44,11 +58,13 @@ void Lobby::unfile(const Room& room)
     if (place == places.end())
         return;
     const auto shelf = shelves.find(place->second.On);
-    const auto rate = shelf->second.find(place->second.Rate);
+    Rooms& filed = shelf->second;
+    const auto rate = filed.Rates.find(place->second.Rate);
     rate->second.erase(ages.at(&room));
     if (rate->second.empty())
-        shelf->second.erase(rate);
-    if (shelf->second.empty())
+        filed.Rates.erase(rate);
+    filed.Ages.erase(ages.at(&room));
+    if (filed.Ages.empty())
         shelves.erase(shelf);
     places.erase(place);
 }

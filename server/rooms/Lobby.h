@@ -1,6 +1,6 @@
-/// The rooms that a random join may take, filed by what its filter asks: region, lobby, size and course, then rate.
-/// Finding the oldest match costs the logarithm of the rooms, and a step for each distinct rate in the filter's range,
-/// so that no number of rooms can slow the thread that relays battles.
+/// The rooms that a random join may take, filed by what its filter asks: region, lobby, size and course, then rate and
+/// age. Finding a match costs the logarithm of the rooms and a bounded number of steps, so that no number of rooms can
+/// slow the thread that relays battles.
 #pragma once
 
 #include "server/rooms/LobbyFilter.h"
@@ -17,7 +17,9 @@ public:
     /// Files the room, or takes it out, as its state now says. Its age is the time it was first seen.
     void Update(const Room& room);
     void Remove(const Room& room);
-    /// The oldest open, visible and unfilled room of that region, lobby and size that passes the filter.
+    /// An open, visible and unfilled room of that region, lobby and size that passes the filter: the oldest of them,
+    /// unless they are spread over so many rates among so many older rooms that do not pass, that it would take long to
+    /// tell which; then the oldest of the lowest rates.
     const Room* Oldest(const QString& region, const QString& lobby, qint64 size, const LobbyFilter& filter) const;
 
 private:
@@ -39,10 +41,15 @@ private:
     };
     /// Rooms by age, for each rate.
     using ByRate = std::map<qint64, std::map<quint64, const Room*>>;
+    struct Rooms {
+        ByRate Rates;
+        /// Every room's rate, by its age.
+        std::map<quint64, std::pair<qint64, const Room*>> Ages;
+    };
 
     void unfile(const Room& room);
 
-    std::map<Shelf, ByRate> shelves;
+    std::map<Shelf, Rooms> shelves;
     std::unordered_map<const Room*, Place> places;
     std::unordered_map<const Room*, quint64> ages;
     quint64 lastAge = 0;

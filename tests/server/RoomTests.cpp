@@ -5,6 +5,8 @@
 #include "server/Server.h"
 #include "server/rooms/Lobby.h"
 
+#include <QElapsedTimer>
+
 #include <csignal>
 #include <list>
 
@@ -236,6 +238,28 @@ TEST(Lobby, FindsTheOldestMatchAmongRoomsOfEveryRate)
     EXPECT_EQ(oldest(5000, 6000), "1");
     lobby.Remove(rooms.front());
     EXPECT_EQ(oldest(0, 100'000), "1");
+}
+
+TEST(Lobby, FindsAMatchInFewStepsHoweverTheRoomsAreSpread)
+{
+    // The older half of the rooms lies below the range, and the younger half spreads over every rate in it: finding
+    // the oldest match for certain would walk either half.
+    constexpr int ROOMS = 40'000;
+    constexpr int JOINS = 1'000;
+    std::list<server::Room> rooms;
+    server::Lobby lobby;
+    for (int i = 0; i < ROOMS; ++i) {
+        const QCborMap properties{{u"C0"_s, i}, {u"C1"_s, u"k"_s}};
+        lobby.Update(
+            rooms.emplace_back(u"jp"_s, QString::number(i), RoomOptions{.Lobby = u"l"_s, .Properties = properties}));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (int join = 0; join < JOINS; ++join) {
+        const server::Room* room = lobby.Oldest(u"jp"_s, u"l"_s, 2, {ROOMS / 2, ROOMS, u"k"_s});
+        ASSERT_TRUE(room && room->Name().toInt() >= ROOMS / 2);
+    }
+    EXPECT_LT(clock.elapsed(), 150) << "Walking half the rooms each time takes a hundred times as long";
 }
 
 TEST(SilentLinks, BothEndsNoticeWithoutBeingTold)
