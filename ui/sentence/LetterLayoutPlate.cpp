@@ -82,10 +82,13 @@ SentenceGrid LetterLayoutPlate::layOutLines(const QString& markup) const
     constexpr float WORTH_A_LINE = 1.04f;
     SentenceGrid chosen(markup, layoutType, numMaxLines);
     const QSizeF region = letterRegionSize();
-    // A puzzle's cross and a plate that does not zoom keep their lines.
-    if (!zoomLimit || region.isEmpty() || layoutType == LayoutType::SYNMETRIC || chosen.IsCutShort() ||
-        chosen.Cells().isEmpty())
+    // A puzzle's cross keeps its lines.
+    if (layoutType == LayoutType::SYNMETRIC || chosen.IsCutShort() || chosen.Cells().isEmpty())
         return chosen;
+    // A plate that does not zoom keeps its letters' size, but spreads them evenly over its lines,
+    // so that no last letter is left alone on a line of its own.
+    if (!zoomLimit || region.isEmpty())
+        return SentenceGrid(markup, layoutType, numMaxLines, chosen.NumLines());
     float chosenSize = 0;
     for (int lines = chosen.NumLines(); lines <= numMaxLines; ++lines) {
         SentenceGrid candidate(markup, layoutType, numMaxLines, lines);
