@@ -1,9 +1,7 @@
 #include "app/wiring/Wiring.h"
 
 #include "core/MenuStringManager.h"
-#include "engine/look/RichText.h"
 #include "engine/storage/Preferences.h"
-#include "engine/storage/Profile.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
 
 void WireProfileWarnings(SceneObject& context)
@@ -15,8 +13,8 @@ void WireProfileWarnings(SceneObject& context)
             if (confirm.ConfirmDialog.IsActive())
                 return true;
             const bool isDamaged = Preferences::Instance().GetProblem() == Preferences::Problem::Damaged;
-            confirm.OpenConfirmDialogWithMessage(UiText(isDamaged ? u"PROFILE_DAMAGED"_s : u"PROFILE_READ_ONLY"_s,
-                                                        RichText::Escape(Profile::Instance().Folder())));
+            // The folder's path is in the log; a player is told what happened in words of the game.
+            confirm.OpenConfirmDialogWithMessage(UiText(isDamaged ? u"PROFILE_DAMAGED"_s : u"PROFILE_READ_ONLY"_s));
             return false;
         });
     };

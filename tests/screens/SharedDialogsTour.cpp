@@ -8,7 +8,7 @@ TEST_F(ScreenTour, SharedDialogs)
 {
     Boot();
     ConfirmDialogManager& confirm = ConfirmDialogManager::Instance();
-    confirm.OpenConfirmDialogWithMessage(UiText(u"PROFILE_READ_ONLY"_s, u"/home/haru/.local/share/tessaro"_s));
+    confirm.OpenConfirmDialogWithMessage(UiText(u"PROFILE_READ_ONLY"_s));
     Shoot(u"dialog-notice"_s);
     Tap(u"confirmYes"_s);
     RunFor(0.5f);

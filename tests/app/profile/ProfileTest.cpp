@@ -106,6 +106,8 @@ TEST_F(SavedData, AReadOnlyProfileIsPlayedButNeverWritten)
 
     Boot();
     EXPECT_TRUE(TextOf(u"confirmMessage"_s).contains(u"cannot be saved"));
+    EXPECT_FALSE(TextOf(u"confirmMessage"_s).contains(QDir(ProfileFolder.path()).dirName()))
+        << "a path of the machine is shown";
     SettingManager::Instance().AddCoins(1);
     EXPECT_EQ(SettingManager::Instance().GetNumCoins(), 71);
     Shutdown();
