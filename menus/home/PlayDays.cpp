@@ -32,9 +32,9 @@ bool RecordVisit()
 
     SettingManager& settings = SettingManager::Instance();
     const bool hasPlayedBefore = settings.GetLastPlayedYear() != 0;
-    // The very first visit only opens the diary: a run of days starts with a visit on a later day.
-    if (hasPlayedBefore)
-        settings.SetContinuousPlayDays(days == 1 ? settings.GetContinuousPlayDays() + 1 : 1);
+    // The very first visit only opens the diary: a run of days starts with a visit on a later day. A run that the
+    // account brings to a device that has no day of its own yet is not known to go on, and ends.
+    settings.SetContinuousPlayDays(!hasPlayedBefore ? 0 : days == 1 ? settings.GetContinuousPlayDays() + 1 : 1);
     const QDate today = Calendar::Instance().Today();
     settings.SetLastPlayedYear(today.year());
     settings.SetLastPlayedMonth(today.month());

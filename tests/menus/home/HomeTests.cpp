@@ -148,6 +148,25 @@ TEST_F(Home, ADialogOpenedOverTheDailyBonusCoversIt)
     EXPECT_TRUE(IsReachable(Find(u"confirmNo"_s)));
 }
 
+TEST_F(Home, ARunOfDaysThatAnAccountBringsToANewDeviceStartsAgain)
+{
+    Boot();
+    settings().SetContinuousPlayDays(7);
+    // This device has never been played on: it has no day of its own.
+    settings().SetLastPlayedYear(0);
+    Restart();
+    RunFor(1);
+    EXPECT_EQ(settings().GetContinuousPlayDays(), 0);
+    EXPECT_EQ(settings().GetMaxContinuousPlayDays(), 7);
+
+    const int before = settings().GetNumCoins();
+    passDays(1);
+    Restart();
+    RunFor(1);
+    EXPECT_EQ(settings().GetNumCoins() - before, 50);
+    EXPECT_EQ(settings().GetContinuousPlayDays(), 1);
+}
+
 TEST_F(Home, AfterAFreshFirstRunTheRunOfDaysStartsOnTheNextDay)
 {
     IsFirstRun = true;
