@@ -125,12 +125,15 @@ void RoomService::joinRandom(Visitor& visitor, const QCborMap& body)
 
 void RoomService::joinByName(Visitor& visitor, const QCborMap& body, bool mayCreate)
 {
+    // Before looking: any answer, a seat too, tells whether the name was taken.
+    if (!mayGuess(visitor.Uid)) {
+        failJoin(*visitor.Client, room_error::INVALID_REQUEST, "Too many rooms were asked for by name: wait a while");
+        return;
+    }
     const QString name = body[key::NAME].toString();
     const auto found = byRegionAndName.find({visitor.Region, name});
     if (found == byRegionAndName.end() && mayCreate)
         create(visitor, name, net::RoomOptions::FromCbor(body));
-    else if (found == byRegionAndName.end() && !mayGuess(visitor.Uid))
-        failJoin(*visitor.Client, room_error::INVALID_REQUEST, "Too many rooms were asked for by name: wait a while");
     else if (found == byRegionAndName.end())
         failJoin(*visitor.Client, room_error::NOT_FOUND, "There is no such room");
     else if (found->second->IsFull())
@@ -163,7 +166,7 @@ bool RoomService::mayGuess(const QString& uid)
     }
     if (guesses.try_emplace(uid, GUESSES_PER_SECOND).first->second.Allow(0))
         return true;
-    journal::Note("Refused a room by name", QStringLiteral("its login asks for names that nobody has taken too fast"));
+    journal::Note("Refused a room by name", QStringLiteral("its login asks for rooms by name too fast"));
     return false;
 }
 

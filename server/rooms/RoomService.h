@@ -42,7 +42,7 @@ private:
     void seat(Visitor& visitor, Rooms::iterator room);
     void unseat(Visitor& visitor);
 
-    /// Whether the login may ask for one more room by a name that nobody has taken: a friend's room is found by its
+    /// Whether the login may ask for one more room by name, taken or not: a friend's room is found by its
     /// name, which must not be guessed by trying names fast.
     bool mayGuess(const QString& uid);
 

@@ -196,6 +196,8 @@ TEST_F(Rooms, OnlyASignedInPlayerEntersAndOnlyTheMasterChangesTheRoom)
     }
     EXPECT_TRUE(guessed.find("failed 32758, failed 1") != std::string::npos && guessed.ends_with("failed 1, "))
         << "Names are not to be guessed: " << guessed;
+    cho.JoinRoom(u"friends"_s);
+    EXPECT_EQ(cho.Heard(), "failed 1") << "A name that is taken is no easier to guess";
 
     ben.SetRoomOpen(false);
     ben.SetRoomProperties({{u"HBS"_s, true}});

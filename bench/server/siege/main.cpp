@@ -129,20 +129,23 @@ void hoard(const QUrl& server, int seconds)
     TestClient owner(Endpoint::At(server));
     const QString file = u"MyCourses/%1/1ABCDEF0.tsro"_s.arg(owner.Uid());
     Await<Done>([&](auto done) { owner.Files.Put(file, QByteArray(MAX_FILE_BYTES, 'x'), done); });
-    const QString token = owner.Accounts.Current()->Token;
+    // A login a room, since each login may ask for only so many rooms by name.
+    std::vector<QString> logins;
+    for (int i = 0; i < ROOMS; ++i)
+        logins.push_back(SignUp(Endpoint::At(server)));
 
     std::vector<std::unique_ptr<RoomClient>> hosts;
     std::vector<std::unique_ptr<DeafSocket>> guests(ROOMS);
     const auto seatGuest = [&](int room) {
         auto& guest = guests[room] = std::make_unique<DeafSocket>(server);
-        guest->Send(Message::Request(Operation::RoomConnect, 0, token, {}).Encode());
+        guest->Send(Message::Request(Operation::RoomConnect, 0, logins[room], {}).Encode());
         QTimer::singleShot(200, guest.get(), [&guest, room] {
             guest->Send(Message::Event(Operation::RoomJoin, {{key::NAME, u"hoard%1"_s.arg(room)}}).Encode());
         });
     };
     for (int i = 0; i < ROOMS; ++i) {
         RoomClient& host = *hosts.emplace_back(std::make_unique<RoomClient>(
-            [&](const QString&) { return Endpoint::At(server).Open(); }, [token] { return token; }));
+            [&](const QString&) { return Endpoint::At(server).Open(); }, [login = logins[i]] { return login; }));
         host.Connect({});
         Pump([&] { return host.IsConnectedAndReady(); });
         host.JoinOrCreateRoom(u"hoard%1"_s.arg(i), {});
