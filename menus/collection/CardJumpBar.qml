@@ -23,7 +23,8 @@ ListView {
         required property var modelData
 
         objectName: "jump_" + modelData.name
-        width: Math.max(modelData.caption ? 126 : 176,
+        // A grade's badge is drawn wide enough that its name reads at the theme's small size.
+        width: Math.max(modelData.caption ? 126 : 276,
                         (root.width - 2 * Theme.gap + root.spacing) / Math.max(root.count, 1) - root.spacing)
         height: Theme.touchSize
         radius: Theme.radiusSmall
@@ -34,7 +35,7 @@ ListView {
 
         Picture {
             anchors.fill: parent
-            anchors.margins: 12
+            anchors.margins: 8
             source: button.modelData.captionImage
         }
         Label {
