@@ -33,15 +33,13 @@ Panel {
         of: root.logic.Objects
     }
     // Under the plate and over my frame, its tail up at the letters: above the plate it would hide the battle's score.
-    // It keeps between the buttons on the frame's upper corners, in two lines if it must, and rises into the plate's
-    // foot rather than cover the frame.
+    // It keeps between the buttons on the frame's upper corners, in two lines if it must.
     View {
         readonly property rect frame: root.logic.Aids.FrameRect
         readonly property real room: frame.width - root.logic.Aids.ButtonSize
-        readonly property real under: root.logic.PlateRect.y + root.logic.PlateRect.height - Theme.gap
 
         x: (room > 0 ? frame.x + frame.width / 2 : root.logic.PlateRect.x + root.logic.PlateRect.width / 2) - width / 2
-        y: frame.height > 0 ? Math.min(under, frame.y - height) : under
+        y: root.logic.PlateRect.y + root.logic.PlateRect.height - Theme.gap
         width: room > 0 ? Math.min(implicitWidth, room) : implicitWidth
         of: root.logic.Cycle.Plate ? root.logic.Cycle.Plate.TranslationGuide : null
     }
