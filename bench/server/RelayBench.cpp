@@ -26,14 +26,17 @@ double figureOf(qint64 process, const QString& file, const QString& pattern)
 /// includes this process, which plays all 500 of them on one thread.
 void Relay250Battles(benchmark::State& state)
 {
-    ServerProcess server;
+    // A login a battle: each login may ask for only so many rooms by name, and 250 sign up faster than players do.
+    ServerProcess server({u"--sign-ups"_s, u"0"_s});
     QElapsedTimer clock;
     std::vector<double> delays;
     std::vector<std::unique_ptr<net::RoomClient>> players;
-    const QString login = SignUp(server.Endpoint()); // One login may play in any number of rooms.
+    std::vector<QString> logins;
+    for (int i = 0; i < BATTLES; ++i)
+        logins.push_back(SignUp(server.Endpoint()));
     for (int i = 0; i < 2 * BATTLES; ++i) {
         net::RoomClient& player = *players.emplace_back(std::make_unique<net::RoomClient>(
-            [&](auto) { return server.Endpoint().Open(); }, [login] { return login; }));
+            [&](auto) { return server.Endpoint().Open(); }, [login = logins[i / 2]] { return login; }));
         player.Connect({});
         Pump([&] { return player.IsConnectedAndReady(); });
         player.JoinOrCreateRoom(QString::number(i / 2), {});
