@@ -7,6 +7,7 @@
 #include "tools/trace/tracing/KakuShape.h"
 #include "tools/trace/tracing/LetterTracer.h"
 #include "tools/trace/tracing/RefusalTrials.h"
+#include "tools/trace/tracing/StrokeCurve.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,14 +33,6 @@ struct Tally {
     int Exceptions = 0;
     QString Examples;
 };
-
-PenStroke turned(PenStroke stroke, float degrees)
-{
-    const Vec2 head = stroke.front();
-    for (Vec2& point : stroke)
-        point = head + RotateVector2(point - head, degrees);
-    return stroke;
-}
 
 class Tracing : public EngineTest {
 protected:
@@ -207,8 +200,8 @@ TEST_F(Tracing, WrongStrokesAreRefused)
             if (length < LONG_STROKE)
                 continue;
             expectRefused(stoppedEarly, {right.begin(), right.begin() + std::ssize(right) * 15 / 100 + 1});
-            expectRefused(askew, turned(right, 45));
-            expectRefused(askew, turned(right, -45));
+            expectRefused(askew, TurnedAboutHead(right, 45));
+            expectRefused(askew, TurnedAboutHead(right, -45));
         }
     }
     EXPECT_GE(reversed.Share(), 0.99) << reversed.Examples.toStdString();
