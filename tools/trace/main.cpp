@@ -98,6 +98,13 @@ QJsonArray measure(std::span<const PenStroke> strokes, const LetterModel& model,
             entry[u"first part"_s] = QJsonArray{thousandths(bend->FirstChord), thousandths(bend->FirstAngle)};
             entry[u"last segment"_s] = QJsonArray{thousandths(bend->LastChord), thousandths(bend->LastAngle)};
         }
+        if (const std::optional<CornerDeviation> corner =
+                MeasureCorner(strokes[kaku], modelStrokes[kaku], shapes[kaku])) {
+            entry[u"corner"_s] = QJsonObject{{u"first bow"_s, thousandths(corner->FirstBow)},
+                                             {u"last bow"_s, thousandths(corner->LastBow)},
+                                             {u"cut"_s, thousandths(corner->Cut)},
+                                             {u"turn"_s, thousandths(corner->Turn)}};
+        }
         kakus.append(entry);
     }
     return kakus;

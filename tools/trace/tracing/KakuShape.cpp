@@ -137,3 +137,76 @@ std::optional<BendDeviation> MeasureBend(const PenStroke& written, const PenStro
     const auto [lastChord, lastAngle] = compare(*writtenJoint, writtenEnd, joint, end);
     return BendDeviation{firstChord, firstAngle, lastChord, lastAngle};
 }
+
+namespace {
+
+/// Legs that turn by less are hardly a corner, and their lines meet far off.
+constexpr float MIN_CORNER_TURN = 20;
+
+/// The index of the point of `line` nearest `point`, from `from` on.
+size_t nearestIndex(const PenStroke& line, Vec2 point, size_t from)
+{
+    size_t best = from;
+    for (size_t i = from; i < line.size(); ++i) {
+        if (SqrDistance(line[i], point) < SqrDistance(line[best], point))
+            best = i;
+    }
+    return best;
+}
+
+/// Where the pen passes the meeting point of the lines through `a` to `b` and `c` to `d`: how far inside the corner
+/// the nearest point of `line` from `from` to `to` lies. Nothing when the lines hardly turn.
+std::optional<float> cornerCut(const PenStroke& line, std::array<size_t, 4> legs, size_t from, size_t to)
+{
+    const Vec2 a = line[legs[0]], b = line[legs[1]], c = line[legs[2]], d = line[legs[3]];
+    if (Distance(a, b) < MIN_CHORD || Distance(c, d) < MIN_CHORD ||
+        FoldedAngleDifference(Vector2ToAngle(b - a), Vector2ToAngle(d - c)) < MIN_CORNER_TURN)
+        return std::nullopt;
+    const std::optional<float> along = CalcRelIntersection({a, b}, {c, d});
+    if (!along)
+        return std::nullopt;
+    const Vec2 meeting = a + (b - a) * *along;
+    const Vec2 in = (a - meeting).Normalized() + (d - meeting).Normalized();
+    if (in.Length() < MIN_CHORD)
+        return std::nullopt;
+    const std::span<const Vec2> near(line.begin() + static_cast<std::ptrdiff_t>(from),
+                                     line.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+    return Dot(NearestPointOnPolyline(near, meeting).Position - meeting, in.Normalized());
+}
+
+} // namespace
+
+std::optional<CornerDeviation> MeasureCorner(const PenStroke& written, const PenStroke& model, const KakuShape& shape)
+{
+    if (shape.Joints.empty() || written.size() < 2)
+        return std::nullopt;
+    const size_t joint = shape.Joints.back();
+    const size_t legStart = shape.Joints.size() > 1 ? shape.Joints[shape.Joints.size() - 2] : 0;
+    const size_t end = shape.LastEnd;
+    if (joint <= legStart || end <= joint)
+        return std::nullopt;
+    // Each leg's line runs through its points a quarter and three quarters of the way along.
+    const std::array<size_t, 4> modelLegs{legStart + (joint - legStart) / 4, legStart + 3 * (joint - legStart) / 4,
+                                          joint + (end - joint) / 4, joint + 3 * (end - joint) / 4};
+    std::array<size_t, 4> writtenLegs{};
+    size_t from = 0;
+    for (size_t i = 0; i < 4; ++i)
+        from = writtenLegs[i] = nearestIndex(written, model[modelLegs[i]], from);
+    const size_t writtenJoint = nearestIndex(written, model[joint], 0);
+    const size_t writtenEnd = nearestIndex(written, model[end], writtenJoint);
+    const std::optional<float> modelCut = cornerCut(model, modelLegs, modelLegs[1], modelLegs[2]);
+    const std::optional<float> writtenCut = cornerCut(written, writtenLegs, writtenLegs[1], writtenLegs[2]);
+    if (!modelCut || !writtenCut)
+        return std::nullopt;
+    const auto part = [](const PenStroke& line, size_t first, size_t last) {
+        return PenStroke(line.begin() + static_cast<std::ptrdiff_t>(first),
+                         line.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    };
+    CornerDeviation corner;
+    corner.FirstBow = SignedBow(part(written, 0, writtenJoint)) - SignedBow(part(model, 0, joint));
+    corner.LastBow = SignedBow(part(written, writtenJoint, writtenEnd)) - SignedBow(part(model, joint, end));
+    corner.Cut = *writtenCut - *modelCut;
+    corner.Turn = std::remainder(
+        Vector2ToAngle(model[end] - model[joint]) - Vector2ToAngle(model[joint] - model[legStart]), 360.0f);
+    return corner;
+}

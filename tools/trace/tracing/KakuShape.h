@@ -48,6 +48,20 @@ struct BendDeviation {
 /// Nothing for a kaku of one segment.
 std::optional<BendDeviation> MeasureBend(const PenStroke& written, const PenStroke& model, const KakuShape& shape);
 
+/// How a written kaku of several segments draws its last corner: the bow of each of its two parts, and how the pen
+/// goes round the point where the lines of the legs beside the corner meet.
+struct CornerDeviation {
+    float FirstBow = 0; ///< The first part's bow over the model's, as a share of its length (`SignedBow`).
+    float LastBow = 0;  ///< The last segment's.
+    /// How much further than the model's the pen passes inside the legs' meeting point, in frame widths; under 0 it
+    /// runs past it, overshooting the corner.
+    float Cut = 0;
+    float Turn = 0; ///< The model's turn at the corner, degrees counterclockwise.
+};
+
+/// Nothing for a kaku of one segment, or one whose legs beside its last corner turn by less than 20°.
+std::optional<CornerDeviation> MeasureCorner(const PenStroke& written, const PenStroke& model, const KakuShape& shape);
+
 /// How far the middle of a stroke, half way along it, lies to the left of the line from its head to its tail, as a
 /// share of that line's length; 0 for a stroke whose ends meet.
 float SignedBow(const PenStroke& stroke);
