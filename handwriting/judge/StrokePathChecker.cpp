@@ -6,9 +6,6 @@ namespace {
 
 constexpr int NUM_EXTENSION_GATES = 18;
 constexpr int NUM_HANE_EXTENSION_GATES = 30;
-// Model units, from head to tail.
-constexpr float SHORT_STROKE_LENGTH = 1600;
-constexpr float LONG_STROKE_LENGTH = 4000;
 
 constexpr int MIN_GATES_WITHOUT_AUTO_EXTENSION = 5;
 constexpr float MIN_PEN_WIDTH = 0.01f;

@@ -8,6 +8,11 @@
 
 #include <span>
 
+/// The classes of a stroke by its length from head to tail, in model units: shorter than the first is short, longer
+/// than the second long, and the rest middling.
+constexpr float SHORT_STROKE_LENGTH = 1600;
+constexpr float LONG_STROKE_LENGTH = 4000;
+
 /// The share of a stroke, counted from its tail, that the pen has to reach; by the stroke's length.
 struct GoalGateRatios {
     float Short = 0.8f;

@@ -53,6 +53,7 @@ struct Summary {
     Share All;
     Share FromShort;
     Share Long;
+    Share JudgedLong;
     std::array<Share, REFUSAL_TRIALS.size()> Trials;
 };
 
@@ -111,25 +112,28 @@ QJsonArray measure(std::span<const PenStroke> strokes, const LetterModel& model,
 }
 
 /// Writes every stroke of the letter wrongly in turn, after the ones before it as written.
-QJsonArray alter(LetterTracer& tracer, std::span<const PenStroke> strokes, std::span<const PenStroke> model,
-                 const StrokeAlteration& alteration, Summary& summary)
+QJsonArray alter(LetterTracer& tracer, std::span<const PenStroke> strokes, const StrokeAlteration& alteration,
+                 Summary& summary)
 {
     const std::array trials{RefusalTrial{"", alteration}};
+    const std::span<const KakuLength> lengths = tracer.GetKakuLengths();
     std::vector<QJsonArray> refused(strokes.size());
     const std::vector<int> missed =
-        TryWrongStrokes(tracer, strokes, model, trials, [&](size_t /*trial*/, size_t kaku, bool isRefused) {
+        TryWrongStrokes(tracer, strokes, trials, [&](size_t /*trial*/, size_t kaku, bool isRefused) {
             refused[kaku].append(isRefused);
-            const float length = ChordLength(model[kaku]);
             summary.All.Count(isRefused);
-            if (length >= SHORT_KAKU)
+            if (lengths[kaku].FrameWidths >= SHORT_KAKU)
                 summary.FromShort.Count(isRefused);
-            if (length >= LONG_KAKU)
+            if (lengths[kaku].FrameWidths >= LONG_KAKU)
                 summary.Long.Count(isRefused);
+            if (lengths[kaku].ModelUnits > LONG_STROKE_LENGTH)
+                summary.JudgedLong.Count(isRefused);
         });
     QJsonArray kakus;
     for (size_t kaku = 0; kaku < strokes.size(); ++kaku) {
         QJsonObject entry{{u"kaku"_s, static_cast<int>(kaku) + 1},
-                          {u"length"_s, thousandths(ChordLength(model[kaku]))}};
+                          {u"length"_s, thousandths(lengths[kaku].FrameWidths)},
+                          {u"model length"_s, std::round(lengths[kaku].ModelUnits)}};
         if (std::ranges::count(missed, kaku + 1) > 0)
             entry[u"skipped"_s] = u"refused as written"_s;
         else
@@ -160,9 +164,10 @@ std::pair<QJsonObject, std::optional<std::vector<PenStroke>>> trace(const QJsonD
     const std::vector<PenStroke> fitted = settings.IsFittedToFrame ? *strokes : FitToBox(*strokes, modelStrokes);
     LetterTracer tracer(*model, settings.Trace);
     if (settings.HasFigures) {
-        const std::vector<int> refused = TryWrongStrokes(
-            tracer, fitted, modelStrokes, REFUSAL_TRIALS,
-            [&](size_t trial, size_t /*kaku*/, bool isRefused) { summary.Trials[trial].Count(isRefused); });
+        const std::vector<int> refused =
+            TryWrongStrokes(tracer, fitted, REFUSAL_TRIALS, [&](size_t trial, size_t /*kaku*/, bool isRefused) {
+                summary.Trials[trial].Count(isRefused);
+            });
         summary.Letters.Count(refused.empty());
         QJsonArray missed;
         for (const int kakuNo : refused)
@@ -170,7 +175,7 @@ std::pair<QJsonObject, std::optional<std::vector<PenStroke>>> trace(const QJsonD
         return {{{u"missed"_s, missed}}, fitted};
     }
     if (settings.Alteration)
-        return {{{u"altered"_s, alter(tracer, fitted, modelStrokes, *settings.Alteration, summary)}}, fitted};
+        return {{{u"altered"_s, alter(tracer, fitted, *settings.Alteration, summary)}}, fitted};
     QJsonArray missed;
     QJsonArray explained;
     for (const StrokeRefusal& refusal : tracer.ExplainLetter(fitted)) {
@@ -296,8 +301,10 @@ int main(int argc, char** argv)
     }
     if (settings.Alteration) {
         std::fprintf(stderr,
-                     "Refused when altered (%s): %s; kakus of %.2f frame widths or more, %s; of %.2f or more, %s\n",
+                     "Refused when altered (%s): %s; kakus of %.2f frame widths or more, %s; of %.2f or more, %s; "
+                     "long by the judge (over %.0f model units), %s\n",
                      qUtf8Printable(parser.value(alterOption)), qUtf8Printable(summary.All.Text()), SHORT_KAKU,
-                     qUtf8Printable(summary.FromShort.Text()), LONG_KAKU, qUtf8Printable(summary.Long.Text()));
+                     qUtf8Printable(summary.FromShort.Text()), LONG_KAKU, qUtf8Printable(summary.Long.Text()),
+                     LONG_STROKE_LENGTH, qUtf8Printable(summary.JudgedLong.Text()));
     }
 }

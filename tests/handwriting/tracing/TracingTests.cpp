@@ -384,13 +384,14 @@ TEST_F(TracingTool, ItAltersEveryStrokeThatPassesAsWritten)
         write(u"right.jsonl"_s, R"({"letter":"十","strokes":[[[0.1,0.5],[0.9,0.5]],[[0.5,0.1],[0.5,0.9]]]}
 {"letter":"十","strokes":[[[0.9,0.5],[0.1,0.5]],[[0.5,0.1],[0.5,0.9]]]}
 )");
-    // The report of each kaku, without its length, which is the model's.
+    // The report of each kaku, without its lengths, which are the model's: both of 十's kakus are long.
     const auto altered = [&](const QString& how) {
         QStringList reports;
         for (const QString& line : run({u"--alter"_s, how, input})) {
             for (const QJsonValue kaku : QJsonDocument::fromJson(line.toUtf8())[u"altered"].toArray()) {
                 QJsonObject report = kaku.toObject();
-                EXPECT_GT(report.take(u"length"_s).toDouble(), 0.37);
+                EXPECT_GT(report.take(u"length"_s).toDouble(), LONG_KAKU);
+                EXPECT_GT(report.take(u"model length"_s).toDouble(), LONG_STROKE_LENGTH);
                 reports += QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
             }
             if (!line.startsWith(u'{'))
@@ -398,11 +399,14 @@ TEST_F(TracingTool, ItAltersEveryStrokeThatPassesAsWritten)
         }
         return reports;
     };
-    EXPECT_THAT(altered(u"reverse"_s),
-                ElementsAre(uR"({"kaku":1,"refused":[true]})"_s, uR"({"kaku":2,"refused":[true]})"_s,
-                            uR"({"kaku":1,"skipped":"refused as written"})"_s, uR"({"kaku":2,"refused":[true]})"_s,
-                            u"Refused when altered (reverse): 3 of 3 (100.0%); kakus of 0.19 frame widths or more, 3 "
-                            "of 3 (100.0%); of 0.37 or more, 3 of 3 (100.0%)"_s));
+    EXPECT_THAT(
+        altered(u"reverse"_s),
+        ElementsAre(
+            uR"({"kaku":1,"refused":[true]})"_s, uR"({"kaku":2,"refused":[true]})"_s,
+            uR"({"kaku":1,"skipped":"refused as written"})"_s, uR"({"kaku":2,"refused":[true]})"_s,
+            u"Refused when altered (reverse): 3 of 3 (100.0%); kakus of 0.19 frame widths or more, 3 "
+            "of 3 (100.0%); of 0.37 or more, 3 of 3 (100.0%); long by the judge (over 4000 model units), 3 of 3 "
+            "(100.0%)"_s));
     // Turned both ways; the last stroke has no next one to swap with.
     EXPECT_EQ(altered(u"turn:45"_s)[0], uR"({"kaku":1,"refused":[true,true]})"_s);
     EXPECT_EQ(altered(u"swap"_s)[1], uR"({"kaku":2,"refused":[]})"_s);
@@ -411,8 +415,9 @@ TEST_F(TracingTool, ItAltersEveryStrokeThatPassesAsWritten)
     ASSERT_EQ(figures.size(), 2 + 1 + REFUSAL_TRIALS.size());
     EXPECT_EQ(figures[2], u"Letters without a miss: 1 of 2 (50.0%)"_s);
     EXPECT_EQ(figures[3], u"Refused, reversed: 3 of 3 (100.0%)"_s);
-    EXPECT_EQ(figures[7], u"Refused, stopped at 45%, 0.19 to 0.37: none tried"_s);
-    EXPECT_TRUE(figures[8].startsWith(u"Refused, turned by 45 degrees both ways, long: 6 of 6"_s));
+    EXPECT_EQ(figures[6], u"Refused, stopped at 45%, long by the judge: 3 of 3 (100.0%)"_s);
+    EXPECT_EQ(figures[8], u"Refused, stopped at 45%, 0.19 to 0.37: none tried"_s);
+    EXPECT_TRUE(figures[9].startsWith(u"Refused, turned by 45 degrees both ways, long by the judge: 6 of 6"_s));
     EXPECT_THAT(run({u"--figures"_s, u"--alter"_s, u"swap"_s, input}, 2),
                 ElementsAre(u"tessaro-trace: give --alter or --figures, not both"_s));
     EXPECT_THAT(run({u"--alter"_s, u"stop:2"_s, input}, 2),

@@ -44,11 +44,14 @@ struct Tally {
 };
 
 // The shares that the judge is held to. Where today's models do not reach one yet, a little under the share that they
-// reach, so that no change makes it worse: letters without a miss 97% (today 91.9%), stopped at a third 99% (98.3%),
-// stopped at 45% 95% (92.4%). Short strokes stopped at 45% and the next stroke instead have no mark, only today's.
+// reach, so that no change makes it worse: letters without a miss 97% (today 91.9%), stopped at a third 99% (98.3%).
+// Stopped at 45%, a kaku long by the judge's class is held to its mark, 95% (97.7%), and one of 0.37 frame widths or
+// more, most of which the judge finds middling, to today's. Short strokes stopped at 45% and the next stroke instead
+// have no mark, only today's.
 constexpr double LETTERS_WITHOUT_A_MISS = 0.915;
 /// Of the wrong strokes of each trial, in the order of `REFUSAL_TRIALS`.
-constexpr std::array<double, REFUSAL_TRIALS.size()> REFUSED_AT_LEAST{0.999, 0.999, 0.98, 0.92, 0.78, 0.85, 0.79};
+constexpr std::array<double, REFUSAL_TRIALS.size()> REFUSED_AT_LEAST{0.999, 0.999, 0.98, 0.95, 0.92,
+                                                                     0.78,  0.85,  0.85, 0.79};
 
 struct Results {
     Tally Letters;
@@ -70,7 +73,6 @@ std::uint32_t seedOf(const LetterModel& model, std::uint32_t hand)
 /// Every hand's letter, and the altered hand's strokes written wrongly one at a time.
 void writeWithEveryHand(const LetterModel& model, Results& results)
 {
-    const std::vector<PenStroke> lines = ModelStrokes(model);
     LetterTracer tracer(model, {});
     for (std::uint32_t hand = 0; hand < NUM_HANDS; ++hand) {
         const std::vector<PenStroke> letter = SyntheticHand(seedOf(model, hand)).Write(model);
@@ -79,7 +81,7 @@ void writeWithEveryHand(const LetterModel& model, Results& results)
         };
         const std::span<const RefusalTrial> trials =
             hand == ALTERED_HAND ? REFUSAL_TRIALS : std::span<const RefusalTrial>();
-        results.Letters.Count(TryWrongStrokes(tracer, letter, lines, trials, count).empty(), model.Letter);
+        results.Letters.Count(TryWrongStrokes(tracer, letter, trials, count).empty(), model.Letter);
     }
 }
 

@@ -12,10 +12,6 @@
 
 namespace content {
 
-/// The judge's classes by length from head to tail, in model units.
-constexpr float SHORT_STROKE_LENGTH = 1600;
-constexpr float LONG_STROKE_LENGTH = 4000;
-
 /// The share of a line of `count` points, from its head, that the judge asks of a stroke whose goal ratio is `ratio`.
 float GoalShare(int count, float ratio);
 

@@ -69,6 +69,28 @@ std::vector<PenStroke> ModelStrokes(const LetterModel& model, bool withHooks)
     return kakus;
 }
 
+std::vector<KakuLength> KakuLengths(const LetterModel& model)
+{
+    struct Ends {
+        Vec2 Head;
+        Vec2 Tail;
+    };
+    std::vector<Ends> kakus;
+    for (const StrokePathEntry& entry : model.StrokeEntries) {
+        StrokeShape shape(entry.Name, entry.Template);
+        shape.ApplyRotationScaleOffset(entry.Offset, entry.Scale, entry.Rotation);
+        if (kakus.empty() || !entry.IsConnectedToPrev)
+            kakus.push_back({shape.GetHeadPos(), shape.GetTailPos()});
+        else if (!shape.IsStrokeHane)
+            kakus.back().Tail = shape.GetTailPos();
+    }
+    const std::vector<PenStroke> lines = ModelStrokes(model);
+    std::vector<KakuLength> lengths;
+    for (size_t kaku = 0; kaku < kakus.size(); ++kaku)
+        lengths.push_back({ChordLength(lines[kaku]), Distance(kakus[kaku].Head, kakus[kaku].Tail)});
+    return lengths;
+}
+
 std::vector<PenStroke> FitToBox(std::vector<PenStroke> strokes, std::span<const PenStroke> model)
 {
     const Box from(strokes);
@@ -117,7 +139,8 @@ std::vector<Vec2> PointerPositions(const PenStroke& points, float speed)
 }
 
 LetterTracer::LetterTracer(const LetterModel& model, const TraceOptions& options)
-    : options(options), modelStrokes(ModelStrokes(model)), letter({}, options.FrameWidth)
+    : options(options), modelStrokes(ModelStrokes(model)), kakuLengths(KakuLengths(model)),
+      letter({}, options.FrameWidth)
 {
     letter.SetLetter(model);
     Restart();

@@ -34,6 +34,14 @@ QString TestName(std::optional<PenRefusal::Test> test);
 /// The model's own line for every kaku.
 std::vector<PenStroke> ModelStrokes(const LetterModel& model, bool withHooks = true);
 
+/// How long a kaku's model is from head to tail.
+struct KakuLength {
+    float FrameWidths = 0; ///< Its line in the frame, hooks and all.
+    float ModelUnits = 0;  ///< Without a closing hook, the measure by which the judge classes a stroke.
+};
+
+std::vector<KakuLength> KakuLengths(const LetterModel& model);
+
 /// Moves and scales `strokes` onto the box around `model`: per axis, but evenly if either is thin.
 std::vector<PenStroke> FitToBox(std::vector<PenStroke> strokes, std::span<const PenStroke> model);
 
@@ -60,6 +68,7 @@ public:
                                      const StrokeAlteration& alteration);
 
     const PathDrawer& GetDrawer() const { return *drawer; }
+    std::span<const KakuLength> GetKakuLengths() const { return kakuLengths; }
 
 private:
     struct KakuCounter : InkListener {
@@ -71,6 +80,7 @@ private:
 
     TraceOptions options;
     std::vector<PenStroke> modelStrokes;
+    std::vector<KakuLength> kakuLengths;
     KakuCounter accepted;
     HintListener hints;
     BonusListener bonuses;

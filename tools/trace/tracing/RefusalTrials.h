@@ -8,27 +8,40 @@
 #include <functional>
 #include <limits>
 
-// From head to tail, in frame widths. The judge lets a kaku shorter than the first stop a fifth of the way; turned
-// about its head, one shorter than the second can stay within its gates, which are no narrower than a long kaku's.
+// From head to tail, in frame widths. The judge lets a kaku shorter than the first, about its `SHORT_STROKE_LENGTH`,
+// stop a fifth of the way. The second is a frame's measure of a long kaku, kept beside the judge's own class: a kaku
+// of 0.37 to 0.46 frame widths is middling to the judge, which asks only half of it.
 constexpr float SHORT_KAKU = 0.19f;
 constexpr float LONG_KAKU = 0.37f;
 
 struct RefusalTrial {
     const char* Name;
     StrokeAlteration Alteration;
+    /// Of the model's line in the frame, hooks and all.
     float MinLength = 0;
     float MaxLength = std::numeric_limits<float>::infinity();
+    /// Only kakus that the judge itself classes as long: over `LONG_STROKE_LENGTH` in the model, closing hooks left
+    /// out, whatever their length in the frame.
+    bool IsJudgedLong = false;
 
-    bool Applies(float length) const { return length >= MinLength && length < MaxLength; }
+    bool Applies(const KakuLength& length) const
+    {
+        return (!IsJudgedLong || length.ModelUnits > LONG_STROKE_LENGTH) && length.FrameWidths >= MinLength &&
+               length.FrameWidths < MaxLength;
+    }
 };
 
-constexpr std::array<RefusalTrial, 7> REFUSAL_TRIALS{{
+constexpr float ANY_LENGTH = std::numeric_limits<float>::infinity();
+
+constexpr std::array<RefusalTrial, 9> REFUSAL_TRIALS{{
     {"reversed", {StrokeAlteration::Kind::Reverse}},
-    {"stopped at 15%, long", {StrokeAlteration::Kind::Stop, 0.15f}, LONG_KAKU},
+    {"stopped at 15%, long by the judge", {StrokeAlteration::Kind::Stop, 0.15f}, 0, ANY_LENGTH, true},
     {"stopped at a third, 0.19 or more", {StrokeAlteration::Kind::Stop, 1.0f / 3}, SHORT_KAKU},
-    {"stopped at 45%, long", {StrokeAlteration::Kind::Stop, 0.45f}, LONG_KAKU},
+    {"stopped at 45%, long by the judge", {StrokeAlteration::Kind::Stop, 0.45f}, 0, ANY_LENGTH, true},
+    {"stopped at 45%, 0.37 or more", {StrokeAlteration::Kind::Stop, 0.45f}, LONG_KAKU},
     {"stopped at 45%, 0.19 to 0.37", {StrokeAlteration::Kind::Stop, 0.45f}, SHORT_KAKU, LONG_KAKU},
-    {"turned by 45 degrees both ways, long", {StrokeAlteration::Kind::Turn, 45}, LONG_KAKU},
+    {"turned by 45 degrees both ways, long by the judge", {StrokeAlteration::Kind::Turn, 45}, 0, ANY_LENGTH, true},
+    {"turned by 45 degrees both ways, 0.37 or more", {StrokeAlteration::Kind::Turn, 45}, LONG_KAKU},
     {"the next stroke instead", {StrokeAlteration::Kind::Swap}},
 }};
 
@@ -36,5 +49,5 @@ constexpr std::array<RefusalTrial, 7> REFUSAL_TRIALS{{
 /// its model's length: `counted(trial, kaku, isRefused)` hears of each. Gives the numbers of the kakus refused as
 /// written, which are not tried, since refusing them written wrongly would prove nothing.
 std::vector<int> TryWrongStrokes(LetterTracer& tracer, std::span<const PenStroke> strokes,
-                                 std::span<const PenStroke> model, std::span<const RefusalTrial> trials,
+                                 std::span<const RefusalTrial> trials,
                                  const std::function<void(size_t trial, size_t kaku, bool isRefused)>& counted);
