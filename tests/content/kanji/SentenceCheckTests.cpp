@@ -70,3 +70,37 @@ TEST(SentenceIndexTest, NamesWhereTheSameSentenceStoodFirst)
           u"(夏,なつ)は[海,うみ]で(泳,およ)いだ。"_s, u"(夏,なつ)に[海,うみ]で(泳,およ)ぎます。"_s})
         EXPECT_EQ(add(markup, u"n3.tsv:9"_s), u"grade-2.tsv:4"_s) << markup.toStdString();
 }
+
+TEST(SentenceIndexTest, FindsAWrittenSceneToldAgainWithAWordChanged)
+{
+    const MorphemeTagger tagger;
+    SentenceIndex index;
+    const QList<std::pair<QString, QString>> sentences = {
+        {u"a"_s, u"(図,と)(書,しょ)(館,かん)で[本,ほん]を(借,か)りる。"_s},
+        {u"b"_s, u"(図,と)(書,しょ)(館,かん)で(辞,じ)[書,しょ]を(借,か)りました。"_s},
+        // A phrase in common is not a scene in common.
+        {u"c"_s, u"おばあちゃんに(手,て)[紙,がみ]を(書,か)く。"_s},
+        {u"d"_s, u"(英,えい)(語,ご)で(手,て)[紙,がみ]を(書,か)いてみる。"_s},
+        // Nor are two words alone.
+        {u"e"_s, u"[本,ほん]を(読,よ)む。"_s},
+        {u"f"_s, u"(新,しん)(聞,ぶん)を[読,よ]む。"_s},
+        // The analyser cuts kana otherwise, but the two read alike.
+        {u"g"_s, u"しんごうが[青,あお]になった。"_s},
+        {u"h"_s, u"(信,しん)(号,ごう)が[青,あお]に(変,か)わった。"_s},
+        // A word added.
+        {u"i"_s, u"(兄,あに)が[車,くるま]の(免,めん)(許,きょ)を(取,と)った。"_s},
+        {u"j"_s, u"(兄,あに)が[車,くるま]の(運,うん)(転,てん)(免,めん)(許,きょ)を(取,と)った。"_s},
+    };
+    for (const auto& [place, markup] : sentences) {
+        const ReadText text(markup);
+        EXPECT_EQ(index.AddWritten(text, tagger.Parse(text.Plain), place), u""_s) << markup.toStdString();
+    }
+    // A quoted text is no written scene.
+    const ReadText quoted(u"(兄,あに)が[車,くるま]の(運,うん)(転,てん)(免,めん)(許,きょ)を(得,え)た。"_s);
+    index.Add(quoted, tagger.Parse(quoted.Plain), u"k"_s);
+
+    QStringList pairs;
+    for (const SentenceIndex::NearCopy& copy : index.NearCopies())
+        pairs << copy.Earlier + u'-' + copy.Later;
+    EXPECT_THAT(pairs, testing::ElementsAre(u"a-b"_s, u"g-h"_s, u"i-j"_s));
+}

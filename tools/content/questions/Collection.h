@@ -19,6 +19,8 @@ struct Collection {
     Style Kind = Style::Free;
     int LettersInLine = 0; ///< On the plate that shows it.
     int MinSentences = 0;
+    /// Proverbs, idioms, sayings and poems stand as in their sources: we did not word them, and they may share words.
+    bool IsQuoted = false;
 };
 
 } // namespace content

@@ -59,10 +59,10 @@ public:
                          MIN_SENTENCES_FOR_KANJI);
 
         for (const Collection& each :
-             {genre(u"business"_s, Style::Free, 15, 150), genre(u"proverbs"_s, Style::Free, 10, 150),
-              genre(u"four_letter_words"_s, Style::Free, 10, 200), genre(u"cool_kanji_letters"_s, Style::Free, 17, 100),
-              genre(u"puns"_s, Style::Free, 15, 100), genre(u"wise_sayings"_s, Style::Quotation, 15, 100),
-              genre(u"hyakunin_isshu"_s, Style::Poem, 15, 100)}) {
+             {genre(u"business"_s, Style::Free, 15, 150), genre(u"proverbs"_s, Style::Free, 10, 150, true),
+              genre(u"four_letter_words"_s, Style::Free, 10, 200, true),
+              genre(u"cool_kanji_letters"_s, Style::Free, 17, 100), genre(u"puns"_s, Style::Free, 15, 100),
+              genre(u"wise_sayings"_s, Style::Quotation, 15, 100), genre(u"hyakunin_isshu"_s, Style::Poem, 15, 100)}) {
             const CompiledFile file = compile(each);
             if (file.Entries.size() < each.MinSentences || file.SentencesByBlank.size() < MIN_KANJI_IN_GENRE) {
                 step.Fail(each.Source,
@@ -79,14 +79,25 @@ public:
         if (compile(english, nullptr).CourseNumbers != courses)
             step.Fail(english.Source, u"must have the same courses as the Japanese introduction"_s);
 
+        for (const SentenceIndex::NearCopy& copy : sentences.NearCopies()) {
+            step.Warn(copy.Later, u"%1 tells the scene of %2 again with a word changed: %3"_s.arg(
+                                      copy.Text, copy.Earlier, copy.EarlierText));
+        }
+
         glossary.Write(step);
         writeAuthors();
     }
 
 private:
-    static Collection genre(const QString& name, Style style, int lettersInLine, int minSentences)
+    static Collection genre(const QString& name, Style style, int lettersInLine, int minSentences,
+                            bool isQuoted = false)
     {
-        return {u"genre/%1.tsv"_s.arg(name), u"_genre_"_s + name, style, lettersInLine, minSentences};
+        return {u"genre/%1.tsv"_s.arg(name),
+                u"_genre_"_s + name,
+                style,
+                lettersInLine,
+                minSentences,
+                isQuoted || style == Style::Quotation || style == Style::Poem};
     }
 
     QJsonArray tableRows(const QString& table, QStringView field)
@@ -163,7 +174,10 @@ private:
     {
         const ReadText text(sentence.Markup);
         const QList<Morpheme> morphemes = tagger.Parse(text.Plain);
-        if (const QString earlier = index ? index->Add(text, morphemes, place) : QString(); !earlier.isEmpty())
+        const auto fileSentence = [&] {
+            return collection.IsQuoted ? index->Add(text, morphemes, place) : index->AddWritten(text, morphemes, place);
+        };
+        if (const QString earlier = index ? fileSentence() : QString(); !earlier.isEmpty())
             step.Fail(place, u"the sentence %1 already stands at %2"_s.arg(text.Plain, earlier));
         QStringList faults =
             CheckSentence(sentence, morphemes, collection, taughtLetters) + spelling.Check(sentence.English);

@@ -4,14 +4,34 @@
 #include "core/questions/Markup.h"
 #include "engine/Text.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
+#include <set>
+#include <vector>
 
 namespace content {
 namespace {
 
 /// Particles, endings, signs and prefixes, which a copy may change without becoming another sentence.
 constexpr std::array<QStringView, 5> FUNCTION_PARTS = {u"助詞", u"助動詞", u"記号", u"接頭詞", u"フィラー"};
+/// Nor do these tell what happens: pronouns, suffixes, formal nouns (こと, ため), and words that join or point.
+constexpr std::array<QStringView, 3> NOUNS_OF_FORM = {u"代名詞", u"接尾", u"非自立"};
+constexpr std::array<QStringView, 3> LINKING_PARTS = {u"連体詞", u"接続詞", u"感動詞"};
+/// Verbs that half of all sentences have.
+constexpr std::array<QStringView, 4> LIGHT_VERBS = {u"する", u"ある", u"いる", u"なる"};
+
+/// Two sentences that have all their content words but one in common tell one scene when they also read mostly
+/// alike: at most this share of the longer reading differs. Below it lie sentences that only share a phrase, such
+/// as おばあちゃんに手紙を書く and 英語で手紙を書いてみる.
+constexpr double MAX_CHANGE_OF_WORD_COPY = 0.45;
+/// Two sentences that read alike but for this share of the longer reading are one scene whatever their words, such
+/// as しんごうが青になった and 信号が青に変わった, whose kana the analyser cuts otherwise.
+constexpr double MAX_CHANGE_OF_SOUND_COPY = 0.25;
+/// Shorter readings differ in a kana or two and are still other sentences.
+constexpr qsizetype MIN_SOUND_COPY_LENGTH = 8;
+constexpr int MIN_SHARED_WORDS = 2;
 
 QString soundKey(const ReadText& text)
 {
@@ -20,17 +40,90 @@ QString soundKey(const ReadText& text)
     return key;
 }
 
-/// The content words in their dictionary forms, read as the sentence reads them: 笑った and わらう are one word.
+/// A word in its dictionary form, read as the sentence reads it: 笑った and わらう are one word.
+QString readWord(const ReadText& text, const Morpheme& word)
+{
+    const qsizetype stem = std::ranges::mismatch(word.Surface, word.BaseForm).in1 - word.Surface.begin();
+    return text.Reading(word.Start, word.Start + stem) +
+           LetterUtils::ConvertKatakanaToHiragana(word.BaseForm.sliced(stem));
+}
+
+bool isFunctionWord(const Morpheme& word)
+{
+    const bool isHelper = (word.Inflects() && word.Subclass == u"非自立");
+    return isHelper || std::ranges::find(FUNCTION_PARTS, word.PartOfSpeech) != FUNCTION_PARTS.end();
+}
+
 QString wordKey(const ReadText& text, const QList<Morpheme>& morphemes)
 {
     QString key;
     for (const Morpheme& word : morphemes) {
-        const bool isHelper = (word.Inflects() && word.Subclass == u"非自立");
-        if (isHelper || std::ranges::find(FUNCTION_PARTS, word.PartOfSpeech) != FUNCTION_PARTS.end())
+        if (!isFunctionWord(word))
+            key += readWord(text, word) + u'|';
+    }
+    return key;
+}
+
+/// The words that tell the scene, sorted.
+QStringList sceneWords(const ReadText& text, const QList<Morpheme>& morphemes)
+{
+    QStringList words;
+    for (const Morpheme& word : morphemes) {
+        const bool isOfForm =
+            word.PartOfSpeech == u"名詞" && std::ranges::find(NOUNS_OF_FORM, word.Subclass) != NOUNS_OF_FORM.end();
+        if (isFunctionWord(word) || isOfForm ||
+            std::ranges::find(LINKING_PARTS, word.PartOfSpeech) != LINKING_PARTS.end())
             continue;
-        const qsizetype stem = std::ranges::mismatch(word.Surface, word.BaseForm).in1 - word.Surface.begin();
-        key += text.Reading(word.Start, word.Start + stem) +
-               LetterUtils::ConvertKatakanaToHiragana(word.BaseForm.sliced(stem)) + u'|';
+        if (QString read = readWord(text, word); std::ranges::find(LIGHT_VERBS, read) == LIGHT_VERBS.end())
+            words << std::move(read);
+    }
+    words.sort();
+    return words;
+}
+
+/// Levenshtein distance over letters, or `limit` + 1 once it is known to be larger than `limit`.
+qsizetype editDistance(QStringView a, QStringView b, qsizetype limit)
+{
+    std::vector<qsizetype> row(b.size() + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        qsizetype diagonal = row[0];
+        row[0] = i;
+        qsizetype least = row[0];
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qsizetype above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+            least = std::min(least, row[j]);
+        }
+        if (least > limit)
+            return limit + 1;
+    }
+    return row[b.size()];
+}
+
+qsizetype sharedCount(const QStringList& a, const QStringList& b)
+{
+    qsizetype shared = 0;
+    for (auto i = a.begin(), j = b.begin(); i != a.end() && j != b.end();) {
+        if (*i < *j) {
+            ++i;
+        } else if (*j < *i) {
+            ++j;
+        } else {
+            ++shared, ++i, ++j;
+        }
+    }
+    return shared;
+}
+
+QString joined(const QStringList& words, qsizetype without = -1)
+{
+    QString key;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (i != without)
+            key += words[i] + u'|';
     }
     return key;
 }
@@ -47,6 +140,75 @@ QString SentenceIndex::Add(const ReadText& text, const QList<Morpheme>& morpheme
     for (const QString& key : keys)
         places.insert(key, place);
     return {};
+}
+
+QString SentenceIndex::AddWritten(const ReadText& text, const QList<Morpheme>& morphemes, const QString& place)
+{
+    written.append({place, text.Plain, soundKey(text), sceneWords(text, morphemes)});
+    return Add(text, morphemes, place);
+}
+
+QList<SentenceIndex::NearCopy> SentenceIndex::NearCopies() const
+{
+    std::set<std::pair<qsizetype, qsizetype>> pairs; // the later and the earlier
+    const auto longer = [this](qsizetype a, qsizetype b) {
+        return std::max(written[a].Sound.size(), written[b].Sound.size());
+    };
+
+    // One word changed: both lists less a word are the same. One word added: the shorter list is the longer less a
+    // word. None changed: the lists are the same.
+    QHash<QString, QList<qsizetype>> whole, lessOne;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const QStringList& words = written[i].Words;
+        whole[joined(words)] << i;
+        for (qsizetype left = 0; left < words.size(); ++left)
+            lessOne[joined(words, left)] << i;
+    }
+    const auto addWordCopies = [&](qsizetype i, const QList<qsizetype>& others) {
+        for (const qsizetype other : others) {
+            const qsizetype limit = qsizetype(longer(i, other) * MAX_CHANGE_OF_WORD_COPY);
+            if (other != i && sharedCount(written[i].Words, written[other].Words) >= MIN_SHARED_WORDS &&
+                editDistance(written[i].Sound, written[other].Sound, limit) <= limit)
+                pairs.emplace(std::max(i, other), std::min(i, other));
+        }
+    };
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const QStringList& words = written[i].Words;
+        addWordCopies(i, whole.value(joined(words)));
+        for (qsizetype left = 0; left < words.size(); ++left) {
+            const QString key = joined(words, left);
+            addWordCopies(i, lessOne.value(key) + whole.value(key));
+        }
+    }
+
+    // Readings within a few kana of each other share most of their pairs of kana, which narrows the search.
+    QHash<QString, QList<qsizetype>> byPair;
+    std::vector<int> sharedPairs(written.size());
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const QString& sound = written[i].Sound;
+        std::ranges::fill(sharedPairs, 0);
+        for (qsizetype at = 0; at + 1 < sound.size(); ++at) {
+            QList<qsizetype>& holders = byPair[sound.sliced(at, 2)];
+            for (const qsizetype other : std::as_const(holders))
+                ++sharedPairs[other];
+            holders << i;
+        }
+        for (qsizetype other = 0; other < i; ++other) {
+            const qsizetype length = longer(i, other);
+            const qsizetype limit = qsizetype(length * MAX_CHANGE_OF_SOUND_COPY);
+            const qsizetype lengthGap = std::abs(sound.size() - written[other].Sound.size());
+            // Each letter changed spoils at most two pairs of kana.
+            if (length < MIN_SOUND_COPY_LENGTH || lengthGap > limit || sharedPairs[other] < length - 1 - 2 * limit)
+                continue;
+            if (editDistance(sound, written[other].Sound, limit) <= limit)
+                pairs.emplace(i, other);
+        }
+    }
+
+    QList<NearCopy> copies;
+    for (const auto& [later, earlier] : pairs)
+        copies.append({written[earlier].Place, written[later].Place, written[later].Plain, written[earlier].Plain});
+    return copies;
 }
 
 } // namespace content

@@ -1,5 +1,6 @@
 /// Where each sentence of the question files stands. A sentence is asked from one file only: a learner would otherwise
-/// meet a school sentence again as a proficiency one, and a level would lend its sentences to another.
+/// meet a school sentence again as a proficiency one, and a level would lend its sentences to another. Nor may a
+/// sentence tell the scene of another again with one word changed.
 #pragma once
 
 #include "core/kanji/MorphemeTagger.h"
@@ -11,13 +12,36 @@ namespace content {
 
 class SentenceIndex {
 public:
+    /// Two sentences that tell one scene, the earlier first.
+    struct NearCopy {
+        QString Earlier;
+        QString Later;
+        QString Text;
+        QString EarlierText;
+    };
+
     /// Files the sentence under the way it reads and under its words, so that the same sentence in another spelling
     /// (kana for a kanji, another blank, other punctuation or line breaks), tense or politeness is found. Returns the
     /// place where it already stood, or "" when this is its first place.
     QString Add(const ReadText& text, const QList<Morpheme>& morphemes, const QString& place);
+    /// Also keeps the sentence for `NearCopies`. Quoted texts (proverbs, poems) are filed with `Add` only: they are
+    /// not ours to reword, and many of them share their words.
+    QString AddWritten(const ReadText& text, const QList<Morpheme>& morphemes, const QString& place);
+
+    /// The pairs of written sentences whose content words are the same but one (one changed, added or dropped) and
+    /// whose readings are mostly alike, or whose readings are alike but for a few kana. In the order they were added.
+    [[nodiscard]] QList<NearCopy> NearCopies() const;
 
 private:
+    struct Written {
+        QString Place;
+        QString Plain;
+        QString Sound;
+        QStringList Words; ///< Sorted.
+    };
+
     QHash<QString, QString> places;
+    QList<Written> written;
 };
 
 } // namespace content
