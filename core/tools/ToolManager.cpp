@@ -40,7 +40,7 @@ QString ToolManager::GetDefaultToolType(ToolCategory category)
 QUrl ToolManager::GetToolIconSprite(const ToolTypeEntry& entry)
 {
     return Resources::Url(
-        (entry.Category == ToolCategory::Paper ? u"PaperIcons/%1.svg"_s : u"PenIcons/%1.svg"_s).arg(entry.Type));
+        (entry.Category == ToolCategory::Paper ? u"PaperIcons/%1.svg"_s : u"PenIcons/%1.png"_s).arg(entry.Type));
 }
 
 ToolTypeEntry ToolManager::GetActiveToolType(ToolCategory category) const

@@ -1,4 +1,4 @@
-/// The read-only data that ships with the game, by resource path ("Common/kanji_grade", "PenIcons/Brush.svg").
+/// The read-only data that ships with the game, by resource path ("Common/kanji_grade", "PenIcons/Brush.png").
 /// The packs are memory-mapped, so only what is read costs anything.
 #pragma once
 

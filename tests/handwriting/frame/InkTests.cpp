@@ -77,7 +77,7 @@ TEST_F(GameTest, EveryPenAndPaperHasItsNameAndPictures)
         EXPECT_TRUE(styles.contains(entry.Type)) << entry.Type.toStdString();
         const PenTexture pen = PenTexture::Load(entry.Type);
         pictures << pen.LineRendererMaterials << pen.LineRendererMaterialForHarai << pen.Sprites << pen.DotSprite
-                 << u"PenIcons/%1.svg"_s.arg(entry.Type);
+                 << u"PenIcons/%1.png"_s.arg(entry.Type);
         UiText(u"TOOL_"_s + entry.Type);
     }
     for (const ToolTypeEntry& entry : ToolManager::Instance().GetToolTypeList(ToolCategory::Paper)) {

@@ -9,7 +9,10 @@ namespace content {
 
 int Step::Main(int argc, char** argv, const std::function<void(Step&)>& compile)
 {
-    const QCoreApplication application(argc, argv);
+    // A step that draws brings an application of its own.
+    std::optional<QCoreApplication> application;
+    if (!QCoreApplication::instance())
+        application.emplace(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3) {
         std::fprintf(stderr, "Usage: %s PROJECT_ROOT OUTPUT_FOLDER/MANIFEST.qrc\n", argv[0]);
