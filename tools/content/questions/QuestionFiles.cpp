@@ -80,7 +80,7 @@ public:
             step.Fail(english.Source, u"must have the same courses as the Japanese introduction"_s);
 
         for (const SentenceIndex::NearCopy& copy : sentences.NearCopies()) {
-            step.Warn(copy.Later, u"%1 tells the scene of %2 again with a word changed: %3"_s.arg(
+            step.Fail(copy.Later, u"%1 tells the scene of %2 again with a word changed: %3"_s.arg(
                                       copy.Text, copy.Earlier, copy.EarlierText));
         }
 
