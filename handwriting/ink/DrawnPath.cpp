@@ -110,6 +110,7 @@ void DrawnPath::Draw(Drawing& drawing) const
     if (!IsAlive(continued))
         drawLines(drawing);
     drawStamps(drawing);
+    drawJoints(drawing);
 }
 
 void DrawnPath::drawDot(Drawing& drawing) const
@@ -176,6 +177,28 @@ void DrawnPath::drawStamps(Drawing& drawing) const
                                        .Up = pen->IsRotationFixed || backwards == Vec2{} ? Vec2{0, 1} : backwards,
                                        .Color = Rgba{}.Faded(relativeOpacity)});
     }
+}
+
+void DrawnPath::drawJoints(Drawing& drawing) const
+{
+    // A little wider than the line, so that the pool spreads around it and its bead stands proud of it.
+    constexpr float JOINT_SIZE_PER_WIDTH = 2.6f;
+    if (pen->JointSprite.isEmpty())
+        return;
+    const float size = JOINT_SIZE_PER_WIDTH * std::ranges::max(points, {}, &RibbonPoint::Width).Width * relativeWidth;
+    const auto pool = [&](Vec2 center) {
+        drawing.Add(InkOrder::STAMPS, {.Texture = pen->JointSprite,
+                                       .Center = center,
+                                       .Size = Vec2{1, 1} * size,
+                                       .Up = {0, 1},
+                                       .Color = Rgba{}.Faded(relativeOpacity)});
+    };
+    // Where this segment starts, the line starts or bends; where it ends, it stops unless another carries it on.
+    pool(points.front().Position);
+    const bool isCarriedOn = std::ranges::any_of(
+        continuations, [](const QPointer<DrawnPath>& next) { return IsAlive(next) && !next->IsEmpty(); });
+    if (!isCarriedOn && points.size() > 1)
+        pool(points.back().Position);
 }
 
 void DrawnPath::FadeOut()

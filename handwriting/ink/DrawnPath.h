@@ -55,6 +55,7 @@ private:
     RibbonStyle inkShape() const;
     void drawLines(Drawing& drawing) const;
     void drawStamps(Drawing& drawing) const;
+    void drawJoints(Drawing& drawing) const;
     void drawDot(Drawing& drawing) const;
 
     std::shared_ptr<const PenTexture> pen;

@@ -64,6 +64,7 @@ PenTexture PenTexture::Load(const QString& name)
         .HasFlatEnds = style[u"HasFlatEnds"].toBool(),
         .IsContinuous = style[u"IsContinuous"].toBool(),
         .DotSprite = picture(u"Stamps"_s, style[u"DotSprite"]),
+        .JointSprite = picture(u"Stamps"_s, style[u"JointSprite"]),
         .LineRendererStartColor = color(style[u"LineRendererStartColor"]),
         .LineRendererEndColor = color(style[u"LineRendererEndColor"]),
         .LineRendererMaterials = pictures(u"Lines"_s, style[u"LineRendererMaterials"]),

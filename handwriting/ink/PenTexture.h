@@ -48,6 +48,9 @@ struct PenTexture {
     bool IsContinuous = false;
     /// A dot is drawn as this picture rather than as a short piece of line; empty for a line.
     QString DotSprite;
+    /// Drawn over each end of a line and each joint where it bends into the next segment, as solder pools where the
+    /// iron stops; empty for none.
+    QString JointSprite;
     Rgba LineRendererStartColor;
     Rgba LineRendererEndColor;
     QStringList LineRendererMaterials;
