@@ -101,10 +101,13 @@ QJsonArray measure(std::span<const PenStroke> strokes, const LetterModel& model,
         }
         if (const std::optional<CornerDeviation> corner =
                 MeasureCorner(strokes[kaku], modelStrokes[kaku], shapes[kaku])) {
-            entry[u"corner"_s] = QJsonObject{{u"first bow"_s, thousandths(corner->FirstBow)},
-                                             {u"last bow"_s, thousandths(corner->LastBow)},
-                                             {u"cut"_s, thousandths(corner->Cut)},
-                                             {u"turn"_s, thousandths(corner->Turn)}};
+            entry[u"corner"_s] =
+                QJsonObject{{u"first"_s, QJsonArray{thousandths(corner->FirstChord), thousandths(corner->FirstAngle)}},
+                            {u"last"_s, QJsonArray{thousandths(corner->LastChord), thousandths(corner->LastAngle)}},
+                            {u"first bow"_s, thousandths(corner->FirstBow)},
+                            {u"last bow"_s, thousandths(corner->LastBow)},
+                            {u"cut"_s, thousandths(corner->Cut)},
+                            {u"turn"_s, thousandths(corner->Turn)}};
         }
         kakus.append(entry);
     }

@@ -137,6 +137,73 @@ constexpr std::array<StrokeSpread, 2 * NUM_KAKU_KINDS> SPREADS{{
      {-0.560f, -0.092f, -0.022f, 0.039f, 0.300f}},
 }};
 
+// Measured with `tessaro-trace --shapes` (its `corner`) on the same learner's kakus of several segments whose legs
+// either side of the last corner turn by 20° or more: 284 of its 292 bent kakus. The written corner is where the pen
+// turns, so the parts' lengths and turns are the hand's own, wherever it put the corner. A clockwise corner (㇕, the
+// kind in 口 and 日) opens: its first part turns clockwise and its last segment counterclockwise, by some 13° between
+// them; a counterclockwise one (㇗, ㇙, as in 山 and 区) opens too, the other way about, by some 6°. The two
+// parts hardly move together. Each row: the corner's way, a free tail, the kakus measured, then the length and turn
+// of the first part and of the last segment, and the bow of each, each as the 5th percentile, the three quartiles
+// and the 95th: beyond those lie mostly first parts of several segments, whose written corner the measure finds
+// far from the model's. Then the correlations of the four lengths and turns, and of the two bows.
+constexpr std::array<CornerSpread, 4> CORNER_SPREADS{{
+    {true,
+     true,
+     104,
+     {0.769f, 0.991f, 1.159f, 1.355f, 1.752f},
+     {-30.7f, -14.2f, -7.8f, -4.4f, 2.2f},
+     {0.471f, 0.784f, 0.929f, 1.029f, 1.195f},
+     {-14.4f, -6.6f, 0.2f, 5.1f, 14.5f},
+     {-0.028f, -0.004f, 0.017f, 0.152f, 0.427f},
+     {-0.063f, -0.016f, 0.028f, 0.084f, 0.214f},
+     {{{1.00f, 0.05f, 0.12f, -0.25f},
+       {0.05f, 1.00f, 0.17f, 0.23f},
+       {0.12f, 0.17f, 1.00f, -0.22f},
+       {-0.25f, 0.23f, -0.22f, 1.00f}}},
+     0.01f},
+    {true,
+     false,
+     105,
+     {0.662f, 0.785f, 0.893f, 0.976f, 1.221f},
+     {-13.8f, -5.5f, -3.3f, -1.1f, 2.2f},
+     {0.809f, 1.003f, 1.159f, 1.282f, 1.604f},
+     {-2.8f, 4.4f, 8.4f, 14.4f, 33.2f},
+     {-0.035f, -0.017f, -0.001f, 0.014f, 0.095f},
+     {-0.058f, -0.036f, -0.012f, 0.021f, 0.299f},
+     {{{1.00f, 0.03f, 0.11f, -0.35f},
+       {0.03f, 1.00f, 0.29f, 0.09f},
+       {0.11f, 0.29f, 1.00f, 0.31f},
+       {-0.35f, 0.09f, 0.31f, 1.00f}}},
+     -0.23f},
+    {false,
+     true,
+     53,
+     {0.808f, 0.888f, 0.947f, 1.042f, 1.258f},
+     {-11.9f, -4.3f, -0.7f, 3.7f, 12.4f},
+     {0.822f, 0.936f, 1.100f, 1.279f, 1.995f},
+     {-27.4f, -7.5f, -2.4f, 0.6f, 5.0f},
+     {-0.078f, -0.010f, 0.029f, 0.052f, 0.084f},
+     {-0.172f, -0.100f, -0.067f, -0.013f, 0.038f},
+     {{{1.00f, -0.27f, 0.24f, 0.18f},
+       {-0.27f, 1.00f, -0.29f, 0.03f},
+       {0.24f, -0.29f, 1.00f, 0.24f},
+       {0.18f, 0.03f, 0.24f, 1.00f}}},
+     -0.05f},
+    {false,
+     false,
+     75, // too few with this tail: both
+     {0.617f, 0.900f, 0.968f, 1.103f, 1.294f},
+     {-11.1f, -3.6f, 0.1f, 4.0f, 14.3f},
+     {0.778f, 0.921f, 1.086f, 1.255f, 1.911f},
+     {-24.3f, -6.5f, -2.0f, 0.8f, 6.7f},
+     {-0.077f, -0.004f, 0.031f, 0.054f, 0.099f},
+     {-0.188f, -0.093f, -0.054f, -0.008f, 0.037f},
+     {{{1.00f, -0.36f, 0.44f, 0.09f},
+       {-0.36f, 1.00f, -0.37f, 0.00f},
+       {0.44f, -0.37f, 1.00f, 0.19f},
+       {0.09f, 0.00f, 0.19f, 1.00f}}},
+     -0.02f},
+}};
 } // namespace
 
 float Quartiles::At(float z) const
@@ -158,6 +225,41 @@ const StrokeSpread& SpreadOf(KakuKind kind, bool isTailFree)
         SPREADS, [&](const StrokeSpread& spread) { return spread.Kind == kind && spread.IsTailFree == isTailFree; });
 }
 
+const CornerSpread& CornerSpreadOf(bool isClockwise, bool isTailFree)
+{
+    return *std::ranges::find_if(CORNER_SPREADS, [&](const CornerSpread& spread) {
+        return spread.IsClockwise == isClockwise && spread.IsTailFree == isTailFree;
+    });
+}
+
+/// Normal numbers with the spread's correlations, by its Cholesky factor, then each on its own quartiles.
+CornerDrawing SyntheticHand::drawCorner(const CornerSpread& spread)
+{
+    const auto& c = spread.Correlation;
+    std::array<std::array<float, 4>, 4> lower{};
+    for (size_t i = 0; i < 4; ++i) {
+        for (size_t j = 0; j <= i; ++j) {
+            float sum = c[i][j];
+            for (size_t k = 0; k < j; ++k)
+                sum -= lower[i][k] * lower[j][k];
+            lower[i][j] = i == j ? std::sqrt(std::max(sum, 1e-6f)) : sum / lower[j][j];
+        }
+    }
+    std::array<float, 4> independent{};
+    for (float& z : independent)
+        z = normal();
+    std::array<float, 4> z{};
+    for (size_t i = 0; i < 4; ++i) {
+        for (size_t k = 0; k <= i; ++k)
+            z[i] += lower[i][k] * independent[k];
+    }
+    const float firstBowZ = normal();
+    const float rho = spread.BowCorrelation;
+    const float lastBowZ = rho * firstBowZ + std::sqrt(1 - rho * rho) * normal();
+    return {spread.FirstChord.At(z[0]), spread.FirstAngle.At(z[1]),    spread.LastChord.At(z[2]),
+            spread.LastAngle.At(z[3]),  spread.FirstBow.At(firstBowZ), spread.LastBow.At(lastBowZ)};
+}
+
 std::vector<PenStroke> SyntheticHand::Write(const LetterModel& model)
 {
     const std::vector<PenStroke> lines = ModelStrokes(model);
@@ -165,6 +267,14 @@ std::vector<PenStroke> SyntheticHand::Write(const LetterModel& model)
     std::vector<PenStroke> letter;
     for (size_t kaku = 0; kaku < lines.size(); ++kaku) {
         const StrokeSpread& spread = SpreadOf(shapes[kaku].Kind, shapes[kaku].IsTailFree);
+        // A kaku with a corner to speak of is drawn as the learner draws its two parts, each on its own.
+        if (const std::optional<CornerDeviation> corner = MeasureCorner(lines[kaku], lines[kaku], shapes[kaku])) {
+            const Vec2 headOffset{draw(spread.HeadX), draw(spread.HeadY)};
+            const CornerDrawing drawing = drawCorner(CornerSpreadOf(corner->Turn < 0, shapes[kaku].IsTailFree));
+            letter.push_back(
+                DrawCorner(lines[kaku], shapes[kaku].Joints.back(), shapes[kaku].LastEnd, headOffset, drawing));
+            continue;
+        }
         StrokeDeviation deviation;
         deviation.ChordRatio = draw(spread.Chord);
         deviation.Angle = draw(spread.Angle);
@@ -190,5 +300,43 @@ PenStroke SyntheticHand::Deviate(const PenStroke& model, const StrokeDeviation& 
         stroke.push_back(head + deviation.HeadOffset +
                          RotateVector2((bowed - head) * deviation.ChordRatio, deviation.Angle));
     }
+    return stroke;
+}
+
+namespace {
+
+/// The points of `model` from `first` to `last` bowed to the left of their line by `bow` of its length, as `Deviate`
+/// bows a whole stroke, then stretched by `chord` and turned by `degrees` about the first, which goes to `to`.
+void drawPart(const PenStroke& model, size_t first, size_t last, float bow, float chord, float degrees, Vec2 to,
+              PenStroke& stroke)
+{
+    const Vec2 from = model[first];
+    const Vec2 left = (model[last] - from).Perpendicular();
+    const std::span<const Vec2> part(model.begin() + static_cast<std::ptrdiff_t>(first),
+                                     model.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    const float length = GetTotalLength(part);
+    float along = 0;
+    for (size_t i = first; i <= last; ++i) {
+        along += i > first ? Distance(model[i - 1], model[i]) : 0;
+        const float share = length > 0 ? along / length : 0;
+        const Vec2 bowed = model[i] + left * (bow * std::sin(std::numbers::pi_v<float> * share));
+        if (i > first || stroke.empty())
+            stroke.push_back(to + RotateVector2((bowed - from) * chord, degrees));
+    }
+}
+
+} // namespace
+
+PenStroke SyntheticHand::DrawCorner(const PenStroke& model, size_t joint, size_t lastEnd, Vec2 headOffset,
+                                    const CornerDrawing& corner)
+{
+    PenStroke stroke;
+    drawPart(model, 0, joint, corner.FirstBow, corner.FirstChord, corner.FirstAngle, model.front() + headOffset,
+             stroke);
+    drawPart(model, joint, lastEnd, corner.LastBow, corner.LastChord, corner.LastAngle, stroke.back(), stroke);
+    // A hook goes on from the last segment's end, turned with it.
+    const Vec2 end = stroke.back();
+    for (size_t i = lastEnd + 1; i < model.size(); ++i)
+        stroke.push_back(end + RotateVector2(model[i] - model[lastEnd], corner.LastAngle));
     return stroke;
 }

@@ -33,6 +33,30 @@ struct StrokeSpread {
 /// The spread of the strokes of a kind with a free or a touching tail.
 const StrokeSpread& SpreadOf(KakuKind kind, bool isTailFree);
 
+/// How real kakus of several segments drew their two parts either side of the last corner (`MeasureCorner`), for a
+/// corner that turns clockwise or counterclockwise and a free or a touching tail.
+struct CornerSpread {
+    bool IsClockwise;
+    bool IsTailFree;
+    int NumMeasured;
+    Quartiles FirstChord;
+    Quartiles FirstAngle;
+    Quartiles LastChord;
+    Quartiles LastAngle;
+    Quartiles FirstBow;
+    Quartiles LastBow;
+    /// Between the normal scores of the first chord, first angle, last chord and last angle.
+    std::array<std::array<float, 4>, 4> Correlation;
+    float BowCorrelation; ///< Between the two bows' normal scores.
+};
+
+const CornerSpread& CornerSpreadOf(bool isClockwise, bool isTailFree);
+
+/// How a kaku of several segments is drawn either side of its last corner.
+struct CornerDrawing {
+    float FirstChord = 1, FirstAngle = 0, LastChord = 1, LastAngle = 0, FirstBow = 0, LastBow = 0;
+};
+
 class SyntheticHand {
 public:
     explicit SyntheticHand(std::uint32_t seed) : chance(seed) {}
@@ -41,10 +65,15 @@ public:
     std::vector<PenStroke> Write(const LetterModel& model);
     /// The model's stroke with these deviations.
     static PenStroke Deviate(const PenStroke& model, const StrokeDeviation& deviation);
+    /// The model's kaku moved by `headOffset`, with its parts either side of its corner, the point `joint`, drawn
+    /// as `corner` says, up to the point `lastEnd`, where any hook starts.
+    static PenStroke DrawCorner(const PenStroke& model, size_t joint, size_t lastEnd, Vec2 headOffset,
+                                const CornerDrawing& corner);
 
 private:
     float draw(const Quartiles& quartiles) { return quartiles.At(normal()); }
     float normal();
+    CornerDrawing drawCorner(const CornerSpread& spread);
 
     RandomSource chance;
 };

@@ -108,6 +108,9 @@ TEST_F(Writers, HandsShowTheSpreadThatTheyWereMeasuredWith)
         ASSERT_EQ(SyntheticHand(seedOf(model, 0)).Write(model), letter);
         ASSERT_NE(SyntheticHand(seedOf(model, 1)).Write(model), letter);
         for (size_t kaku = 0; kaku < lines.size(); ++kaku) {
+            // Drawn by its parts, as the next test shows.
+            if (MeasureCorner(lines[kaku], lines[kaku], shapes[kaku]))
+                continue;
             const StrokeDeviation deviation = MeasureDeviation(letter[kaku], lines[kaku]);
             Sample& sample = samples[{shapes[kaku].Kind, shapes[kaku].IsTailFree}];
             sample.Chord.push_back(deviation.ChordRatio);
@@ -145,7 +148,47 @@ TEST_F(Writers, HandsShowTheSpreadThatTheyWereMeasuredWith)
         expectQuartiles(sample.HeadY, spread.HeadY, "head y");
         expectQuartiles(sample.Bow, spread.Bow, "bow");
     }
-    EXPECT_GE(checked, 8);
+    // Bent kakus are drawn by their parts, and measured so in the next test.
+    EXPECT_GE(checked, 6);
+}
+
+TEST_F(Writers, AKakuWithACornerIsDrawnByItsPartsAsTheyWereMeasured)
+{
+    // 口's second kaku, ㇕: across, then down, and its own lines are measured as they stand.
+    const std::optional<LetterModel> model = LetterModel::Load(u"口"_s);
+    ASSERT_TRUE(model);
+    const PenStroke line = ModelStrokes(*model)[1];
+    const KakuShape shape = KakuShapes(*model)[1];
+    const std::optional<CornerDeviation> itself = MeasureCorner(line, line, shape);
+    ASSERT_TRUE(itself);
+    EXPECT_LT(itself->Turn, -45);
+    EXPECT_NEAR(itself->FirstChord, 1, 1e-4);
+    EXPECT_NEAR(itself->LastAngle, 0, 1e-3);
+
+    const CornerDrawing drawing{0.9f, -8, 1.1f, 6, 0, 0};
+    const Vec2 offset{0.02f, -0.01f};
+    const PenStroke drawn = SyntheticHand::DrawCorner(line, shape.Joints.back(), shape.LastEnd, offset, drawing);
+    ASSERT_EQ(drawn.size(), line.size());
+    EXPECT_NEAR(Distance(drawn.front(), line.front() + offset), 0, 1e-5);
+    // The measure finds a corner where the pen turns most, which near a font's rounded corner lies a little off
+    // the joint at which the hand turned the parts: the hand's tables allow for that, measured back.
+    const std::optional<CornerDeviation> measured = MeasureCorner(drawn, line, shape);
+    ASSERT_TRUE(measured);
+    EXPECT_NEAR(measured->FirstChord, drawing.FirstChord, 0.08);
+    EXPECT_NEAR(measured->FirstAngle, drawing.FirstAngle, 2);
+    EXPECT_NEAR(measured->LastChord, drawing.LastChord, 0.05);
+    EXPECT_NEAR(measured->LastAngle, drawing.LastAngle, 5);
+    // The corner opens by the two turns together, 14°.
+    EXPECT_NEAR(measured->LastAngle - measured->FirstAngle, drawing.LastAngle - drawing.FirstAngle, 4);
+
+    // A bow bulges the part it is given to, and leaves its ends where they were.
+    const PenStroke bowed =
+        SyntheticHand::DrawCorner(line, shape.Joints.back(), shape.LastEnd, {}, {1, 0, 1, 0, 0.1f, 0});
+    const std::optional<CornerDeviation> bowMeasured = MeasureCorner(bowed, line, shape);
+    ASSERT_TRUE(bowMeasured);
+    EXPECT_NEAR(bowMeasured->FirstBow, 0.1f, 0.02);
+    EXPECT_NEAR(bowMeasured->LastBow, 0, 0.01);
+    EXPECT_NEAR(Distance(bowed.back(), line.back()), 0, 1e-5);
 }
 
 TEST_F(Writers, TheJudgeTakesTheirLettersAndRefusesTheirWrongStrokes)

@@ -192,8 +192,17 @@ std::optional<CornerDeviation> MeasureCorner(const PenStroke& written, const Pen
     size_t from = 0;
     for (size_t i = 0; i < 4; ++i)
         from = writtenLegs[i] = nearestIndex(written, model[modelLegs[i]], from);
-    const size_t writtenJoint = nearestIndex(written, model[joint], 0);
-    const size_t writtenEnd = nearestIndex(written, model[end], writtenJoint);
+    // The written corner is where the pen turns: the point between the legs furthest from the line across them,
+    // wherever the hand put it. The point nearest the model's joint may lie well along either leg.
+    size_t writtenJoint = writtenLegs[1];
+    for (size_t i = writtenLegs[1]; i <= writtenLegs[2]; ++i) {
+        const LineSegment across{written[writtenLegs[1]], written[writtenLegs[2]]};
+        if (Distance(written[i], NearestPointOnSegment(across, written[i])) >
+            Distance(written[writtenJoint], NearestPointOnSegment(across, written[writtenJoint])))
+            writtenJoint = i;
+    }
+    // Without a hook the last segment ends where the pen does, however long the hand drew it.
+    const size_t writtenEnd = shape.HasHook ? nearestIndex(written, model[end], writtenJoint) : written.size() - 1;
     const std::optional<float> modelCut = cornerCut(model, modelLegs, modelLegs[1], modelLegs[2]);
     const std::optional<float> writtenCut = cornerCut(written, writtenLegs, writtenLegs[1], writtenLegs[2]);
     if (!modelCut || !writtenCut)
@@ -206,6 +215,14 @@ std::optional<CornerDeviation> MeasureCorner(const PenStroke& written, const Pen
     corner.FirstBow = SignedBow(part(written, 0, writtenJoint)) - SignedBow(part(model, 0, joint));
     corner.LastBow = SignedBow(part(written, writtenJoint, writtenEnd)) - SignedBow(part(model, joint, end));
     corner.Cut = *writtenCut - *modelCut;
+    const auto compare = [&](size_t writtenFrom, size_t writtenTo, size_t modelFrom, size_t modelTo) {
+        const Vec2 chord = written[writtenTo] - written[writtenFrom];
+        const Vec2 modelChord = model[modelTo] - model[modelFrom];
+        return std::pair(chord.Length() / std::max(modelChord.Length(), MIN_CHORD),
+                         std::remainder(Vector2ToAngle(chord) - Vector2ToAngle(modelChord), 360.0f));
+    };
+    std::tie(corner.FirstChord, corner.FirstAngle) = compare(0, writtenJoint, 0, joint);
+    std::tie(corner.LastChord, corner.LastAngle) = compare(writtenJoint, writtenEnd, joint, end);
     corner.Turn = std::remainder(
         Vector2ToAngle(model[end] - model[joint]) - Vector2ToAngle(model[joint] - model[legStart]), 360.0f);
     return corner;

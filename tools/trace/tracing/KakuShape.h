@@ -48,9 +48,15 @@ struct BendDeviation {
 /// Nothing for a kaku of one segment.
 std::optional<BendDeviation> MeasureBend(const PenStroke& written, const PenStroke& model, const KakuShape& shape);
 
-/// How a written kaku of several segments draws its last corner: the bow of each of its two parts, and how the pen
-/// goes round the point where the lines of the legs beside the corner meet.
+/// How a written kaku of several segments draws its last corner: the length, turn and bow of each of its two parts,
+/// from its head to the corner and from the corner to the last segment's end, and how the pen goes round the point
+/// where the lines of the legs beside the corner meet. The written corner is the point where the pen turns most
+/// between those legs, not the one nearest the model's joint, as `MeasureBend` takes it.
 struct CornerDeviation {
+    float FirstChord = 1; ///< From head to corner, over the model's.
+    float FirstAngle = 0; ///< The turn of that line, degrees counterclockwise.
+    float LastChord = 1;  ///< From corner to the last segment's end.
+    float LastAngle = 0;
     float FirstBow = 0; ///< The first part's bow over the model's, as a share of its length (`SignedBow`).
     float LastBow = 0;  ///< The last segment's.
     /// How much further than the model's the pen passes inside the legs' meeting point, in frame widths; under 0 it
