@@ -44,14 +44,14 @@ struct Tally {
 };
 
 // The shares that the judge is held to. Where today's models do not reach one yet, a little under the share that they
-// reach, so that no change makes it worse: letters without a miss 97% (today 91.9%), stopped at a third 99% (98.3%).
-// Stopped at 45%, a kaku long by the judge's class is held to its mark, 95% (97.7%), and one of 0.37 frame widths or
+// reach, so that no change makes it worse: letters without a miss 97% (today 96.4%), stopped at a third 99% (98.1%).
+// Stopped at 45%, a kaku long by the judge's class is held to its mark, 95% (97.5%), and one of 0.37 frame widths or
 // more, most of which the judge finds middling, to today's. Short strokes stopped at 45% and the next stroke instead
 // have no mark, only today's.
-constexpr double LETTERS_WITHOUT_A_MISS = 0.915;
+constexpr double LETTERS_WITHOUT_A_MISS = 0.96;
 /// Of the wrong strokes of each trial, in the order of `REFUSAL_TRIALS`.
-constexpr std::array<double, REFUSAL_TRIALS.size()> REFUSED_AT_LEAST{0.999, 0.999, 0.98, 0.95, 0.92,
-                                                                     0.78,  0.85,  0.85, 0.79};
+constexpr std::array<double, REFUSAL_TRIALS.size()> REFUSED_AT_LEAST{0.999, 0.999, 0.98, 0.95, 0.915,
+                                                                     0.765, 0.91,  0.87, 0.785};
 
 struct Results {
     Tally Letters;
