@@ -154,7 +154,8 @@ private:
     {
         if (cap == RibbonCap::Flat)
             return;
-        const int steps = std::clamp(static_cast<int>(1.5f * std::sqrt(section.Outer / pixelSize)), 2, 8);
+        const int fine = std::clamp(static_cast<int>(1.5f * std::sqrt(section.Outer / pixelSize)), 2, 8);
+        const int steps = style.HasCoarseEnds ? std::max(2, fine / 2) : fine;
         const Mesh::Index hub = mesh.Add(section.Center, {textureU(section.Along), 0.5f}, section.Color);
         for (const float side : {1.0f, -1.0f}) {
             for (int step = 0; step <= steps; ++step) {

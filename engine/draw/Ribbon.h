@@ -31,6 +31,8 @@ struct RibbonStyle {
     float WidthFactor = 1;
     float WidthOffset = 0;
     Vec2 Shift;
+    /// For a faint shadow or halo: its ends are rounded in fewer steps, which its pale edge does not show.
+    bool HasCoarseEnds = false;
 };
 
 /// Irons out the tremor of a hand and rounds the facets of a sparse path. The ends stay where they are.

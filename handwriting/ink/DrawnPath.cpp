@@ -13,6 +13,8 @@ constexpr float FADE_OUT_SECONDS = 0.5f;
 constexpr float SPARK_SIZE = 1.3f;
 /// Line textures are drawn for ink of about this width. It is fixed, or a pattern would slide as its stroke grows.
 constexpr float TYPICAL_INK_WIDTH = 0.95f;
+/// A shadow or halo this transparent or more shows no facets where its ends are rounded.
+constexpr float FAINT_OPACITY = 0.3f;
 
 } // namespace
 
@@ -152,6 +154,7 @@ void DrawnPath::drawLines(Drawing& drawing) const
         style.StartColor = style.EndColor = backLine.Color.Faded(relativeOpacity);
         style.WidthOffset = backLine.WidthOffset * placement.Scale;
         style.Shift = backLine.Offset * placement.Scale;
+        style.HasCoarseEnds = backLine.Color.a <= FAINT_OPACITY;
         drawing.Add(InkOrder::INK - backLine.OrdersBehind, joined, style);
     }
 
