@@ -1,3 +1,4 @@
+#include "server/EpollDispatcher.h"
 #include "server/Listener.h"
 #include "server/Server.h"
 #include "server/cli/CommandLine.h"
@@ -60,7 +61,9 @@ void serve(const server::CommandLine& options)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_NO_GLIB", "1"); // Qt's own event loop is the quicker one with many sockets.
+    qputenv("QT_NO_GLIB", "1"); // Qt's own event loop is the quicker one for the workers' threads.
+    // The relay's thread holds every client's socket.
+    QCoreApplication::setEventDispatcher(new server::EpollDispatcher);
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessaro-server"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));

@@ -6,6 +6,7 @@
 #include "net/protocol/Keys.h"
 #include "net/protocol/Secrets.h"
 #include "net/protocol/WebSocketLink.h"
+#include "server/EpollDispatcher.h"
 #include "tests/harness/servers/DeafSocket.h"
 #include "tests/harness/servers/TestClient.h"
 
@@ -233,6 +234,8 @@ const std::map<QString, void (*)(const QUrl&, int)> ATTACKS{
 
 int main(int argc, char** argv)
 {
+    // Thousands of links would otherwise take the attacker's loop, and the attack would fall short of its rate.
+    QCoreApplication::setEventDispatcher(new server::EpollDispatcher);
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const QUrl server(arguments.value(2));
