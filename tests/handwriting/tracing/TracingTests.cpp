@@ -70,8 +70,8 @@ TEST_F(Tracing, EveryModelIsSoundInFramesOfAllSizes)
 TEST_F(Tracing, TheGoalZoneAsksForTheShareOfAStrokeThatItsClassMeans)
 {
     // The goal zone is a share of the centre points, rounded down, so it asks for a little more of a stroke than the
-    // class's share: the fewer the points, the more. A dot keeps the rounding that asks for a third of it. The last
-    // leg of a bent kaku asks for its class's share of the 0.83 of it that hands draw.
+    // class's share: the fewer the points, the more. The last leg of a bent kaku asks for its class's share of the
+    // 0.83 of it that hands draw, and a dot for three tenths of the 1.25 of it that they draw.
     struct Group {
         const char* Name;
         float Least;
@@ -79,7 +79,7 @@ TEST_F(Tracing, TheGoalZoneAsksForTheShareOfAStrokeThatItsClassMeans)
         std::vector<float> Found;
     };
     std::array groups{Group{"short stroke", 0.2f, 0.22f}, Group{"middling stroke", 0.5f, 0.52f},
-                      Group{"long stroke", 0.6f, 0.62f}, Group{"dot", 1 / 3.0f, 0.36f},
+                      Group{"long stroke", 0.6f, 0.62f}, Group{"dot", 0.37f, 0.38f},
                       Group{"middling last leg", 0.4f, 0.43f}};
     for (const LetterModel& model : models(3)) {
         const Vec2 scale{TRAINING_FRAME_WIDTH / (2 * std::abs(model.Corner.x)),

@@ -79,7 +79,12 @@ float HandShareOf(std::span<const Segment> letter, int index)
     // that (the median of 292 by one learner; quartiles 0.75 and 0.92), whether its tail is free or touching.
     // Having turned, a hand ends the last leg sooner than the font, whose legs often reach the letter's edge.
     constexpr float LAST_LEG_SHARE = 0.83f;
+    // The same learner draws a dot 1.25 of the font's from head to tail (the median of 207; quartiles 1.01 and
+    // 1.56): a hand presses a dot out further than the brush's short stab.
+    constexpr float DOT_SHARE = 1.25f;
     const Segment& segment = letter[index];
+    if (segment.Kind == SegmentKind::Ten)
+        return DOT_SHARE;
     const bool endsKaku =
         segment.IsLastOfKaku || (letter[index + 1].Kind == SegmentKind::Hane && letter[index + 1].IsLastOfKaku);
     return !segment.IsFirstOfKaku && segment.Kind != SegmentKind::Hane && endsKaku ? LAST_LEG_SHARE : 1;
@@ -98,9 +103,7 @@ std::vector<Vec2> SpacedForGoalZone(std::span<const Vec2> stored, const QString&
 
     const float ratio = goalRatio(classes, Distance(stored.front(), stored.back()) * MODEL_UNITS);
     int count = static_cast<int>(stored.size());
-    // A dot keeps its count: rounded down, its goal is a third of it, and a long dot stopped at a third looks like no
-    // dot at all.
-    if (spacing.HandShare == 1 && !classes.IsStrokeTen) {
+    if (spacing.HandShare == 1) {
         const int least = count;
         for (int candidate = least + 1; candidate <= mostPoints(least); ++candidate) {
             if (GoalShare(candidate, ratio) < GoalShare(count, ratio))
@@ -110,7 +113,7 @@ std::vector<Vec2> SpacedForGoalZone(std::span<const Vec2> stored, const QString&
     const int goalPoints = static_cast<int>(ratio * static_cast<float>(count));
     if (goalPoints < 2)
         return Respaced(stored, count);
-    const float goalStart = spacing.HandShare < 1 ? (1 - ratio) * spacing.HandShare : GoalShare(count, ratio);
+    const float goalStart = spacing.HandShare != 1 ? (1 - ratio) * spacing.HandShare : GoalShare(count, ratio);
     return spaced(stored, count, count - goalPoints, goalStart, spacing.TailStep);
 }
 

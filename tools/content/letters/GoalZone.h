@@ -2,10 +2,10 @@
 /// The judge's goal zone is the last share of a template's centre points, rounded down, by the stroke's class: a
 /// fifth of a short stroke must be written, half of a middling one, three fifths of a long one and three tenths of a
 /// dot. Rounded down, that asks for more of a stroke the fewer points it has, so the stored line's count is chosen to
-/// make the rounding small, except for dots. Where hands are measured to draw a segment shorter than the font, as
-/// they draw the last leg of a bent kaku, its points are spaced so that the goal zone starts at the class's share of
-/// the length they draw. The gates beyond the tail repeat the last two steps, so those keep the decision line's
-/// length, and a pen may run on as far past the tail as it could on the sparser line.
+/// make the rounding small. Where hands are measured to draw a segment shorter or longer than the font, as they draw
+/// the last leg of a bent kaku shorter and a dot longer, its points are spaced so that the goal zone starts at the
+/// class's share of the length they draw. The gates beyond the tail repeat the last two steps, so those keep the
+/// decision line's length, and a pen may run on as far past the tail as it could on the sparser line.
 #pragma once
 
 #include "tools/content/letters/Segment.h"
@@ -16,7 +16,7 @@ namespace content {
 float GoalShare(int count, float ratio);
 
 /// The share of a segment's length that hands are measured to draw, as far as it differs from the font's: below 1
-/// for the last leg of a bent kaku.
+/// for the last leg of a bent kaku, above it for a dot.
 float HandShareOf(std::span<const Segment> letter, int index);
 
 struct GoalSpacing {
