@@ -28,7 +28,35 @@ QString withoutOddUnits(QString text)
     return text;
 }
 
+/// Whether a morpheme leans on the one before it, and so belongs to its phrase.
+bool leansOn(const Morpheme& word, const Morpheme& before)
+{
+    const QString& kind = word.PartOfSpeech;
+    if (kind == u"助詞" || kind == u"助動詞" || before.PartOfSpeech == u"接頭詞")
+        return true;
+    if (kind == u"記号")
+        return word.Subclass != u"括弧開" && word.Subclass != u"空白";
+    if (word.Subclass == u"非自立" || word.Subclass == u"接尾")
+        return true;
+    // Nouns written together without kana between them are one compound, and a noun of action with する one verb.
+    if (kind == u"名詞" && before.PartOfSpeech == u"名詞")
+        return !LetterUtils::IsLetterHiragana(QStringView(before.Surface).last(1)) &&
+               !LetterUtils::IsLetterHiragana(QStringView(word.Surface).first(1));
+    return kind == u"動詞" && word.BaseForm == u"する" && before.PartOfSpeech == u"名詞";
+}
+
 } // namespace
+
+QList<qsizetype> PhraseStarts(const QList<Morpheme>& morphemes)
+{
+    QList<qsizetype> starts;
+    for (qsizetype i = 1; i < morphemes.size(); ++i) {
+        const bool isAdjacent = morphemes[i].Start == morphemes[i - 1].End();
+        if (!isAdjacent || !leansOn(morphemes[i], morphemes[i - 1]))
+            starts << morphemes[i].Start;
+    }
+    return starts;
+}
 
 MorphemeTagger::MorphemeTagger() : tagger(MeCab::createTagger(TAGGER_OPTIONS))
 {

@@ -27,6 +27,11 @@ struct Morpheme {
     [[nodiscard]] bool Covers(qsizetype index) const { return index >= Start && index < End(); }
 };
 
+/// Where the phrases of a text begin (its bunsetsu: a word that stands on its own with the particles, endings and
+/// suffixes that lean on it), as indexes into the text, from the second phrase on. A line of a sentence breaks well
+/// only there: never inside a word's okurigana, a verb's endings or a compound noun.
+[[nodiscard]] QList<qsizetype> PhraseStarts(const QList<Morpheme>& morphemes);
+
 class MorphemeTagger {
 public:
     MorphemeTagger();

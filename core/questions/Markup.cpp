@@ -209,76 +209,126 @@ QStringList BreakIntoLines(QStringView text, int lettersInLine)
 namespace {
 
 /// Letters that may not open a line: closing punctuation, the long-vowel mark and the small kana.
-constexpr QStringView NO_LINE_START = u"。、！？」』）.,!?)ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
-/// Particles that end a phrase: a word that follows one is the likeliest place for a break.
+constexpr QStringView NO_LINE_START = u"。、！？」』）.,!?)ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ ^";
+/// Particles that end a phrase when they follow a word: a word that follows one is the likeliest place for a break.
 constexpr QStringView PARTICLES = u"はがをにでとへもの";
+
+/// Particles that follow another, as in には and でも.
+constexpr QStringView SECOND_PARTICLES = u"はもの";
+
+enum class Script { Other, Kanji, Hiragana, Katakana, Latin };
 
 struct LineCell {
     qsizetype Start = 0;
     qsizetype End = 0;
     bool IsBreakAfter = false; ///< A space, a phrase delimiter or punctuation.
-    bool IsKana = false;
     bool IsParticle = false;
-    bool IsKanji = false; ///< Or a group, which holds one.
+    bool IsObjectMark = false; ///< を, which is never part of a word.
     bool IsNoLineStart = false;
+    bool IsPhraseStart = false;  ///< As the phrasing has it.
+    Script Kind = Script::Other; ///< A group holds a kanji.
+    QChar Letter;                ///< None for a group.
 };
 
-std::vector<LineCell> cellsOf(QStringView text)
+Script scriptOf(QChar letter)
+{
+    if (letter >= u'\u3041' && letter <= u'\u309F')
+        return Script::Hiragana;
+    if ((letter >= u'\u30A1' && letter <= u'\u30FA') || letter == u'ー')
+        return Script::Katakana;
+    if (letter == u'々' || letter.isSurrogate() || (letter >= u'\u3400' && letter.isLetter()))
+        return Script::Kanji;
+    return letter.isLetterOrNumber() ? Script::Latin : Script::Other;
+}
+
+/// Also whether the phrasing told where the phrases begin.
+std::pair<std::vector<LineCell>, bool> cellsOf(QStringView text, const Phrasing& phrasing)
 {
     std::vector<LineCell> cells;
+    QString letters;
+    std::vector<qsizetype> letterStarts;
     for (qsizetype i = 0; i < text.size();) {
         const std::optional<Group> group = leadingGroup(text.sliced(i));
         const bool isPair = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
         const qsizetype length = group ? group->Whole.size() : isPair ? 2 : 1;
         const QChar letter = text[i];
-        const bool isKana = !group && letter >= u'\u3041' && letter <= u'\u30FA';
         cells.push_back({.Start = i,
                          .End = i + length,
                          .IsBreakAfter = !group && (letter.isSpace() || letter == WORD_DELIMITER ||
                                                     PUNCTUATION.contains(letter) || letter == u'？'),
-                         .IsKana = isKana,
                          .IsParticle = !group && PARTICLES.contains(letter),
-                         .IsKanji = group || (!isKana && letter >= u'\u3400'),
-                         .IsNoLineStart = !group && NO_LINE_START.contains(letter)});
+                         .IsObjectMark = !group && letter == u'を',
+                         .IsNoLineStart = !group && NO_LINE_START.contains(letter),
+                         .Kind = group ? Script::Kanji : scriptOf(letter),
+                         .Letter = group ? QChar() : letter});
+        letterStarts.push_back(letters.size());
+        letters += group ? group->Kanji : text.sliced(i, length);
         i += length;
     }
-    return cells;
+    const std::optional<QList<qsizetype>> starts = phrasing ? phrasing(letters) : std::nullopt;
+    for (const qsizetype start : starts.value_or(QList<qsizetype>())) {
+        const auto found = std::ranges::find(letterStarts, start);
+        if (found != letterStarts.end())
+            cells[static_cast<std::size_t>(found - letterStarts.begin())].IsPhraseStart = true;
+    }
+    return {cells, starts.has_value()};
+}
+
+/// What a break before `cells[start]` costs, in squared cells of unevenness. A strict breaking never splits a word.
+double breakCost(const std::vector<LineCell>& cells, std::size_t start, bool isPhrased, bool isStrict)
+{
+    constexpr double AFTER_A_PHRASE = 0;
+    constexpr double BETWEEN_PHRASES = 1;
+    constexpr double AFTER_A_PARTICLE = 1.5;
+    constexpr double BEFORE_A_WORD = 5;
+    constexpr double IN_A_COMPOUND = 40;
+    const double withinAWord = isStrict ? std::numeric_limits<double>::infinity() : 400;
+
+    if (start == 0)
+        return 0;
+    if (cells[start].IsNoLineStart)
+        return std::numeric_limits<double>::infinity();
+    const LineCell& before = cells[start - 1];
+    const LineCell& after = cells[start];
+    if (before.IsBreakAfter || after.Kind == Script::Other)
+        return AFTER_A_PHRASE;
+    if (isPhrased)
+        return after.IsPhraseStart ? BETWEEN_PHRASES : withinAWord;
+    // Kana that follow a kanji are its okurigana or its particle; a kana run goes on to its particle. A particle may
+    // take another (には, でも), and で begins です and できる.
+    const bool isPrefix = (before.Letter == u'お' || before.Letter == u'ご') && after.Kind == Script::Kanji;
+    const bool goesOn =
+        SECOND_PARTICLES.contains(after.Letter) || (before.Letter == u'で' && u"すき"_s.contains(after.Letter));
+    if (before.IsParticle && !goesOn) {
+        const bool followsAWord = start >= 2 && cells[start - 2].Kind != Script::Hiragana;
+        if (before.IsObjectMark || followsAWord || after.Kind != Script::Hiragana)
+            return AFTER_A_PARTICLE;
+    }
+    if (before.Kind == Script::Hiragana && after.Kind != Script::Hiragana && !isPrefix)
+        return BEFORE_A_WORD;
+    if (before.Kind == Script::Kanji && after.Kind == Script::Kanji)
+        return isStrict ? withinAWord : IN_A_COMPOUND;
+    return withinAWord;
 }
 
 /// Where the lines of one paragraph start, in cells, for `numLines` lines: the least uneven lengths and the most
 /// natural breaks. Empty when no such breaking exists.
-std::vector<std::size_t> balancedStarts(const std::vector<LineCell>& cells, int lettersInLine, int numLines)
+std::vector<std::size_t> balancedStarts(const std::vector<LineCell>& cells, int lettersInLine, int numLines,
+                                        bool isPhrased, bool isStrict)
 {
     constexpr double NO_BREAK = std::numeric_limits<double>::infinity();
-    // How much a break costs, in squared cells of unevenness.
-    constexpr double AFTER_A_PHRASE = 0;
-    constexpr double AFTER_A_PARTICLE = 1.5;
-    constexpr double BEFORE_A_WORD = 5;
-    constexpr double WITHIN_A_WORD = 10;
 
     const std::size_t count = cells.size();
     const auto lines = static_cast<std::size_t>(numLines);
     const double target = static_cast<double>(count) / numLines;
-    const auto breakCost = [&](std::size_t start) {
-        if (start == 0)
-            return 0.0;
-        if (cells[start].IsNoLineStart)
-            return NO_BREAK;
-        if (cells[start - 1].IsBreakAfter)
-            return AFTER_A_PHRASE;
-        if (!cells[start - 1].IsKana || !cells[start].IsKanji)
-            return WITHIN_A_WORD;
-        return cells[start - 1].IsParticle ? AFTER_A_PARTICLE : BEFORE_A_WORD;
-    };
     const auto lineCost = [&](std::size_t from, std::size_t to) {
         const std::size_t length = to - from;
         const std::size_t minLength = count > 1 ? 2 : 1;
         if (length > static_cast<std::size_t>(lettersInLine) || length < minLength)
             return NO_BREAK;
         const double uneven = static_cast<double>(length) - target;
-        return uneven * uneven + breakCost(from);
+        return uneven * uneven + breakCost(cells, from, isPhrased, isStrict);
     };
-
     // best[k][i]: the cost of the first i cells in k lines; from[k][i]: where the k-th of them starts.
     std::vector<std::vector<double>> best(lines + 1, std::vector<double>(count + 1, NO_BREAK));
     std::vector<std::vector<std::size_t>> from(lines + 1, std::vector<std::size_t>(count + 1, 0));
@@ -304,9 +354,14 @@ std::vector<std::size_t> balancedStarts(const std::vector<LineCell>& cells, int 
 
 } // namespace
 
-QStringList BreakIntoBalancedLines(QStringView text, int lettersInLine, int numLines)
+QStringList BreakIntoBalancedLines(QStringView text, int lettersInLine, int numLines, const Phrasing& phrasing)
 {
-    const QStringList greedy = BreakIntoLines(text, lettersInLine);
+    return BalanceLines(text, lettersInLine, numLines, phrasing).Lines;
+}
+
+BalancedLines BalanceLines(QStringView text, int lettersInLine, int numLines, const Phrasing& phrasing)
+{
+    const QStringList greedyLines = BreakIntoLines(text, lettersInLine);
     QList<QStringView> paragraphs;
     for (qsizetype start = 0;;) {
         const qsizetype tag = text.indexOf(NEW_LINE_TAG, start);
@@ -315,14 +370,18 @@ QStringList BreakIntoBalancedLines(QStringView text, int lettersInLine, int numL
             break;
         start = tag + NEW_LINE_TAG.size();
     }
-    if (numLines < greedy.size() || numLines < paragraphs.size() || lettersInLine < 1)
+    const BalancedLines greedy{greedyLines, greedyLines.size() > paragraphs.size()};
+    if (numLines < greedyLines.size() || numLines < paragraphs.size() || lettersInLine < 1)
         return greedy;
 
     // Each paragraph gets the lines it needs, and the rest go one by one to the one whose lines are longest.
     std::vector<std::vector<LineCell>> cells;
+    std::vector<bool> isPhrased;
     std::vector<int> shares;
     for (const QStringView paragraph : paragraphs) {
-        cells.push_back(cellsOf(paragraph));
+        auto [paragraphCells, phrased] = cellsOf(paragraph, phrasing);
+        cells.push_back(std::move(paragraphCells));
+        isPhrased.push_back(phrased);
         shares.push_back(std::max(1, static_cast<int>((cells.back().size() + lettersInLine - 1) / lettersInLine)));
     }
     const auto lengthPerLine = [&](std::size_t p) { return static_cast<double>(cells[p].size()) / shares[p]; };
@@ -338,22 +397,26 @@ QStringList BreakIntoBalancedLines(QStringView text, int lettersInLine, int numL
         ++shares[longest];
     }
 
-    QStringList lines;
+    BalancedLines balanced;
     for (std::size_t p = 0; p < cells.size(); ++p) {
         if (cells[p].empty()) {
-            lines << QString();
+            balanced.Lines << QString();
             continue;
         }
-        const std::vector<std::size_t> starts = balancedStarts(cells[p], lettersInLine, shares[p]);
+        std::vector<std::size_t> starts = balancedStarts(cells[p], lettersInLine, shares[p], isPhrased[p], true);
+        if (starts.empty()) {
+            starts = balancedStarts(cells[p], lettersInLine, shares[p], isPhrased[p], false);
+            balanced.SplitsAWord = true;
+        }
         if (starts.empty())
             return greedy;
         for (std::size_t k = 0; k < starts.size(); ++k) {
             const qsizetype begin = cells[p][starts[k]].Start;
             const qsizetype end = k + 1 < starts.size() ? cells[p][starts[k + 1]].Start : paragraphs[p].size();
-            lines << paragraphs[p].sliced(begin, end - begin).toString();
+            balanced.Lines << paragraphs[p].sliced(begin, end - begin).toString();
         }
     }
-    return lines;
+    return balanced;
 }
 
 QStringList CheckFormat(const QString& text)

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace Markup {
@@ -45,10 +47,23 @@ void AppendPlain(QString& plain, QStringView text);
 /// The markup cut into the lines of a plate that is `lettersInLine` cells wide. A line ends at a line tag or when it is
 /// full, one cell early if the next line would otherwise open with punctuation.
 QStringList BreakIntoLines(QStringView text, int lettersInLine);
-/// The same in exactly `numLines` lines of about equal length, as a long sentence reads best: breaks fall after a
-/// phrase, a space or punctuation where they can, no line opens with punctuation or a small kana, and no letter stands
-/// alone on a line. Where that many lines cannot hold the text, or the line tags ask for more, it breaks as above.
-QStringList BreakIntoBalancedLines(QStringView text, int lettersInLine, int numLines);
+/// Where the phrases of a text begin, as indexes into its letters: the text with each group as its kanji. Nothing when
+/// it cannot tell.
+using Phrasing = std::function<std::optional<QList<qsizetype>>(const QString& letters)>;
+/// The same in exactly `numLines` lines of about equal length, as a long sentence reads best: breaks fall between
+/// phrases, after a space or punctuation; inside a word only when nothing else fits. No line opens with punctuation or
+/// a small kana, and no letter stands alone on a line. With no `phrasing` the kinds of letters tell where words end:
+/// kana after a kanji are its okurigana, and a run of kana goes on until a particle. Where that many lines cannot hold
+/// the text, or the line tags ask for more, it breaks as above.
+QStringList BreakIntoBalancedLines(QStringView text, int lettersInLine, int numLines, const Phrasing& phrasing = {});
+
+struct BalancedLines {
+    QStringList Lines;
+    /// Whether a line had to break inside a word, as no breaking between words gave that many lines.
+    bool SplitsAWord = false;
+};
+/// The same, and whether it splits a word.
+BalancedLines BalanceLines(QStringView text, int lettersInLine, int numLines, const Phrasing& phrasing = {});
 
 /// What an author got wrong in a sentence, one message a fault.
 QStringList CheckFormat(const QString& text);

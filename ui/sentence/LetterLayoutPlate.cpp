@@ -1,5 +1,6 @@
 #include "ui/sentence/LetterLayoutPlate.h"
 
+#include "core/kanji/YomiganaManager.h"
 #include "engine/Log.h"
 
 #include <QMap>
@@ -47,6 +48,19 @@ void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, 
         place = {(place.Center - middle) * zoom, place.Size * zoom, place.Pitch * zoom};
 }
 
+/// The game's analyser tells where a sentence's phrases begin, so that its lines break between them.
+Markup::Phrasing phrasing()
+{
+    if (!YomiganaManager::Exists())
+        return {};
+    return [](const QString& letters) -> std::optional<QList<qsizetype>> {
+        const QList<Morpheme> morphemes = YomiganaManager::Instance().GetTagger().Parse(letters);
+        if (morphemes.isEmpty() && !letters.trimmed().isEmpty())
+            return std::nullopt;
+        return PhraseStarts(morphemes);
+    };
+}
+
 } // namespace
 
 void LetterLayoutPlate::Setup(const QList<QuestionEntry>& entries, QColor letters, QColor plate, LayoutType layout)
@@ -85,19 +99,32 @@ SentenceGrid LetterLayoutPlate::layOutLines(const QString& markup) const
     // A puzzle's cross keeps its lines.
     if (layoutType == LayoutType::SYNMETRIC || chosen.IsCutShort() || chosen.Cells().isEmpty())
         return chosen;
+    const Markup::Phrasing phrases = phrasing();
+    // A line more is not worth a word split in two, and a split word is worth a line more.
+    const auto isBetter = [](const SentenceGrid& candidate, const SentenceGrid& than) {
+        return !candidate.SplitsAWord() && than.SplitsAWord();
+    };
     // A plate that does not zoom keeps its letters' size, but spreads them evenly over its lines,
     // so that no last letter is left alone on a line of its own.
-    if (!zoomLimit || region.isEmpty())
-        return SentenceGrid(markup, layoutType, numMaxLines, chosen.NumLines());
+    if (!zoomLimit || region.isEmpty()) {
+        chosen = SentenceGrid(markup, layoutType, numMaxLines, chosen.NumLines(), phrases);
+        if (chosen.NumLines() < numMaxLines && chosen.SplitsAWord()) {
+            SentenceGrid more(markup, layoutType, numMaxLines, chosen.NumLines() + 1, phrases);
+            if (isBetter(more, chosen))
+                chosen = more;
+        }
+        return chosen;
+    }
     float chosenSize = 0;
     for (int lines = chosen.NumLines(); lines <= numMaxLines; ++lines) {
-        SentenceGrid candidate(markup, layoutType, numMaxLines, lines);
+        SentenceGrid candidate(markup, layoutType, numMaxLines, lines, phrases);
         QList<CellPlace> places = candidate.Place(region);
         if (places.isEmpty())
             continue;
         fit(places, candidate.Cells(), region, *zoomLimit);
         const float size = std::ranges::min(places, {}, &CellPlace::Size).Size;
-        if (chosenSize == 0 || size > WORTH_A_LINE * chosenSize) {
+        const bool isLarger = size > WORTH_A_LINE * chosenSize && !isBetter(chosen, candidate);
+        if (chosenSize == 0 || isLarger || isBetter(candidate, chosen)) {
             chosen = candidate;
             chosenSize = size;
         }

@@ -36,12 +36,18 @@ int SentenceGrid::GetNumMaxLettersInLine(PlateLayoutType layout)
     return ruleOf(layout).LettersInLine;
 }
 
-SentenceGrid::SentenceGrid(const QString& markup, PlateLayoutType layout, int maxLines, int balancedLines)
+SentenceGrid::SentenceGrid(const QString& markup, PlateLayoutType layout, int maxLines, int balancedLines,
+                           const Markup::Phrasing& phrasing)
     : layoutType(layout), numMaxLines(maxLines)
 {
     const int lettersInLine = GetNumMaxLettersInLine(layout);
-    const QStringList lines = balancedLines > 0 ? Markup::BreakIntoBalancedLines(markup, lettersInLine, balancedLines)
-                                                : Markup::BreakIntoLines(markup, lettersInLine);
+    Markup::BalancedLines broken;
+    if (balancedLines > 0)
+        broken = Markup::BalanceLines(markup, lettersInLine, balancedLines, phrasing);
+    else
+        broken.Lines = Markup::BreakIntoLines(markup, lettersInLine);
+    const QStringList& lines = broken.Lines;
+    splitsAWord = broken.SplitsAWord;
     isCutShort = lines.size() > maxLines;
     numLines = std::min(static_cast<int>(lines.size()), maxLines);
 

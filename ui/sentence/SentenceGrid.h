@@ -43,8 +43,10 @@ public:
     static constexpr int NUM_MAX_LINES = 3;
 
     SentenceGrid() = default;
-    /// With `balancedLines` the text is spread evenly over that many lines, if it can be; else each line is filled.
-    SentenceGrid(const QString& markup, PlateLayoutType layout, int maxLines = NUM_MAX_LINES, int balancedLines = 0);
+    /// With `balancedLines` the text is spread evenly over that many lines, if it can be, breaking between the phrases
+    /// that `phrasing` finds; else each line is filled.
+    SentenceGrid(const QString& markup, PlateLayoutType layout, int maxLines = NUM_MAX_LINES, int balancedLines = 0,
+                 const Markup::Phrasing& phrasing = {});
 
     static int GetNumMaxLettersInLine(PlateLayoutType layout);
 
@@ -53,6 +55,8 @@ public:
     int NumLines() const { return numLines; }
     /// Whether text was dropped for want of lines.
     bool IsCutShort() const { return isCutShort; }
+    /// Whether balanced lines had to break inside a word.
+    bool SplitsAWord() const { return splitsAWord; }
 
     /// One place for every cell.
     QList<CellPlace> Place(QSizeF region) const;
@@ -65,4 +69,5 @@ private:
     int numMaxLines = NUM_MAX_LINES;
     int numLines = 0;
     bool isCutShort = false;
+    bool splitsAWord = false;
 };

@@ -1,9 +1,12 @@
 #include "core/kanji/LetterUtils.h"
+#include "core/kanji/MorphemeTagger.h"
+#include "core/questions/Markup.h"
 #include "core/questions/QuestionFile.h"
 #include "core/questions/QuestionLoader.h"
 #include "tests/core/kanji/KanjiTest.h"
 
 #include <algorithm>
+#include <iostream>
 
 using testing::Each;
 using testing::IsEmpty;
@@ -185,4 +188,77 @@ TEST_F(QuestionLoaderTest, IntroductionPracticeAndOneShotKeepTheirOrder)
     course.OneShotQuestionEntry.emplace().QuestionString = u"[山,やま](川,かわ)"_s;
     course.OneShotQuestionEntry->QuestionLetter = {u"川"_s};
     EXPECT_EQ(Load(course), u"川"_s);
+}
+
+namespace {
+
+/// The letters of a line of markup, each group as its kanji.
+QString lettersOf(QStringView markup)
+{
+    const Markup::Sentence sentence = Markup::Parse(markup);
+    QString letters;
+    for (const Markup::Group& group : sentence.Groups)
+        letters.append(group.Before).append(group.Kanji);
+    return letters.append(sentence.Tail);
+}
+
+} // namespace
+
+TEST_F(QuestionLoaderTest, EverySentenceBreaksIntoLinesBetweenItsPhrases)
+{
+    const MorphemeTagger& tagger = kanji.Yomigana.GetTagger();
+    const Markup::Phrasing phrasing = [&](const QString& letters) -> std::optional<QList<qsizetype>> {
+        return PhraseStarts(tagger.Parse(letters));
+    };
+    QStringList files{QuestionFile::NAME_STANDARD.toString(), QuestionFile::NAME_JLPT_N5_N3.toString()};
+    for (const Genre genre : ParamTable::GetGenres())
+        files << QuestionFile::NameForGenre(genre);
+
+    // Of the breaks that the kinds of letters alone choose, those that the analyser finds inside a word.
+    int guessedBreaks = 0;
+    int guessedInsideAWord = 0;
+    int sentences = 0;
+    for (const QString& name : std::as_const(files)) {
+        const QuestionFile file(name);
+        ASSERT_FALSE(file.Entries().isEmpty()) << name.toStdString();
+        for (const QuestionEntry& entry : file.Entries()) {
+            const QString& markup = entry.QuestionString;
+            if (markup.contains(Markup::NEW_LINE_TAG))
+                continue;
+            ++sentences;
+            const QString letters = lettersOf(markup);
+            const QList<qsizetype> phraseStarts = PhraseStarts(tagger.Parse(letters));
+            const auto isBetweenWords = [&](qsizetype start) {
+                return phraseStarts.contains(start) || u" ^、。！？」"_s.contains(letters[start - 1]) ||
+                       letters[start] == u'「';
+            };
+            for (const int lettersInLine : {12, 15}) {
+                const int fewest = static_cast<int>(Markup::BreakIntoLines(markup, lettersInLine).size());
+                for (int numLines = std::max(2, fewest); numLines <= 3; ++numLines) {
+                    for (const bool isPhrased : {true, false}) {
+                        const Markup::BalancedLines broken =
+                            Markup::BalanceLines(markup, lettersInLine, numLines, isPhrased ? phrasing : nullptr);
+                        if (broken.SplitsAWord)
+                            continue;
+                        const std::string shown = broken.Lines.join(u'/').toStdString();
+                        qsizetype start = 0;
+                        for (const QString& line : broken.Lines) {
+                            if (start > 0 && isPhrased) {
+                                EXPECT_TRUE(isBetweenWords(start)) << "inside a word: " << shown;
+                            }
+                            if (start > 0 && !isPhrased) {
+                                ++guessedBreaks;
+                                guessedInsideAWord += !isBetweenWords(start);
+                            }
+                            EXPECT_GE(lettersOf(line).size(), 2) << "alone: " << shown;
+                            start += lettersOf(line).size();
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::cout << sentences << " sentences; " << guessedInsideAWord << " of " << guessedBreaks
+              << " breaks from the kinds of letters alone fall inside a word\n";
+    EXPECT_LT(guessedInsideAWord, guessedBreaks / 20);
 }

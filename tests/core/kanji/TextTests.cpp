@@ -1,4 +1,5 @@
 #include "core/kanji/LetterUtils.h"
+#include "core/kanji/MorphemeTagger.h"
 #include "core/questions/Markup.h"
 #include "core/questions/QuestionText.h"
 #include "tests/core/kanji/KanjiTest.h"
@@ -6,6 +7,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using TextTest = KanjiTest;
 
 TEST(LetterUtilsTest, ComparisonFormHidesNothingBehindWidthCaseOrSymbols)
@@ -73,6 +75,34 @@ TEST(MarkupTest, BalancedLinesAreEvenBreakBetweenPhrasesAndLeaveNoLetterAlone)
     // Too few lines, or more tags than lines: filled as before.
     EXPECT_EQ(lines(u"あいうえおか", 2, 2), u"あい/うえ/おか"_s);
     EXPECT_EQ(lines(u"あ<br>い<br>う", 5, 2), u"あ/い/う"_s);
+}
+
+TEST(MarkupTest, BalancedLinesBreakBetweenThePhrasesThatTheAnalyserFinds)
+{
+    const MorphemeTagger tagger;
+    const Markup::Phrasing phrasing = [&](const QString& letters) -> std::optional<QList<qsizetype>> {
+        return PhraseStarts(tagger.Parse(letters));
+    };
+    for (const auto& [markup, lettersInLine, numLines, phrased, guessed] :
+         {std::tuple(u"(母,はは)に[花,はな]をあげました。"_s, 12, 2, u"(母,はは)に[花,はな]を/あげました。"_s,
+                     u"(母,はは)に[花,はな]を/あげました。"_s),
+          // Not after 先ほど's kana nor inside the compound 会議室; the guess keeps 予約 whole.
+          {u"(先,さき)ほどメールを[拝,はい](見,けん)しました。"_s, 12, 2,
+           u"(先,さき)ほどメールを/[拝,はい](見,けん)しました。"_s,
+           u"(先,さき)ほどメールを/[拝,はい](見,けん)しました。"_s},
+          {u"(会,かい)[議,ぎ](室,しつ)の(予,よ)(約,やく)をお(願,ねが)いします。"_s, 12, 2,
+           u"(会,かい)[議,ぎ](室,しつ)の(予,よ)(約,やく)を/お(願,ねが)いします。"_s,
+           u"(会,かい)[議,ぎ](室,しつ)の(予,よ)(約,やく)を/お(願,ねが)いします。"_s}}) {
+        const Markup::BalancedLines lines = Markup::BalanceLines(markup, lettersInLine, numLines, phrasing);
+        EXPECT_EQ(lines.Lines.join(u'/'), phrased);
+        EXPECT_FALSE(lines.SplitsAWord);
+        EXPECT_EQ(Markup::BreakIntoBalancedLines(markup, lettersInLine, numLines).join(u'/'), guessed);
+    }
+    // Two phrases cannot fill three lines without splitting one.
+    const Markup::BalancedLines split =
+        Markup::BalanceLines(u"お(忙,いそが)しいところ(恐,きょう)[縮,しゅく]です。"_s, 12, 3, phrasing);
+    EXPECT_TRUE(split.SplitsAWord);
+    EXPECT_THAT(split.Lines, SizeIs(3));
 }
 
 TEST(MarkupTest, FormatCheckNamesEachFault)
