@@ -8,7 +8,7 @@ Text {
     property int size: Theme.textBody
     property bool bold: false
     property bool kanji: false
-    // Shrinks the text, if need be, to the label's width and height.
+    // Shrinks the text, if need be, to the label's width and height, down to the small text size.
     property bool fit: false
 
     text: key ? qsTrId(key) : ""
@@ -18,7 +18,8 @@ Text {
     font.pixelSize: size
     font.weight: !bold ? Font.Normal : kanji ? Font.DemiBold : Font.Bold
     fontSizeMode: fit ? Text.Fit : Text.FixedSize
-    minimumPixelSize: Math.max(1, size / 2)
+    // Never below the small text size: a text that would need less wraps or elides instead.
+    minimumPixelSize: Math.min(size, Theme.textSmall)
     verticalAlignment: Text.AlignVCenter
     Accessible.role: Accessible.StaticText
     Accessible.name: text

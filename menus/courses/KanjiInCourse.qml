@@ -52,7 +52,6 @@ Pressable {
         text: root.meaning
         size: Theme.textSmall
         fit: true
-        minimumPixelSize: 20
         elide: Text.ElideRight
         color: Theme.inkSoft
         horizontalAlignment: Text.AlignHCenter

@@ -74,7 +74,7 @@ Dialog {
                             id: tag
                             anchors.centerIn: parent
                             key: "RECORD_NEW_BEST"
-                            size: 26
+                            size: Theme.textSmall
                             bold: true
                             color: Theme.onDark
                         }

@@ -48,10 +48,10 @@ Rectangle {
         // Kept clear of the medal however long the run.
         Label {
             width: parent.width
-            height: 38
+            height: 42
             visible: text !== ""
             text: root.record.streak
-            size: 28
+            size: Theme.textSmall
             bold: true
             fit: true
             color: Theme.goldDeep

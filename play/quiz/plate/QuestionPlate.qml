@@ -29,15 +29,16 @@ Item {
 
         Label {
             objectName: "author"
-            x: 0.72 * parent.width
+            x: 0.68 * parent.width
             y: 0.78 * parent.height
-            width: 0.24 * parent.width
+            width: 0.28 * parent.width
             height: 0.18 * parent.height
             text: root.logic.Author
-            size: 36
+            size: Theme.textBody
             kanji: true
             bold: true
             fit: true
+            elide: Text.ElideRight
             color: Theme.goldPale
             opacity: root.logic.IsAuthorShown ? 1 : 0
             horizontalAlignment: Text.AlignRight
@@ -45,6 +46,12 @@ Item {
             Behavior on opacity { NumberAnimation { duration: Theme.slowMs } }
         }
         Column {
+            id: readings
+
+            // A long list of readings takes what the other row leaves it, rather than shrink below the small size.
+            readonly property real row: 0.3 * sentence.height
+            readonly property real room: 0.94 * sentence.height - (meaning.visible ? meaning.height + spacing : 0) - spacing
+
             x: 0.44 * parent.width
             anchors.verticalCenter: parent.verticalCenter
             width: 0.53 * parent.width
@@ -52,8 +59,9 @@ Item {
             spacing: 8
 
             Label {
+                id: meaning
                 width: parent.width
-                height: 0.22 * sentence.height
+                height: Math.min(0.22 * sentence.height, 52)
                 visible: text !== ""
                 text: root.logic.Meaning
                 bold: true
@@ -62,14 +70,16 @@ Item {
                 color: Theme.goldPale
             }
             YomiRow {
-                height: 0.3 * sentence.height
+                id: onYomi
+                height: Math.max(neededHeight, Math.min(readings.row, readings.room - kunYomi.neededHeight))
                 labelKey: "ON_YOMI"
                 yomi: root.logic.OnYomi
                 shown: root.logic.OnYomiShown
                 onClicked: root.logic.SpeakYomi(yomi)
             }
             YomiRow {
-                height: 0.3 * sentence.height
+                id: kunYomi
+                height: Math.min(Math.max(readings.row, neededHeight), readings.room - onYomi.height)
                 labelKey: "KUN_YOMI"
                 yomi: root.logic.KunYomi
                 shown: root.logic.KunYomiShown

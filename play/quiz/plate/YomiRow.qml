@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tessaro.Engine
 import Tessaro.Ui
@@ -11,6 +12,10 @@ Pressable {
     property string yomi
     /// Shown: ReadingsMarkup of the same readings.
     property string shown
+    /// The height that shows every reading at the small text size.
+    readonly property real neededHeight: probe.height + 2 * padding
+    readonly property int padding: 4
+    readonly property list<string> readings: shown.split("、")
 
     objectName: labelKey
     width: parent.width
@@ -33,14 +38,54 @@ Pressable {
         fit: true
         color: Theme.goldPale
     }
-    RichLabel {
+    // One label a reading, so that a long list wraps after a "、" and never inside a reading.
+    component Readings: Flow {
+        id: flow
+
+        property int size
+        property list<string> readings
+
+        Repeater {
+            model: flow.readings
+
+            RichLabel {
+                required property string modelData
+                required property int index
+
+                markup: modelData + (index + 1 < flow.readings.length ? "、" : "")
+                size: flow.size
+                color: Theme.onDark
+            }
+        }
+    }
+    Item {
+        id: room
         anchors.fill: parent
         anchors.leftMargin: kind.width + Theme.gap
         anchors.rightMargin: speaker.width + Theme.gap
-        markup: root.shown
-        fit: true
-        wrapMode: Text.Wrap
-        color: Theme.onDark
+        anchors.topMargin: root.padding
+        anchors.bottomMargin: root.padding
+
+        Readings {
+            width: parent.width
+            anchors.verticalCenter: parent.verticalCenter
+            readings: root.readings
+            size: large.height <= room.height ? Theme.textBody : Theme.textSmall
+        }
+    }
+    Readings {
+        id: large
+        width: room.width
+        visible: false
+        readings: root.readings
+        size: Theme.textBody
+    }
+    Readings {
+        id: probe
+        width: room.width
+        visible: false
+        readings: root.readings
+        size: Theme.textSmall
     }
     Icon {
         id: speaker

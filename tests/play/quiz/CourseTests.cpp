@@ -135,13 +135,7 @@ TEST_F(Quiz, APracticeShowsItsKanjisReadingsAsTheCardDoes)
     course.OneShotQuestionEntry = {
         .QuestionString = u" [三,PH][三,]"_s, .QuestionLetter = {u"三"_s}, .Type = u"PRACTICE"_s};
     StartCourse(course);
-    const auto shown = [](const QString& row) {
-        for (const QQuickItem* child : Find(row).childItems()) {
-            if (const QVariant markup = child->property("markup"); markup.isValid())
-                return markup.toString();
-        }
-        return QString();
-    };
+    const auto shown = [](const QString& row) { return Find(row).property("shown").toString(); };
     EXPECT_EQ(shown(u"ON_YOMI"_s), u"サン"_s);
     const QString kun = shown(u"KUN_YOMI"_s);
     EXPECT_EQ(RichText::ToPlainText(kun), u"み、みつ、みっつ"_s);
