@@ -88,3 +88,19 @@ TEST_F(GameTest, EveryPenAndPaperHasItsNameAndPictures)
     for (const QString& picture : pictures)
         EXPECT_TRUE(QImageReader(Resources::FilePath(picture)).size().isValid()) << picture.toStdString();
 }
+
+TEST_F(GameTest, EveryPenIconShowsItsInkUnderTheTool)
+{
+    Boot();
+    // Halfway along the stroke that the icons are drawn with, where even a grainy or dry ink shows, and a corner that
+    // nothing covers.
+    const QPoint onStroke{2 * 73, 2 * 161};
+    const QPoint corner{2, 2};
+    for (const ToolTypeEntry& entry : ToolManager::Instance().GetToolTypeList(ToolCategory::Pen)) {
+        SCOPED_TRACE(entry.Type.toStdString());
+        const QImage icon(Resources::FilePath(u"PenIcons/%1.png"_s.arg(entry.Type)));
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_GT(qAlpha(icon.pixel(onStroke)), 64);
+        EXPECT_EQ(qAlpha(icon.pixel(corner)), 0);
+    }
+}
