@@ -11,8 +11,6 @@ constexpr float MIN_RUN_COSINE = 0.82f;
 /// Facets longer than this share of the ribbon's width would show.
 constexpr float MAX_FACET_SHARE = 0.25f;
 constexpr int MAX_ROUNDING_PASSES = 2;
-/// An edge that is off by this share of the ribbon's width looks no different.
-constexpr float UNSEEN_SHARE = 0.008f;
 /// Keeps a stretched texture from wrapping around to its other end.
 constexpr float STRETCH_INSET = 0.01f;
 
@@ -205,11 +203,11 @@ RibbonPath SmoothPath(RibbonPath path)
     return path;
 }
 
-RibbonPath SimplifyPath(const RibbonPath& path)
+RibbonPath SimplifyPath(const RibbonPath& path, float unseenShare)
 {
     if (path.size() < 3)
         return path;
-    const float tolerance = UNSEEN_SHARE * std::ranges::max(path, {}, &RibbonPoint::Width).Width;
+    const float tolerance = unseenShare * std::ranges::max(path, {}, &RibbonPoint::Width).Width;
     RibbonPath kept{path.front()};
     for (std::size_t first = 0, next = 2; next < path.size(); ++next) {
         if (!isStraight(std::span(path).subspan(first, next - first + 1), tolerance)) {

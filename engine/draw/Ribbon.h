@@ -37,9 +37,12 @@ struct RibbonStyle {
 
 /// Irons out the tremor of a hand and rounds the facets of a sparse path. The ends stay where they are.
 RibbonPath SmoothPath(RibbonPath path);
-/// Drops the points that add nothing visible. Most of a stroke is nearly straight, and a software renderer pays for
-/// every triangle.
-RibbonPath SimplifyPath(const RibbonPath& path);
+/// An edge that is off by this share of the ribbon's width looks no different.
+constexpr float UNSEEN_SHARE = 0.008f;
+
+/// Drops the points that add nothing visible: those that move the edges by less than `unseenShare` of the widest
+/// place. Most of a stroke is nearly straight, and a software renderer pays for every triangle.
+RibbonPath SimplifyPath(const RibbonPath& path, float unseenShare = UNSEEN_SHARE);
 
 /// `pixelSize` is in the path's units; `tileLength` is 0 for a stretched texture.
 void TessellateRibbon(const RibbonPath& path, const RibbonStyle& style, float pixelSize, float tileLength, Mesh& mesh);

@@ -13,8 +13,10 @@ constexpr float FADE_OUT_SECONDS = 0.5f;
 constexpr float SPARK_SIZE = 1.3f;
 /// Line textures are drawn for ink of about this width. It is fixed, or a pattern would slide as its stroke grows.
 constexpr float TYPICAL_INK_WIDTH = 0.95f;
-/// A shadow or halo this transparent or more shows no facets where its ends are rounded.
+/// A shadow or halo this transparent or more shows no facets where its ends are rounded, nor where it strays from
+/// the line by this share of its width.
 constexpr float FAINT_OPACITY = 0.3f;
+constexpr float FAINT_UNSEEN_SHARE = 0.05f;
 
 } // namespace
 
@@ -53,6 +55,7 @@ void DrawnPath::Show(const DrawnSegment& grown)
     }
     swell();
     line = SimplifyPath(SmoothPath(points));
+    faintLine = SimplifyPath(line, FAINT_UNSEEN_SHARE);
     if (haraiParticle)
         haraiParticle->TrailTo(points.back().Position, SPARK_SIZE * placement.Scale);
     emit redrawWanted();
@@ -143,10 +146,12 @@ void DrawnPath::drawLines(Drawing& drawing) const
     RibbonStyle shape = inkShape();
     // A continuous pen draws the segments that carry on from this one with it, ending as the last of them does.
     RibbonPath joined = line;
+    RibbonPath faintJoined = faintLine;
     for (const QPointer<DrawnPath>& next : continuations) {
         if (!IsAlive(next) || next->line.empty())
             continue;
         joined.insert(joined.end(), next->line.begin() + 1, next->line.end());
+        faintJoined.insert(faintJoined.end(), next->faintLine.begin() + 1, next->faintLine.end());
         shape.Tail = next->inkShape().Tail;
     }
     for (const PenBackLine& backLine : pen->BackLines) {
@@ -155,7 +160,7 @@ void DrawnPath::drawLines(Drawing& drawing) const
         style.WidthOffset = backLine.WidthOffset * placement.Scale;
         style.Shift = backLine.Offset * placement.Scale;
         style.HasCoarseEnds = backLine.Color.a <= FAINT_OPACITY;
-        drawing.Add(InkOrder::INK - backLine.OrdersBehind, joined, style);
+        drawing.Add(InkOrder::INK - backLine.OrdersBehind, style.HasCoarseEnds ? faintJoined : joined, style);
     }
 
     RibbonStyle style = shape;

@@ -64,6 +64,8 @@ private:
     /// The segment's points as they are shown, and the smooth line through them.
     RibbonPath points;
     RibbonPath line;
+    /// The line with fewer points, for shadows and halos so faint that they need not follow it as closely.
+    RibbonPath faintLine;
     QString material;
     std::vector<PlacedStamp> stamps;
     float stampStep;
