@@ -143,17 +143,6 @@ namespace {
 /// Legs that turn by less are hardly a corner, and their lines meet far off.
 constexpr float MIN_CORNER_TURN = 20;
 
-/// The index of the point of `line` nearest `point`, from `from` on.
-size_t nearestIndex(const PenStroke& line, Vec2 point, size_t from)
-{
-    size_t best = from;
-    for (size_t i = from; i < line.size(); ++i) {
-        if (SqrDistance(line[i], point) < SqrDistance(line[best], point))
-            best = i;
-    }
-    return best;
-}
-
 /// Where the pen passes the meeting point of the lines through `a` to `b` and `c` to `d`: how far inside the corner
 /// the nearest point of `line` from `from` to `to` lies. Nothing when the lines hardly turn.
 std::optional<float> cornerCut(const PenStroke& line, std::array<size_t, 4> legs, size_t from, size_t to)
@@ -174,6 +163,32 @@ std::optional<float> cornerCut(const PenStroke& line, std::array<size_t, 4> legs
     return Dot(NearestPointOnPolyline(near, meeting).Position - meeting, in.Normalized());
 }
 
+/// The point of `line` from `from` to `to` furthest from the line between those two.
+size_t turningPoint(const PenStroke& line, size_t from, size_t to)
+{
+    const LineSegment across{line[from], line[to]};
+    size_t best = from;
+    float furthest = 0;
+    for (size_t i = from; i <= to; ++i) {
+        if (const float away = Distance(line[i], NearestPointOnSegment(across, line[i])); away > furthest) {
+            furthest = away;
+            best = i;
+        }
+    }
+    return best;
+}
+
+/// How far along the line each point lies, as a share of its length.
+std::vector<float> sharesAlong(const PenStroke& line)
+{
+    std::vector<float> shares{0};
+    for (size_t i = 1; i < line.size(); ++i)
+        shares.push_back(shares.back() + Distance(line[i - 1], line[i]));
+    for (float& share : shares)
+        share /= std::max(shares.back(), MIN_CHORD);
+    return shares;
+}
+
 } // namespace
 
 std::optional<CornerDeviation> MeasureCorner(const PenStroke& written, const PenStroke& model, const KakuShape& shape)
@@ -185,35 +200,47 @@ std::optional<CornerDeviation> MeasureCorner(const PenStroke& written, const Pen
     const size_t end = shape.LastEnd;
     if (joint <= legStart || end <= joint)
         return std::nullopt;
-    // Each leg's line runs through its points a quarter and three quarters of the way along.
-    const std::array<size_t, 4> modelLegs{legStart + (joint - legStart) / 4, legStart + 3 * (joint - legStart) / 4,
-                                          joint + (end - joint) / 4, joint + 3 * (end - joint) / 4};
-    std::array<size_t, 4> writtenLegs{};
-    size_t from = 0;
-    for (size_t i = 0; i < 4; ++i)
-        from = writtenLegs[i] = nearestIndex(written, model[modelLegs[i]], from);
-    // The written corner is where the pen turns: the point between the legs furthest from the line across them,
-    // wherever the hand put it. The point nearest the model's joint may lie well along either leg.
-    size_t writtenJoint = writtenLegs[1];
-    for (size_t i = writtenLegs[1]; i <= writtenLegs[2]; ++i) {
-        const LineSegment across{written[writtenLegs[1]], written[writtenLegs[2]]};
-        if (Distance(written[i], NearestPointOnSegment(across, written[i])) >
-            Distance(written[writtenJoint], NearestPointOnSegment(across, written[writtenJoint])))
-            writtenJoint = i;
-    }
-    // Without a hook the last segment ends where the pen does, however long the hand drew it.
-    const size_t writtenEnd = shape.HasHook ? nearestIndex(written, model[end], writtenJoint) : written.size() - 1;
+    // The corner is where the line turns: the point furthest from the line across, from a quarter of the way along
+    // the leg before it to three quarters of the way along the last, on the model as on the written stroke. A
+    // font's corner is rounded, often with a shoulder before it, so its joint need not be that point; and a hand
+    // that moved or turned a part puts the points nearest the model's anywhere, even on the other leg, so the
+    // written ones lie as far along the written stroke as the model's do along the model's, as a share of its length.
+    const size_t modelFrom = legStart + (joint - legStart) / 4;
+    const size_t modelTo = joint + 3 * (end - joint) / 4;
+    const std::vector<float> modelShares = sharesAlong(model);
+    const std::vector<float> writtenShares = sharesAlong(written);
+    const auto writtenAt = [&](size_t modelPoint) {
+        const auto found = std::ranges::lower_bound(writtenShares, modelShares[modelPoint]);
+        return std::min(static_cast<size_t>(found - writtenShares.begin()), written.size() - 1);
+    };
+    const size_t writtenFrom = writtenAt(modelFrom);
+    const size_t writtenTo = writtenAt(modelTo);
+    if (writtenTo <= writtenFrom + 1)
+        return std::nullopt;
+    const size_t modelJoint = turningPoint(model, modelFrom, modelTo);
+    const size_t writtenJoint = turningPoint(written, writtenFrom, writtenTo);
+    // Each leg's line runs from there to half way to the corner.
+    const std::array<size_t, 4> modelLegs{modelFrom, (modelFrom + modelJoint) / 2, (modelJoint + modelTo) / 2, modelTo};
+    const std::array<size_t, 4> writtenLegs{writtenFrom, (writtenFrom + writtenJoint) / 2,
+                                            (writtenJoint + writtenTo) / 2, writtenTo};
+    // A hook starts where the pen turns into it after the middle of the last segment; without a hook the last
+    // segment ends where the pen does, however long the hand drew it.
+    const size_t modelEnd = shape.HasHook ? turningPoint(model, (joint + end) / 2, model.size() - 1) : end;
+    const size_t writtenEnd =
+        shape.HasHook ? turningPoint(written, writtenAt((joint + end) / 2), written.size() - 1) : written.size() - 1;
     const std::optional<float> modelCut = cornerCut(model, modelLegs, modelLegs[1], modelLegs[2]);
     const std::optional<float> writtenCut = cornerCut(written, writtenLegs, writtenLegs[1], writtenLegs[2]);
-    if (!modelCut || !writtenCut)
+    if (!modelCut || !writtenCut || writtenEnd <= writtenJoint || modelEnd <= modelJoint)
         return std::nullopt;
     const auto part = [](const PenStroke& line, size_t first, size_t last) {
         return PenStroke(line.begin() + static_cast<std::ptrdiff_t>(first),
                          line.begin() + static_cast<std::ptrdiff_t>(last) + 1);
     };
     CornerDeviation corner;
-    corner.FirstBow = SignedBow(part(written, 0, writtenJoint)) - SignedBow(part(model, 0, joint));
-    corner.LastBow = SignedBow(part(written, writtenJoint, writtenEnd)) - SignedBow(part(model, joint, end));
+    corner.Corner = modelJoint;
+    corner.End = modelEnd;
+    corner.FirstBow = SignedBow(part(written, 0, writtenJoint)) - SignedBow(part(model, 0, modelJoint));
+    corner.LastBow = SignedBow(part(written, writtenJoint, writtenEnd)) - SignedBow(part(model, modelJoint, modelEnd));
     corner.Cut = *writtenCut - *modelCut;
     const auto compare = [&](size_t writtenFrom, size_t writtenTo, size_t modelFrom, size_t modelTo) {
         const Vec2 chord = written[writtenTo] - written[writtenFrom];
@@ -221,9 +248,10 @@ std::optional<CornerDeviation> MeasureCorner(const PenStroke& written, const Pen
         return std::pair(chord.Length() / std::max(modelChord.Length(), MIN_CHORD),
                          std::remainder(Vector2ToAngle(chord) - Vector2ToAngle(modelChord), 360.0f));
     };
-    std::tie(corner.FirstChord, corner.FirstAngle) = compare(0, writtenJoint, 0, joint);
-    std::tie(corner.LastChord, corner.LastAngle) = compare(writtenJoint, writtenEnd, joint, end);
-    corner.Turn = std::remainder(
-        Vector2ToAngle(model[end] - model[joint]) - Vector2ToAngle(model[joint] - model[legStart]), 360.0f);
+    std::tie(corner.FirstChord, corner.FirstAngle) = compare(0, writtenJoint, 0, modelJoint);
+    std::tie(corner.LastChord, corner.LastAngle) = compare(writtenJoint, writtenEnd, modelJoint, modelEnd);
+    corner.Turn = std::remainder(Vector2ToAngle(model[modelEnd] - model[modelJoint]) -
+                                     Vector2ToAngle(model[modelJoint] - model[legStart]),
+                                 360.0f);
     return corner;
 }

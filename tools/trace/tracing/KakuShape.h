@@ -50,8 +50,8 @@ std::optional<BendDeviation> MeasureBend(const PenStroke& written, const PenStro
 
 /// How a written kaku of several segments draws its last corner: the length, turn and bow of each of its two parts,
 /// from its head to the corner and from the corner to the last segment's end, and how the pen goes round the point
-/// where the lines of the legs beside the corner meet. The written corner is the point where the pen turns most
-/// between those legs, not the one nearest the model's joint, as `MeasureBend` takes it.
+/// where the lines of the legs beside the corner meet. The corners are the points where the lines turn most
+/// between those legs, not the model's joint and the written point nearest it, as `MeasureBend` takes them.
 struct CornerDeviation {
     float FirstChord = 1; ///< From head to corner, over the model's.
     float FirstAngle = 0; ///< The turn of that line, degrees counterclockwise.
@@ -62,7 +62,9 @@ struct CornerDeviation {
     /// How much further than the model's the pen passes inside the legs' meeting point, in frame widths; under 0 it
     /// runs past it, overshooting the corner.
     float Cut = 0;
-    float Turn = 0; ///< The model's turn at the corner, degrees counterclockwise.
+    float Turn = 0;    ///< The model's turn at the corner, degrees counterclockwise.
+    size_t Corner = 0; ///< The model's corner, a point of its line.
+    size_t End = 0;    ///< The model's last segment's end, where any hook starts.
 };
 
 /// Nothing for a kaku of one segment, or one whose legs beside its last corner turn by less than 20°.
