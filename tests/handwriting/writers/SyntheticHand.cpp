@@ -18,10 +18,8 @@ constexpr float UPPER_QUARTILE_Z = 0.6745f;
 // which a hand that strays at random would carry into every letter. The learner's horizontals slope less than the
 // font's and its dots are long; these hands do the same. Each row: the kind, a free tail, the strokes measured, then
 // their length, angle, head x, head y and bow, each as the least, the three quartiles and the most.
-// A bent kaku is turned as a whole about its head, so its angle is that of its first part, from the head to the last
-// joint (on the centre lines 0.75 apart): the turn of its line from head to tail is mostly the corner opening, and
-// turning by that turned the first parts of hooked kakus by up to 22.6° where the learner's reach 7.1° (the 95th
-// percentile), and every segment after the corner with them.
+// A bent kaku with a corner to speak of is drawn by its parts (below) and takes only its head's offset from here; one
+// without is turned as a whole about its head by the turn of its first part, from the head to the last joint.
 constexpr std::array<StrokeSpread, 2 * NUM_KAKU_KINDS> SPREADS{{
     {KakuKind::Horizontal,
      true,
@@ -138,71 +136,73 @@ constexpr std::array<StrokeSpread, 2 * NUM_KAKU_KINDS> SPREADS{{
 }};
 
 // Measured with `tessaro-trace --shapes` (its `corner`) on the same learner's kakus of several segments whose legs
-// either side of the last corner turn by 20° or more: 284 of its 292 bent kakus. The written corner is where the pen
-// turns, so the parts' lengths and turns are the hand's own, wherever it put the corner. A clockwise corner (㇕, the
-// kind in 口 and 日) opens: its first part turns clockwise and its last segment counterclockwise, by some 13° between
-// them; a counterclockwise one (㇗, ㇙, as in 山 and 区) opens too, the other way about, by some 6°. The two
-// parts hardly move together. Each row: the corner's way, a free tail, the kakus measured, then the length and turn
-// of the first part and of the last segment, and the bow of each, each as the 5th percentile, the three quartiles
-// and the 95th: beyond those lie mostly first parts of several segments, whose written corner the measure finds
-// far from the model's. Then the correlations of the four lengths and turns, and of the two bows.
+// either side of the last corner turn by 20° or more: 290 of its 307 bent kakus. The corner is where the line turns
+// most, on the model as on the written stroke, so the parts' lengths and turns are the hand's own, wherever it put
+// the corner. A clockwise corner (㇕, as in 口 and 日) opens: its first part turns clockwise and its last segment
+// counterclockwise, by 10.4° between them (the median; 7.6° with a free tail, 12.6° with a touching one); a
+// counterclockwise one (㇗, ㇙, as in 山 and 区) opens too, the other way about, by 4.7°. The turns of the two parts
+// go together where the tail is free (0.73 of the normal scores), hardly otherwise. Each row: the corner's way, a
+// free tail, the kakus measured, then the length and turn of the first part and of the last segment, and the bow of
+// each, each as the 5th percentile, the three quartiles and the 95th, which bound it, as the tails beyond are a few
+// components that the learner writes its own way. Then the correlations of the normal scores of the four lengths
+// and turns, and of the two bows.
 constexpr std::array<CornerSpread, 4> CORNER_SPREADS{{
     {true,
      true,
-     104,
-     {0.769f, 0.991f, 1.159f, 1.355f, 1.752f},
-     {-30.7f, -14.2f, -7.8f, -4.4f, 2.2f},
-     {0.471f, 0.784f, 0.929f, 1.029f, 1.195f},
-     {-14.4f, -6.6f, 0.2f, 5.1f, 14.5f},
-     {-0.028f, -0.004f, 0.017f, 0.152f, 0.427f},
-     {-0.063f, -0.016f, 0.028f, 0.084f, 0.214f},
-     {{{1.00f, 0.05f, 0.12f, -0.25f},
-       {0.05f, 1.00f, 0.17f, 0.23f},
-       {0.12f, 0.17f, 1.00f, -0.22f},
-       {-0.25f, 0.23f, -0.22f, 1.00f}}},
-     0.01f},
+     106,
+     {0.719f, 0.878f, 0.994f, 1.176f, 1.567f},
+     {-21.8f, -10.0f, -6.3f, -0.7f, 22.0f},
+     {0.574f, 0.793f, 0.888f, 0.991f, 1.201f},
+     {-13.9f, -4.2f, 4.1f, 13.4f, 22.1f},
+     {-0.104f, -0.011f, 0.011f, 0.036f, 0.160f},
+     {-0.055f, -0.024f, -0.004f, 0.031f, 0.083f},
+     {{{1.00f, -0.06f, 0.17f, -0.31f},
+       {-0.06f, 1.00f, -0.10f, 0.75f},
+       {0.17f, -0.10f, 1.00f, -0.01f},
+       {-0.31f, 0.75f, -0.01f, 1.00f}}},
+     0.21f},
     {true,
      false,
-     105,
-     {0.662f, 0.785f, 0.893f, 0.976f, 1.221f},
-     {-13.8f, -5.5f, -3.3f, -1.1f, 2.2f},
-     {0.809f, 1.003f, 1.159f, 1.282f, 1.604f},
-     {-2.8f, 4.4f, 8.4f, 14.4f, 33.2f},
-     {-0.035f, -0.017f, -0.001f, 0.014f, 0.095f},
-     {-0.058f, -0.036f, -0.012f, 0.021f, 0.299f},
-     {{{1.00f, 0.03f, 0.11f, -0.35f},
-       {0.03f, 1.00f, 0.29f, 0.09f},
-       {0.11f, 0.29f, 1.00f, 0.31f},
-       {-0.35f, 0.09f, 0.31f, 1.00f}}},
-     -0.23f},
+     107,
+     {0.677f, 0.795f, 0.905f, 0.992f, 1.352f},
+     {-8.9f, -5.8f, -4.1f, -2.0f, 0.8f},
+     {0.801f, 0.972f, 1.087f, 1.251f, 1.459f},
+     {-3.1f, 5.4f, 9.0f, 12.0f, 18.1f},
+     {-0.035f, -0.014f, -0.001f, 0.013f, 0.030f},
+     {-0.128f, -0.041f, -0.020f, 0.001f, 0.048f},
+     {{{1.00f, -0.08f, 0.26f, -0.36f},
+       {-0.08f, 1.00f, 0.02f, 0.06f},
+       {0.26f, 0.02f, 1.00f, 0.11f},
+       {-0.36f, 0.06f, 0.11f, 1.00f}}},
+     -0.01f},
     {false,
      true,
      53,
-     {0.808f, 0.888f, 0.947f, 1.042f, 1.258f},
-     {-11.9f, -4.3f, -0.7f, 3.7f, 12.4f},
-     {0.822f, 0.936f, 1.100f, 1.279f, 1.995f},
-     {-27.4f, -7.5f, -2.4f, 0.6f, 5.0f},
-     {-0.078f, -0.010f, 0.029f, 0.052f, 0.084f},
-     {-0.172f, -0.100f, -0.067f, -0.013f, 0.038f},
-     {{{1.00f, -0.27f, 0.24f, 0.18f},
-       {-0.27f, 1.00f, -0.29f, 0.03f},
-       {0.24f, -0.29f, 1.00f, 0.24f},
-       {0.18f, 0.03f, 0.24f, 1.00f}}},
-     -0.05f},
+     {0.767f, 0.877f, 0.937f, 1.051f, 1.509f},
+     {-8.5f, -3.3f, -0.1f, 4.4f, 13.3f},
+     {0.768f, 0.850f, 0.973f, 1.107f, 1.831f},
+     {-26.5f, -8.3f, -3.4f, -0.2f, 2.7f},
+     {-0.057f, -0.012f, 0.028f, 0.052f, 0.073f},
+     {-0.112f, -0.093f, -0.054f, 0.009f, 0.062f},
+     {{{1.00f, -0.25f, 0.05f, 0.48f},
+       {-0.25f, 1.00f, -0.17f, 0.00f},
+       {0.05f, -0.17f, 1.00f, 0.11f},
+       {0.48f, 0.00f, 0.11f, 1.00f}}},
+     -0.48f},
     {false,
      false,
-     75, // too few with this tail: both
-     {0.617f, 0.900f, 0.968f, 1.103f, 1.294f},
-     {-11.1f, -3.6f, 0.1f, 4.0f, 14.3f},
-     {0.778f, 0.921f, 1.086f, 1.255f, 1.911f},
-     {-24.3f, -6.5f, -2.0f, 0.8f, 6.7f},
-     {-0.077f, -0.004f, 0.031f, 0.054f, 0.099f},
-     {-0.188f, -0.093f, -0.054f, -0.008f, 0.037f},
-     {{{1.00f, -0.36f, 0.44f, 0.09f},
-       {-0.36f, 1.00f, -0.37f, 0.00f},
-       {0.44f, -0.37f, 1.00f, 0.19f},
-       {0.09f, 0.00f, 0.19f, 1.00f}}},
-     -0.02f},
+     77, // too few with this tail: both
+     {0.649f, 0.885f, 0.971f, 1.158f, 1.461f},
+     {-8.9f, -3.2f, 0.8f, 4.5f, 13.2f},
+     {0.772f, 0.867f, 0.993f, 1.160f, 1.761f},
+     {-22.2f, -7.3f, -3.1f, 0.2f, 5.3f},
+     {-0.054f, 0.002f, 0.038f, 0.063f, 0.098f},
+     {-0.112f, -0.074f, -0.032f, 0.007f, 0.061f},
+     {{{1.00f, -0.31f, 0.18f, 0.11f},
+       {-0.31f, 1.00f, -0.25f, 0.11f},
+       {0.18f, -0.25f, 1.00f, -0.01f},
+       {0.11f, 0.11f, -0.01f, 1.00f}}},
+     -0.20f},
 }};
 } // namespace
 
@@ -271,8 +271,7 @@ std::vector<PenStroke> SyntheticHand::Write(const LetterModel& model)
         if (const std::optional<CornerDeviation> corner = MeasureCorner(lines[kaku], lines[kaku], shapes[kaku])) {
             const Vec2 headOffset{draw(spread.HeadX), draw(spread.HeadY)};
             const CornerDrawing drawing = drawCorner(CornerSpreadOf(corner->Turn < 0, shapes[kaku].IsTailFree));
-            letter.push_back(
-                DrawCorner(lines[kaku], shapes[kaku].Joints.back(), shapes[kaku].LastEnd, headOffset, drawing));
+            letter.push_back(DrawCorner(lines[kaku], corner->Corner, corner->End, headOffset, drawing));
             continue;
         }
         StrokeDeviation deviation;

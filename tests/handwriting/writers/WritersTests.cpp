@@ -44,11 +44,12 @@ struct Tally {
 };
 
 // The shares that the judge is held to. Where today's models do not reach one yet, a little under the share that they
-// reach, so that no change makes it worse: letters without a miss 97% (today 96.4%), stopped at a third 99% (98.1%).
+// reach, so that no change makes it worse: stopped at a third 99% (today 98.1%). Letters without a miss are held to
+// their mark, 97% (97.4%).
 // Stopped at 45%, a kaku long by the judge's class is held to its mark, 95% (97.5%), and one of 0.37 frame widths or
 // more, most of which the judge finds middling, to today's. Short strokes stopped at 45% and the next stroke instead
 // have no mark, only today's.
-constexpr double LETTERS_WITHOUT_A_MISS = 0.96;
+constexpr double LETTERS_WITHOUT_A_MISS = 0.97;
 /// Of the wrong strokes of each trial, in the order of `REFUSAL_TRIALS`.
 constexpr std::array<double, REFUSAL_TRIALS.size()> REFUSED_AT_LEAST{0.999, 0.999, 0.98, 0.95, 0.915,
                                                                      0.765, 0.91,  0.87, 0.785};
@@ -154,41 +155,50 @@ TEST_F(Writers, HandsShowTheSpreadThatTheyWereMeasuredWith)
 
 TEST_F(Writers, AKakuWithACornerIsDrawnByItsPartsAsTheyWereMeasured)
 {
-    // 口's second kaku, ㇕: across, then down, and its own lines are measured as they stand.
-    const std::optional<LetterModel> model = LetterModel::Load(u"口"_s);
-    ASSERT_TRUE(model);
-    const PenStroke line = ModelStrokes(*model)[1];
-    const KakuShape shape = KakuShapes(*model)[1];
-    const std::optional<CornerDeviation> itself = MeasureCorner(line, line, shape);
-    ASSERT_TRUE(itself);
-    EXPECT_LT(itself->Turn, -45);
-    EXPECT_NEAR(itself->FirstChord, 1, 1e-4);
-    EXPECT_NEAR(itself->LastAngle, 0, 1e-3);
+    // Across then down (口), the same with a hook (月), and down then across, turning the other way (山). Each
+    // model's own line measures as it stands, and a drawing of it as drawn.
+    struct Case {
+        QString Letter;
+        size_t Kaku;
+        bool IsClockwise;
+        bool HasHook;
+    };
+    for (const auto& [letter, kaku, isClockwise, hasHook] :
+         {Case{u"口"_s, 1, true, false}, Case{u"月"_s, 1, true, true}, Case{u"山"_s, 1, false, false}}) {
+        SCOPED_TRACE(letter.toStdString());
+        const std::optional<LetterModel> model = LetterModel::Load(letter);
+        ASSERT_TRUE(model);
+        const PenStroke line = ModelStrokes(*model)[kaku];
+        const KakuShape shape = KakuShapes(*model)[kaku];
+        EXPECT_EQ(shape.HasHook, hasHook);
+        const std::optional<CornerDeviation> itself = MeasureCorner(line, line, shape);
+        ASSERT_TRUE(itself);
+        EXPECT_EQ(itself->Turn < 0, isClockwise);
+        EXPECT_GT(std::abs(itself->Turn), 45);
+        EXPECT_NEAR(itself->FirstChord, 1, 1e-4);
+        EXPECT_NEAR(itself->LastAngle, 0, 1e-3);
+        EXPECT_EQ(itself->End < line.size() - 1, hasHook);
 
-    const CornerDrawing drawing{0.9f, -8, 1.1f, 6, 0, 0};
-    const Vec2 offset{0.02f, -0.01f};
-    const PenStroke drawn = SyntheticHand::DrawCorner(line, shape.Joints.back(), shape.LastEnd, offset, drawing);
-    ASSERT_EQ(drawn.size(), line.size());
-    EXPECT_NEAR(Distance(drawn.front(), line.front() + offset), 0, 1e-5);
-    // The measure finds a corner where the pen turns most, which near a font's rounded corner lies a little off
-    // the joint at which the hand turned the parts: the hand's tables allow for that, measured back.
-    const std::optional<CornerDeviation> measured = MeasureCorner(drawn, line, shape);
-    ASSERT_TRUE(measured);
-    EXPECT_NEAR(measured->FirstChord, drawing.FirstChord, 0.08);
-    EXPECT_NEAR(measured->FirstAngle, drawing.FirstAngle, 2);
-    EXPECT_NEAR(measured->LastChord, drawing.LastChord, 0.05);
-    EXPECT_NEAR(measured->LastAngle, drawing.LastAngle, 5);
-    // The corner opens by the two turns together, 14°.
-    EXPECT_NEAR(measured->LastAngle - measured->FirstAngle, drawing.LastAngle - drawing.FirstAngle, 4);
+        const CornerDrawing drawing{0.9f, -8, 1.1f, 6, 0, 0};
+        const Vec2 offset{0.02f, -0.01f};
+        const PenStroke drawn = SyntheticHand::DrawCorner(line, itself->Corner, itself->End, offset, drawing);
+        ASSERT_EQ(drawn.size(), line.size());
+        EXPECT_NEAR(Distance(drawn.front(), line.front() + offset), 0, 1e-5);
+        const std::optional<CornerDeviation> measured = MeasureCorner(drawn, line, shape);
+        ASSERT_TRUE(measured);
+        EXPECT_NEAR(measured->FirstChord, drawing.FirstChord, 0.01);
+        EXPECT_NEAR(measured->FirstAngle, drawing.FirstAngle, 0.5);
+        EXPECT_NEAR(measured->LastChord, drawing.LastChord, 0.01);
+        EXPECT_NEAR(measured->LastAngle, drawing.LastAngle, 0.5);
 
-    // A bow bulges the part it is given to, and leaves its ends where they were.
-    const PenStroke bowed =
-        SyntheticHand::DrawCorner(line, shape.Joints.back(), shape.LastEnd, {}, {1, 0, 1, 0, 0.1f, 0});
-    const std::optional<CornerDeviation> bowMeasured = MeasureCorner(bowed, line, shape);
-    ASSERT_TRUE(bowMeasured);
-    EXPECT_NEAR(bowMeasured->FirstBow, 0.1f, 0.02);
-    EXPECT_NEAR(bowMeasured->LastBow, 0, 0.01);
-    EXPECT_NEAR(Distance(bowed.back(), line.back()), 0, 1e-5);
+        // A bow bulges the part it is given to, and leaves its ends where they were.
+        const PenStroke bowed = SyntheticHand::DrawCorner(line, itself->Corner, itself->End, {}, {1, 0, 1, 0, 0.1f, 0});
+        const std::optional<CornerDeviation> bowMeasured = MeasureCorner(bowed, line, shape);
+        ASSERT_TRUE(bowMeasured);
+        EXPECT_NEAR(bowMeasured->FirstBow, 0.1f, 0.02);
+        EXPECT_NEAR(bowMeasured->LastBow, 0, 0.01);
+        EXPECT_NEAR(Distance(bowed.back(), line.back()), 0, 1e-5);
+    }
 }
 
 TEST_F(Writers, TheJudgeTakesTheirLettersAndRefusesTheirWrongStrokes)
