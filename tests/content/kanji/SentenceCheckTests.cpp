@@ -90,6 +90,9 @@ TEST(SentenceIndexTest, FindsAWrittenSceneToldAgainWithAWordChanged)
         // A word added.
         {u"i"_s, u"(兄,あに)が[車,くるま]の(免,めん)(許,きょ)を(取,と)った。"_s},
         {u"j"_s, u"(兄,あに)が[車,くるま]の(運,うん)(転,てん)(免,めん)(許,きょ)を(取,と)った。"_s},
+        // The same words in another order.
+        {u"l"_s, u"(冬,ふゆ)の(北,ほっ)(海,かい)[道,どう]は(寒,さむ)い。"_s},
+        {u"m"_s, u"(北,ほっ)(海,かい)[道,どう]の(冬,ふゆ)はとても(寒,さむ)い。"_s},
     };
     for (const auto& [place, markup] : sentences) {
         const ReadText text(markup);
@@ -102,5 +105,5 @@ TEST(SentenceIndexTest, FindsAWrittenSceneToldAgainWithAWordChanged)
     QStringList pairs;
     for (const SentenceIndex::NearCopy& copy : index.NearCopies())
         pairs << copy.Earlier + u'-' + copy.Later;
-    EXPECT_THAT(pairs, testing::ElementsAre(u"a-b"_s, u"g-h"_s, u"i-j"_s));
+    EXPECT_THAT(pairs, testing::ElementsAre(u"a-b"_s, u"g-h"_s, u"i-j"_s, u"l-m"_s));
 }

@@ -32,6 +32,9 @@ constexpr double MAX_CHANGE_OF_SOUND_COPY = 0.25;
 /// Shorter readings differ in a kana or two and are still other sentences.
 constexpr qsizetype MIN_SOUND_COPY_LENGTH = 8;
 constexpr int MIN_SHARED_WORDS = 2;
+/// With this many content words in common and one changed, two sentences tell one scene in whatever order they put
+/// their words, which the readings' distance does not see: 冬の北海道は寒い and 北海道の冬はとても寒い.
+constexpr int MIN_SHARED_WORDS_IN_ANY_ORDER = 3;
 
 QString soundKey(const ReadText& text)
 {
@@ -167,8 +170,10 @@ QList<SentenceIndex::NearCopy> SentenceIndex::NearCopies() const
     const auto addWordCopies = [&](qsizetype i, const QList<qsizetype>& others) {
         for (const qsizetype other : others) {
             const qsizetype limit = qsizetype(longer(i, other) * MAX_CHANGE_OF_WORD_COPY);
-            if (other != i && sharedCount(written[i].Words, written[other].Words) >= MIN_SHARED_WORDS &&
-                editDistance(written[i].Sound, written[other].Sound, limit) <= limit)
+            const qsizetype shared = sharedCount(written[i].Words, written[other].Words);
+            if (other != i && shared >= MIN_SHARED_WORDS &&
+                (shared >= MIN_SHARED_WORDS_IN_ANY_ORDER ||
+                 editDistance(written[i].Sound, written[other].Sound, limit) <= limit))
                 pairs.emplace(std::max(i, other), std::min(i, other));
         }
     };

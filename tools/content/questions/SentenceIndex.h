@@ -29,7 +29,8 @@ public:
     QString AddWritten(const ReadText& text, const QList<Morpheme>& morphemes, const QString& place);
 
     /// The pairs of written sentences whose content words are the same but one (one changed, added or dropped) and
-    /// whose readings are mostly alike, or whose readings are alike but for a few kana. In the order they were added.
+    /// that have three words in common or read mostly alike, or whose readings are alike but for a few kana. In the
+    /// order they were added.
     [[nodiscard]] QList<NearCopy> NearCopies() const;
 
 private:
