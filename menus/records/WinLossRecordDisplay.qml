@@ -31,6 +31,7 @@ Rectangle {
         size: 36
         bold: true
         fit: true
+        wrapMode: Text.Wrap
         color: Theme.indigo
     }
     Column {
@@ -44,6 +45,7 @@ Rectangle {
             text: root.record.winLoss
             bold: true
             fit: true
+            elide: Text.ElideRight
         }
         // Kept clear of the medal however long the run.
         Label {
@@ -53,7 +55,7 @@ Rectangle {
             text: root.record.streak
             size: Theme.textSmall
             bold: true
-            fit: true
+            elide: Text.ElideRight
             color: Theme.goldDeep
         }
     }

@@ -20,6 +20,7 @@ Row {
         Label {
             required property string modelData
 
+            objectName: "yomigana"
             // A short reading keeps together even where the band is wide.
             width: Math.min(root.cell.YomiganaWidth / Math.max(1, letters.count), 1.15 * height)
             height: root.cell.YomiganaLetterSize

@@ -30,7 +30,7 @@ Item {
                 anchors.leftMargin: plate.radius / 2
                 anchors.rightMargin: plate.radius / 2
                 text: root.logic.Caption
-                size: Math.max(1, plate.height * 0.52)
+                size: Math.max(Theme.textSmall, plate.height * 0.52)
                 bold: true
                 fit: true
                 color: Theme.onDark
