@@ -39,17 +39,17 @@ void GuideLines::SetLook(float newOpacity, float frameScale)
 
 void GuideLines::Draw(Drawing& drawing) const
 {
-    const RibbonStyle style{
-        .StartColor = Rgba::From(Theme::ink).Faded(opacity), .Head = RibbonCap::Flat, .Tail = RibbonCap::Flat};
-    RibbonPath dash(2, {{}, width});
-    for (const auto& [from, to] : LINES) {
-        const auto at = [&, from = from, to = to](float dashes) {
-            return center + Lerp(from, to, dashes / static_cast<float>(dashesPerLine)) * (side / 2);
-        };
-        for (int i = 0; i < dashesPerLine; ++i) {
-            dash.front().Position = at(static_cast<float>(i) + 0.25f);
-            dash.back().Position = at(static_cast<float>(i) + 0.75f);
-            drawing.Add(InkOrder::GUIDE_LINES, dash, style);
-        }
-    }
+    // Each line is one ribbon that has its dashes in its texture: a frame has over two hundred dashes, and a software
+    // renderer pays for the triangles of every one.
+    static const QString DASH = u"Effects/guide_dash.svg"_s;
+    static const QSizeF dashPicture = Drawing::TexturePicture(DASH).size();
+    const float dashLength = side / static_cast<float>(dashesPerLine);
+    const RibbonStyle style{.StartColor = Rgba::From(Theme::ink).Faded(opacity),
+                            .Texture = DASH,
+                            .TileWidth = dashLength * static_cast<float>(dashPicture.height() / dashPicture.width()),
+                            .Head = RibbonCap::Flat,
+                            .Tail = RibbonCap::Flat};
+    for (const auto& [from, to] : LINES)
+        drawing.Add(InkOrder::GUIDE_LINES, {{center + from * (side / 2), width}, {center + to * (side / 2), width}},
+                    style);
 }
