@@ -157,6 +157,23 @@ TEST_F(QuizRules, ASentenceTakesTheLinesThatGiveItTheLargestLetters)
     EXPECT_EQ(lineHeights({1000, 100}).size(), 1) << "a low strip keeps one line";
 }
 
+TEST_F(QuizRules, ASentenceBreaksBetweenThePhrasesThatTheAnalyserFinds)
+{
+    const auto lines = [](const QString& markup) {
+        LetterLayoutPlate plate;
+        plate.Resize({1000, 300});
+        plate.SetLetterRegion({0, 0, 1, 1}, 2);
+        plate.Setup({{.ConvertedQuestionString = markup}}, Qt::white, Qt::black, PlateLayoutType::DEFAULT);
+        QMap<int, QString> text;
+        for (const LayoutPlateElement* cell : plate.LayoutElements())
+            text[qRound(cell->Rect().center().y())] += cell->GetLetter();
+        return text.values().join(u'/');
+    };
+    // The kinds of letters alone would end the lines after 飲み and 売り.
+    EXPECT_EQ(lines(u"あたたかい[飲,の]み(物,もの)をどうぞ。"_s), u"あたたかい/飲み物をどうぞ。"_s);
+    EXPECT_EQ(lines(u"おもちゃ[売,う]り(場,ば)は(三,さん)(階,がい)です。"_s), u"おもちゃ売り場は/三階です。"_s);
+}
+
 TEST_F(QuizRules, EnergyBallsQueueUpAndReachTheirGauge)
 {
     SceneObject owner;
