@@ -208,11 +208,11 @@ QStringList BreakIntoLines(QStringView text, int lettersInLine)
 
 namespace {
 
-/// Letters that may not open a line: closing punctuation, the long-vowel mark and the small kana.
+/// Letters that may not open a line: closing punctuation, the long-vowel mark and the small kana; and a space or a
+/// phrase delimiter, which ends the line before rather than stand as an empty cell at the start of the next.
 constexpr QStringView NO_LINE_START = u"。、！？」』）.,!?)ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ ^";
 /// Particles that end a phrase when they follow a word: a word that follows one is the likeliest place for a break.
 constexpr QStringView PARTICLES = u"はがをにでとへもの";
-
 /// Particles that follow another, as in には and でも.
 constexpr QStringView SECOND_PARTICLES = u"はもの";
 

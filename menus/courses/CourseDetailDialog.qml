@@ -79,6 +79,7 @@ Card {
             kanji: true
             bold: true
             fit: true
+            wrapMode: Text.Wrap
             color: Theme.indigo
             horizontalAlignment: Text.AlignHCenter
         }
