@@ -114,9 +114,33 @@ QJsonArray measure(std::span<const PenStroke> strokes, const LetterModel& model,
     return kakus;
 }
 
+/// For each wrong form of the kaku, where the judge stopped it, or how far it came and how far its length reference
+/// stretched the segment.
+QJsonArray explainAltered(LetterTracer& tracer, std::span<const PenStroke> strokes, size_t kaku,
+                          const StrokeAlteration& alteration)
+{
+    QJsonArray explained;
+    for (const AlteredVerdict& verdict : tracer.ExplainAltered(strokes, kaku, alteration)) {
+        if (verdict.IsRefused) {
+            QJsonObject refusal = explain(verdict.Refusal);
+            refusal.remove(u"kaku"_s);
+            explained.append(refusal);
+            continue;
+        }
+        const StrokeReach& reach = verdict.Reach;
+        explained.append(QJsonObject{{u"test"_s, u"accepted"_s},
+                                     {u"segment"_s, reach.Segment},
+                                     {u"segments"_s, reach.NumSegments},
+                                     {u"stretch"_s, thousandths(reach.Stretch)},
+                                     {u"covered"_s, thousandths(reach.Covered)},
+                                     {u"needed"_s, thousandths(reach.Needed)}});
+    }
+    return explained;
+}
+
 /// Writes every stroke of the letter wrongly in turn, after the ones before it as written.
 QJsonArray alter(LetterTracer& tracer, std::span<const PenStroke> strokes, const StrokeAlteration& alteration,
-                 Summary& summary)
+                 bool isExplained, Summary& summary)
 {
     const std::array trials{RefusalTrial{"", alteration}};
     const std::span<const KakuLength> lengths = tracer.GetKakuLengths();
@@ -137,10 +161,13 @@ QJsonArray alter(LetterTracer& tracer, std::span<const PenStroke> strokes, const
         QJsonObject entry{{u"kaku"_s, static_cast<int>(kaku) + 1},
                           {u"length"_s, thousandths(lengths[kaku].FrameWidths)},
                           {u"model length"_s, std::round(lengths[kaku].ModelUnits)}};
-        if (std::ranges::count(missed, kaku + 1) > 0)
+        if (std::ranges::count(missed, kaku + 1) > 0) {
             entry[u"skipped"_s] = u"refused as written"_s;
-        else
+        } else {
             entry[u"refused"_s] = refused[kaku];
+            if (isExplained)
+                entry[u"explained"_s] = explainAltered(tracer, strokes, kaku, alteration);
+        }
         kakus.append(entry);
     }
     return kakus;
@@ -178,7 +205,7 @@ std::pair<QJsonObject, std::optional<std::vector<PenStroke>>> trace(const QJsonD
         return {{{u"missed"_s, missed}}, fitted};
     }
     if (settings.Alteration)
-        return {{{u"altered"_s, alter(tracer, fitted, *settings.Alteration, summary)}}, fitted};
+        return {{{u"altered"_s, alter(tracer, fitted, *settings.Alteration, settings.IsExplained, summary)}}, fitted};
     QJsonArray missed;
     QJsonArray explained;
     for (const StrokeRefusal& refusal : tracer.ExplainLetter(fitted)) {
@@ -222,7 +249,9 @@ int main(int argc, char** argv)
                                  u"box|frame"_s, u"box"_s);
     const QCommandLineOption explainOption(
         u"explain"_s, u"For each refused stroke, the test that stopped it, its segment, the furthest gate crossed "
-                      "and the goal gate, and the shares of the segment covered and needed."_s);
+                      "and the goal gate, and the shares of the segment covered and needed. With --alter, also for "
+                      "each wrong stroke that was taken: its last segment, the shares covered and needed, and how far "
+                      "its length reference stretched it."_s);
     const QCommandLineOption shapesOption(
         u"shapes"_s, u"For each kaku, its kind, whether its tail is free, and how the written stroke differs from the "
                      "model's: its length from head to tail over the model's, its turn in degrees, the offset of its "

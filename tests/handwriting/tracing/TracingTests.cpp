@@ -424,6 +424,25 @@ TEST_F(TracingTool, ItAltersEveryStrokeThatPassesAsWritten)
                 ElementsAre(u"tessaro-trace: alter with reverse, stop:F (F from 0 to 1), turn:DEG or swap"_s));
 }
 
+TEST_F(TracingTool, ItSaysHowFarEachWrongStrokeCame)
+{
+    // 目 with its first inner horizontal drawn short: the second, its twin, is stretched to the same share.
+    const QString input = write(u"short.jsonl"_s, R"({"letter":"目","strokes":[[[0.2,0.1],[0.2,0.9]],)"
+                                                  R"([[0.2,0.1],[0.8,0.1],[0.8,0.9]],[[0.2,0.37],[0.56,0.37]],)"
+                                                  R"([[0.2,0.63],[0.8,0.63]],[[0.2,0.9],[0.8,0.9]]]})"
+                                                  "\n");
+    const QStringList lines = run({u"--alter"_s, u"stop:0.55"_s, u"--explain"_s, input});
+    ASSERT_FALSE(lines.isEmpty());
+    const QJsonArray kakus = QJsonDocument::fromJson(lines[0].toUtf8())[u"altered"].toArray();
+    ASSERT_EQ(kakus.size(), 5);
+    const auto verdict = [&](int kakuNo) { return kakus[kakuNo - 1][u"explained"][0].toObject(); };
+    EXPECT_EQ(verdict(3)[u"test"].toString(), u"goal zone"_s);
+    EXPECT_LT(verdict(3)[u"covered"].toDouble(), verdict(3)[u"needed"].toDouble());
+    EXPECT_EQ(verdict(4)[u"test"].toString(), u"accepted"_s);
+    EXPECT_NEAR(verdict(4)[u"stretch"].toDouble(), 0.7, 0.01);
+    EXPECT_GT(verdict(4)[u"covered"].toDouble(), verdict(4)[u"needed"].toDouble());
+}
+
 TEST_F(TracingTool, ItMeasuresHowEachStrokeDiffersFromTheModel)
 {
     // The same 十, the second with its vertical half as long and leaning to the right.

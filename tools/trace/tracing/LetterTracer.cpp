@@ -196,6 +196,51 @@ std::vector<bool> LetterTracer::RefusesAltered(std::span<const PenStroke> stroke
     return refused;
 }
 
+std::vector<AlteredVerdict> LetterTracer::ExplainAltered(std::span<const PenStroke> strokes, size_t kaku,
+                                                         const StrokeAlteration& alteration)
+{
+    std::vector<AlteredVerdict> verdicts;
+    for (const PenStroke& wrong : alteration.Apply(strokes, kaku)) {
+        Restart();
+        WriteLetter(strokes.first(kaku));
+        AlteredVerdict& verdict = verdicts.emplace_back();
+        verdict.IsRefused = !Write(wrong);
+        if (verdict.IsRefused)
+            verdict.Refusal = explainRefusal(static_cast<int>(kaku) + 1);
+        else
+            verdict.Reach = explainReach(kaku);
+    }
+    return verdicts;
+}
+
+StrokeReach LetterTracer::explainReach(size_t kaku) const
+{
+    StrokeReach reach;
+    const std::span<const StrokePathChecker> strokes = letter.GetStrokes();
+    int segment = 0;
+    for (const StrokePathChecker& stroke : strokes) {
+        if (stroke.KakuIndex != static_cast<int>(kaku))
+            continue;
+        ++segment;
+        reach.NumSegments = segment;
+        const std::span<const PathGate> gates = stroke.GetGates();
+        int furthest = static_cast<int>(gates.size()) - 1;
+        while (furthest >= 0 && !gates[furthest].HasPassed)
+            --furthest;
+        if (stroke.IsStrokeHane || furthest < 0)
+            continue;
+        reach.Segment = segment;
+        reach.Covered = shareUpToGate(stroke, furthest);
+        reach.Needed = shareUpToGate(stroke, stroke.GetFirstGoalGate());
+        // The gates move about the first one as the segment stretches.
+        const PathGate& tail = gates[stroke.GetNumPathCenter() - 2];
+        const Vec2 along = tail.Center - gates.front().Center;
+        const float lengthSquared = Dot(along, along);
+        reach.Stretch = lengthSquared > 0 ? 1 + Dot(tail.DynamicOffset, along) / lengthSquared : 1;
+    }
+    return reach;
+}
+
 StrokeRefusal LetterTracer::explainRefusal(int kakuNo) const
 {
     StrokeRefusal explained{kakuNo};

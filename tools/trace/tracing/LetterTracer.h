@@ -28,6 +28,23 @@ struct StrokeRefusal {
     float Needed = 0;  ///< Up to the goal zone.
 };
 
+/// How far a stroke that the judge took came along the last segment of its kaku that it entered, hooks left out, and
+/// how far the segment's length reference had stretched it about its head.
+struct StrokeReach {
+    int Segment = 1; ///< Of the kaku, from 1.
+    int NumSegments = 1;
+    float Stretch = 1; ///< 1 where the segment has no length reference.
+    float Covered = 0; ///< The share of the stretched segment up to the furthest gate crossed.
+    float Needed = 0;  ///< Up to its goal zone.
+};
+
+/// What the judge made of one wrong form of a kaku: where it stopped it, or how far it came.
+struct AlteredVerdict {
+    bool IsRefused = false;
+    StrokeRefusal Refusal;
+    StrokeReach Reach;
+};
+
 /// "start zone", "corridor", "hook turn", "goal zone", "ran too long", or "none".
 QString TestName(std::optional<PenRefusal::Test> test);
 
@@ -66,6 +83,9 @@ public:
     /// Gives whether each was refused.
     std::vector<bool> RefusesAltered(std::span<const PenStroke> strokes, size_t kaku,
                                      const StrokeAlteration& alteration);
+    /// The same, telling why each was refused or how far it came.
+    std::vector<AlteredVerdict> ExplainAltered(std::span<const PenStroke> strokes, size_t kaku,
+                                               const StrokeAlteration& alteration);
 
     const PathDrawer& GetDrawer() const { return *drawer; }
     std::span<const KakuLength> GetKakuLengths() const { return kakuLengths; }
@@ -77,6 +97,7 @@ private:
     };
 
     StrokeRefusal explainRefusal(int kakuNo) const;
+    StrokeReach explainReach(size_t kaku) const;
 
     TraceOptions options;
     std::vector<PenStroke> modelStrokes;
