@@ -2,6 +2,7 @@
 
 #include "net/protocol/Message.h"
 
+#include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QWebSocket>
 
@@ -43,7 +44,10 @@ WebSocketLink::WebSocketLink(QWebSocket* socket, qsizetype maxIncomingBytes, qsi
             [this] { fail(this->socket->errorString()); });
     connect(&ticker, &QTimer::timeout, this, &WebSocketLink::onTick);
     ticker.setTimerType(Qt::PreciseTimer); // Coarse timers are gathered, and all links would beat at once.
-    ticker.start(TICK);
+    // Links come in crowds, such as every player's after a server starts, and each beat is a write; a server that
+    // beat hundreds of links at once kept everybody else waiting meanwhile. So each begins at a point of its own.
+    ticker.start(
+        std::chrono::milliseconds(1 + QRandomGenerator::global()->bounded(int(TICK / std::chrono::milliseconds(1)))));
 }
 
 WebSocketLink::WebSocketLink(const QUrl& address) : WebSocketLink(new QWebSocket, MAX_ANSWER_BYTES, MAX_ANSWER_BYTES)
@@ -100,6 +104,8 @@ void WebSocketLink::onOpened()
 
 void WebSocketLink::onTick()
 {
+    if (ticker.intervalAsDuration() != TICK)
+        ticker.setInterval(TICK);
     if (++silentTicks >= MAX_SILENT_TICKS)
         fail(QStringLiteral("The connection timed out"));
     else if (state == State::Open && !std::exchange(hasSentSinceTick, false))

@@ -2,10 +2,13 @@
 #include "tests/harness/servers/TestClient.h"
 #include "tests/support/EngineTest.h"
 
+#include "net/protocol/WebSocketLink.h"
 #include "server/Server.h"
 #include "server/rooms/Lobby.h"
 
 #include <QElapsedTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
 
 #include <csignal>
 #include <list>
@@ -285,6 +288,38 @@ TEST(SilentLinks, BothEndsNoticeWithoutBeingTold)
     Pump([&] { return !stranded.IsConnectedAndReady() && patient.OtherPlayers().empty(); });
     EXPECT_EQ(stranded.Heard(), "joined as 1, left, disconnected");
     EXPECT_EQ(patient.Heard(), "joined as 1, +mute, -mute") << "An idle player stays";
+}
+
+TEST(SilentLinks, LinksThatOpenTogetherBeatApart)
+{
+    // A crowd of links that opened at once, as after a server restarts, once beat at the same moment: a server's thread
+    // then wrote hundreds of heartbeats while its players waited.
+    constexpr int LINKS = 200;
+    QWebSocketServer listener(u"beats"_s, QWebSocketServer::NonSecureMode);
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    QElapsedTimer clock;
+    std::vector<qint64> firstBeats;
+    QObject::connect(&listener, &QWebSocketServer::newConnection, [&] {
+        while (QWebSocket* socket = listener.nextPendingConnection()) {
+            socket->setParent(&listener);
+            QObject::connect(socket, &QWebSocket::binaryMessageReceived, socket, [&, socket] {
+                firstBeats.push_back(clock.elapsed());
+                socket->disconnect(socket);
+            });
+        }
+    });
+    std::vector<std::unique_ptr<WebSocketLink>> links;
+    clock.start();
+    for (int i = 0; i < LINKS; ++i)
+        links.push_back(std::make_unique<WebSocketLink>(listener.serverUrl()));
+    Pump([&] { return firstBeats.size() == LINKS || clock.elapsed() > 5000; });
+    ASSERT_EQ(firstBeats.size(), LINKS) << "Each beats within two beats' time";
+    size_t crowd = 0;
+    for (const qint64 beat : firstBeats)
+        crowd = std::max<size_t>(crowd, std::ranges::count_if(firstBeats, [&](qint64 other) {
+                                     return other >= beat && other < beat + 100;
+                                 }));
+    EXPECT_LT(crowd, LINKS / 5) << "Most beats in any tenth of a second";
 }
 
 } // namespace
