@@ -102,6 +102,12 @@ TEST_F(Writers, HandsShowTheSpreadThatTheyWereMeasuredWith)
         std::vector<float> Chord, Angle, HeadX, HeadY, Bow;
     };
     std::map<std::pair<KakuKind, bool>, Sample> samples;
+    struct CornerSample {
+        std::vector<float> FirstChord, FirstAngle, LastChord, LastAngle;
+    };
+    std::map<const CornerSpread*, CornerSample> corners;
+    int numCorners = 0;
+    int numUnmeasured = 0;
     for (const LetterModel& model : models()) {
         const std::vector<PenStroke> lines = ModelStrokes(model);
         const std::vector<KakuShape> shapes = KakuShapes(model);
@@ -109,9 +115,22 @@ TEST_F(Writers, HandsShowTheSpreadThatTheyWereMeasuredWith)
         ASSERT_EQ(SyntheticHand(seedOf(model, 0)).Write(model), letter);
         ASSERT_NE(SyntheticHand(seedOf(model, 1)).Write(model), letter);
         for (size_t kaku = 0; kaku < lines.size(); ++kaku) {
-            // Drawn by its parts, as the next test shows.
-            if (MeasureCorner(lines[kaku], lines[kaku], shapes[kaku]))
+            // Drawn by its parts, and measured so.
+            if (const auto itself = MeasureCorner(lines[kaku], lines[kaku], shapes[kaku])) {
+                const std::optional<CornerDeviation> corner = MeasureCorner(letter[kaku], lines[kaku], shapes[kaku]);
+                // A corner drawn nearly open, or whose legs hardly turn, has none to measure.
+                ++numCorners;
+                if (!corner) {
+                    ++numUnmeasured;
+                    continue;
+                }
+                CornerSample& sample = corners[&CornerSpreadOf(itself->Turn < 0, shapes[kaku].IsTailFree)];
+                sample.FirstChord.push_back(corner->FirstChord);
+                sample.FirstAngle.push_back(corner->FirstAngle);
+                sample.LastChord.push_back(corner->LastChord);
+                sample.LastAngle.push_back(corner->LastAngle);
                 continue;
+            }
             const StrokeDeviation deviation = MeasureDeviation(letter[kaku], lines[kaku]);
             Sample& sample = samples[{shapes[kaku].Kind, shapes[kaku].IsTailFree}];
             sample.Chord.push_back(deviation.ChordRatio);
@@ -121,6 +140,16 @@ TEST_F(Writers, HandsShowTheSpreadThatTheyWereMeasuredWith)
             sample.Bow.push_back(deviation.Bow);
         }
     }
+    const auto expectQuartiles = [&](const std::vector<float>& values, const Quartiles& measured,
+                                     const std::string& what, double tolerance) {
+        const auto shareBelow = [&](float value) {
+            return static_cast<double>(std::ranges::count_if(values, [&](float v) { return v < value; })) /
+                   static_cast<double>(values.size());
+        };
+        EXPECT_NEAR(shareBelow(measured.Lower), 0.25, tolerance) << what;
+        EXPECT_NEAR(shareBelow(measured.Median), 0.5, tolerance) << what;
+        EXPECT_NEAR(shareBelow(measured.Upper), 0.75, tolerance) << what;
+    };
     int checked = 0;
     for (auto& [kind, sample] : samples) {
         if (sample.Chord.size() < ENOUGH_STROKES)
@@ -128,29 +157,37 @@ TEST_F(Writers, HandsShowTheSpreadThatTheyWereMeasuredWith)
         ++checked;
         const StrokeSpread& spread = SpreadOf(kind.first, kind.second);
         const std::string name = KindName(kind.first).toStdString() + (kind.second ? ", free" : ", touching");
-        const auto expectQuartiles = [&](const std::vector<float>& values, const Quartiles& measured,
-                                         const char* what) {
-            const auto shareBelow = [&](float value) {
-                return static_cast<double>(std::ranges::count_if(values, [&](float v) { return v < value; })) /
-                       static_cast<double>(values.size());
-            };
-            EXPECT_NEAR(shareBelow(measured.Lower), 0.25, TOLERANCE) << name << ", " << what;
-            EXPECT_NEAR(shareBelow(measured.Median), 0.5, TOLERANCE) << name << ", " << what;
-            EXPECT_NEAR(shareBelow(measured.Upper), 0.75, TOLERANCE) << name << ", " << what;
+        const auto expectQuartilesAndExtremes = [&](const std::vector<float>& values, const Quartiles& measured,
+                                                    const char* what) {
+            expectQuartiles(values, measured, name + ", " + what, TOLERANCE);
             // Bowing a curved stroke moves its middle along it too, so its bow is only near the one drawn.
             if (std::string_view(what) != "bow") {
                 EXPECT_GE(std::ranges::min(values), measured.Least - 1e-4f) << name << ", " << what;
                 EXPECT_LE(std::ranges::max(values), measured.Most + 1e-4f) << name << ", " << what;
             }
         };
-        expectQuartiles(sample.Chord, spread.Chord, "length");
-        expectQuartiles(sample.Angle, spread.Angle, "angle");
-        expectQuartiles(sample.HeadX, spread.HeadX, "head x");
-        expectQuartiles(sample.HeadY, spread.HeadY, "head y");
-        expectQuartiles(sample.Bow, spread.Bow, "bow");
+        expectQuartilesAndExtremes(sample.Chord, spread.Chord, "length");
+        expectQuartilesAndExtremes(sample.Angle, spread.Angle, "angle");
+        expectQuartilesAndExtremes(sample.HeadX, spread.HeadX, "head x");
+        expectQuartilesAndExtremes(sample.HeadY, spread.HeadY, "head y");
+        expectQuartilesAndExtremes(sample.Bow, spread.Bow, "bow");
     }
-    // Bent kakus are drawn by their parts, and measured so in the next test.
     EXPECT_GE(checked, 6);
+
+    // Every corner's spread, measured back as the learner's was. A part's bow moves the point where the line turns
+    // most, and so the corner found, a little: the lengths and turns come out near those drawn, the bows only near.
+    constexpr double CORNER_TOLERANCE = 0.05;
+    EXPECT_LT(numUnmeasured, numCorners / 100);
+    ASSERT_EQ(corners.size(), 4);
+    for (const auto& [spread, sample] : corners) {
+        const std::string name = std::string(spread->IsClockwise ? "clockwise" : "counterclockwise") +
+                                 (spread->IsTailFree ? ", free" : ", touching");
+        ASSERT_GE(sample.FirstChord.size(), 300) << name;
+        expectQuartiles(sample.FirstChord, spread->FirstChord, name + ", first part", CORNER_TOLERANCE);
+        expectQuartiles(sample.FirstAngle, spread->FirstAngle, name + ", its turn", CORNER_TOLERANCE);
+        expectQuartiles(sample.LastChord, spread->LastChord, name + ", last segment", CORNER_TOLERANCE);
+        expectQuartiles(sample.LastAngle, spread->LastAngle, name + ", its turn", CORNER_TOLERANCE);
+    }
 }
 
 TEST_F(Writers, AKakuWithACornerIsDrawnByItsPartsAsTheyWereMeasured)
