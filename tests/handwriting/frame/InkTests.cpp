@@ -1,7 +1,9 @@
 #include "core/MenuStringManager.h"
 #include "core/tools/ToolManager.h"
+#include "engine/Random.h"
 #include "engine/draw/Ribbon.h"
 #include "engine/storage/Resources.h"
+#include "handwriting/ink/DrawnPath.h"
 #include "handwriting/ink/PenTexture.h"
 #include "tests/harness/GameTest.h"
 
@@ -103,4 +105,46 @@ TEST_F(GameTest, EveryPenIconShowsItsInkUnderTheTool)
         EXPECT_GT(qAlpha(icon.pixel(onStroke)), 64);
         EXPECT_EQ(qAlpha(icon.pixel(corner)), 0);
     }
+}
+
+TEST_F(GameTest, SolderPoolsWhereTheLineStartsBendsAndStops)
+{
+    Boot();
+    const auto pen = std::make_shared<const PenTexture>(PenTexture{.IsContinuous = true, .JointSprite = u"pool"_s});
+    const auto segment = [](std::initializer_list<Vec2> points, const DrawnSegment* previous = nullptr) {
+        DrawnSegment drawn;
+        if (previous)
+            drawn.JoinTo(*previous);
+        for (const Vec2 point : points)
+            drawn.AddPoint({.Position = point, .Reference = point, .PenWidth = 0.5f});
+        return drawn;
+    };
+    const auto pools = [](const Graphic& ink) {
+        Drawing drawing(0.01f);
+        ink.DrawWithChildren(drawing);
+        std::vector<std::pair<float, float>> centers;
+        const auto found = drawing.Meshes().find({InkOrder::STAMPS, u"pool"_s});
+        if (found == drawing.Meshes().end())
+            return centers;
+        const std::vector<Mesh::Vertex>& corners = found->second.Vertices;
+        for (std::size_t i = 0; i + 3 < corners.size(); i += 4) {
+            const Vec2 center = (corners[i].Position + corners[i + 3].Position) / 2;
+            centers.emplace_back(std::round(center.x), std::round(center.y));
+        }
+        std::ranges::sort(centers);
+        return centers;
+    };
+
+    RandomSource decoration(1);
+    Graphic ink(nullptr);
+    const DrawnSegment across = segment({{0, 0}, {2, 0}, {4, 0}});
+    auto* first = new DrawnPath(&ink, pen, {}, 0, decoration);
+    first->Show(across);
+    EXPECT_EQ(pools(ink), (std::vector<std::pair<float, float>>{{0, 0}, {4, 0}}));
+
+    // A corner: the pool at the end of the first segment becomes the one where the line bends.
+    auto* second = new DrawnPath(&ink, pen, {}, 0, decoration);
+    first->ContinueWith(second);
+    second->Show(segment({{4, -2}, {4, -4}}, &across));
+    EXPECT_EQ(pools(ink), (std::vector<std::pair<float, float>>{{0, 0}, {4, -4}, {4, 0}}));
 }
