@@ -1,5 +1,6 @@
 #include "menus/records/PlayRecordOverviewDialog.h"
 
+#include "core/MenuStringManager.h"
 #include "core/cloud/AnalyticsManager.h"
 #include "core/settings/SettingManager.h"
 #include "menus/records/PlayRecordByGradeDialog.h"
@@ -53,6 +54,11 @@ void PlayRecordOverviewDialog::OnChartClicked(int index)
 {
     PlayRecordByGradeDialog::Instance().Setup(ParamTable::GetGrades().value(index));
     PlayRecordByGradeDialog::Instance().Open();
+}
+
+int PlayRecordOverviewDialog::ChartColumns()
+{
+    return MenuStringManager::Instance().GetMenuLanguage() == Language::En ? 3 : 5;
 }
 
 QVariantList PlayRecordOverviewDialog::Charts()

@@ -11,6 +11,7 @@ class PlayRecordOverviewDialog : public Dialog, public Service<PlayRecordOvervie
     QML_NAMED_ELEMENT(PlayRecordOverviewDialogLogic)
     QML_UNCREATABLE("")
     Q_PROPERTY(QVariantList Charts READ Charts NOTIFY changed)
+    Q_PROPERTY(int ChartColumns READ ChartColumns NOTIFY changed)
     Q_PROPERTY(QVariantList Legend READ Legend CONSTANT)
     Q_PROPERTY(int NumBattlesFought READ NumBattlesFought NOTIFY changed)
     Q_PROPERTY(int NumKanjiWritten READ NumKanjiWritten NOTIFY changed)
@@ -29,6 +30,8 @@ public:
     Q_INVOKABLE void OnChartClicked(int index);
 
     static QVariantList Charts();
+    /// The English captions spell a grade out ("Grade Pre-2"): they read at the small text size only in wider buttons.
+    static int ChartColumns();
     static QVariantList Legend() { return KanjiMemorizeGradeChart::Legend(); }
     /// Won or lost, in every grade and genre.
     static int NumBattlesFought();

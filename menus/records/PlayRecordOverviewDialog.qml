@@ -82,8 +82,9 @@ Dialog {
                 }
             }
             Grid {
+                id: charts
                 x: 2
-                columns: 5
+                columns: root.logic.ChartColumns
                 spacing: 14
 
                 Repeater {
@@ -96,7 +97,7 @@ Dialog {
                         required property var modelData
 
                         objectName: "gradeChart"
-                        width: (column.width - 60) / 5
+                        width: (column.width - 4 - (charts.columns - 1) * charts.spacing) / charts.columns
                         height: chart.height + 30
                         radius: Theme.radiusSmall
                         color: Theme.onDark
