@@ -11,11 +11,12 @@ Item {
 
     height: 120
 
+    // A grade's badge, wide enough that its name reads at the small text size.
     Picture {
         id: picture
         anchors.verticalCenter: parent.verticalCenter
-        width: 200
-        height: 88
+        width: 224
+        height: 90
         visible: !root.caption
         source: root.captionImage
         horizontalAlignment: Image.AlignLeft

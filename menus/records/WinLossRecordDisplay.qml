@@ -16,11 +16,12 @@ Rectangle {
     radius: Theme.radius
     color: Theme.ground
 
+    // A grade's badge, wide enough that its name reads at the small text size.
     Picture {
         x: 20
         anchors.verticalCenter: parent.verticalCenter
-        width: 210
-        height: 84
+        width: 224
+        height: 90
         source: root.record.gradeCaption
     }
     Label {
