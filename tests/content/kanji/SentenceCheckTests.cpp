@@ -107,3 +107,38 @@ TEST(SentenceIndexTest, FindsAWrittenSceneToldAgainWithAWordChanged)
         pairs << copy.Earlier + u'-' + copy.Later;
     EXPECT_THAT(pairs, testing::ElementsAre(u"a-b"_s, u"g-h"_s, u"i-j"_s, u"l-m"_s));
 }
+
+TEST(SentenceIndexTest, ReportsWrittenScenesThatEndAlikeAndShareAWord)
+{
+    const MorphemeTagger tagger;
+    SentenceIndex index;
+    const QList<std::pair<QString, QString>> sentences = {
+        {u"a"_s, u"(帰,かえ)りに(本,ほん)[屋,や]に(寄,よ)る。"_s},
+        {u"b"_s, u"(帰,かえ)りにコンビニに[寄,よ]った。"_s},
+        // Only a word of any scene in common.
+        {u"c"_s, u"(今,きょ)(日,う)は[新,しん](聞,ぶん)を(読,よ)む。"_s},
+        {u"d"_s, u"(今,きょ)(日,う)は(漫,まん)[画,が]を(読,よ)む。"_s},
+        {u"e"_s, u"(車,くるま)に[気,き]をつけて。"_s},
+        {u"f"_s, u"(言,こと)(葉,ば)に[気,き]をつける。"_s},
+        // The same sound but another verb.
+        {u"g"_s, u"[海,うみ]の(近,ちか)くに(住,す)む。"_s},
+        {u"h"_s, u"[海,うみ]の(水,みず)が(澄,す)む。"_s},
+        // A light predicate needs two words in common.
+        {u"i"_s, u"(公,こう)[園,えん]に(池,いけ)がある。"_s},
+        {u"j"_s, u"(公,こう)[園,えん]にベンチがある。"_s},
+        {u"k"_s, u"(公,こう)[園,えん]のベンチに(鳩,はと)がいる。"_s},
+        {u"l"_s, u"(公,こう)[園,えん]のベンチで(鳩,はと)が(寝,ね)ている。"_s},
+        {u"m"_s, u"(公,こう)[園,えん]のベンチにも(鳩,はと)がいた。"_s},
+    };
+    for (const auto& [place, markup] : sentences) {
+        const ReadText text(markup);
+        index.AddWritten(text, tagger.Parse(text.Plain), place);
+    }
+    const ReadText quoted(u"(帰,かえ)りに(花,はな)[屋,や]に(寄,よ)る。"_s);
+    index.Add(quoted, tagger.Parse(quoted.Plain), u"n"_s);
+
+    QStringList pairs;
+    for (const SentenceIndex::LooseCopy& copy : index.LooseCopies())
+        pairs << u"%1-%2 %3 %4"_s.arg(copy.Earlier, copy.Later, copy.Predicate, copy.Shared.join(u'+'));
+    EXPECT_THAT(pairs, testing::ElementsAre(u"a-b よる かえり"_s, u"k-m いる こうえん+はと+べんち"_s));
+}

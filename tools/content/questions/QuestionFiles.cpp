@@ -84,6 +84,13 @@ public:
                                       copy.Text, copy.Earlier, copy.EarlierText));
         }
 
+        // Looser, and so a report to read rather than a fault.
+        for (const SentenceIndex::LooseCopy& copy : sentences.LooseCopies()) {
+            step.Warn(copy.Later, u"%1 ends on %2 and shares %3 with %4: %5"_s.arg(copy.Text, copy.Predicate,
+                                                                                   copy.Shared.join(u'・'),
+                                                                                   copy.Earlier, copy.EarlierText));
+        }
+
         glossary.Write(step);
         writeAuthors();
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -35,6 +36,13 @@ constexpr int MIN_SHARED_WORDS = 2;
 /// With this many content words in common and one changed, two sentences tell one scene in whatever order they put
 /// their words, which the readings' distance does not see: 冬の北海道は寒い and 北海道の冬はとても寒い.
 constexpr int MIN_SHARED_WORDS_IN_ANY_ORDER = 3;
+
+/// Predicates that tell little of a scene alone, and which two sentences share only with two more words.
+constexpr std::array<QStringView, 6> LIGHT_PREDICATES = {u"する", u"ある", u"いる", u"なる", u"できる", u"いう"};
+/// Nouns that any scene may have: numbers, and times and places that serve as adverbs (今日, 毎朝, 前).
+constexpr std::array<QStringView, 2> NOUNS_OF_ANY_SCENE = {u"数", u"副詞可能"};
+/// And these, read as the analyser reads them. 気 stands in set phrases: 車に気をつける, 言葉に気をつける.
+constexpr std::array<QStringView, 4> WORDS_OF_ANY_SCENE = {u"ひ", u"ひと", u"とき", u"き"};
 
 QString soundKey(const ReadText& text)
 {
@@ -67,15 +75,63 @@ QString wordKey(const ReadText& text, const QList<Morpheme>& morphemes)
     return key;
 }
 
+bool isSceneWord(const Morpheme& word)
+{
+    const bool isOfForm =
+        word.PartOfSpeech == u"名詞" && std::ranges::find(NOUNS_OF_FORM, word.Subclass) != NOUNS_OF_FORM.end();
+    return !isFunctionWord(word) && !isOfForm &&
+           std::ranges::find(LINKING_PARTS, word.PartOfSpeech) == LINKING_PARTS.end();
+}
+
+struct Predicate {
+    QString Reading;
+    QString Form; ///< As written, to tell 住む from 澄む.
+    qsizetype Start = 0;
+};
+
+/// The last verb or adjective in its dictionary form, with the noun that a する does, and the morpheme it starts at.
+Predicate finalPredicate(const ReadText& text, const QList<Morpheme>& morphemes)
+{
+    for (qsizetype i = morphemes.size() - 1; i >= 0; --i) {
+        const Morpheme& word = morphemes[i];
+        const bool isVerbOrAdjective =
+            (word.PartOfSpeech == u"動詞" || word.PartOfSpeech == u"形容詞") && word.Subclass == u"自立";
+        if (!isVerbOrAdjective && !(word.PartOfSpeech == u"名詞" && word.Subclass == u"形容動詞語幹"))
+            continue;
+        const QString read = readWord(text, word);
+        if (const Morpheme* noun = i > 0 ? &morphemes[i - 1] : nullptr;
+            noun && read == u"する" && noun->Subclass == u"サ変接続")
+            return {readWord(text, *noun) + read, noun->Surface + word.BaseForm, i - 1};
+        return {read, word.BaseForm, i};
+    }
+    return {};
+}
+
+/// The words of the scene but the predicate, numbers and words of any scene, sorted and once each.
+QStringList topics(const ReadText& text, const QList<Morpheme>& morphemes, qsizetype predicateStart)
+{
+    QStringList words;
+    for (qsizetype i = 0; i < morphemes.size(); ++i) {
+        const Morpheme& word = morphemes[i];
+        if (i >= predicateStart || !isSceneWord(word) || word.PartOfSpeech != u"名詞" ||
+            std::ranges::find(NOUNS_OF_ANY_SCENE, word.Subclass) != NOUNS_OF_ANY_SCENE.end())
+            continue;
+        if (QString read = readWord(text, word);
+            std::ranges::find(LIGHT_VERBS, read) == LIGHT_VERBS.end() &&
+            std::ranges::find(WORDS_OF_ANY_SCENE, read) == WORDS_OF_ANY_SCENE.end())
+            words << std::move(read);
+    }
+    words.sort();
+    words.removeDuplicates();
+    return words;
+}
+
 /// The words that tell the scene, sorted.
 QStringList sceneWords(const ReadText& text, const QList<Morpheme>& morphemes)
 {
     QStringList words;
     for (const Morpheme& word : morphemes) {
-        const bool isOfForm =
-            word.PartOfSpeech == u"名詞" && std::ranges::find(NOUNS_OF_FORM, word.Subclass) != NOUNS_OF_FORM.end();
-        if (isFunctionWord(word) || isOfForm ||
-            std::ranges::find(LINKING_PARTS, word.PartOfSpeech) != LINKING_PARTS.end())
+        if (!isSceneWord(word))
             continue;
         if (QString read = readWord(text, word); std::ranges::find(LIGHT_VERBS, read) == LIGHT_VERBS.end())
             words << std::move(read);
@@ -147,7 +203,9 @@ QString SentenceIndex::Add(const ReadText& text, const QList<Morpheme>& morpheme
 
 QString SentenceIndex::AddWritten(const ReadText& text, const QList<Morpheme>& morphemes, const QString& place)
 {
-    written.append({place, text.Plain, soundKey(text), sceneWords(text, morphemes)});
+    const Predicate predicate = finalPredicate(text, morphemes);
+    written.append({place, text.Plain, soundKey(text), sceneWords(text, morphemes), predicate.Reading, predicate.Form,
+                    predicate.Reading.isEmpty() ? QStringList() : topics(text, morphemes, predicate.Start)});
     return Add(text, morphemes, place);
 }
 
@@ -213,6 +271,33 @@ QList<SentenceIndex::NearCopy> SentenceIndex::NearCopies() const
     QList<NearCopy> copies;
     for (const auto& [later, earlier] : pairs)
         copies.append({written[earlier].Place, written[later].Place, written[later].Plain, written[earlier].Plain});
+    return copies;
+}
+
+QList<SentenceIndex::LooseCopy> SentenceIndex::LooseCopies() const
+{
+    QHash<QString, QList<qsizetype>> byPredicate;
+    QList<LooseCopy> copies;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const Written& later = written[i];
+        if (later.Predicate.isEmpty())
+            continue;
+        QList<qsizetype>& others = byPredicate[later.Predicate];
+        const bool isLight = std::ranges::find(LIGHT_PREDICATES, later.Predicate) != LIGHT_PREDICATES.end();
+        for (const qsizetype other : std::as_const(others)) {
+            const Written& earlier = written[other];
+            const bool isHomophone = earlier.PredicateForm != later.PredicateForm &&
+                                     LetterUtils::IsKanjiLetterIncluded(earlier.PredicateForm) &&
+                                     LetterUtils::IsKanjiLetterIncluded(later.PredicateForm);
+            if (isHomophone)
+                continue;
+            QStringList shared;
+            std::ranges::set_intersection(earlier.Topics, later.Topics, std::back_inserter(shared));
+            if (shared.size() >= (isLight ? 2 : 1))
+                copies.append({earlier.Place, later.Place, later.Plain, earlier.Plain, later.Predicate, shared});
+        }
+        others << i;
+    }
     return copies;
 }
 

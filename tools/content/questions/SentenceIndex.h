@@ -20,6 +20,16 @@ public:
         QString EarlierText;
     };
 
+    /// Two written sentences that end on the same verb or adjective and share another word that tells their scene.
+    struct LooseCopy {
+        QString Earlier;
+        QString Later;
+        QString Text;
+        QString EarlierText;
+        QString Predicate;
+        QStringList Shared;
+    };
+
     /// Files the sentence under the way it reads and under its words, so that the same sentence in another spelling
     /// (kana for a kanji, another blank, other punctuation or line breaks), tense or politeness is found. Returns the
     /// place where it already stood, or "" when this is its first place.
@@ -32,13 +42,21 @@ public:
     /// that have three words in common or read mostly alike, or whose readings are alike but for a few kana. In the
     /// order they were added.
     [[nodiscard]] QList<NearCopy> NearCopies() const;
+    /// The pairs of written sentences that end on the same predicate in its dictionary form (する joined to its noun)
+    /// and have another content word in common that is not one of the words that any scene may have (日, 人, 今日).
+    /// With a light predicate (ある, できる) the shared words must be two. Looser than `NearCopies`: it also finds
+    /// 帰りに本屋に寄る and 帰りにコンビニに寄る, and some pairs that only share a habit. In the order they were added.
+    [[nodiscard]] QList<LooseCopy> LooseCopies() const;
 
 private:
     struct Written {
         QString Place;
         QString Plain;
         QString Sound;
-        QStringList Words; ///< Sorted.
+        QStringList Words;     ///< Sorted.
+        QString Predicate;     ///< As read.
+        QString PredicateForm; ///< As written.
+        QStringList Topics;    ///< Sorted, without the predicate, numbers and words of any scene.
     };
 
     QHash<QString, QString> places;
