@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
+#include "engine/look/RichText.h"
 
 #include <QJsonObject>
 
@@ -63,6 +64,12 @@ QString markUpWord(const QString& surface, const QString& reading, const QString
 
 YomiganaManager::YomiganaManager() : yomiganaTable(loadTable), tagger([] { return std::make_unique<MorphemeTagger>(); })
 {
+    RichText::SetPhraseFinder([this](const QString& letters) { return PhraseStarts(GetTagger().Parse(letters)); });
+}
+
+YomiganaManager::~YomiganaManager()
+{
+    RichText::SetPhraseFinder({});
 }
 
 QHash<QString, YomiganaManager::Entry> YomiganaManager::loadTable()

@@ -18,6 +18,7 @@ public:
     static constexpr QStringView YOMI_SEPARATOR = u", ";
 
     YomiganaManager();
+    ~YomiganaManager();
 
     /// The readings joined by ", ", with a "-" before any okurigana. A kana is its own reading.
     [[nodiscard]] QString GetYomi(const QString& kanji, YomiganaType type) const;

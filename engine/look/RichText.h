@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class RichText : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -16,6 +18,12 @@ public:
     static QString Escape(QString text);
     /// `text`, escaped, in a colour.
     static QString Colored(const QString& text, QColor color);
+
+    /// Where the phrases of a Japanese text begin, from its second phrase on; nothing when it cannot tell.
+    using PhraseFinder = std::function<QList<qsizetype>(const QString& letters)>;
+    /// Once set, a styled text keeps each Japanese phrase on one line where a line has room for it, so that no line
+    /// breaks inside a word or leaves its last letter alone.
+    static void SetPhraseFinder(PhraseFinder finder);
 
     Q_INVOKABLE static QString ToStyledText(const QString& markup);
     Q_INVOKABLE static QString ToPlainText(QString markup);

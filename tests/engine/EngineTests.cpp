@@ -101,6 +101,27 @@ TEST(RichText, OnlyOurOwnTagsReachTheRenderer)
         EXPECT_EQ(RichText::ToStyledText(markup), styled);
 }
 
+TEST(RichText, AJapaneseLineBreaksOnlyBetweenPhrases)
+{
+    const QChar joiner(0x2060);
+    QStringList asked;
+    RichText::SetPhraseFinder([&asked](const QString& letters) {
+        asked.append(letters);
+        return letters == u"利用規約とポリシーに同意します"_s ? QList<qsizetype>{5, 10} : QList<qsizetype>{};
+    });
+    const QString styled = RichText::ToStyledText(u"<b>Tessaro</b>利用規約とポリシーに同意します"_s);
+    RichText::SetPhraseFinder({});
+
+    const QString j = joiner;
+    EXPECT_EQ(styled, u"<b>Tessaro</b>利"_s + j + u"用"_s + j + u"規"_s + j + u"約"_s + j + u"とポ"_s + j + u"リ"_s +
+                          j + u"シ"_s + j + u"ー"_s + j + u"に同"_s + j + u"意"_s + j + u"し"_s + j + u"ま"_s + j +
+                          u"す"_s);
+    EXPECT_EQ(asked, QStringList{u"利用規約とポリシーに同意します"_s}) << "Latin letters and tags are left alone.";
+    // Where the finder cannot tell, the text is as it was.
+    EXPECT_EQ(RichText::ToStyledText(u"同意します"_s), u"同意します"_s);
+    EXPECT_EQ(RichText::ToPlainText(styled), u"Tessaro利用規約とポリシーに同意します"_s);
+}
+
 TEST(Memory, ALargeBufferGetsAMappingOfItsOwnEvenAfterALargerOneWasFreed)
 {
 #ifdef __SANITIZE_ADDRESS__
