@@ -120,6 +120,8 @@ TEST(SentenceIndexTest, ReportsWrittenScenesThatEndAlikeAndShareAWord)
         {u"d"_s, u"(今,きょ)(日,う)は(漫,まん)[画,が]を(読,よ)む。"_s},
         {u"e"_s, u"(車,くるま)に[気,き]をつけて。"_s},
         {u"f"_s, u"(言,こと)(葉,ば)に[気,き]をつける。"_s},
+        {u"o"_s, u"(父,ちち)と(海,うみ)へ[行,い]く。"_s},
+        {u"p"_s, u"(父,ちち)と(動,どう)(物,ぶつ)[園,えん]へ(行,い)く。"_s},
         // The same sound but another verb.
         {u"g"_s, u"[海,うみ]の(近,ちか)くに(住,す)む。"_s},
         {u"h"_s, u"[海,うみ]の(水,みず)が(澄,す)む。"_s},

@@ -3,6 +3,7 @@
 #include "core/kanji/LetterUtils.h"
 #include "core/questions/Markup.h"
 #include "engine/Text.h"
+#include "tools/content/japanese/ReadingAligner.h"
 
 #include <QSet>
 
@@ -41,8 +42,11 @@ constexpr int MIN_SHARED_WORDS_IN_ANY_ORDER = 3;
 constexpr std::array<QStringView, 6> LIGHT_PREDICATES = {u"する", u"ある", u"いる", u"なる", u"できる", u"いう"};
 /// Nouns that any scene may have: numbers, and times and places that serve as adverbs (今日, 毎朝, 前).
 constexpr std::array<QStringView, 2> NOUNS_OF_ANY_SCENE = {u"数", u"副詞可能"};
-/// And these, read as the analyser reads them. 気 stands in set phrases: 車に気をつける, 言葉に気をつける.
-constexpr std::array<QStringView, 4> WORDS_OF_ANY_SCENE = {u"ひ", u"ひと", u"とき", u"き"};
+/// And these, read as the analyser reads them: the people that any scene may have, and 気, which stands in set
+/// phrases (車に気をつける, 言葉に気をつける).
+constexpr std::array<QStringView, 14> WORDS_OF_ANY_SCENE = {
+    u"ひ",   u"ひと",     u"とき",     u"き",     u"ちち",     u"はは",     u"あに",
+    u"あね", u"おとうと", u"いもうと", u"かぞく", u"ともだち", u"せんせい", u"みんな"};
 
 QString soundKey(const ReadText& text)
 {
@@ -113,7 +117,9 @@ QStringList topics(const ReadText& text, const QList<Morpheme>& morphemes, qsize
     QStringList words;
     for (qsizetype i = 0; i < morphemes.size(); ++i) {
         const Morpheme& word = morphemes[i];
-        if (i >= predicateStart || !isSceneWord(word) || word.PartOfSpeech != u"名詞" ||
+        // A lone kana is mostly a piece of a word that the analyser does not know: the ろ of ふくろ.
+        const bool isLoneKana = word.Surface.size() == 1 && !TakesReading(word.Surface.front());
+        if (i >= predicateStart || isLoneKana || !isSceneWord(word) || word.PartOfSpeech != u"名詞" ||
             std::ranges::find(NOUNS_OF_ANY_SCENE, word.Subclass) != NOUNS_OF_ANY_SCENE.end())
             continue;
         if (QString read = readWord(text, word);
