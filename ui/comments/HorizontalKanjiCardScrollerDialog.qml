@@ -11,6 +11,9 @@ DialogShell {
 
     dialog: logic
 
+    // Its own title bar stands in for the kanji card's, which steps aside until this closes.
+    Binding { target: root.dialog; property: "hasTitleBar"; value: true }
+
     // A dialog's card, as wide as the kanji card that it opens over.
     Card {
         id: sheet

@@ -129,6 +129,19 @@ TEST_F(KanjiCardTest, TakesAKanjiApartAsFarAsItGoes)
     EXPECT_TRUE(IsVisible(u"CARD_PLAY_STROKES"_s));
 }
 
+TEST_F(KanjiCardTest, TheCarouselOfAPartTakesThePlaceOfTheCardUntilItCloses)
+{
+    OpenKanjiCard(u"休"_s);
+    Tap(u"CARD_DISASSEMBLE"_s);
+    TapKaku(4);
+    RunFor(0.5f);
+    EXPECT_TRUE(IsVisible(u"closeCarousel"_s));
+    EXPECT_FALSE(IsVisible(u"CARD_ASSEMBLE"_s)) << "one title bar";
+    Tap(u"closeCarousel"_s);
+    RunFor(0.5f);
+    EXPECT_TRUE(IsReachable(Find(u"CARD_ASSEMBLE"_s)));
+}
+
 TEST_F(KanjiCardTest, TheBackKeyRetracesJumpsAndThenCloses)
 {
     followComponent();
