@@ -32,14 +32,16 @@ Panel {
         anchors.fill: parent
         of: root.logic.Objects
     }
-    // Under the plate and over my frame, its tail up at the letters: above the plate it would hide the battle's score.
-    // It keeps between the buttons on the frame's upper corners, in two lines if it must.
+    // On the plate's lower rim, its tail up at the letters: above the plate it would hide the battle's score. It stops
+    // short of my frame, rising onto the plate where the gap is narrow, and keeps between the buttons on the frame's
+    // upper corners, in two lines if it must.
     View {
         readonly property rect frame: root.logic.Aids.FrameRect
         readonly property real room: frame.width - root.logic.Aids.ButtonSize
+        readonly property real underPlate: root.logic.PlateRect.y + root.logic.PlateRect.height - Theme.gap
 
         x: (room > 0 ? frame.x + frame.width / 2 : root.logic.PlateRect.x + root.logic.PlateRect.width / 2) - width / 2
-        y: root.logic.PlateRect.y + root.logic.PlateRect.height - Theme.gap
+        y: room > 0 ? Math.min(underPlate, frame.y - height - Theme.gap / 2) : underPlate
         width: room > 0 ? Math.min(implicitWidth, room) : implicitWidth
         of: root.logic.Cycle.Plate ? root.logic.Cycle.Plate.TranslationGuide : null
     }

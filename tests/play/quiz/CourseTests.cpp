@@ -334,6 +334,19 @@ TEST_F(Quiz, APoemAsksOnlyOnceItsBlankIsRevealed)
     EXPECT_TRUE(plate.QuestionBlanks().first()->property("IsFadedIn").toBool());
 }
 
+TEST_F(Quiz, TheBalloonAboutTappingALetterKeepsOffTheFrame)
+{
+    StartCourse(GradeCourse(Grade::Nine_N4, u"海夏星歌雪"_s));
+    FindOpenFrame();
+    QQuickItem& balloon = Find(u"TRANSLATION_SUGGESTION"_s);
+    RunFor(0.4f);
+    const QQuickItem& square = Find(u"writingSquare"_s);
+    const QRectF frame = square.mapRectToScene(square.boundingRect());
+    const QRectF shown = balloon.mapRectToScene(balloon.boundingRect());
+    EXPECT_LE(shown.bottom(), frame.top() + 1);
+    EXPECT_GT(shown.width(), 0);
+}
+
 TEST_F(Quiz, TapsShowTheLetterThenTheWordThenTheSentence)
 {
     CourseParam course = singleQuestion(u"ONE_SHOT"_s, u"あの[山,やま]<br>(学,がっ)(校,こう)"_s, {});
