@@ -71,21 +71,30 @@ TEST_F(Tracing, TheGoalZoneAsksForTheShareOfAStrokeThatItsClassMeans)
 {
     // The goal zone is a share of the centre points, rounded down, so it asks for a little more of a stroke than the
     // class's share: the fewer the points, the more. The last leg of a bent kaku asks for its class's share of the
-    // 0.83 of it that hands draw, and a dot for three tenths of the 1.25 of it that they draw.
+    // 0.85 of it that hands draw before a hook and the 0.96 to a free tail, but no less of one whose tail touches
+    // another kaku than of a whole stroke; a dot for three tenths of the 1.25 of it that they draw.
     struct Group {
         const char* Name;
         float Least;
         float Most;
         std::vector<float> Found;
     };
-    std::array groups{Group{"short stroke", 0.2f, 0.22f}, Group{"middling stroke", 0.5f, 0.52f},
-                      Group{"long stroke", 0.6f, 0.62f}, Group{"dot", 0.37f, 0.38f},
-                      Group{"middling last leg", 0.4f, 0.43f}};
+    std::array groups{Group{"short stroke", 0.2f, 0.22f},
+                      Group{"middling stroke", 0.5f, 0.52f},
+                      Group{"long stroke", 0.6f, 0.62f},
+                      Group{"dot", 0.37f, 0.38f},
+                      Group{"middling last leg before a hook", 0.42f, 0.43f},
+                      Group{"middling last leg to a free tail", 0.47f, 0.49f},
+                      Group{"middling last leg to a touching tail", 0.5f, 0.52f}};
     for (const LetterModel& model : models(3)) {
         const Vec2 scale{TRAINING_FRAME_WIDTH / (2 * std::abs(model.Corner.x)),
                          TRAINING_FRAME_WIDTH / (2 * std::abs(model.Corner.y))};
         const std::vector<StrokePathEntry>& entries = model.StrokeEntries;
+        const std::vector<KakuShape> shapes = KakuShapes(model);
+        int kaku = -1;
         for (size_t i = 0; i < entries.size(); ++i) {
+            if (!entries[i].IsConnectedToPrev)
+                ++kaku;
             StrokePathChecker stroke(entries[i], {}, scale);
             if (stroke.IsStrokeHane || stroke.IsRoundTurnSuppressed)
                 continue;
@@ -111,8 +120,9 @@ TEST_F(Tracing, TheGoalZoneAsksForTheShareOfAStrokeThatItsClassMeans)
             const float length = stroke.GetHeadToTailDist();
             const bool isMiddling = length >= 1600 && length <= 4000;
             if (isLastLeg) {
+                const KakuShape& shape = shapes[kaku];
                 if (isMiddling && !stroke.IsStrokeTen)
-                    groups[4].Found.push_back(share);
+                    groups[shape.HasHook ? 4 : shape.IsTailFree ? 5 : 6].Found.push_back(share);
                 continue;
             }
             groups[stroke.IsStrokeTen ? 3 : length < 1600 ? 0 : length > 4000 ? 2 : 1].Found.push_back(share);

@@ -73,21 +73,40 @@ float GoalShare(int count, float ratio)
     return static_cast<float>(count - std::max(1, goalPoints)) / static_cast<float>(count - 1);
 }
 
+bool IsTailTouching(std::span<const Segment> letter, int index)
+{
+    // As near as the judge takes an end to touch another stroke: 0.041 of the frame, in units of the box.
+    constexpr float TOUCH_DISTANCE = 0.041f * KANJIVG_BOX;
+    int last = index;
+    while (!letter[last].IsLastOfKaku)
+        ++last;
+    const Vec2 tail = letter[last].Center.back();
+    return std::ranges::any_of(letter, [&](const Segment& other) {
+        return other.Kaku != letter[index].Kaku &&
+               Distance(tail, NearestPointOnPolyline(other.Center, tail).Position) < TOUCH_DISTANCE;
+    });
+}
+
 float HandShareOf(std::span<const Segment> letter, int index)
 {
-    // Written bent kakus are 1.04 of the model from head to tail, but the last segment before any hook is 0.83 of
-    // that (the median of 292 by one learner; quartiles 0.75 and 0.92), whether its tail is free or touching.
-    // Having turned, a hand ends the last leg sooner than the font, whose legs often reach the letter's edge.
-    constexpr float LAST_LEG_SHARE = 0.83f;
+    // The last leg of a bent kaku, measured from the corner where the line turns most, on the model and the written
+    // stroke alike (one learner's 290 bent kakus): before a hook a hand draws 0.85 of the font's leg (the median of
+    // 64; quartiles 0.76 and 0.96), having to turn again; to a free tail 0.96 (of 95; 0.86 and 1.10); to a tail that
+    // touches another kaku 1.09 (of 131; 0.96 and 1.25), running on to the stroke it meets. A goal zone never asks
+    // for more than its class's share of the whole leg, so a touching tail keeps its own.
+    constexpr float BEFORE_HOOK_SHARE = 0.85f;
+    constexpr float FREE_TAIL_SHARE = 0.96f;
     // The same learner draws a dot 1.25 of the font's from head to tail (the median of 207; quartiles 1.01 and
     // 1.56): a hand presses a dot out further than the brush's short stab.
     constexpr float DOT_SHARE = 1.25f;
     const Segment& segment = letter[index];
     if (segment.Kind == SegmentKind::Ten)
         return DOT_SHARE;
-    const bool endsKaku =
-        segment.IsLastOfKaku || (letter[index + 1].Kind == SegmentKind::Hane && letter[index + 1].IsLastOfKaku);
-    return !segment.IsFirstOfKaku && segment.Kind != SegmentKind::Hane && endsKaku ? LAST_LEG_SHARE : 1;
+    if (segment.IsFirstOfKaku || segment.Kind == SegmentKind::Hane)
+        return 1;
+    if (!segment.IsLastOfKaku)
+        return letter[index + 1].Kind == SegmentKind::Hane && letter[index + 1].IsLastOfKaku ? BEFORE_HOOK_SHARE : 1;
+    return IsTailTouching(letter, index) ? 1 : FREE_TAIL_SHARE;
 }
 
 std::vector<Vec2> SpacedForGoalZone(std::span<const Vec2> stored, const QString& category, Vec2 stretch,

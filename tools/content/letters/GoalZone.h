@@ -15,8 +15,11 @@ namespace content {
 /// The share of a line of `count` points, from its head, that the judge asks of a stroke whose goal ratio is `ratio`.
 float GoalShare(int count, float ratio);
 
+/// Whether the tail of the kaku of segment `index` lies as near another kaku as the judge takes an end to touch it.
+bool IsTailTouching(std::span<const Segment> letter, int index);
+
 /// The share of a segment's length that hands are measured to draw, as far as it differs from the font's: below 1
-/// for the last leg of a bent kaku, above it for a dot.
+/// for the last leg of a bent kaku before a hook or to a free tail, above it for a dot.
 float HandShareOf(std::span<const Segment> letter, int index);
 
 struct GoalSpacing {
