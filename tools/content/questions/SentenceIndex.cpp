@@ -38,8 +38,10 @@ constexpr int MIN_SHARED_WORDS = 2;
 /// their words, which the readings' distance does not see: 冬の北海道は寒い and 北海道の冬はとても寒い.
 constexpr int MIN_SHARED_WORDS_IN_ANY_ORDER = 3;
 
-/// Predicates that tell little of a scene alone, and which two sentences share only with two more words.
-constexpr std::array<QStringView, 6> LIGHT_PREDICATES = {u"する", u"ある", u"いる", u"なる", u"できる", u"いう"};
+/// Predicates that tell little of a scene alone, and which two sentences share only with two more words: light verbs,
+/// and those of the polite formulas (ご覧ください, 心より申し上げます).
+constexpr std::array<QStringView, 10> LIGHT_PREDICATES = {
+    u"する", u"ある", u"いる", u"なる", u"できる", u"いう", u"いたす", u"くださる", u"もうしあげる", u"いただく"};
 /// Nouns that any scene may have: numbers, and times and places that serve as adverbs (今日, 毎朝, 前).
 constexpr std::array<QStringView, 2> NOUNS_OF_ANY_SCENE = {u"数", u"副詞可能"};
 /// And these, read as the analyser reads them: the people that any scene may have, and 気, which stands in set
