@@ -64,7 +64,12 @@ QString markUpWord(const QString& surface, const QString& reading, const QString
 
 YomiganaManager::YomiganaManager() : yomiganaTable(loadTable), tagger([] { return std::make_unique<MorphemeTagger>(); })
 {
-    RichText::SetPhraseFinder([this](const QString& letters) { return PhraseStarts(GetTagger().Parse(letters)); });
+    RichText::SetPhraseFinder([this](const QString& letters) -> std::optional<QList<qsizetype>> {
+        const QList<Morpheme> morphemes = GetTagger().Parse(letters);
+        if (morphemes.isEmpty())
+            return std::nullopt;
+        return PhraseStarts(morphemes);
+    });
 }
 
 YomiganaManager::~YomiganaManager()

@@ -11,7 +11,8 @@ Text {
     // Shrinks the text, if need be, to the label's width and height, down to the small text size.
     property bool fit: false
 
-    text: key ? qsTrId(key) : ""
+    // Our own texts break between phrases, never inside a word.
+    text: key ? RichText.KeepPhrases(qsTrId(key)) : ""
     textFormat: Text.PlainText
     color: Theme.ink
     font.family: kanji ? Theme.kanjiFont : Theme.uiFont
@@ -22,5 +23,5 @@ Text {
     minimumPixelSize: Math.min(size, Theme.textSmall)
     verticalAlignment: Text.AlignVCenter
     Accessible.role: Accessible.StaticText
-    Accessible.name: text
+    Accessible.name: key ? qsTrId(key) : text
 }

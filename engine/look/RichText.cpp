@@ -32,9 +32,10 @@ QString keepPhrases(const QString& text)
     qsizetype run = 0;
     const auto flush = [&](qsizetype end) {
         const QString letters = text.mid(run, end - run);
-        const QList<qsizetype> starts = letters.size() > 1 ? phraseFinder()(letters) : QList<qsizetype>{};
+        const std::optional<QList<qsizetype>> starts =
+            letters.size() > 1 ? phraseFinder()(letters) : std::optional<QList<qsizetype>>{};
         for (qsizetype i = 0; i < letters.size(); ++i) {
-            if (i > 0 && !starts.isEmpty() && !starts.contains(i))
+            if (i > 0 && starts && !starts->contains(i))
                 kept += WORD_JOINER;
             kept += letters[i];
         }
@@ -94,6 +95,11 @@ QString RichText::ToStyledText(const QString& markup)
         done = tag.capturedEnd();
     }
     return styled + styledLiteral(markup.mid(done));
+}
+
+QString RichText::KeepPhrases(const QString& text)
+{
+    return keepPhrases(text);
 }
 
 QString RichText::ToPlainText(QString markup)

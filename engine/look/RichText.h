@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 class RichText : public QObject {
     Q_OBJECT
@@ -20,11 +21,13 @@ public:
     static QString Colored(const QString& text, QColor color);
 
     /// Where the phrases of a Japanese text begin, from its second phrase on; nothing when it cannot tell.
-    using PhraseFinder = std::function<QList<qsizetype>(const QString& letters)>;
+    using PhraseFinder = std::function<std::optional<QList<qsizetype>>(const QString& letters)>;
     /// Once set, a styled text keeps each Japanese phrase on one line where a line has room for it, so that no line
     /// breaks inside a word or leaves its last letter alone.
     static void SetPhraseFinder(PhraseFinder finder);
 
     Q_INVOKABLE static QString ToStyledText(const QString& markup);
+    /// A plain text with its phrases kept as above.
+    Q_INVOKABLE static QString KeepPhrases(const QString& text);
     Q_INVOKABLE static QString ToPlainText(QString markup);
 };

@@ -49,8 +49,8 @@ QVariantMap describeGenre(Genre genre)
 
 QString libraryPreview(const QString& library)
 {
-    const QStringList first = library.left(NUM_PREVIEW_KANJI).split(QString(), Qt::SkipEmptyParts);
-    return first.join(u',') + (library.size() > NUM_PREVIEW_KANJI ? u"..."_s : QString());
+    // Kanji need no commas between them, as on a course's card.
+    return library.left(NUM_PREVIEW_KANJI) + (library.size() > NUM_PREVIEW_KANJI ? u"…"_s : QString());
 }
 
 QVariantMap describeMyCourse(const MyCoursePtr& course)

@@ -105,20 +105,25 @@ TEST(RichText, AJapaneseLineBreaksOnlyBetweenPhrases)
 {
     const QChar joiner(0x2060);
     QStringList asked;
-    RichText::SetPhraseFinder([&asked](const QString& letters) {
+    RichText::SetPhraseFinder([&asked](const QString& letters) -> std::optional<QList<qsizetype>> {
         asked.append(letters);
-        return letters == u"利用規約とポリシーに同意します"_s ? QList<qsizetype>{5, 10} : QList<qsizetype>{};
+        if (letters == u"利用規約とポリシーに同意します"_s)
+            return QList<qsizetype>{5, 10};
+        return letters == u"同意します"_s ? std::optional<QList<qsizetype>>{} : QList<qsizetype>{};
     });
     const QString styled = RichText::ToStyledText(u"<b>Tessaro</b>利用規約とポリシーに同意します"_s);
+    // One phrase is kept whole; where the finder cannot tell, the text is as it was.
+    EXPECT_EQ(RichText::KeepPhrases(u"せってい"_s), u"せ"_s + joiner + u"っ"_s + joiner + u"て"_s + joiner + u"い"_s);
+    EXPECT_EQ(RichText::KeepPhrases(u"同意します"_s), u"同意します"_s);
     RichText::SetPhraseFinder({});
 
     const QString j = joiner;
     EXPECT_EQ(styled, u"<b>Tessaro</b>利"_s + j + u"用"_s + j + u"規"_s + j + u"約"_s + j + u"とポ"_s + j + u"リ"_s +
                           j + u"シ"_s + j + u"ー"_s + j + u"に同"_s + j + u"意"_s + j + u"し"_s + j + u"ま"_s + j +
                           u"す"_s);
-    EXPECT_EQ(asked, QStringList{u"利用規約とポリシーに同意します"_s}) << "Latin letters and tags are left alone.";
-    // Where the finder cannot tell, the text is as it was.
-    EXPECT_EQ(RichText::ToStyledText(u"同意します"_s), u"同意します"_s);
+    EXPECT_EQ(asked, (QStringList{u"利用規約とポリシーに同意します"_s, u"せってい"_s, u"同意します"_s}))
+        << "Latin letters and tags are left alone.";
+    EXPECT_EQ(RichText::ToStyledText(u"同意します"_s), u"同意します"_s) << "Unless the game's analyser is there.";
     EXPECT_EQ(RichText::ToPlainText(styled), u"Tessaro利用規約とポリシーに同意します"_s);
 }
 

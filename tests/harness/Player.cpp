@@ -17,9 +17,15 @@ QQuickItem& stage()
     return *Stage::Instance().Root();
 }
 
+/// What a player reads: without the invisible joiners that keep a phrase on one line.
+QString readable(QString text)
+{
+    return text.remove(QChar(0x2060));
+}
+
 QString shownText(const QQuickItem& item)
 {
-    return item.inherits("QQuickText") || item.inherits("QQuickTextEdit") ? item.property("text").toString()
+    return item.inherits("QQuickText") || item.inherits("QQuickTextEdit") ? readable(item.property("text").toString())
                                                                           : QString();
 }
 
@@ -134,7 +140,7 @@ QString TextOf(const QString& name)
 {
     QQuickItem& item = Find(name);
     const QVariant text = item.property("text");
-    return text.isValid() ? text.toString() : textsIn(item).join(u' ');
+    return text.isValid() ? readable(text.toString()) : textsIn(item).join(u' ');
 }
 
 bool Sees(const QString& text)

@@ -271,7 +271,7 @@ TEST_F(Home, MyCourseButtonsFollowTheirListAndShowTitlesAsTyped)
                  .Title = u"<b>x</b>"_s,
                  .MyQuestionEntries = {MyQuestionEntry{}}});
     RunFor(0.5f);
-    EXPECT_THAT(TextOf(u"myCourse_1/subCaption"_s).toStdString(), testing::ContainsRegex("一,二,三 · 3 kanji.*!"));
+    EXPECT_THAT(TextOf(u"myCourse_1/subCaption"_s).toStdString(), testing::ContainsRegex("一二三 · 3 kanji.*!"));
     EXPECT_EQ(TextOf(u"myCourse_2/caption"_s), u"2. My own questions"_s);
     EXPECT_FALSE(TextOf(u"myCourse_2/subCaption"_s).contains(u"<b>"));
     EXPECT_THAT(TextOf(u"myCourse_2/subCaption"_s).toStdString(), testing::ContainsRegex(" · 1 question.*!"));
