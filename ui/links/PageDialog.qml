@@ -35,11 +35,12 @@ Dialog {
                     width: blocks.width
                     topPadding: modelData.isHeading && index > 0 ? Theme.gap : 0
                     leftPadding: modelData.isItem ? 40 : 0
-                    text: modelData.text
+                    text: RichText.KeepPhrases(modelData.text)
                     size: modelData.isHeading ? 42 : 36
                     bold: modelData.isHeading
                     color: modelData.isHeading ? Theme.indigo : Theme.ink
                     wrapMode: Text.Wrap
+                    Accessible.name: modelData.text
 
                     Rectangle {
                         x: 8
