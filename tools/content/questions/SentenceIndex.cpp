@@ -46,9 +46,9 @@ constexpr std::array<QStringView, 10> LIGHT_PREDICATES = {
 constexpr std::array<QStringView, 2> NOUNS_OF_ANY_SCENE = {u"数", u"副詞可能"};
 /// And these, read as the analyser reads them: the people that any scene may have, and 気, which stands in set
 /// phrases (車に気をつける, 言葉に気をつける).
-constexpr std::array<QStringView, 14> WORDS_OF_ANY_SCENE = {
-    u"ひ",   u"ひと",     u"とき",     u"き",     u"ちち",     u"はは",     u"あに",
-    u"あね", u"おとうと", u"いもうと", u"かぞく", u"ともだち", u"せんせい", u"みんな"};
+constexpr std::array<QStringView, 17> WORDS_OF_ANY_SCENE = {
+    u"ひ",       u"ひと",   u"とき",     u"き",       u"ちち",   u"はは",   u"あに", u"あね", u"おとうと",
+    u"いもうと", u"かぞく", u"ともだち", u"せんせい", u"みんな", u"こども", u"そふ", u"そぼ"};
 
 QString soundKey(const ReadText& text)
 {
