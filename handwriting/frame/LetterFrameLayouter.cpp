@@ -20,6 +20,13 @@ constexpr float SUB_FRAME_SCALE_OPPONENT_BESIDE = 0.36f;
 constexpr float TABLET_PLATE_SPACE_SHARE = 0.5f;
 /// My avatar and its beads, or the emotes, stand in this share of the height under the frame.
 constexpr float TABLET_BOTTOM_ROW = 0.15f;
+/// My avatar stands at the left of that row, this share of the width from the edge.
+constexpr float TABLET_AVATAR_COLUMN = 0.2f;
+/// A stranger's frame, its wobble, and its name tag under the face at the frame's left side, take this many times its
+/// height.
+constexpr float STRANGER_ROW_SHARE = 1.5f;
+/// A touch target's least width, 120 of 1080 units.
+constexpr float MIN_STRANGER_WIDTH = 120.0f / 1080;
 
 } // namespace
 
@@ -47,15 +54,24 @@ void LetterFrameLayouter::layOutSideBySide(FrameLayoutType type, float upperCont
     const float besideWidth =
         isBattle ? (1 - 2 * TABLET_EDGE - INTER_FRAME_H_SPACE) / (1 + subFrameRelativeScale) : 1 - 2 * TABLET_EDGE;
     float width = std::min({MAX_FRAME_RELATIVE_WIDTH_TABLET, besideWidth, widthFor(freeHeight - fullGap)});
-    // Below two thirds of the width the frame would waste the tablet's breadth: it takes the gap under the plate.
+    // Below two thirds of the width the frame would waste the tablet's breadth: it takes the gap under the plate, and
+    // under a tall sentence part of the row below as well.
     if (width < MIN_FRAME_RELATIVE_WIDTH_TABLET)
-        width = std::min({MIN_FRAME_RELATIVE_WIDTH_TABLET, besideWidth, widthFor(freeHeight)});
+        width = std::min(MIN_FRAME_RELATIVE_WIDTH_TABLET, besideWidth);
     mainFrameWidthPhys = CoordConverter::ConvRelWidthToPhysWidth(width);
 
     const float mainHeight = GetFrameHeightRel(false);
     const float top = 0.5f - upperContentsHeightRatio - std::clamp(freeHeight - mainHeight, 0.0f, fullGap);
     const float pairWidth = isBattle ? width * (1 + subFrameRelativeScale) + INTER_FRAME_H_SPACE : width;
     mainFrameCenterOffsetRel = {(width - pairWidth) / 2, top - mainHeight / 2};
+    // A frame that reaches down into the row below steps right, clear of my avatar.
+    if (!isBattle && top - mainHeight < -0.5f + TABLET_BOTTOM_ROW - 1e-4f)
+        mainFrameCenterOffsetRel.x = std::max(0.0f, TABLET_AVATAR_COLUMN + width / 2 - 0.5f);
+    if (!isBattle) {
+        // Under a tall sentence the row below is short: the stranger shrinks to fit it, but stays large enough to tap.
+        const float room = (0.5f + top - mainHeight - 1e-3f) / STRANGER_ROW_SHARE / mainHeight;
+        subFrameRelativeScale = std::clamp(room, MIN_STRANGER_WIDTH / width, SUB_FRAME_SCALE_STRANGER);
+    }
     const float subHalfWidth = GetFrameWidthRel(true) / 2;
     const float subHalfHeight = GetFrameHeightRel(true) / 2;
     if (isBattle) {

@@ -88,7 +88,8 @@ void FloatingStrangerAvatarButton::createAndDeployStrangersLetterFrame()
 
     SetSortingLayer(SortingLayer::DrawContents, DEPLOYED_SORTING_ORDER);
     Shrink();
-    drift(position - Vec2{side, side} / 2, STRANGERS_FRAME_DEPLOY_TRANSITION_TIME, 0, Easing::Smooth);
+    // The face steps to the frame's left side, so that its name tag stays on the screen under a low frame.
+    drift(position - Vec2{side / 2, 0}, STRANGERS_FRAME_DEPLOY_TRANSITION_TIME, 0, Easing::Smooth);
 }
 
 LetterFrame* FloatingStrangerAvatarButton::createVisibleFrame()

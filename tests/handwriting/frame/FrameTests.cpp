@@ -112,7 +112,6 @@ protected:
 
 TEST_F(TabletFrames, KeepTwoThirdsOfTheWidthWithTheOtherFrameBesideAndClearOfTheRowBelow)
 {
-    constexpr float PLATE_BOTTOM = 0.345f;
     Boot();
     SettingManager::Instance().SetValue(u"LAYOUT_MODE"_s, u"LAYOUT_TABLET"_s);
     LetterFrameLayouter layouter;
@@ -123,14 +122,18 @@ TEST_F(TabletFrames, KeepTwoThirdsOfTheWidthWithTheOtherFrameBesideAndClearOfThe
                               -layouter.GetCornerPosRel(isSubFrame, FrameCorner::BottomRight).y));
     };
     const QRectF screen(-0.5, -0.5, 1, 1);
-    for (const FrameLayoutType type : {FrameLayoutType::BATTLE, FrameLayoutType::SINGLE_WITH_STRANGER}) {
-        SCOPED_TRACE(static_cast<int>(type));
+    // A one-line sentence, and a tall one in two lines with readings as in the introduction.
+    for (const auto& [type, PLATE_BOTTOM] : {std::pair{FrameLayoutType::BATTLE, 0.345f},
+                                             {FrameLayoutType::SINGLE_WITH_STRANGER, 0.345f},
+                                             {FrameLayoutType::SINGLE_WITH_STRANGER, 0.4f}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " under " << PLATE_BOTTOM);
         layouter.Setup(type, PLATE_BOTTOM);
         const QRectF mine = box(false);
         const QRectF theirs = box(true);
         EXPECT_GE(mine.width(), 2.0 / 3);
         EXPECT_GE(mine.top(), PLATE_BOTTOM - 0.5 - 1e-4) << "below the sentence";
-        EXPECT_LE(mine.bottom(), 0.5 - ParamTable::BannerBarHeightLow) << "above my avatar";
+        EXPECT_TRUE(mine.bottom() <= 0.5 - ParamTable::BannerBarHeightLow || mine.left() >= -0.3 - 1e-4)
+            << "above my avatar or beside it";
         EXPECT_FALSE(mine.intersects(theirs));
         EXPECT_TRUE(screen.contains(mine));
         EXPECT_TRUE(screen.contains(theirs));
