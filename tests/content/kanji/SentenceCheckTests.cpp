@@ -122,9 +122,11 @@ TEST(SentenceIndexTest, ReportsWrittenScenesThatEndAlikeAndShareAWord)
         {u"f"_s, u"(言,こと)(葉,ば)に[気,き]をつける。"_s},
         {u"o"_s, u"(父,ちち)と(海,うみ)へ[行,い]く。"_s},
         {u"p"_s, u"(父,ちち)と(動,どう)(物,ぶつ)[園,えん]へ(行,い)く。"_s},
-        // The same sound but another verb.
+        // The same sound but another verb, or another noun.
         {u"g"_s, u"[海,うみ]の(近,ちか)くに(住,す)む。"_s},
         {u"h"_s, u"[海,うみ]の(水,みず)が(澄,す)む。"_s},
+        {u"q"_s, u"(紙,かみ)を[切,き]る。"_s},
+        {u"r"_s, u"(髪,かみ)を[切,き]った。"_s},
         // A light predicate needs two words in common.
         {u"i"_s, u"(公,こう)[園,えん]に(池,いけ)がある。"_s},
         {u"j"_s, u"(公,こう)[園,えん]にベンチがある。"_s},

@@ -113,7 +113,17 @@ Predicate finalPredicate(const ReadText& text, const QList<Morpheme>& morphemes)
     return {};
 }
 
-/// The words of the scene but the predicate, numbers and words of any scene, sorted and once each.
+/// Two spellings of one reading are one word unless both have kanji and differ: 住む and 澄む, 地震 and 磁針.
+bool mayBeOneWord(const QString& a, const QString& b)
+{
+    return a == b || !LetterUtils::IsKanjiLetterIncluded(a) || !LetterUtils::IsKanjiLetterIncluded(b);
+}
+
+/// Between a topic's reading and its spelling.
+constexpr QChar TOPIC_SEPARATOR = u'\t';
+
+/// The words of the scene but the predicate, numbers and words of any scene, each as its reading and spelling, sorted
+/// and once each.
 QStringList topics(const ReadText& text, const QList<Morpheme>& morphemes, qsizetype predicateStart)
 {
     QStringList words;
@@ -124,14 +134,31 @@ QStringList topics(const ReadText& text, const QList<Morpheme>& morphemes, qsize
         if (i >= predicateStart || isLoneKana || !isSceneWord(word) || word.PartOfSpeech != u"名詞" ||
             std::ranges::find(NOUNS_OF_ANY_SCENE, word.Subclass) != NOUNS_OF_ANY_SCENE.end())
             continue;
-        if (QString read = readWord(text, word);
+        if (const QString read = readWord(text, word);
             std::ranges::find(LIGHT_VERBS, read) == LIGHT_VERBS.end() &&
             std::ranges::find(WORDS_OF_ANY_SCENE, read) == WORDS_OF_ANY_SCENE.end())
-            words << std::move(read);
+            words << read + TOPIC_SEPARATOR + word.Surface;
     }
     words.sort();
     words.removeDuplicates();
     return words;
+}
+
+/// The readings of the topics that two sentences share.
+QStringList sharedTopics(const QStringList& a, const QStringList& b)
+{
+    QStringList shared;
+    for (const QString& topic : a) {
+        const QString read = topic.first(topic.indexOf(TOPIC_SEPARATOR));
+        const QString spelling = topic.sliced(read.size() + 1);
+        for (const QString& other : b) {
+            if (other.startsWith(read + TOPIC_SEPARATOR) && mayBeOneWord(spelling, other.sliced(read.size() + 1)) &&
+                !shared.contains(read)) {
+                shared << read;
+            }
+        }
+    }
+    return shared;
 }
 
 /// The words that tell the scene, sorted.
@@ -294,13 +321,9 @@ QList<SentenceIndex::LooseCopy> SentenceIndex::LooseCopies() const
         const bool isLight = std::ranges::find(LIGHT_PREDICATES, later.Predicate) != LIGHT_PREDICATES.end();
         for (const qsizetype other : std::as_const(others)) {
             const Written& earlier = written[other];
-            const bool isHomophone = earlier.PredicateForm != later.PredicateForm &&
-                                     LetterUtils::IsKanjiLetterIncluded(earlier.PredicateForm) &&
-                                     LetterUtils::IsKanjiLetterIncluded(later.PredicateForm);
-            if (isHomophone)
+            if (!mayBeOneWord(earlier.PredicateForm, later.PredicateForm))
                 continue;
-            QStringList shared;
-            std::ranges::set_intersection(earlier.Topics, later.Topics, std::back_inserter(shared));
+            const QStringList shared = sharedTopics(earlier.Topics, later.Topics);
             if (shared.size() >= (isLight ? 2 : 1))
                 copies.append({earlier.Place, later.Place, later.Plain, earlier.Plain, later.Predicate, shared});
         }

@@ -56,7 +56,7 @@ private:
         QStringList Words;     ///< Sorted.
         QString Predicate;     ///< As read.
         QString PredicateForm; ///< As written.
-        QStringList Topics;    ///< Sorted, without the predicate, numbers and words of any scene.
+        QStringList Topics;    ///< Read and spelled, sorted, without the predicate, numbers and words of any scene.
     };
 
     QHash<QString, QString> places;
