@@ -39,10 +39,11 @@ Dialog {
             of: root.logic.Scroller
         }
     }
+    // Large enough to show what a pen's head and width do: the letter is what the coins buy.
     View {
         objectName: "toolPreview"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(380, root.maxContentHeight - 760)
+        width: Math.min(560, root.maxContentHeight - 760)
         height: width
         of: root.logic.Preview
     }
