@@ -7,7 +7,7 @@ import Tessaro.Play
 Pressable {
     id: root
 
-    property alias text: body.text
+    property string text
 
     objectName: "goNext"
     labelKey: "TAP_TO_GO_ON"
@@ -27,6 +27,8 @@ Pressable {
     }
     Label {
         id: body
+        // Our own sentences break between phrases, never inside a word.
+        text: RichText.KeepPhrases(root.text)
         anchors.fill: parent
         anchors.margins: 1.5 * Theme.margin
         anchors.topMargin: emblem.y + emblem.height
@@ -36,6 +38,7 @@ Pressable {
         lineHeight: 1.15
         wrapMode: Text.Wrap
         color: Theme.onDark
+        Accessible.name: root.text
     }
     Row {
         anchors.right: parent.right
