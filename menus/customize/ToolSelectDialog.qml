@@ -12,6 +12,7 @@ Dialog {
     padding: 36
 
     Item {
+        id: head
         width: parent.width
         height: tabs.height
 
@@ -27,7 +28,19 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
+    // The sample stroke is what a pen is bought for, so it takes what room the dialog has: under the list where the
+    // screen is tall, and beside the Apply button, with a smaller list, where it is short.
+    readonly property real stackedRoom: maxContentHeight - head.height - 1.75 * 190 - captionHeight - apply.height
+                                        - 3 * spacing
+    readonly property bool stacked: stackedRoom >= 0.6 * contentWidth
+    readonly property real contentWidth: cardWidth - 2 * padding
+    readonly property real captionHeight: 130
+    readonly property real previewSize: stacked ? Math.min(0.75 * contentWidth, stackedRoom)
+                                                : Math.min(0.6 * contentWidth, maxContentHeight - head.height
+                                                           - carouselBox.height - 2 * spacing)
+
     Rectangle {
+        id: carouselBox
         width: parent.width
         height: carousel.height
         radius: Theme.radius
@@ -38,19 +51,31 @@ Dialog {
             width: parent.width
             of: root.logic.Scroller
         }
+        Binding {
+            target: root.logic.Scroller
+            property: "Compact"
+            value: !root.stacked
+        }
     }
-    // Large enough to show what a pen's head and width do: the letter is what the coins buy.
-    View {
-        objectName: "toolPreview"
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(560, root.maxContentHeight - 760)
-        height: width
-        of: root.logic.Preview
-    }
-    Button {
+    Item {
         width: parent.width
-        key: "CUSTOMIZE_APPLY"
-        color: Theme.vermilion
-        onClicked: root.logic.ApplySelectedToolsAndClose()
+        height: root.stacked ? root.previewSize + root.spacing + apply.height : root.previewSize
+
+        View {
+            objectName: "toolPreview"
+            x: root.stacked ? (parent.width - width) / 2 : 0
+            width: root.previewSize
+            height: width
+            of: root.logic.Preview
+        }
+        Button {
+            id: apply
+            x: root.stacked ? 0 : root.previewSize + root.spacing
+            y: parent.height - height
+            width: root.stacked ? parent.width : parent.width - x
+            key: "CUSTOMIZE_APPLY"
+            color: Theme.vermilion
+            onClicked: root.logic.ApplySelectedToolsAndClose()
+        }
     }
 }

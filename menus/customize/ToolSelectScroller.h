@@ -15,6 +15,8 @@ class ToolSelectScroller : public SceneObject {
     Q_PROPERTY(int Count READ GetNumberOfCells CONSTANT)
     Q_PROPERTY(QVariantList Items READ Items NOTIFY changed)
     Q_PROPERTY(int SelectedIndex READ SelectedIndex NOTIFY changed)
+    /// Smaller buttons, where the dialog is short and the sample stroke needs the height.
+    Q_PROPERTY(bool Compact MEMBER compact NOTIFY compactChanged)
 
 public:
     ToolSelectScroller(ToolCategory category, QObject* parent);
@@ -38,6 +40,7 @@ public:
 signals:
     void centerRequested(int index);
     void centered();
+    void compactChanged();
 
 private:
     const QList<ToolTypeEntry>& toolTypes() const;
@@ -45,5 +48,6 @@ private:
     ToolTypeEntry centeredToolTypeEntry;
 
     ToolCategory category;
+    bool compact = false;
     ToolTypeEntry selectedToolTypeEntry;
 };

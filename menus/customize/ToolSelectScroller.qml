@@ -8,7 +8,7 @@ Item {
     id: root
     required property ToolSelectScrollerLogic logic
 
-    readonly property int buttonSize: 190
+    readonly property int buttonSize: logic.Compact ? 150 : 190
     readonly property var items: logic.Items
     readonly property var centered: items[Math.max(0, list.currentIndex)]
 
