@@ -24,6 +24,15 @@ TEST_F(BattleTour, AgainstTheComputer)
     StartRandomBattle();
     Shoot(u"battle-waiting"_s, 2);
     ASSERT_TRUE(RunUntil([] { return IsVisible(u"versusCard"_s); }));
+    // Both players' cards settle whole on the screen.
+    EXPECT_TRUE(RunUntil([] {
+        const QList<QQuickItem*> cards = FindAll(u"versusCard"_s);
+        const QList<QQuickItem*> banners = FindAll(u"versusCard/versusBanner"_s);
+        return cards.size() == 1 && banners.size() == 2 && std::ranges::all_of(banners, [&](QQuickItem* banner) {
+                   return QRectF(QPointF(), cards[0]->size())
+                       .contains(banner->mapRectToItem(cards[0], banner->boundingRect()));
+               });
+    }));
     Shoot(u"battle-versus"_s);
     Find(u"interQuestionMessage"_s);
     Shoot(u"battle-message"_s);

@@ -15,13 +15,20 @@ Item {
         color: Theme.shade
         opacity: root.presence
     }
+    // Both cards settle whole on the screen, an edge's width in from its sides.
+    readonly property int edge: 24
+
     VersusBanner {
-        x: -(1 - root.presence) * root.width - radius
+        objectName: "versusBanner"
+        x: root.edge - (1 - root.presence) * root.width
+        width: root.width - 2 * root.edge
         y: root.height / 2 - height - 90
         badge: root.logic.Me
     }
     VersusBanner {
-        x: root.width - width + radius + (1 - root.presence) * root.width
+        objectName: "versusBanner"
+        x: root.width - width - root.edge + (1 - root.presence) * root.width
+        width: root.width - 2 * root.edge
         y: root.height / 2 + 90
         badge: root.logic.Opponent
         mirrored: true

@@ -2,7 +2,7 @@ import QtQuick
 import Tessaro.Engine
 import Tessaro.Play
 
-// One player's half of the versus card. One end lies beyond the edge of the screen: the left, unless `mirrored`.
+// One player's half of the versus card: the portrait at the left, unless `mirrored`.
 Rectangle {
     id: root
 
@@ -59,7 +59,7 @@ Rectangle {
     Column {
         anchors.verticalCenter: parent.verticalCenter
         x: root.mirrored ? 70 : portrait.x + portrait.width + 56
-        width: 560
+        width: (root.mirrored ? portrait.x : root.width) - x - 56
         spacing: 14
 
         Label {
