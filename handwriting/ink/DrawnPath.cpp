@@ -130,7 +130,7 @@ void DrawnPath::drawDot(Drawing& drawing) const
                                    .Center = sum / static_cast<float>(points.size()),
                                    .Size = Vec2{1, 1} * (DOT_SIZE_PER_WIDTH * width),
                                    .Up = {0, 1},
-                                   .Color = Rgba{}.Faded(relativeOpacity)});
+                                   .Color = washed(Rgba{}).Faded(relativeOpacity)});
 }
 
 RibbonStyle DrawnPath::inkShape() const
@@ -154,13 +154,20 @@ void DrawnPath::drawLines(Drawing& drawing) const
         faintJoined.insert(faintJoined.end(), next->faintLine.begin() + 1, next->faintLine.end());
         shape.Tail = next->inkShape().Tail;
     }
+    // The joined line is one stroke, so it shows one wash: its own, or else that of a segment carrying it on.
+    const DrawnPath* colours = this;
+    for (const QPointer<DrawnPath>& next : continuations) {
+        if (!colours->isWashing() && IsAlive(next) && next->isWashing())
+            colours = next.data();
+    }
     for (const PenBackLine& backLine : pen->BackLines) {
         RibbonStyle style = shape;
         style.StartColor = style.EndColor = backLine.Color.Faded(relativeOpacity);
         style.WidthOffset = backLine.WidthOffset * placement.Scale;
         style.Shift = backLine.Offset * placement.Scale;
         style.HasCoarseEnds = backLine.Color.a <= FAINT_OPACITY;
-        drawing.Add(InkOrder::INK - backLine.OrdersBehind, style.HasCoarseEnds ? faintJoined : joined, style);
+        colours->addWashed(drawing, InkOrder::INK - backLine.OrdersBehind, style.HasCoarseEnds ? faintJoined : joined,
+                           style);
     }
 
     RibbonStyle style = shape;
@@ -169,7 +176,25 @@ void DrawnPath::drawLines(Drawing& drawing) const
     style.Texture = material;
     if (!material.isEmpty() && !pen->IsTextureStretched)
         style.TileWidth = TYPICAL_INK_WIDTH * pen->WidthScale * placement.Scale;
-    drawing.Add(InkOrder::INK, joined, style);
+    colours->addWashed(drawing, InkOrder::INK, joined, style);
+}
+
+void DrawnPath::addWashed(Drawing& drawing, int order, const RibbonPath& path, const RibbonStyle& style) const
+{
+    const bool isWhole = washFrom <= 0 && washTo >= 1;
+    if (!isWhole)
+        drawing.Add(order, path, style);
+    if (!isWashing())
+        return;
+    // The colour's edges across the stroke are cut square and clean, where the wash has got to.
+    RibbonStyle wash = style;
+    wash.StartColor = washed(style.StartColor);
+    wash.EndColor = washed(style.EndColor);
+    if (washFrom > 0)
+        wash.Head = RibbonCap::Flat;
+    if (washTo < 1)
+        wash.Tail = RibbonCap::Flat;
+    drawing.Add(order, isWhole ? path : SliceOf(path, washFrom, washTo), wash);
 }
 
 void DrawnPath::drawStamps(Drawing& drawing) const
@@ -183,7 +208,7 @@ void DrawnPath::drawStamps(Drawing& drawing) const
                                        .Center = points[point].Position,
                                        .Size = stamp.Scale * (points[point].Width * relativeWidth),
                                        .Up = pen->IsRotationFixed || backwards == Vec2{} ? Vec2{0, 1} : backwards,
-                                       .Color = Rgba{}.Faded(relativeOpacity)});
+                                       .Color = washed(Rgba{}).Faded(relativeOpacity)});
     }
 }
 
@@ -199,7 +224,7 @@ void DrawnPath::drawJoints(Drawing& drawing) const
                                        .Center = center,
                                        .Size = Vec2{1, 1} * size,
                                        .Up = {0, 1},
-                                       .Color = Rgba{}.Faded(relativeOpacity)});
+                                       .Color = washed(Rgba{}).Faded(relativeOpacity)});
     };
     // Where this segment starts, the line starts or bends; where it ends, it stops unless another carries it on.
     pool(points.front().Position);
@@ -232,14 +257,40 @@ void DrawnPath::FadeTo(float endOpacity, float seconds)
 
 void DrawnPath::Tint(Rgba color, float seconds)
 {
-    if (!IsEmpty())
-        (new LineEffect(this, line, inkShape(), color))->Tint(seconds);
+    // The colour runs in quickly, as if the ink took it up, and the ink comes back more slowly.
+    constexpr float RISE_SHARE = 0.2f;
+    wash(color, seconds, Easing::Linear, [](float t) {
+        return t < RISE_SHARE ? std::pair{0.0f, t / RISE_SHARE}
+                              : std::pair{SmoothStep((t - RISE_SHARE) / (1 - RISE_SHARE)), 1.0f};
+    });
 }
 
 void DrawnPath::BurnEmphasize(Rgba color)
 {
-    if (!IsEmpty())
-        (new LineEffect(this, line, inkShape(), color))->Burn();
+    constexpr float SECONDS = 1.7f;
+    wash(color, SECONDS, Easing::Smooth, [](float t) { return std::pair{t, 1.0f}; });
+}
+
+void DrawnPath::wash(Rgba color, float seconds, Easing easing, std::function<std::pair<float, float>(float)> reach)
+{
+    if (IsEmpty())
+        return;
+    stopWashing();
+    washColor = color;
+    std::tie(washFrom, washTo) = reach(0);
+    Animate(
+        u"wash"_s, seconds, easing,
+        [this, reach = std::move(reach)](float t) { std::tie(washFrom, washTo) = reach(t); },
+        [this] { washFrom = washTo = 0; });
+}
+
+void DrawnPath::stopWashing()
+{
+    CancelInvoke(u"wash"_s);
+    washFrom = washTo = 0;
+    if (const QPointer<Graphic> running = std::exchange(sweep, nullptr); IsAlive(running))
+        running->Destroy();
+    emit redrawWanted();
 }
 
 void DrawnPath::ShrinkToPointEmphasize(Vec2 target, Rgba color, Handler onFinished)
@@ -277,5 +328,14 @@ void DrawnPath::ShowTracers(float relativeStartPos, float seconds)
 {
     if (IsEmpty())
         return;
-    (new LineEffect(this, line, inkShape(), Rgba::From(Theme::gold)))->Sweep(relativeStartPos, seconds);
+    // The wash runs over the line in its full colour; once it has reached both ends, the whole ink holds the colour
+    // and lets it go.
+    const Rgba gold = Rgba::From(Theme::gold);
+    stopWashing();
+    auto* effect = new LineEffect(this, line, inkShape(), gold);
+    sweep = effect;
+    effect->Sweep(relativeStartPos, seconds, [this, gold] {
+        sweep = nullptr;
+        wash(gold, Theme::slowSeconds, Easing::Linear, [](float t) { return std::pair{t, 1.0f}; });
+    });
 }

@@ -29,8 +29,9 @@ public:
     void FadeOut();
     void FadeTo(float endOpacity, float seconds);
 
-    /// Colour washes over the ink's own shape and goes again.
+    /// The colour runs through the ink itself from head to tail, and the ink comes back behind it, within `seconds`.
     void Tint(Rgba color, float seconds);
+    /// The ink is wholly the colour at once and slowly comes back from its head.
     void BurnEmphasize(Rgba color);
     void ShrinkToPointEmphasize(Vec2 target, Rgba color, Handler onFinished);
 
@@ -57,6 +58,14 @@ private:
     void drawStamps(Drawing& drawing) const;
     void drawJoints(Drawing& drawing) const;
     void drawDot(Drawing& drawing) const;
+    /// Shows the colour, pure, on the shares of the ink's length that `reach` gives over `seconds`; it takes the place
+    /// of any colour that was showing, so that the stroke is never in two at once.
+    void wash(Rgba color, float seconds, Easing easing, std::function<std::pair<float, float>(float)> reach);
+    void stopWashing();
+    bool isWashing() const { return washFrom < washTo; }
+    /// Adds a line, and over it the washed part of it in the wash's colour with the line's own opacity.
+    void addWashed(Drawing& drawing, int order, const RibbonPath& path, const RibbonStyle& style) const;
+    Rgba washed(Rgba own) const { return isWashing() ? Rgba{washColor.r, washColor.g, washColor.b, own.a} : own; }
 
     std::shared_ptr<const PenTexture> pen;
     InkPlacement placement;
@@ -74,6 +83,10 @@ private:
     int stampSteps = 0;
     float relativeWidth = 1;
     float relativeOpacity = 1;
+    Rgba washColor;
+    float washFrom = 0;
+    float washTo = 0;
+    QPointer<Graphic> sweep;
     bool isHaneParticleShown = false;
     bool isShownAsDot = false;
     std::vector<QPointer<DrawnPath>> continuations;

@@ -1,12 +1,8 @@
 #include "handwriting/ink/LineEffect.h"
 
-#include "engine/look/Theme.h"
 #include "handwriting/ink/InkMetrics.h"
 
-namespace {
-
-/// The part of a path between two shares of its length.
-RibbonPath slice(const RibbonPath& path, float from, float to)
+RibbonPath SliceOf(const RibbonPath& path, float from, float to)
 {
     std::vector<float> along{0};
     for (std::size_t i = 1; i < path.size(); ++i)
@@ -32,52 +28,22 @@ RibbonPath slice(const RibbonPath& path, float from, float to)
     return part;
 }
 
-} // namespace
-
 LineEffect::LineEffect(Graphic* parent, RibbonPath path, RibbonStyle shape, Rgba color)
     : Graphic(parent), path(std::move(path)), shape(shape), color(color)
 {
 }
 
-void LineEffect::Tint(float seconds)
+void LineEffect::Sweep(float from, float seconds, Handler onCovered)
 {
-    // The colour arrives at once, as if the ink took it up, and lets go more slowly.
-    constexpr float PEAK_OPACITY = 0.7f;
-    constexpr float RISE_SHARE = 0.2f;
-
     order = InkOrder::EMPHASIS;
-    opacity = 0;
-    const auto apply = [this](float t) {
-        opacity = PEAK_OPACITY * (t < RISE_SHARE ? t / RISE_SHARE : SmoothStep((1 - t) / (1 - RISE_SHARE)));
-    };
-    Animate(u"effect"_s, seconds, Easing::Linear, apply, DestroyHandler());
-}
-
-void LineEffect::Burn()
-{
-    constexpr float SECONDS = 1.7f;
-    constexpr float FULL_OPACITY = 0.9f;
-
-    // The whole shape lets the ink through at once, so that no rim of ink shows around a shrinking core.
-    order = InkOrder::EMPHASIS;
-    Animate(
-        u"effect"_s, SECONDS, Easing::Smooth, [this](float t) { opacity = FULL_OPACITY * (1 - t); }, DestroyHandler());
-}
-
-void LineEffect::Sweep(float from, float seconds)
-{
-    constexpr float PEAK_OPACITY = 0.75f;
-    order = InkOrder::EMPHASIS;
-    opacity = PEAK_OPACITY;
     const float start = Clamp01(from);
     const auto run = [this, start](float t) {
         shownFrom = start * (1 - t);
         shownTo = start + (1 - start) * t;
     };
-    Animate(u"effect"_s, seconds, Easing::Smooth, run, [this] {
-        Animate(
-            u"effect"_s, Theme::slowSeconds, Easing::Linear, [this](float t) { opacity = (1 - t) * PEAK_OPACITY; },
-            DestroyHandler());
+    Animate(u"effect"_s, seconds, Easing::Smooth, run, [this, onCovered = std::move(onCovered)] {
+        Destroy();
+        RunHandler(onCovered);
     });
 }
 
@@ -108,5 +74,5 @@ void LineEffect::Draw(Drawing& drawing) const
         style.Head = RibbonCap::Flat;
     if (shownTo < 1)
         style.Tail = RibbonCap::Flat;
-    drawing.Add(order, slice(path, shownFrom, shownTo), style);
+    drawing.Add(order, SliceOf(path, shownFrom, shownTo), style);
 }

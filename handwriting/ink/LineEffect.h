@@ -1,19 +1,19 @@
-/// A plain copy of a drawn segment's line, in its own shape, that tints, burns or shrinks away, and then is gone.
+/// A plain copy of a drawn segment's line, in its own shape, that runs over it or shrinks away, and then is gone.
 #pragma once
 
 #include "engine/draw/Graphic.h"
+
+/// The part of a path between two shares of its length.
+RibbonPath SliceOf(const RibbonPath& path, float from, float to);
 
 class LineEffect : public Graphic {
 public:
     /// `shape` gives the copy the caps and width of the ink it lies on; its colours are the effect's own.
     LineEffect(Graphic* parent, RibbonPath path, RibbonStyle shape, Rgba color);
 
-    /// Washes over the ink and lets it show through again within `seconds`: a glance of colour on the stroke itself.
-    void Tint(float seconds);
-    /// Covers the ink and slowly lets it through again.
-    void Burn();
-    /// Runs over the ink from a share of its length out to both ends within `seconds`, then lets it through again.
-    void Sweep(float from, float seconds);
+    /// Runs over the ink in its full colour from a share of its length out to both ends within `seconds`; once it has
+    /// covered the whole line it is gone and `onCovered` runs, for the ink to take the colour on and let it go.
+    void Sweep(float from, float seconds, Handler onCovered);
     /// `onArrived` runs when nearly all of the way is done.
     void ShrinkTo(Vec2 target, Handler onArrived);
 

@@ -1,4 +1,5 @@
 #include "core/settings/SettingManager.h"
+#include "engine/look/Theme.h"
 #include "handwriting/frame/CorrectCircle.h"
 #include "handwriting/frame/HintButtonSuggestionGuide.h"
 #include "handwriting/frame/HintMessage.h"
@@ -7,6 +8,8 @@
 #include "tests/harness/BareFrames.h"
 #include "tests/harness/GameTest.h"
 #include "tests/harness/Handwriting.h"
+
+#include <set>
 
 using testing::ElementsAre;
 
@@ -60,6 +63,28 @@ QRectF drawnBounds(const DrawSurface& surface, int lowest, int highest)
 QRectF inkBounds(const DrawSurface& surface)
 {
     return drawnBounds(surface, InkOrder::INK, InkOrder::INK);
+}
+
+/// The distinct colours of the ink's visible vertices, as red, green, blue and alpha bytes.
+std::set<std::array<std::uint8_t, 4>> inkColours(const DrawSurface& surface)
+{
+    Drawing drawing(0.02f);
+    surface.DrawWithChildren(drawing);
+    std::set<std::array<std::uint8_t, 4>> colours;
+    for (const auto& [layer, mesh] : drawing.Meshes()) {
+        for (const Mesh::Vertex& vertex : mesh.Vertices) {
+            // The smoothing fringe at the outline is clear.
+            if (layer.first == InkOrder::INK && vertex.Color[3] > 0)
+                colours.insert(vertex.Color);
+        }
+    }
+    return colours;
+}
+
+std::array<std::uint8_t, 4> bytesOf(const QColor& color)
+{
+    return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+            static_cast<std::uint8_t>(color.blue()), 255};
 }
 
 bool showsShape(const DrawSurface& surface)
@@ -261,15 +286,14 @@ TEST_F(Frames, ARightKakuIsTintedOnItsOwnShapeAndAMissTracedInACleanLine)
     LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen});
     const DrawSurface& surface = *frame.Surface();
     WriteNextKaku(frame);
-    RunFor(0.05f);
     const QRectF ink = inkBounds(surface);
-    const QRectF tint = drawnBounds(surface, InkOrder::EMPHASIS, InkOrder::EMPHASIS);
-    ASSERT_FALSE(tint.isNull());
-    EXPECT_TRUE(ink.adjusted(-0.01, -0.01, 0.01, 0.01).contains(tint));
-    EXPECT_GT(tint.width() * tint.height(), 0.9 * ink.width() * ink.height());
-    EXPECT_TRUE(drawnBounds(surface, InkOrder::MARKS, InkOrder::MARKS).isNull()) << "nothing floats beside the ink";
+    // The tint is the theme's own green, unmixed, on the ink itself, and no copy lies on it.
+    RunFor(0.07f);
+    EXPECT_THAT(inkColours(surface), testing::IsSubsetOf({bytesOf(Theme::green), bytesOf(Theme::ink)}));
+    EXPECT_THAT(inkColours(surface), testing::Contains(bytesOf(Theme::green)));
+    EXPECT_TRUE(drawnBounds(surface, InkOrder::EMPHASIS, InkOrder::MARKS).isNull()) << "nothing floats on the ink";
     RunFor(0.3f);
-    EXPECT_TRUE(drawnBounds(surface, InkOrder::EMPHASIS, InkOrder::EMPHASIS).isNull());
+    EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
 
     // The model's next stroke is written for the player in a line as wide as ink, which then goes by itself.
     WriteWrongStroke(frame);
