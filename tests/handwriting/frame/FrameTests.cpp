@@ -65,8 +65,8 @@ QRectF inkBounds(const DrawSurface& surface)
     return drawnBounds(surface, InkOrder::INK, InkOrder::INK);
 }
 
-/// The distinct colours of the ink's visible vertices, as red, green, blue and alpha bytes.
-std::set<std::array<std::uint8_t, 4>> inkColours(const DrawSurface& surface)
+/// The distinct colours of the visible vertices drawn at `order`, as red, green, blue and alpha bytes.
+std::set<std::array<std::uint8_t, 4>> inkColours(const DrawSurface& surface, int order = InkOrder::INK)
 {
     Drawing drawing(0.02f);
     surface.DrawWithChildren(drawing);
@@ -74,7 +74,7 @@ std::set<std::array<std::uint8_t, 4>> inkColours(const DrawSurface& surface)
     for (const auto& [layer, mesh] : drawing.Meshes()) {
         for (const Mesh::Vertex& vertex : mesh.Vertices) {
             // The smoothing fringe at the outline is clear.
-            if (layer.first == InkOrder::INK && vertex.Color[3] > 0)
+            if (layer.first == order && vertex.Color[3] > 0)
                 colours.insert(vertex.Color);
         }
     }
@@ -303,6 +303,31 @@ TEST_F(Frames, ARightKakuIsTintedOnItsOwnShapeAndAMissTracedInACleanLine)
     EXPECT_NEAR(trace.height(), ink.height(), 0.3 * ink.height());
     RunFor(3);
     EXPECT_TRUE(drawnBounds(surface, InkOrder::MARKS, InkOrder::MARKS).isNull());
+}
+
+TEST_F(Frames, ATracerOnATintedKakuShowsOneColourAtATime)
+{
+    LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen});
+    const DrawSurface& surface = *frame.Surface();
+    WriteNextKaku(frame);
+    RunFor(0.03f);
+    ASSERT_THAT(inkColours(surface), testing::Contains(bytesOf(Theme::green)));
+
+    // The gold runs over plain ink, which has let the green go.
+    frame.GetMirrorReceiver().ShowRemoteDrawnPathTracer(0, 0.5f);
+    RunFor(0.03f);
+    EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
+    EXPECT_THAT(inkColours(surface, InkOrder::EMPHASIS), ElementsAre(bytesOf(Theme::gold)));
+    // Once it has covered the stroke the ink itself holds the gold, and gives it back.
+    const std::set<std::array<std::uint8_t, 4>> goldOrInk{bytesOf(Theme::gold), bytesOf(Theme::ink)};
+    for (int step = 0; step < 100 && !inkColours(surface, InkOrder::EMPHASIS).empty(); ++step) {
+        RunFor(0.02f);
+        ASSERT_THAT(inkColours(surface), testing::IsSubsetOf(goldOrInk));
+    }
+    EXPECT_TRUE(inkColours(surface, InkOrder::EMPHASIS).empty());
+    EXPECT_THAT(inkColours(surface), testing::Contains(bytesOf(Theme::gold)));
+    RunFor(Theme::slowSeconds + 0.1f);
+    EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
 }
 
 TEST_F(Frames, TheDefaultPenPressesItsHeadLikeABrush)
