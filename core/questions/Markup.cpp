@@ -265,6 +265,13 @@ std::pair<std::vector<LineCell>, bool> cellsOf(QStringView text, const Phrasing&
         letters += group ? group->Kanji : text.sliced(i, length);
         i += length;
     }
+    // A text spaced into its own phrases, as a poem is into its verses, breaks only between them: an analyser reads
+    // old kana as words of today and cuts a verse where no reader would.
+    if (std::ranges::any_of(cells, [](const LineCell& cell) { return cell.Letter == WORD_DELIMITER; })) {
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            cells[i].IsPhraseStart = cells[i - 1].Letter == WORD_DELIMITER;
+        return {cells, true};
+    }
     const std::optional<QList<qsizetype>> starts = phrasing ? phrasing(letters) : std::nullopt;
     for (const qsizetype start : starts.value_or(QList<qsizetype>())) {
         const auto found = std::ranges::find(letterStarts, start);

@@ -2,8 +2,11 @@
 
 #include "core/kanji/YomiganaManager.h"
 #include "engine/Log.h"
+#include "engine/look/Theme.h"
 
 #include <QMap>
+
+#include <ranges>
 
 namespace {
 
@@ -92,6 +95,36 @@ void LetterLayoutPlate::showNextQuestionEntry()
 
 SentenceGrid LetterLayoutPlate::layOutLines(const QString& markup) const
 {
+    const Markup::Phrasing phrases = phrasing();
+    SentenceGrid chosen = chooseLines(markup, phrases);
+    // A poem has more phrases than a plate has lines, and no even share of them over those lines keeps every word
+    // whole, or does not fit them at all. It takes a line or two more, as long as its letters stay no smaller than
+    // small text.
+    constexpr int MOST_LINES = 5;
+    if (layoutType == LayoutType::SYNMETRIC || !(chosen.SplitsAWord() || chosen.IsCutShort()) ||
+        numMaxLines != SentenceGrid::NUM_MAX_LINES)
+        return chosen;
+    const QSizeF region = letterRegionSize();
+    for (int lines = numMaxLines + 1; lines <= MOST_LINES; ++lines) {
+        SentenceGrid candidate(markup, layoutType, lines, lines, phrases);
+        if (candidate.SplitsAWord() || candidate.IsCutShort())
+            continue;
+        if (region.isEmpty())
+            return candidate;
+        QList<CellPlace> places = candidate.Place(region);
+        if (zoomLimit)
+            fit(places, candidate.Cells(), region, *zoomLimit);
+        const float smallest = std::ranges::min(places | std::views::transform([](const CellPlace& place) {
+                                                    return std::min(place.Size, MAX_FILL * place.Pitch);
+                                                }));
+        if (smallest >= static_cast<float>(Theme::textSmall))
+            return candidate;
+    }
+    return chosen;
+}
+
+SentenceGrid LetterLayoutPlate::chooseLines(const QString& markup, const Markup::Phrasing& phrases) const
+{
     // Another line must pay for itself in larger letters, or the sentence stays on fewer.
     constexpr float WORTH_A_LINE = 1.04f;
     SentenceGrid chosen(markup, layoutType, numMaxLines);
@@ -99,7 +132,6 @@ SentenceGrid LetterLayoutPlate::layOutLines(const QString& markup) const
     // A puzzle's cross keeps its lines.
     if (layoutType == LayoutType::SYNMETRIC || chosen.IsCutShort() || chosen.Cells().isEmpty())
         return chosen;
-    const Markup::Phrasing phrases = phrasing();
     // A line more is not worth a word split in two, and a split word is worth a line more.
     const auto isBetter = [](const SentenceGrid& candidate, const SentenceGrid& than) {
         return !candidate.SplitsAWord() && than.SplitsAWord();

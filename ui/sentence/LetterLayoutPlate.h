@@ -87,8 +87,10 @@ protected:
     int currentEntryNo = 0;
 
 private:
-    /// The lines, from as few as the text needs to as many as the plate has, that give the largest letters.
+    /// The lines of `chooseLines`, or more of them where those break a word.
     SentenceGrid layOutLines(const QString& markup) const;
+    /// The lines, from as few as the text needs to as many as the plate has, that give the largest letters.
+    SentenceGrid chooseLines(const QString& markup, const Markup::Phrasing& phrases) const;
     QSizeF letterRegionSize() const;
     void createCells(const QuestionEntry& entry);
     void hideReadingsOfBlanks();

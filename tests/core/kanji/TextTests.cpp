@@ -105,6 +105,29 @@ TEST(MarkupTest, BalancedLinesBreakBetweenThePhrasesThatTheAnalyserFinds)
     EXPECT_THAT(split.Lines, SizeIs(3));
 }
 
+TEST(MarkupTest, APoemSpacedIntoVersesBreaksOnlyBetweenThemWhateverTheAnalyserSays)
+{
+    const QString poem = u"{思,おも}ひわび^さても{命,いのち}は^あるものを^{憂,う}きにたへぬは^[涙,なみだ]なりけり"_s;
+    // An analyser that takes every letter for a phrase of its own.
+    const Markup::Phrasing everyLetter = [](const QString& letters) -> std::optional<QList<qsizetype>> {
+        QList<qsizetype> starts;
+        for (qsizetype i = 0; i < letters.size(); ++i)
+            starts << i;
+        return starts;
+    };
+    const Markup::BalancedLines three = Markup::BalanceLines(poem, 15, 3, everyLetter);
+    EXPECT_FALSE(three.SplitsAWord);
+    ASSERT_THAT(three.Lines, SizeIs(3));
+    for (qsizetype i = 0; i + 1 < three.Lines.size(); ++i)
+        EXPECT_TRUE(three.Lines[i].endsWith(Markup::WORD_DELIMITER)) << three.Lines.join(u'/').toStdString();
+    // Eight letters a line hold no three lines of whole verses, but five of them.
+    EXPECT_TRUE(Markup::BalanceLines(poem, 8, 3, everyLetter).SplitsAWord);
+    const Markup::BalancedLines five = Markup::BalanceLines(poem, 8, 5, everyLetter);
+    EXPECT_FALSE(five.SplitsAWord);
+    EXPECT_EQ(five.Lines.join(u'/'),
+              u"{思,おも}ひわび^/さても{命,いのち}は^/あるものを^/{憂,う}きにたへぬは^/[涙,なみだ]なりけり"_s);
+}
+
 TEST(MarkupTest, FormatCheckNamesEachFault)
 {
     EXPECT_THAT(Markup::CheckFormat(u"[漢,かん][字,じ](字,じ)を(書,か]く"_s), IsEmpty());

@@ -85,6 +85,19 @@ TEST_F(QuizRules, PuzzleArrowsFollowTheReading)
     EXPECT_EQ(plate.QuestionBlanks().first()->YomiganaDisplay, u" "_s);
 }
 
+TEST_F(QuizRules, APoemWhoseVersesOverfillThreeLinesTakesMoreRatherThanBreakOne)
+{
+    LetterLayoutPlate plate;
+    // Five verses of seven letters and a space: no line of twelve holds two.
+    const QString verse = u"あいうえおかき^"_s;
+    plate.Setup({{.ConvertedQuestionString = verse.repeated(4) + verse.chopped(1)}}, Qt::white, Qt::black,
+                PlateLayoutType::DEFAULT);
+    EXPECT_EQ(plate.GetNumLines(), 5);
+    plate.Setup({{.ConvertedQuestionString = u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ"_s}},
+                Qt::white, Qt::black, PlateLayoutType::DEFAULT);
+    EXPECT_EQ(plate.GetNumLines(), 3);
+}
+
 TEST_F(QuizRules, OnlyCellsWithSomethingToTellTakeTapsAndAnEnlargedBlankWaits)
 {
     LetterLayoutPlate plate;
