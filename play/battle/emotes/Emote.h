@@ -1,5 +1,5 @@
-/// One emote on its flight: mine come in from the left edge, the opponent's from the right, above the frames and never
-/// over them. It then destroys itself.
+/// One emote on its flight through the band below the frames: mine come out of the tray at the left, the opponent's in
+/// from the right edge, rising a little but never over a frame or the sentence. It then destroys itself.
 #pragma once
 
 #include "core/ParamTable.h"
@@ -16,14 +16,16 @@ class Emote : public SceneObject {
     Q_PROPERTY(ClipPlayer* Clips MEMBER clips CONSTANT)
     Q_PROPERTY(QUrl Icon MEMBER icon CONSTANT)
     Q_PROPERTY(bool IsMine MEMBER isMine CONSTANT)
-    /// Of its lower edge, as a fraction of the screen's height.
+    /// Of its lower edge at the start, as a fraction of the screen's height from its foot.
     Q_PROPERTY(float Altitude MEMBER altitude CONSTANT)
+    /// Its upper edge stays below this, in the same measure.
+    Q_PROPERTY(float Ceiling MEMBER ceiling CONSTANT)
 
 public:
-    /// `lowestAltitude` is where its lower edge may start, as a fraction of the screen's height.
-    Emote(QObject* parent, EmoteType type, bool isMyEmote, float lowestAltitude)
+    /// It flies between `lowestAltitude` and `ceiling`, as fractions of the screen's height from its foot.
+    Emote(QObject* parent, EmoteType type, bool isMyEmote, float lowestAltitude, float ceiling)
         : SceneObject(parent), icon(SpriteManager::GetEmoteSprite(type)), isMine(isMyEmote),
-          altitude(lowestAltitude + Random::Instance().Range(0.0f, ALTITUDE_SPREAD))
+          altitude(lowestAltitude + Random::Instance().Range(0.0f, ALTITUDE_SPREAD)), ceiling(ceiling)
     {
         SetSortingLayer(SortingLayer::DrawContents, ParamTable::DRAW_CONTENTS_SORTING_ORDER_EMOTE);
     }
@@ -42,4 +44,5 @@ private:
     QUrl icon;
     bool isMine;
     float altitude;
+    float ceiling;
 };

@@ -7,21 +7,26 @@ Item {
 
     required property EmoteLogic logic
     readonly property real progress: logic.Clips.Progress
-    // In from the edge within about 300 ms, then drifting.
+    // In within about 300 ms, then drifting.
     readonly property real travelled: 1 - Math.pow(1 - progress, 8)
+    readonly property real floorY: height * (1 - logic.Altitude)
+    readonly property real band: Math.max(0, floorY - height * (1 - logic.Ceiling))
+    // As wide as the deployed tray at the screen's foot, out of which mine come.
+    readonly property real trayWidth: Theme.margin + 3 * Theme.touchSize + 16
 
     Picture {
-        // From wholly beyond the edge to a margin clear of it.
+        // From wholly behind its starting line to a margin clear of it.
         readonly property real fromEdge: (width + Theme.margin) * root.travelled - width
+        readonly property real rise: Math.max(0, Math.min(90, root.band - height))
 
         objectName: root.logic.IsMine ? "myEmote" : "opponentsEmote"
-        x: root.logic.IsMine ? fromEdge : root.width - width - fromEdge
-        y: root.height * (1 - root.logic.Altitude) - height - 90 * root.progress
-        width: 160
+        x: root.logic.IsMine ? root.trayWidth + fromEdge : root.width - width - fromEdge
+        y: root.floorY - height - rise * root.progress
+        width: Math.max(64, Math.min(160, 0.85 * root.band))
         height: width
         source: root.logic.Icon
         mirror: !root.logic.IsMine
         rotation: 14 * Math.sin(root.progress * 14) * (1 - root.progress)
-        opacity: Math.min(1, 5 * (1 - root.progress))
+        opacity: Math.min(1, 5 * (1 - root.progress), 4 * root.travelled)
     }
 }

@@ -39,7 +39,7 @@ void EmoteExchange::AddEmote(EmoteType type, bool isMyEmote)
 {
     if (IsDestroyed() || findChildren<Emote*>().size() >= MAX_FLYING_EMOTES)
         return;
-    auto* emote = new Emote(this, type, isMyEmote, lowestAltitude);
+    auto* emote = new Emote(this, type, isMyEmote, lowestAltitude, ceiling);
     Stage::Instance().Show(emote);
     emote->SpawnAndMove();
 }

@@ -14,13 +14,19 @@ public:
     void RemoveTray();
     bool HasTray() const { return tray != nullptr; }
     void AddEmote(EmoteType type, bool isMyEmote);
-    /// Emotes fly with their lower edge above this share of the screen's height, which should clear the frames.
-    void SetLowestAltitude(float altitude) { lowestAltitude = altitude; }
+    /// Emotes fly in the band between these shares of the screen's height, counted from its foot; the band should
+    /// clear the frames and the sentence.
+    void SetBand(float lowest, float highest)
+    {
+        lowestAltitude = lowest;
+        ceiling = highest;
+    }
 
 signals:
     void myEmoteSent(EmoteType type);
 
 private:
     EmoteButtonGroup* tray = nullptr;
-    float lowestAltitude = 0.5f;
+    float lowestAltitude = 0.01f;
+    float ceiling = 0.12f;
 };

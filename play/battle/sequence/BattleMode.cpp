@@ -18,6 +18,8 @@
 #include "play/quiz/effects/EnergyBall.h"
 #include "play/quiz/effects/ScoreMessage.h"
 
+#include <algorithm>
+
 namespace {
 /// More than any letter earns; a frame waits for its balls, and each flies slower than the last.
 constexpr int MAX_ENERGY_BALLS = 8;
@@ -35,9 +37,13 @@ BattleMode::BattleMode(QuestionPanel& questionPanel)
     connect(duel, &FrameDuel::opponentsLetterStarted, computer, &ComputerRival::StartLetter);
     connect(duel, &FrameDuel::opponentsLetterEnded, computer, &ComputerRival::EndLetter);
     connect(ending, &BattleEnding::rewardsStarted, emotes, &EmoteExchange::RemoveTray);
-    // Emotes fly just over my frame, across the foot of the sentence, where they hide no writing.
-    constexpr float EMOTE_CLEARANCE = 0.04f;
-    emotes->SetLowestAltitude(0.5f + panel.Layouter.GetCornerPosRel(false, FrameCorner::TopLeft).y + EMOTE_CLEARANCE);
+    // Emotes fly in the band below both frames and the name plates that hang from their corners, beside the tray,
+    // where they hide neither the sentence nor any writing.
+    constexpr float NAME_PLATE_OVERHANG = 0.03f;
+    constexpr float EMOTE_FLOOR = 0.008f;
+    const float framesFoot = 0.5f + std::min(panel.Layouter.GetCornerPosRel(false, FrameCorner::BottomLeft).y,
+                                             panel.Layouter.GetCornerPosRel(true, FrameCorner::BottomLeft).y);
+    emotes->SetBand(EMOTE_FLOOR, framesFoot - NAME_PLATE_OVERHANG);
 }
 
 void BattleMode::Begin()

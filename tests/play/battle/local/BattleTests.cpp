@@ -203,6 +203,33 @@ TEST_F(BattleTest, EmotesTravelBothWaysAndTheTrayRetractsAfterItsLastUse)
     EXPECT_TRUE(IsVisible(u"opponentsEmote"_s));
 }
 
+TEST_F(BattleTest, EmotesFlyClearOfTheSentenceAndBothFrames)
+{
+    bootShort();
+    const auto peer = visitPeer({u"[山,やま]"_s});
+    Tap(u"deployEmotes"_s);
+    RunFor(0.5f);
+    Tap(u"emote0"_s);
+    peer->Say(u"RpcAddRemoteEmote"_s, {1});
+    const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    QList<QRectF> keepClear;
+    for (const QString& name : {u"plate"_s, u"writingSquare"_s, u"letterSquare"_s})
+        for (QQuickItem* item : FindAll(name))
+            keepClear << sceneRect(item);
+    ASSERT_GE(keepClear.size(), 3);
+    int seen = 0;
+    for (int step = 0; step < 16; ++step) {
+        RunFor(0.1f);
+        for (const QString& name : {u"myEmote"_s, u"opponentsEmote"_s})
+            for (QQuickItem* emote : FindAll(name)) {
+                ++seen;
+                for (const QRectF& area : keepClear)
+                    EXPECT_FALSE(sceneRect(emote).intersects(area)) << name.toStdString() << " at step " << step;
+            }
+    }
+    EXPECT_GT(seen, 10);
+}
+
 TEST_F(BattleTest, AModalDialogCoversTheEmotesAndTheirTray)
 {
     bootShort();
