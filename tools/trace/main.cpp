@@ -95,6 +95,8 @@ QJsonArray measure(std::span<const PenStroke> strokes, const LetterModel& model,
             {u"head"_s, QJsonArray{thousandths(deviation.HeadOffset.x), thousandths(deviation.HeadOffset.y)}},
             {u"bow"_s, thousandths(deviation.Bow)},
             {u"refused"_s, std::ranges::count(missed, kaku + 1) > 0}};
+        if (shapes[kaku].Twin)
+            entry[u"twin"_s] = static_cast<int>(*shapes[kaku].Twin) + 1;
         if (const std::optional<BendDeviation> bend = MeasureBend(strokes[kaku], modelStrokes[kaku], shapes[kaku])) {
             entry[u"first part"_s] = QJsonArray{thousandths(bend->FirstChord), thousandths(bend->FirstAngle)};
             entry[u"last segment"_s] = QJsonArray{thousandths(bend->LastChord), thousandths(bend->LastAngle)};

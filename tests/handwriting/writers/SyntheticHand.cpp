@@ -204,6 +204,13 @@ constexpr std::array<CornerSpread, 4> CORNER_SPREADS{{
        {0.11f, 0.11f, -0.01f, 1.00f}}},
      -0.20f},
 }};
+
+// The learner draws a kaku whose length the judge takes from an earlier one (its length reference, as the lines of 三
+// or the verticals of 冊) related to that one: the correlation of their lengths over the model's, each on a log scale
+// from its kind's median, is 0.39 over 167 such kakus of letters fitted to the box. Other kakus of a letter hardly
+// correlate once the letter is fitted (0.01 over 5,876 pairs; 0.19 as written into the frame, where the fit has not
+// taken out the letter's size), so a hand draws every other kaku's length apart.
+constexpr float TWIN_CORRELATION = 0.39f;
 } // namespace
 
 float Quartiles::At(float z) const
@@ -217,6 +224,11 @@ float SyntheticHand::normal()
 {
     const float radius = std::sqrt(-2 * std::log(1 - chance.Range(0.0f, 1.0f)));
     return radius * std::cos(2 * std::numbers::pi_v<float> * chance.Range(0.0f, 1.0f));
+}
+
+float TwinCorrelation()
+{
+    return TWIN_CORRELATION;
 }
 
 const StrokeSpread& SpreadOf(KakuKind kind, bool isTailFree)
@@ -265,6 +277,8 @@ std::vector<PenStroke> SyntheticHand::Write(const LetterModel& model)
     const std::vector<PenStroke> lines = ModelStrokes(model);
     const std::vector<KakuShape> shapes = KakuShapes(model);
     std::vector<PenStroke> letter;
+    // The normal score of each kaku's length, for a later one that takes its length from it; nothing for a corner.
+    std::vector<std::optional<float>> chordScores(lines.size());
     for (size_t kaku = 0; kaku < lines.size(); ++kaku) {
         const StrokeSpread& spread = SpreadOf(shapes[kaku].Kind, shapes[kaku].IsTailFree);
         // A kaku with a corner to speak of is drawn as the learner draws its two parts, each on its own.
@@ -275,7 +289,15 @@ std::vector<PenStroke> SyntheticHand::Write(const LetterModel& model)
             continue;
         }
         StrokeDeviation deviation;
-        deviation.ChordRatio = draw(spread.Chord);
+        const std::optional<size_t> twin = shapes[kaku].Twin;
+        const std::optional<float> twinScore = twin ? chordScores[*twin] : std::nullopt;
+        float chordScore = normal();
+        if (twinScore) {
+            chordScore =
+                TWIN_CORRELATION * *twinScore + std::sqrt(1 - TWIN_CORRELATION * TWIN_CORRELATION) * chordScore;
+        }
+        chordScores[kaku] = chordScore;
+        deviation.ChordRatio = spread.Chord.At(chordScore);
         deviation.Angle = draw(spread.Angle);
         deviation.HeadOffset = {draw(spread.HeadX), draw(spread.HeadY)};
         deviation.Bow = draw(spread.Bow);

@@ -30,6 +30,10 @@ struct StrokeSpread {
     Quartiles Bow;   ///< How much further left its middle lies (`SignedBow`).
 };
 
+/// The correlation of a kaku's length with that of the earlier kaku that the judge takes its length from, each
+/// over the model's on a log scale.
+float TwinCorrelation();
+
 /// The spread of the strokes of a kind with a free or a touching tail.
 const StrokeSpread& SpreadOf(KakuKind kind, bool isTailFree);
 

@@ -44,15 +44,15 @@ struct Tally {
 };
 
 // The shares that the judge is held to. Where today's models do not reach one yet, a little under the share that they
-// reach, so that no change makes it worse: stopped at a third 99% (today 98.3%). Letters without a miss are held to
-// their mark, 97% (97.1%).
-// Stopped at 45%, a kaku long by the judge's class is held to its mark, 95% (97.5%), and one of 0.37 frame widths or
+// reach, so that no change makes it worse: stopped at a third 99% (today 98.4%). Letters without a miss are held to
+// their mark, 97% (97.3%).
+// Stopped at 45%, a kaku long by the judge's class is held to its mark, 95% (97.9%), and one of 0.37 frame widths or
 // more, most of which the judge finds middling, to today's. Short strokes stopped at 45% and the next stroke instead
 // have no mark, only today's.
 constexpr double LETTERS_WITHOUT_A_MISS = 0.97;
 /// Of the wrong strokes of each trial, in the order of `REFUSAL_TRIALS`.
-constexpr std::array<double, REFUSAL_TRIALS.size()> REFUSED_AT_LEAST{0.999, 0.999, 0.98, 0.95, 0.915,
-                                                                     0.765, 0.91,  0.87, 0.785};
+constexpr std::array<double, REFUSAL_TRIALS.size()> REFUSED_AT_LEAST{0.999, 0.999, 0.98, 0.95, 0.92,
+                                                                     0.775, 0.91,  0.87, 0.785};
 
 struct Results {
     Tally Letters;
@@ -108,12 +108,16 @@ TEST_F(Writers, HandsShowTheSpreadThatTheyWereMeasuredWith)
     std::map<const CornerSpread*, CornerSample> corners;
     int numCorners = 0;
     int numUnmeasured = 0;
+    // Each single kaku's length over the model's, as a log from its kind's median, and the pairs of those whose
+    // length the judge takes one from the other, and of the others in a letter.
+    std::vector<std::pair<float, float>> twins, others;
     for (const LetterModel& model : models()) {
         const std::vector<PenStroke> lines = ModelStrokes(model);
         const std::vector<KakuShape> shapes = KakuShapes(model);
         const std::vector<PenStroke> letter = SyntheticHand(seedOf(model, 0)).Write(model);
         ASSERT_EQ(SyntheticHand(seedOf(model, 0)).Write(model), letter);
         ASSERT_NE(SyntheticHand(seedOf(model, 1)).Write(model), letter);
+        std::vector<std::optional<float>> lengths(lines.size());
         for (size_t kaku = 0; kaku < lines.size(); ++kaku) {
             // Drawn by its parts, and measured so.
             if (const auto itself = MeasureCorner(lines[kaku], lines[kaku], shapes[kaku])) {
@@ -138,6 +142,14 @@ TEST_F(Writers, HandsShowTheSpreadThatTheyWereMeasuredWith)
             sample.HeadX.push_back(deviation.HeadOffset.x);
             sample.HeadY.push_back(deviation.HeadOffset.y);
             sample.Bow.push_back(deviation.Bow);
+            lengths[kaku] =
+                std::log(deviation.ChordRatio / SpreadOf(shapes[kaku].Kind, shapes[kaku].IsTailFree).Chord.Median);
+        }
+        for (size_t kaku = 0; kaku < lines.size(); ++kaku) {
+            for (size_t other = 0; other < kaku && lengths[kaku]; ++other) {
+                if (lengths[other])
+                    (shapes[kaku].Twin == other ? twins : others).emplace_back(*lengths[kaku], *lengths[other]);
+            }
         }
     }
     const auto expectQuartiles = [&](const std::vector<float>& values, const Quartiles& measured,
@@ -173,6 +185,23 @@ TEST_F(Writers, HandsShowTheSpreadThatTheyWereMeasuredWith)
         expectQuartilesAndExtremes(sample.Bow, spread.Bow, "bow");
     }
     EXPECT_GE(checked, 6);
+
+    // Twins go together as the learner's do, and other kakus of a letter do not.
+    const auto correlation = [](const std::vector<std::pair<float, float>>& pairs) {
+        double sumX = 0, sumY = 0, sumXX = 0, sumYY = 0, sumXY = 0;
+        for (const auto& [x, y] : pairs) {
+            sumX += x;
+            sumY += y;
+            sumXX += x * x;
+            sumYY += y * y;
+            sumXY += x * y;
+        }
+        const auto n = static_cast<double>(pairs.size());
+        return (sumXY - sumX * sumY / n) / std::sqrt((sumXX - sumX * sumX / n) * (sumYY - sumY * sumY / n));
+    };
+    ASSERT_GE(twins.size(), ENOUGH_STROKES);
+    EXPECT_NEAR(correlation(twins), TwinCorrelation(), 0.06);
+    EXPECT_NEAR(correlation(others), 0, 0.02);
 
     // Every corner's spread, measured back as the learner's was. A part's bow moves the point where the line turns
     // most, and so the corner found, a little: the lengths and turns come out near those drawn, the bows only near.

@@ -56,13 +56,21 @@ std::vector<KakuShape> KakuShapes(const LetterModel& model)
 {
     std::vector<std::vector<StrokeClasses>> segments;
     std::vector<std::vector<size_t>> starts;
+    std::vector<size_t> kakuOfEntry;
+    std::vector<std::optional<size_t>> twins;
     size_t along = 0;
     for (const StrokePathEntry& entry : model.StrokeEntries) {
         if (segments.empty() || !entry.IsConnectedToPrev) {
             segments.emplace_back();
             starts.emplace_back();
+            // The reference spans the head and tail of the one kaku that it points to.
+            const std::ptrdiff_t twin = std::ssize(kakuOfEntry) + (entry.LenRef ? entry.LenRef->Start.StrokeOffset : 0);
+            twins.push_back(entry.LenRef && twin >= 0 && twin < std::ssize(kakuOfEntry)
+                                ? std::optional(kakuOfEntry[static_cast<size_t>(twin)])
+                                : std::nullopt);
             along = 0;
         }
+        kakuOfEntry.push_back(segments.size() - 1);
         segments.back().push_back(ClassifyStroke(entry.Name, entry.Template.Center));
         starts.back().push_back(along);
         along += entry.Template.Center.size();
@@ -72,6 +80,7 @@ std::vector<KakuShape> KakuShapes(const LetterModel& model)
     for (size_t kaku = 0; kaku < segments.size(); ++kaku) {
         std::vector<StrokeClasses>& parts = segments[kaku];
         KakuShape& shape = shapes.emplace_back();
+        shape.Twin = twins[kaku];
         shape.HasHook = parts.size() > 1 && parts.back().IsStrokeHane;
         shape.LastEnd = lines[kaku].size() - 1;
         if (shape.HasHook) {

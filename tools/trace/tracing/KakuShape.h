@@ -21,6 +21,8 @@ struct KakuShape {
     /// Where each segment after the first starts along the model's line, and where the last one before any hook ends.
     std::vector<size_t> Joints;
     size_t LastEnd = 0;
+    /// The earlier kaku whose written length stretches this one's first segment (its length reference), if any.
+    std::optional<size_t> Twin;
 };
 
 /// One for every kaku, in order.
