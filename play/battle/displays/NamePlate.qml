@@ -9,6 +9,7 @@ Item {
 
     Rectangle {
         id: plate
+        objectName: "namePlate"
         x: root.logic.Area.x
         y: root.logic.Area.y
         width: root.logic.Area.width

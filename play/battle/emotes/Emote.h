@@ -16,16 +16,19 @@ class Emote : public SceneObject {
     Q_PROPERTY(ClipPlayer* Clips MEMBER clips CONSTANT)
     Q_PROPERTY(QUrl Icon MEMBER icon CONSTANT)
     Q_PROPERTY(bool IsMine MEMBER isMine CONSTANT)
-    /// Of its lower edge at the start, as a fraction of the screen's height from its foot.
-    Q_PROPERTY(float Altitude MEMBER altitude CONSTANT)
-    /// Its upper edge stays below this, in the same measure.
-    Q_PROPERTY(float Ceiling MEMBER ceiling CONSTANT)
+    /// The stage's x at which mine come out, beside the tray.
+    Q_PROPERTY(qreal Start MEMBER start CONSTANT)
+    /// The stage's y of its lower edge at the start.
+    Q_PROPERTY(qreal Floor MEMBER floor CONSTANT)
+    /// Its upper edge stays below this y of the stage.
+    Q_PROPERTY(qreal Ceiling MEMBER ceiling CONSTANT)
 
 public:
-    /// It flies between `lowestAltitude` and `ceiling`, as fractions of the screen's height from its foot.
-    Emote(QObject* parent, EmoteType type, bool isMyEmote, float lowestAltitude, float ceiling)
-        : SceneObject(parent), icon(SpriteManager::GetEmoteSprite(type)), isMine(isMyEmote),
-          altitude(lowestAltitude + Random::Instance().Range(0.0f, ALTITUDE_SPREAD)), ceiling(ceiling)
+    /// It flies between `lowest` and `ceiling`, the stage's y of its lower and its upper edge (y down).
+    Emote(QObject* parent, EmoteType type, bool isMyEmote, qreal startX, qreal lowest, qreal ceilingY)
+        : SceneObject(parent), icon(SpriteManager::GetEmoteSprite(type)), isMine(isMyEmote), start(startX),
+          floor(lowest - Random::Instance().Range(0.0f, ALTITUDE_SPREAD) * std::max(0.0, lowest - ceilingY)),
+          ceiling(ceilingY)
     {
         SetSortingLayer(SortingLayer::DrawContents, ParamTable::DRAW_CONTENTS_SORTING_ORDER_EMOTE);
     }
@@ -37,12 +40,13 @@ public:
 
 private:
     static constexpr float FLIGHT_SECONDS = 1.6f;
-    /// Emotes that follow each other do not stack up exactly.
-    static constexpr float ALTITUDE_SPREAD = 0.02f;
+    /// Emotes that follow each other do not stack up exactly: a share of the band.
+    static constexpr float ALTITUDE_SPREAD = 0.15f;
 
     ClipPlayer* clips = new ClipPlayer(this);
     QUrl icon;
     bool isMine;
-    float altitude;
-    float ceiling;
+    qreal start;
+    qreal floor;
+    qreal ceiling;
 };

@@ -9,10 +9,8 @@ Item {
     readonly property real progress: logic.Clips.Progress
     // In within about 300 ms, then drifting.
     readonly property real travelled: 1 - Math.pow(1 - progress, 8)
-    readonly property real floorY: height * (1 - logic.Altitude)
-    readonly property real band: Math.max(0, floorY - height * (1 - logic.Ceiling))
-    // As wide as the deployed tray at the screen's foot, out of which mine come.
-    readonly property real trayWidth: Theme.margin + 3 * Theme.touchSize + 16
+    readonly property real floorY: logic.Floor
+    readonly property real band: Math.max(0, floorY - logic.Ceiling)
 
     Picture {
         // From wholly behind its starting line to a margin clear of it.
@@ -20,7 +18,7 @@ Item {
         readonly property real rise: Math.max(0, Math.min(90, root.band - height))
 
         objectName: root.logic.IsMine ? "myEmote" : "opponentsEmote"
-        x: root.logic.IsMine ? root.trayWidth + fromEdge : root.width - width - fromEdge
+        x: root.logic.IsMine ? root.logic.Start + fromEdge : root.width - width - fromEdge
         y: root.floorY - height - rise * root.progress
         width: Math.max(64, Math.min(160, 0.85 * root.band))
         height: width

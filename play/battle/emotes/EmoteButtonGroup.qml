@@ -12,6 +12,7 @@ Item {
     readonly property real pitch: Theme.touchSize + 8
 
     Card {
+        objectName: "emoteTray"
         x: Theme.margin
         y: root.height - height - Math.min(Theme.margin, (root.height - 1400) / 4)
         width: height + 2 * root.pitch * root.slide

@@ -14,19 +14,22 @@ public:
     void RemoveTray();
     bool HasTray() const { return tray != nullptr; }
     void AddEmote(EmoteType type, bool isMyEmote);
-    /// Emotes fly in the band between these shares of the screen's height, counted from its foot; the band should
-    /// clear the frames and the sentence.
-    void SetBand(float lowest, float highest)
+    /// Emotes fly in the band below the stage's y `framesFoot` and the lower edges of these objects' items named
+    /// "namePlate", read from their views as each emote sets out, so that the band follows either layout.
+    void FlyBelow(qreal framesFoot, QList<const SceneObject*> plates)
     {
-        lowestAltitude = lowest;
-        ceiling = highest;
+        this->framesFoot = framesFoot;
+        this->plates = std::move(plates);
     }
 
 signals:
     void myEmoteSent(EmoteType type);
 
 private:
+    qreal ceiling() const;
+    qreal trayEnd() const;
+
     EmoteButtonGroup* tray = nullptr;
-    float lowestAltitude = 0.01f;
-    float ceiling = 0.12f;
+    qreal framesFoot = 0;
+    QList<const SceneObject*> plates;
 };

@@ -3,6 +3,7 @@
 #include "core/MenuStringManager.h"
 #include "core/media/BgmManager.h"
 #include "engine/Log.h"
+#include "engine/view/CoordConverter.h"
 #include "play/battle/BattleRoomManager.h"
 #include "play/battle/displays/BattleStartDisplay.h"
 #include "play/battle/displays/InterQuestionMessage.h"
@@ -39,11 +40,13 @@ BattleMode::BattleMode(QuestionPanel& questionPanel)
     connect(ending, &BattleEnding::rewardsStarted, emotes, &EmoteExchange::RemoveTray);
     // Emotes fly in the band below both frames and the name plates that hang from their corners, beside the tray,
     // where they hide neither the sentence nor any writing.
-    constexpr float NAME_PLATE_OVERHANG = 0.03f;
-    constexpr float EMOTE_FLOOR = 0.008f;
-    const float framesFoot = 0.5f + std::min(panel.Layouter.GetCornerPosRel(false, FrameCorner::BottomLeft).y,
-                                             panel.Layouter.GetCornerPosRel(true, FrameCorner::BottomLeft).y);
-    emotes->SetBand(EMOTE_FLOOR, framesFoot - NAME_PLATE_OVERHANG);
+    qreal framesFoot = 0;
+    for (const bool isSubFrame : {false, true})
+        framesFoot = std::max<qreal>(
+            framesFoot,
+            CoordConverter::ConvRelPosToStagePos(panel.Layouter.GetCornerPosRel(isSubFrame, FrameCorner::BottomLeft))
+                .y());
+    emotes->FlyBelow(framesFoot, {&duel->PlateOf(MY_SIDE), &duel->PlateOf(OPPONENTS_SIDE)});
 }
 
 void BattleMode::Begin()

@@ -34,6 +34,7 @@ public:
 
     /// A frame waits for the balls that it has shot.
     ObjectList& ActiveEnergyBalls(Side side) const { return *sides[side].Balls; }
+    const NamePlate& PlateOf(Side side) const { return *sides[side].Plate; }
 
     CorrectCircle* SubCorrectCircle = new CorrectCircle(this);
 
