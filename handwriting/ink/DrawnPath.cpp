@@ -186,14 +186,15 @@ void DrawnPath::addWashed(Drawing& drawing, int order, const RibbonPath& path, c
         drawing.Add(order, path, style);
     if (!isWashing())
         return;
-    // The colour's edges across the stroke are cut square and clean, where the wash has got to.
+    // Where the wash has got to, its edge is rounded as wide as the stroke there, as a drop of ink would end, and
+    // never cut square across the stroke.
     RibbonStyle wash = style;
     wash.StartColor = washed(style.StartColor);
     wash.EndColor = washed(style.EndColor);
     if (washFrom > 0)
-        wash.Head = RibbonCap::Flat;
+        wash.Head = RibbonCap::Joint;
     if (washTo < 1)
-        wash.Tail = RibbonCap::Flat;
+        wash.Tail = RibbonCap::Joint;
     drawing.Add(order, isWhole ? path : SliceOf(path, washFrom, washTo), wash);
 }
 

@@ -69,10 +69,11 @@ void LineEffect::Draw(Drawing& drawing) const
 {
     RibbonStyle style = shape;
     style.StartColor = style.EndColor = color.Faded(opacity);
-    // Where the effect stops short of an end it is cut square, like a wash that has not got there yet.
+    // Where the effect stops short of an end it is rounded as wide as the stroke there, like ink that is still
+    // spreading, and never cut square across the stroke.
     if (shownFrom > 0)
-        style.Head = RibbonCap::Flat;
+        style.Head = RibbonCap::Joint;
     if (shownTo < 1)
-        style.Tail = RibbonCap::Flat;
+        style.Tail = RibbonCap::Joint;
     drawing.Add(order, SliceOf(path, shownFrom, shownTo), style);
 }
