@@ -29,7 +29,9 @@ ListView {
         height: Theme.touchSize
         radius: Theme.radiusSmall
         enabled: modelData.row >= 0
-        opacity: enabled ? 1 : 0.35
+        // A group without cards lies flat in the ground's colour with its name in soft ink, still easy to read.
+        opacity: 1
+        color: enabled ? Theme.card : Theme.groundDeep
         label: modelData.caption || modelData.name
         onClicked: root.chosen(modelData.row)
 
@@ -37,14 +39,15 @@ ListView {
             anchors.fill: parent
             anchors.margins: 8
             source: button.modelData.captionImage
+            visible: button.enabled
         }
         Label {
             anchors.fill: parent
             anchors.margins: 10
-            text: button.modelData.caption
-            bold: true
+            text: button.enabled ? button.modelData.caption : button.modelData.caption || button.modelData.name
+            bold: button.enabled
             fit: true
-            color: Theme.indigo
+            color: button.enabled ? Theme.indigo : Theme.inkSoft
             horizontalAlignment: Text.AlignHCenter
         }
     }
