@@ -239,7 +239,8 @@ void LetterLayoutPlate::placeCells()
         const auto hasReadingAt = [&](qsizetype j) {
             return gridCells.value(j).IsBracket() && gridCells[j].Line == gridCells[i].Line;
         };
-        const auto toEdge = static_cast<float>(std::min(centre.x(), plateSize.width() - centre.x()));
+        const auto toEdge =
+            static_cast<float>(std::max(0.0, std::min(centre.x(), plateSize.width() - centre.x()) - Theme::gap));
         const float room = hasReadingAt(i - 1) || hasReadingAt(i + 1) ? place.Pitch : 2 * toEdge;
         kanji->SetYomiganaWidth(std::min(relativeBand * size, MAX_FILL * room));
     }

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr qreal LETTER_REGION_MAX_X_WITH_BUTTONS = 0.89;
+/// Beside the buttons a sentence that fills its lines keeps an inner margin at the plate's left edge as well.
+constexpr qreal LETTER_REGION_MIN_X_WITH_BUTTONS = 0.03;
 constexpr qreal LETTER_REGION_MAX_X_WITH_READINGS = 0.4;
 constexpr qreal FOOT_HEIGHT = 0.2;
 /// A short sentence is enlarged until this many letters would fill a line.
@@ -76,7 +78,8 @@ QRectF QuestionPlate::chooseLetterRegion() const
     if (IsSpecifiedLetterPracticeMode())
         return {0.02, 0, LETTER_REGION_MAX_X_WITH_READINGS, 1};
     const bool hasAuthor = std::ranges::any_of(questionEntries, [](const auto& entry) { return !entry.Ath.isEmpty(); });
-    return {0, 0, hasButtons() ? LETTER_REGION_MAX_X_WITH_BUTTONS : 1,
+    const qreal left = hasButtons() ? LETTER_REGION_MIN_X_WITH_BUTTONS : 0;
+    return {left, 0, (hasButtons() ? LETTER_REGION_MAX_X_WITH_BUTTONS : 1) - left,
             hasFixedNote() || hasAuthor ? 1 - FOOT_HEIGHT : 1};
 }
 
