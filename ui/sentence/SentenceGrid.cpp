@@ -94,6 +94,10 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region) const
     float lineHeight = VIEW_HEIGHT_SHARE * static_cast<float>(region.height()) / static_cast<float>(numMaxLines);
     const float tallest = numLines > 1 ? lineHeight / LETTERS_AND_READINGS : lineHeight;
     const float baseSize = std::min(tallest, viewWidth / columns);
+    // However tall the region, a sentence that its width keeps small stays one block, not lines adrift on the plate.
+    // The English layout's large readings keep their room.
+    if (numLines > 1 && layoutType != PlateLayoutType::ENGLISH)
+        lineHeight = std::min(lineHeight, LETTERS_AND_READINGS * baseSize);
     const float top = lineHeight * static_cast<float>(numLines) / 2;
 
     QList<CellPlace> places;

@@ -21,6 +21,11 @@ TEST(SentenceGrid, PlacesLinesFromTheLeftAndCentresTheirBlock)
     const QList<CellPlace> english = SentenceGrid(u"[山,やま]あ<br>い<br>う"_s, PlateLayoutType::ENGLISH).Place(REGION);
     EXPECT_NEAR(english[0].Pitch / english[1].Pitch, 1.2, 0.001);
     EXPECT_NEAR(english[3].Center.y, 0.39 * 90 + 135 - 2.5 * 1.3 * 90, 0.01);
+
+    // Where the width keeps the letters small, a tall region does not spread the lines apart.
+    const QList<CellPlace> tall = SentenceGrid(QString(13, u'あ'), PlateLayoutType::DEFAULT, 8).Place({1000, 1200});
+    EXPECT_NEAR(tall[0].Center.y - tall[12].Center.y, 1.6 * 910 / 12, 0.01);
+    EXPECT_NEAR(tall[0].Center.y + tall[12].Center.y, 0, 0.01);
 }
 
 TEST(SentenceGrid, FindsWordsAfterAShortLineAndIgnoresBadCuts)
