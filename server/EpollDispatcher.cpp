@@ -19,6 +19,9 @@ namespace {
 
 /// Ready descriptors taken from the kernel at a time; the rest come on the next turn.
 constexpr int MAX_EVENTS = 512;
+/// Hung-up sockets told at each turn. Closing a link and deleting it took about 75 µs, so this is a few milliseconds.
+constexpr size_t HANG_UPS_A_TURN = 64;
+constexpr quint32 HUNG_UP = EPOLLRDHUP | EPOLLHUP | EPOLLERR;
 
 int millisecondsUntil(std::chrono::steady_clock::time_point due)
 {
@@ -60,7 +63,7 @@ bool EpollDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
     int timeout = 0;
     if (flags.testFlag(QEventLoop::WaitForMoreEvents) && !isInterrupted) {
         // An event posted meanwhile, from any thread, wakes the wait through `wakeUps`.
-        timeout = withTimers ? untilNextTimer() : -1;
+        timeout = !hangUps.empty() ? 0 : withTimers ? untilNextTimer() : -1;
         emit aboutToBlock();
     }
     if (isInterrupted)
@@ -95,7 +98,15 @@ bool EpollDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
                 continue;
             // As with poll(2): a hang-up or an error is news for every notifier of the descriptor.
             const bool isBroken = (event.events & (EPOLLHUP | EPOLLERR)) != 0;
-            const Watched& of = found->second;
+            Watched& of = found->second;
+            if ((event.events & HUNG_UP) != 0 && !of.HasHungUp) {
+                // Taken off the kernel's list, so that it is not reported again while it waits.
+                epoll_ctl(epoll, EPOLL_CTL_DEL, event.data.fd, nullptr);
+                of.Events = 0;
+                of.IsParked = true;
+                hangUps.push_back(event.data.fd);
+                continue;
+            }
             if (of.Read && (isBroken || (event.events & EPOLLIN)))
                 notifiers.push_back(of.Read);
             if (of.Write && (isBroken || (event.events & EPOLLOUT)))
@@ -104,6 +115,7 @@ bool EpollDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
                 notifiers.push_back(of.Exception);
         }
         handled += activateSocketNotifiers(notifiers);
+        handled += activateHangUps();
     }
     if (withTimers)
         handled += activateTimers();
@@ -125,6 +137,32 @@ int EpollDispatcher::activateSocketNotifiers(std::vector<QSocketNotifier*>& noti
         ++activated;
     }
     activating.pop_back();
+    return activated;
+}
+
+int EpollDispatcher::activateHangUps()
+{
+    int activated = 0;
+    for (size_t i = 0; i < HANG_UPS_A_TURN && !hangUps.empty(); ++i) {
+        const int descriptor = hangUps.front();
+        hangUps.pop_front();
+        // Its notifiers may have gone meanwhile, and another socket may have the same number now.
+        auto found = watched.find(descriptor);
+        if (found == watched.end() || !found->second.IsParked)
+            continue;
+        found->second.IsParked = false;
+        found->second.HasHungUp = true;
+        std::vector<QSocketNotifier*> notifiers;
+        for (QSocketNotifier* notifier : {found->second.Read, found->second.Write, found->second.Exception}) {
+            if (notifier)
+                notifiers.push_back(notifier);
+        }
+        activated += activateSocketNotifiers(notifiers);
+        // Still open, as a socket that only stopped sending may be: it is watched again.
+        found = watched.find(descriptor);
+        if (found != watched.end())
+            watch(descriptor, found->second);
+    }
     return activated;
 }
 
@@ -160,8 +198,11 @@ void EpollDispatcher::unregisterSocketNotifier(QSocketNotifier* notifier)
 
 void EpollDispatcher::watch(int descriptor, Watched& entry)
 {
+    if (entry.IsParked)
+        return;
+    const quint32 hangUp = entry.Read && !entry.HasHungUp ? EPOLLRDHUP : 0U;
     const quint32 events =
-        (entry.Read ? EPOLLIN : 0U) | (entry.Write ? EPOLLOUT : 0U) | (entry.Exception ? EPOLLPRI : 0U);
+        (entry.Read ? EPOLLIN | hangUp : 0U) | (entry.Write ? EPOLLOUT : 0U) | (entry.Exception ? EPOLLPRI : 0U);
     if (events == entry.Events)
         return;
     epoll_event change{};

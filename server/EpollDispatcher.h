@@ -1,14 +1,17 @@
 /// An event loop for a thread that holds thousands of sockets. Qt's own asks the kernel about every socket each time it
 /// wakes, so with 3,000 open links each wake-up cost about a third of a millisecond however little had happened, and
 /// the relay's thread spent most of its time asking. This one asks only about the sockets whose interest changed, and
-/// hears only of those that are ready. Linux only; install it with `QCoreApplication::setEventDispatcher` before the
-/// application is made.
+/// hears only of those that are ready. A socket whose other end has hung up waits behind those that carry traffic, a
+/// few at each turn: when thousands hang up at once, closing them would otherwise keep a live client waiting for all
+/// of them, since the kernel reports sockets in the order in which they became ready. Linux only; install it with
+/// `QCoreApplication::setEventDispatcher` before the application is made.
 #pragma once
 
 #include <QAbstractEventDispatcher>
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +47,10 @@ private:
         QSocketNotifier* Write = nullptr;
         QSocketNotifier* Exception = nullptr;
         quint32 Events = 0;
+        /// Off the kernel's list until its turn among the hang-ups comes.
+        bool IsParked = false;
+        /// Heard of once: a socket that stays open after its hang-up has been told is not parked again.
+        bool HasHungUp = false;
     };
     struct Timer {
         qint64 Interval;
@@ -60,6 +67,8 @@ private:
     int untilNextTimer() const;
     int activateTimers();
     int activateSocketNotifiers(std::vector<QSocketNotifier*>& notifiers);
+    /// Tells the notifiers of a few of the sockets that have hung up.
+    int activateHangUps();
     void schedule(int timerId, Timer& timer, Clock::time_point due);
 
     int epoll;
@@ -72,6 +81,8 @@ private:
     /// Notifiers that are ready and yet to be told, of this turn and of any nested loop's; one that goes away meanwhile
     /// is cleared from them.
     std::vector<std::vector<QSocketNotifier*>*> activating;
+    /// Sockets that have hung up, oldest first, whose notifiers are yet to be told.
+    std::deque<int> hangUps;
 };
 
 } // namespace server

@@ -169,4 +169,49 @@ TEST(EventLoop, WakesAsCheaplyBesideThousandsOfIdleSockets)
     EXPECT_LT(beside, 3 * alone + 0.05) << "alone " << alone << " s, beside idle sockets " << beside << " s";
 }
 
+// When thousands of links hang up at once, the kernel reports them in the order in which they did: closing them all
+// kept a client that spoke just after them waiting for a quarter of a second.
+TEST(EventLoop, HearsALiveSocketBeforeAThousandHangUps)
+{
+    constexpr int HANG_UPS = 1000;
+    LoopThread loop;
+    std::vector<std::unique_ptr<SocketPair>> pairs;
+    std::vector<std::unique_ptr<QSocketNotifier>> notifiers;
+    std::atomic<int> closed = 0;
+    std::atomic<int> closedBeforeLive = -1;
+    std::atomic<int> liveReads = 0;
+    // Each notifier reads what came, and ends its socket at the end of the stream, as Qt's sockets do.
+    const auto listen = [&](int index, int end, bool isLive) {
+        auto& notifier = notifiers.at(index);
+        notifier = std::make_unique<QSocketNotifier>(end, QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, [&, end, isLive, index] {
+            std::array<char, 64> bytes{};
+            const ssize_t got = read(end, bytes.data(), bytes.size());
+            if (got == 0) {
+                notifiers.at(index)->setEnabled(false);
+                ++closed;
+            } else if (got > 0 && isLive && liveReads++ == 0) {
+                closedBeforeLive = closed.load();
+            }
+        });
+    };
+    loop.Run([&] {
+        notifiers.resize(HANG_UPS + 1);
+        for (int i = 0; i <= HANG_UPS; ++i)
+            listen(i, pairs.emplace_back(std::make_unique<SocketPair>())->ends[0], i == HANG_UPS);
+        // All at once, between two turns of the loop: the hang-ups first, then a word from the live one.
+        QTimer::singleShot(0, &loop.context, [&] {
+            for (int i = 0; i < HANG_UPS; ++i)
+                shutdown(pairs.at(i)->ends[1], SHUT_WR);
+            write(pairs.back()->ends[1], "x", 1);
+        });
+    });
+    waitFor([&] { return closed == HANG_UPS && liveReads > 0; });
+    loop.Run([&] { notifiers.clear(); });
+    EXPECT_EQ(closed, HANG_UPS);
+    EXPECT_EQ(liveReads, 1);
+    // A turn or two of hang-ups, not all of them.
+    EXPECT_LT(closedBeforeLive, 200);
+}
+
 } // namespace
