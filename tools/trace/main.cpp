@@ -270,10 +270,14 @@ int main(int argc, char** argv)
     const QCommandLineOption writeFitted(
         u"write-fitted"_s, u"Also writes the letters as fitted to FILE, to replay later with --fit frame."_s,
         u"FILE"_s);
+    const QCommandLineOption writeModels(
+        u"write-models"_s,
+        u"Also writes each letter's model, its own centre lines, to FILE, to replay with --fit frame."_s, u"FILE"_s);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Judges recorded handwriting and lists the refused strokes of each letter."_s);
     parser.addHelpOption();
-    parser.addOptions({difficulty, speed, fit, explainOption, shapesOption, alterOption, figuresOption, writeFitted});
+    parser.addOptions(
+        {difficulty, speed, fit, explainOption, shapesOption, alterOption, figuresOption, writeFitted, writeModels});
     parser.addPositionalArgument(u"FILE"_s, uR"(One {"letter": …, "strokes": [[[x, y], …], …]} a line.)"_s);
     parser.process(application);
 
@@ -305,6 +309,9 @@ int main(int argc, char** argv)
     QFile fittedFile(parser.value(writeFitted));
     if (parser.isSet(writeFitted) && !fittedFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail(fittedFile.fileName() + u": "_s + fittedFile.errorString());
+    QFile modelsFile(parser.value(writeModels));
+    if (parser.isSet(writeModels) && !modelsFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(modelsFile.fileName() + u": "_s + modelsFile.errorString());
     if (!Resources::Mount())
         return fail(u"the game's data was not found"_s);
 
@@ -324,6 +331,10 @@ int main(int argc, char** argv)
         std::printf("%s}\n", report.constData());
         if (fittedFile.isOpen() && fitted) {
             fittedFile.write(LetterRecord(letter, *fitted) + '\n');
+        }
+        if (modelsFile.isOpen() && fitted) {
+            if (const std::optional<LetterModel> model = LetterModel::Load(letter))
+                modelsFile.write(LetterRecord(letter, ModelStrokes(*model)) + '\n');
         }
     }
     if (settings.HasFigures) {

@@ -71,8 +71,9 @@ TEST_F(Tracing, TheGoalZoneAsksForTheShareOfAStrokeThatItsClassMeans)
 {
     // The goal zone is a share of the centre points, rounded down, so it asks for a little more of a stroke than the
     // class's share: the fewer the points, the more. The last leg of a bent kaku asks for its class's share of the
-    // 0.85 of it that hands draw before a hook and the 0.96 to a free tail, but no less of one whose tail touches
-    // another kaku than of a whole stroke; a dot for three tenths of the 1.25 of it that they draw.
+    // 0.81 of it that hands reach before a hook, as the judge counts it, and the 0.96 that they draw to a free tail,
+    // but no less of one whose tail touches another kaku than of a whole stroke; a dot for three tenths of the 1.25 of
+    // it that they draw.
     struct Group {
         const char* Name;
         float Least;
@@ -83,7 +84,7 @@ TEST_F(Tracing, TheGoalZoneAsksForTheShareOfAStrokeThatItsClassMeans)
                       Group{"middling stroke", 0.5f, 0.52f},
                       Group{"long stroke", 0.6f, 0.62f},
                       Group{"dot", 0.37f, 0.38f},
-                      Group{"middling last leg before a hook", 0.42f, 0.43f},
+                      Group{"middling last leg before a hook", 0.4f, 0.41f},
                       Group{"middling last leg to a free tail", 0.47f, 0.49f},
                       Group{"middling last leg to a touching tail", 0.5f, 0.52f}};
     for (const LetterModel& model : models(3)) {
@@ -487,6 +488,10 @@ TEST_F(TracingTool, LettersFittedOnceReplayUnchangedInTheFrame)
     EXPECT_THAT(run({u"--fit"_s, u"frame"_s, input}), ElementsAre(uR"({"letter":"十","missed":[1,2]})"_s));
     EXPECT_THAT(run({u"--fit"_s, u"frame"_s, fitted}), ElementsAre(uR"({"letter":"十","missed":[]})"_s));
     EXPECT_THAT(run({u"--fit"_s, u"oval"_s, input}, 2), ElementsAre(u"tessaro-trace: the fit must be box or frame"_s));
+    // The model's own lines, written in the frame, pass as they are.
+    const QString models = profileFolder.filePath(u"models.jsonl"_s);
+    run({u"--fit"_s, u"frame"_s, u"--write-models"_s, models, input});
+    EXPECT_THAT(run({u"--fit"_s, u"frame"_s, models}), ElementsAre(uR"({"letter":"十","missed":[]})"_s));
     const QString nowhere = profileFolder.filePath(u"missing/fitted.jsonl"_s);
     const QStringList unwritable = run({u"--write-fitted"_s, nowhere, input}, 2);
     ASSERT_EQ(unwritable.size(), 1);

@@ -45,7 +45,7 @@ struct Tally {
 
 // The shares that the judge is held to. Where today's models do not reach one yet, a little under the share that they
 // reach, so that no change makes it worse: stopped at a third 99% (today 98.4%). Letters without a miss are held to
-// their mark, 97% (97.3%).
+// their mark, 97% (97.4%).
 // Stopped at 45%, a kaku long by the judge's class is held to its mark, 95% (97.9%), and one of 0.37 frame widths or
 // more, most of which the judge finds middling, to today's. Short strokes stopped at 45% and the next stroke instead
 // have no mark, only today's.

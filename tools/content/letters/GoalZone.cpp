@@ -90,11 +90,14 @@ bool IsTailTouching(std::span<const Segment> letter, int index)
 float HandShareOf(std::span<const Segment> letter, int index)
 {
     // The last leg of a bent kaku, measured from the corner where the line turns most, on the model and the written
-    // stroke alike (one learner's 290 bent kakus): before a hook a hand draws 0.85 of the font's leg (the median of
-    // 64; quartiles 0.76 and 0.96), having to turn again; to a free tail 0.96 (of 95; 0.86 and 1.10); to a tail that
-    // touches another kaku 1.09 (of 131; 0.96 and 1.25), running on to the stroke it meets. A goal zone never asks
-    // for more than its class's share of the whole leg, so a touching tail keeps its own.
-    constexpr float BEFORE_HOOK_SHARE = 0.85f;
+    // stroke alike (one learner's 290 bent kakus): to a free tail a hand draws 0.96 of the font's leg (the median of
+    // 95; quartiles 0.86 and 1.10); to a tail that touches another kaku 1.09 (of 131; 0.96 and 1.25), running on to
+    // the stroke it meets. A goal zone never asks for more than its class's share of the whole leg, so a touching
+    // tail keeps its own. Before a hook the drawn leg is 0.85 (of 64), yet the pen rounds into the hook before the
+    // leg's last gates: counted as the judge counts it, by the gates crossed before the pen turns into the next
+    // segment, over those that the model's own line crosses, the same learner's legs before a hook reach 0.81 (of 65;
+    // 0.70 and 0.93), while its free tails reach 1.00 and its touching ones 1.08, near what the corner measures.
+    constexpr float BEFORE_HOOK_SHARE = 0.81f;
     constexpr float FREE_TAIL_SHARE = 0.96f;
     // The same learner draws a dot 1.25 of the font's from head to tail (the median of 207; quartiles 1.01 and
     // 1.56): a hand presses a dot out further than the brush's short stab.
