@@ -38,6 +38,35 @@ bool isRead(net::Operation operation)
     return std::ranges::count(READS, operation) > 0;
 }
 
+/// Every write of a document may change others, as a vote changes its post's count, and a write of a file its
+/// owner's share; an account's change may change whether the login is one. So areas are broad, and only a read of
+/// another area goes ahead of a write.
+WorkerPool::Area areaOf(net::Operation operation)
+{
+    using enum net::Operation;
+    using Area = WorkerPool::Area;
+    switch (operation) {
+    case ConfigurationGet:
+    case EventAppend: return Area::Nothing;
+    case TreeGet:
+    case TreeWrite: return Area::Tree;
+    case DocumentGet:
+    case DocumentQuery:
+    case DocumentMerge:
+    case DocumentDelete: return Area::Documents;
+    case FileGet:
+    case FilePut:
+    case FileDelete: return Area::Files;
+    default: return Area::Everything;
+    }
+}
+
+bool overlap(WorkerPool::Area one, WorkerPool::Area other)
+{
+    using Area = WorkerPool::Area;
+    return one == Area::Everything || other == Area::Everything || (one != Area::Nothing && one == other);
+}
+
 } // namespace
 
 /// One database connection and the thread that may use it.
@@ -100,10 +129,11 @@ WorkerPool::~WorkerPool()
     // to the worker that runs its first task, or else to a writer, whose inbox keeps their order; the workers' ends
     // then wait for them.
     for (auto& [name, line] : lines) {
-        Worker& worker = line.RunsOn ? *line.RunsOn : *writers.front();
-        for (auto task = line.Tasks.begin() + (line.IsRunning ? 1 : 0); task != line.Tasks.end(); ++task) {
-            if (task->Of != Kind::Read)
-                worker.Run(task->Work, true, [](const QByteArray&, const net::Result<QCborMap>&) {});
+        const Task* first = line.Tasks.empty() ? nullptr : &line.Tasks.front();
+        Worker& worker = first && first->RunsOn ? *first->RunsOn : *writers.front();
+        for (const Task& task : line.Tasks) {
+            if (task.Of != Kind::Read && !task.RunsOn)
+                worker.Run(task.Work, true, [](const QByteArray&, const net::Result<QCborMap>&) {});
         }
     }
 }
@@ -144,38 +174,72 @@ void WorkerPool::Submit(Peer& peer, Job job, Answered onAnswered)
         sweepLinesAt = 2 * lines.size() + FIRST_SWEEP;
     }
     Line& waiting = lines[line];
-    waiting.Tasks.push_back({std::move(job), &peer, kind, std::move(onAnswered)});
-    if (waiting.Tasks.size() == 1 && !waiting.IsRunning)
-        turns.push_back(line);
+    const Area area = areaOf(job.Request.Kind);
+    waiting.Tasks.push_back({std::move(job), &peer, kind, area, std::move(onAnswered), ++submitted});
+    place(line, waiting);
     dispatch();
+}
+
+std::optional<size_t> WorkerPool::startable(const Line& line, const std::function<bool(const Task&)>& pick)
+{
+    if (line.Tasks.empty())
+        return std::nullopt;
+    const Task& first = line.Tasks.front();
+    if (!first.RunsOn && pick(first))
+        return 0;
+    // A read may go ahead of writes, running or waiting, that cannot change what it reads. Reads keep their order,
+    // and one runs at a time, as would the line's own.
+    if (first.Of == Kind::Read || line.IsReading)
+        return std::nullopt;
+    for (size_t i = 1; i < line.Tasks.size(); ++i) {
+        const Task& task = line.Tasks[i];
+        if (task.Of != Kind::Read)
+            continue;
+        for (size_t before = 0; before < i; ++before) {
+            if (overlap(line.Tasks[before].Touches, task.Touches))
+                return std::nullopt;
+        }
+        return pick(task) ? std::optional(i) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void WorkerPool::place(const QString& name, Line& line)
+{
+    const bool mayStart = startable(line, [](const Task&) { return true; }).has_value();
+    if (mayStart && !line.IsWaiting)
+        turns.push_back(name);
+    else if (!mayStart && line.IsWaiting)
+        std::erase(turns, name);
+    line.IsWaiting = mayStart;
 }
 
 void WorkerPool::dispatch()
 {
     while (!idleReaders.empty()) {
-        const std::optional<QString> line = take([](const Task& task) { return task.Of == Kind::Read; });
-        if (!line)
+        const auto next = take([](const Task& task) { return task.Of == Kind::Read; });
+        if (!next)
             break;
         Worker& worker = *idleReaders.back();
         idleReaders.pop_back();
-        run(worker, *line);
+        run(worker, next->first, next->second);
     }
     // One writer is kept from large writes when there are several, so that small ones never wait for them at all.
     const int maxLargeWrites = std::max<int>(1, std::ssize(writers) - 1);
     while (!idleWriters.empty()) {
-        std::optional<QString> line = take([](const Task& task) { return task.Of == Kind::SmallWrite; });
-        if (!line && runningLargeWrites < maxLargeWrites)
-            line = take([this](const Task& task) {
+        auto next = take([](const Task& task) { return task.Of == Kind::SmallWrite; });
+        if (!next && runningLargeWrites < maxLargeWrites)
+            next = take([this](const Task& task) {
                 return task.Of == Kind::LargeWrite && mayStartLargeWrite(task.Work.Request.Body.size());
             });
         // With all readers busy a writer may read too, rather than stand idle.
-        if (!line)
-            line = take([](const Task& task) { return task.Of == Kind::Read; });
-        if (!line)
+        if (!next)
+            next = take([](const Task& task) { return task.Of == Kind::Read; });
+        if (!next)
             break;
         Worker& worker = *idleWriters.back();
         idleWriters.pop_back();
-        run(worker, *line);
+        run(worker, next->first, next->second);
     }
 }
 
@@ -197,19 +261,23 @@ bool WorkerPool::mayStartLargeWrite(qint64 bytes)
     return false;
 }
 
-std::optional<QString> WorkerPool::take(const std::function<bool(const Task&)>& pick)
+std::optional<std::pair<QString, size_t>> WorkerPool::take(const std::function<bool(const Task&)>& pick)
 {
     // The line that has lately had the least of the workers' time goes first, and of equals the one that has waited
     // longest: a player who asks now and then is not kept waiting behind a line of clients that ask all the time.
     auto next = turns.end();
+    size_t nextIndex = 0;
     double least = 0;
     for (auto candidate = turns.begin(); candidate != turns.end(); ++candidate) {
         Line& waiting = lines[*candidate];
-        if (!pick(waiting.Tasks.front()))
+        const std::optional<size_t> index = startable(waiting, pick);
+        if (!index)
             continue;
-        const double used = (waiting.Tasks.front().Of == Kind::LargeWrite ? waiting.LargeUsage : waiting.Usage).Now();
+        const Task& task = waiting.Tasks[*index];
+        const double used = (task.Of == Kind::LargeWrite ? waiting.LargeUsage : waiting.Usage).Now();
         if (next == turns.end() || used < least) {
             next = candidate;
+            nextIndex = *index;
             least = used;
         }
     }
@@ -217,42 +285,47 @@ std::optional<QString> WorkerPool::take(const std::function<bool(const Task&)>& 
         return std::nullopt;
     QString line = *next;
     turns.erase(next);
-    return line;
+    lines[line].IsWaiting = false;
+    return std::pair(line, nextIndex);
 }
 
-void WorkerPool::run(Worker& worker, const QString& line)
+void WorkerPool::run(Worker& worker, const QString& line, size_t index)
 {
     Line& waiting = lines[line];
-    waiting.IsRunning = true;
-    waiting.RunsOn = &worker;
-    waiting.Started = std::chrono::steady_clock::now();
-    const Task& task = waiting.Tasks.front();
+    Task& task = waiting.Tasks[index];
+    task.RunsOn = &worker;
+    task.Started = std::chrono::steady_clock::now();
+    if (task.Of == Kind::Read)
+        waiting.IsReading = true;
     if (task.Of == Kind::LargeWrite)
         ++runningLargeWrites;
-    worker.Run(task.Work, static_cast<bool>(task.OnAnswered),
-               [this, &worker, line](const QByteArray& answer, const net::Result<QCborMap>& result) {
-                   QMetaObject::invokeMethod(
-                       this, [this, &worker, line, answer, result] { finish(worker, line, answer, result); });
-               });
+    worker.Run(
+        task.Work, static_cast<bool>(task.OnAnswered),
+        [this, &worker, line, number = task.Number](const QByteArray& answer, const net::Result<QCborMap>& result) {
+            QMetaObject::invokeMethod(
+                this, [this, &worker, line, number, answer, result] { finish(worker, line, number, answer, result); });
+        });
+    // It may have another request that may start, as a read beside a write.
+    place(line, waiting);
 }
 
-void WorkerPool::finish(Worker& worker, const QString& line, const QByteArray& answer,
+void WorkerPool::finish(Worker& worker, const QString& line, quint64 number, const QByteArray& answer,
                         const net::Result<QCborMap>& result)
 {
     const auto found = lines.find(line);
-    const auto took = std::chrono::steady_clock::now() - found->second.Started;
-    const double seconds = std::chrono::duration<double>(took).count();
-    found->second.Usage.Add(seconds);
-    if (found->second.Tasks.front().Of == Kind::LargeWrite)
-        found->second.LargeUsage.Add(seconds);
-    Task task = std::move(found->second.Tasks.front());
-    found->second.Tasks.pop_front();
-    found->second.IsRunning = false;
-    found->second.RunsOn = nullptr;
+    Line& done = found->second;
+    const auto at = std::ranges::find(done.Tasks, number, &Task::Number);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - at->Started).count();
+    done.Usage.Add(seconds);
+    if (at->Of == Kind::LargeWrite)
+        done.LargeUsage.Add(seconds);
+    if (at->Of == Kind::Read)
+        done.IsReading = false;
+    Task task = std::move(*at);
+    done.Tasks.erase(at);
+    place(line, done);
     // A line with nothing to do is kept while it has used the workers lately, so that asking in turns earns nothing.
-    if (!found->second.Tasks.empty())
-        turns.push_back(line);
-    else if (found->second.Usage.Now() < FORGOTTEN_USAGE_SECONDS)
+    if (done.Tasks.empty() && done.Usage.Now() < FORGOTTEN_USAGE_SECONDS)
         lines.erase(found);
 
     if (task.Of == Kind::LargeWrite) {
