@@ -6,13 +6,21 @@
 
 using CoordConverter::ConvPhysPosToRelPos;
 
+namespace {
+
+/// The frame's paper reaches a 48th of its side beyond it.
+constexpr float PAPER_SHARE = 25.0f / 24;
+
+} // namespace
+
 FrameHints::FrameHints(LetterFrame& frame, ModelDisplay& model, InkDisplay& ink) : frame(frame), model(model), ink(ink)
 {
     model.Comments.OnShow = [&frame, &ink](const QString& text, const KakuGroup& kakus, Vec2 position) {
         ink.EmphasizeKakus(kakus);
-        HintMessage::Create(&frame, text, ConvPhysPosToRelPos(position), HintMessage::FrameType::Center, true,
-                            HintMessage::COMMENT_SIZE)
-            ->OpenOnStage();
+        HintMessage* balloon = HintMessage::Create(&frame, text, ConvPhysPosToRelPos(position),
+                                                   HintMessage::FrameType::Center, true, HintMessage::COMMENT_SIZE);
+        KeepOffFrame(*balloon, frame);
+        balloon->OpenOnStage();
     };
 }
 
@@ -65,11 +73,22 @@ void FrameHints::ShowDrawnBushu(const LetterRadical& radical, bool isRaised)
     ink.EmphasizeKakus(radical.Kakus);
     if (const std::optional<Vec2> top = frame.GetLetterPathChecker().GetKakuGroupTopPos(radical.Kakus)) {
         const Vec2 place = ConvPhysPosToRelPos(*top) + Vec2{0, isRaised ? RAISE : 0};
-        HintMessage::CreateAndShow(&frame, radical.Name, place, HintMessage::FrameType::Center, true);
+        KeepOffFrame(*HintMessage::CreateAndShow(&frame, radical.Name, place, HintMessage::FrameType::Center, true),
+                     frame, isRaised);
     }
 }
 
 void FrameHints::pointAt(Vec2 position, const QString& key)
 {
-    HintMessage::CreateAndShow(&frame, key, ConvPhysPosToRelPos(position), HintMessage::FrameType::BottomCorner, false);
+    KeepOffFrame(*HintMessage::CreateAndShow(&frame, key, ConvPhysPosToRelPos(position),
+                                             HintMessage::FrameType::BottomCorner, false),
+                 frame);
+}
+
+void FrameHints::KeepOffFrame(HintMessage& balloon, const LetterFrame& frame, bool raised)
+{
+    const float half = frame.Surface()->Side * frame.GetFrameScale() * PAPER_SHARE / 2;
+    balloon.KeepOff(ConvPhysPosToRelPos(frame.GetPosition()),
+                    {CoordConverter::ConvPhysWidthToRelWidth(half), CoordConverter::ConvPhysHeightToRelHeight(half)},
+                    raised);
 }

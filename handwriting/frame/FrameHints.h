@@ -23,6 +23,8 @@ public:
     void ShowDrawnBushu(const LetterRadical& radical, bool isRaised) override;
 
 private:
+    /// Over the frame a balloon would hide the writing: it stands beside the paper instead.
+    static void KeepOffFrame(HintMessage& balloon, const LetterFrame& frame, bool raised = false);
     void pointAt(Vec2 position, const QString& key);
 
     LetterFrame& frame;

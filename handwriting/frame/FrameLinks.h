@@ -41,6 +41,8 @@ public:
     /// The width of the round buttons on the frame's corners, as a fraction of the screen's. Ink stays off them.
     virtual float GetButtonWidthRel() const { return 0; }
     virtual bool IsCloseToAnyStrangerButton(Vec2 /*position*/) const { return false; }
+    /// On a button beside the frame, in world units. Ink stays off them too.
+    virtual bool IsOnAnyButton(Vec2 /*position*/) const { return false; }
     virtual void DisableButtonsOnLetterFrame() {}
     virtual void EnableButtonsOnLetterFrame() {}
     virtual void ShowHintSuggestion() {}

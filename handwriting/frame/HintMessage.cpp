@@ -51,6 +51,12 @@ void HintMessage::Setup(const QString& message, Vec2 relativePosition, FrameType
     emit changed();
 }
 
+void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised)
+{
+    Set(isRaised, raised);
+    Set(keepOff, QRectF(0.5 + centre.x - halfSize.x, 0.5 - centre.y - halfSize.y, 2 * halfSize.x, 2 * halfSize.y));
+}
+
 void HintMessage::Open()
 {
     clip.PlayIn(u"Appear"_s, Theme::normalSeconds);

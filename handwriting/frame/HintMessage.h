@@ -5,6 +5,7 @@
 #include "engine/Vec2.h"
 #include "engine/scene/ClipPlayer.h"
 
+#include <QRectF>
 #include <QSizeF>
 
 class HintMessage : public SceneObject {
@@ -19,6 +20,10 @@ class HintMessage : public SceneObject {
     /// The point of the balloon, from 0 to 1, y down, that lies on the place.
     Q_PROPERTY(QPointF Pivot MEMBER pivot NOTIFY changed)
     Q_PROPERTY(QSizeF Size MEMBER size NOTIFY changed)
+    /// From 0 to 1 across the area, y down: what the balloon keeps off, standing below it or above it. Empty for none.
+    Q_PROPERTY(QRectF KeepOff MEMBER keepOff NOTIFY changed)
+    /// A raised balloon kept off stands one balloon further out, clear of another at the same place.
+    Q_PROPERTY(bool IsRaised MEMBER isRaised NOTIFY changed)
     Q_PROPERTY(bool IsClosable MEMBER isClosable NOTIFY changed)
     Q_PROPERTY(bool IsClosing MEMBER isClosing NOTIFY changed)
     Q_PROPERTY(ClipPlayer* Clip READ Clip CONSTANT)
@@ -45,6 +50,9 @@ public:
                bool closable, QSizeF balloonSize);
     /// For a balloon that some view already shows.
     void Open();
+    /// Keeps the balloon off a rectangle around `centre`, both relative to the screen as the place is: the balloon
+    /// stands below it where there is room, else above, and its tail reaches to the edge toward the place.
+    void KeepOff(Vec2 centre, Vec2 halfSize, bool raised = false);
     void OpenOnStage();
     Q_INVOKABLE void Close();
 
@@ -60,6 +68,8 @@ private:
     QPointF place;
     QPointF pivot;
     QSizeF size;
+    QRectF keepOff;
+    bool isRaised = false;
     float guideDisplayTime = DEFAULT_DISPLAY_TIME;
     bool isClosable = false;
     bool isClosing = false;

@@ -7,9 +7,17 @@ Item {
 
     required property HintMessageLogic logic
     readonly property real presence: logic.Clip.Presence
-    readonly property bool hasTail: logic.Pivot.y === 1
+    readonly property bool hasTail: logic.Pivot.y === 1 || keepsOff
     readonly property string shownText: logic.Key ? RichText.ToStyledText(qsTrId(logic.Key)) : logic.PlainText
     readonly property int shownFormat: logic.Key ? Text.StyledText : Text.PlainText
+    // A balloon that keeps off the writing frame stands under it where there is room, else over it, its tail at the
+    // frame's edge below or above its place.
+    readonly property rect keepOff: logic.KeepOff
+    readonly property bool keepsOff: keepOff.width > 0
+    readonly property real raise: logic.IsRaised ? balloon.height + 4 : 0
+    readonly property real offTop: keepOff.y * height - raise
+    readonly property real offBottom: (keepOff.y + keepOff.height) * height + raise
+    readonly property bool below: offBottom + balloon.height <= height || offTop - balloon.height < 0
 
     // The text at the smallest size that reads well; a balloon too small for it grows, up to twice its width.
     Label {
@@ -26,19 +34,27 @@ Item {
     Balloon {
         id: balloon
 
-        readonly property real wantedX: root.logic.Place.x * root.width - root.logic.Pivot.x * width
+        readonly property real placeX: root.logic.Place.x * root.width
+        readonly property real wantedX: placeX - root.logic.Pivot.x * width
+        // The tail is 24 long, where there is one.
+        readonly property real ownHeight: measure.contentHeight + 8 + (root.hasTail ? 24 : 0)
+        readonly property real tailMargin: Theme.radiusSmall + 24
 
         objectName: "hintMessage"
         x: Math.max(0, Math.min(wantedX, root.width - width))
-        y: Math.max(-height / 2, root.logic.Place.y * root.height - root.logic.Pivot.y * height)
+        y: !root.keepsOff ? Math.max(-height / 2, root.logic.Place.y * root.height - root.logic.Pivot.y * height)
+         : root.below ? Math.min(root.offBottom, root.height - height) : Math.max(0, root.offTop - height)
         width: Math.max(root.logic.Size.width, measure.width + 28)
-        height: Math.max(root.logic.Size.height, measure.contentHeight + 8 + tailLength)
-        tailAt: root.hasTail ? root.logic.Pivot.x : -1
+        height: Math.max(root.logic.Size.height, ownHeight)
+        tailAt: !root.hasTail ? -1
+              : root.keepsOff ? Math.max(tailMargin, Math.min(placeX - x, width - tailMargin)) / width
+              : root.logic.Pivot.x
+        tailUp: root.keepsOff && root.below
         // It stays readable through most of its slow going.
         opacity: Math.min(1, root.presence * 3)
         transform: Scale {
-            origin.x: balloon.width * root.logic.Pivot.x
-            origin.y: balloon.height * root.logic.Pivot.y
+            origin.x: balloon.width * (root.keepsOff ? balloon.tailAt : root.logic.Pivot.x)
+            origin.y: root.keepsOff ? (root.below ? 0 : balloon.height) : balloon.height * root.logic.Pivot.y
             xScale: root.logic.IsClosing ? 1 : 0.6 + 0.4 * root.presence
             yScale: xScale
         }

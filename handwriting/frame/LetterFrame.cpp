@@ -238,6 +238,8 @@ bool LetterFrame::IsMouseInDraggableZone(Vec2 position, bool addMargin) const
 
 bool LetterFrame::IsMouseCloseToAnyButton(Vec2 position)
 {
+    if (Host().IsOnAnyButton(position))
+        return true;
     const float radius = CoordConverter::ConvRelWidthToPhysWidth(Host().GetButtonWidthRel()) / 2;
     for (const Vec2 corner : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
         if (Distance(position, GetPosition() + corner * (MainFrameWidthPhys / 2)) < radius)

@@ -12,12 +12,18 @@ constexpr float SUB_FRAME_SCALE_STRANGER = 0.25f;
 
 /// A tablet is wide for its height: its frame keeps at least two thirds of the width, and the opponent's frame stands
 /// beside it instead of below.
-constexpr float MIN_FRAME_RELATIVE_WIDTH_TABLET = 0.67f;
+constexpr float MIN_FRAME_RELATIVE_WIDTH_TABLET = 0.6667f;
 constexpr float MAX_FRAME_RELATIVE_WIDTH_TABLET = 0.72f;
 constexpr float TABLET_EDGE = 0.025f;
 constexpr float INTER_FRAME_H_SPACE = 0.02f;
 constexpr float SUB_FRAME_SCALE_OPPONENT_BESIDE = 0.36f;
-constexpr float TABLET_PLATE_SPACE_SHARE = 0.5f;
+/// The meaning of a tapped word hangs from the plate's foot, 44 of 1440 units, and the frame's paper reaches 15 above
+/// it: the frame starts below both.
+constexpr float TABLET_UNDER_PLATE = 0.045f;
+constexpr float TABLET_UNDER_BATTLE_PLATE = 0.034f;
+/// Where the row below allows, my frame leaves this much under the plate, room for a balloon that points at the
+/// sentence.
+constexpr float TABLET_BALLOON_ROOM = 0.075f;
 /// My avatar and its beads, or the emotes, stand in this share of the height under the frame.
 constexpr float TABLET_BOTTOM_ROW = 0.15f;
 /// My avatar stands at the left of that row, this share of the width from the edge.
@@ -43,7 +49,6 @@ void LetterFrameLayouter::Setup(FrameLayoutType type, float upperContentsHeightR
 
 void LetterFrameLayouter::layOutSideBySide(FrameLayoutType type, float upperContentsHeightRatio)
 {
-    const float fullGap = upperContentsHeightRatio * FRAME_TO_QUESTION_PLATE_SPACE_RATIO * TABLET_PLATE_SPACE_SHARE;
     const float freeHeight = 1 - upperContentsHeightRatio - TABLET_BOTTOM_ROW;
     const bool isBattle = type == FrameLayoutType::BATTLE;
     subFrameRelativeScale = isBattle ? SUB_FRAME_SCALE_OPPONENT_BESIDE : SUB_FRAME_SCALE_STRANGER;
@@ -53,15 +58,24 @@ void LetterFrameLayouter::layOutSideBySide(FrameLayoutType type, float upperCont
     };
     const float besideWidth =
         isBattle ? (1 - 2 * TABLET_EDGE - INTER_FRAME_H_SPACE) / (1 + subFrameRelativeScale) : 1 - 2 * TABLET_EDGE;
-    float width = std::min({MAX_FRAME_RELATIVE_WIDTH_TABLET, besideWidth, widthFor(freeHeight - fullGap)});
-    // Below two thirds of the width the frame would waste the tablet's breadth: it takes the gap under the plate, and
-    // under a tall sentence part of the row below as well.
+    float width = std::min({MAX_FRAME_RELATIVE_WIDTH_TABLET, besideWidth, widthFor(freeHeight - TABLET_UNDER_PLATE)});
+    // Below two thirds of the width the frame would waste the tablet's breadth: it takes part of the row below, never
+    // the sentence nor the meaning under it.
     if (width < MIN_FRAME_RELATIVE_WIDTH_TABLET)
         width = std::min(MIN_FRAME_RELATIVE_WIDTH_TABLET, besideWidth);
     mainFrameWidthPhys = CoordConverter::ConvRelWidthToPhysWidth(width);
 
     const float mainHeight = GetFrameHeightRel(false);
-    const float top = 0.5f - upperContentsHeightRatio - std::clamp(freeHeight - mainHeight, 0.0f, fullGap);
+    // What the row below leaves, beyond a stranger's smallest frame and its name, widens the gap up to a balloon's
+    // room; under a tall sentence the gap gives way to the stranger's frame. A battle's row holds the name plates.
+    const auto heightOf = [](float share) {
+        return CoordConverter::ConvPhysHeightToRelHeight(CoordConverter::ConvRelWidthToPhysWidth(share));
+    };
+    const float below = 1 - upperContentsHeightRatio - mainHeight;
+    const float least = std::clamp(below - heightOf(MIN_STRANGER_WIDTH), 0.0f, TABLET_UNDER_PLATE);
+    const float wanted = below - heightOf(MIN_STRANGER_WIDTH * STRANGER_ROW_SHARE);
+    const float top = 0.5f - upperContentsHeightRatio -
+                      (isBattle ? TABLET_UNDER_BATTLE_PLATE : std::clamp(wanted, least, TABLET_BALLOON_ROOM));
     const float pairWidth = isBattle ? width * (1 + subFrameRelativeScale) + INTER_FRAME_H_SPACE : width;
     mainFrameCenterOffsetRel = {(width - pairWidth) / 2, top - mainHeight / 2};
     // A frame that reaches down into the row below steps right, clear of my avatar.

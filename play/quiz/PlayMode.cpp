@@ -19,6 +19,11 @@ float PlayMode::GetButtonWidthRel() const
     return CoordConverter::ConvPnlWidthToRelWidth(panel.Aids->ButtonSize());
 }
 
+bool PlayMode::IsOnAnyButton(Vec2 position) const
+{
+    return panel.Aids->IsOnAnyButton(Camera::Instance().WorldToStage(position));
+}
+
 void PlayMode::DisableButtonsOnLetterFrame()
 {
     panel.Aids->SetButtonsEnabled(false);

@@ -48,6 +48,7 @@ public:
 
     int GetCurrentQuestionNo() const override;
     float GetButtonWidthRel() const override;
+    bool IsOnAnyButton(Vec2 position) const override;
     void DisableButtonsOnLetterFrame() override;
     void EnableButtonsOnLetterFrame() override;
     void ShowHintSuggestion() override;

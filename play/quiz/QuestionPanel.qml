@@ -41,7 +41,8 @@ Panel {
         readonly property real underPlate: root.logic.PlateRect.y + root.logic.PlateRect.height - Theme.gap
 
         x: (room > 0 ? frame.x + frame.width / 2 : root.logic.PlateRect.x + root.logic.PlateRect.width / 2) - width / 2
-        y: room > 0 ? Math.min(underPlate, frame.y - height - Theme.gap / 2) : underPlate
+        // The frame's paper reaches a 48th of its side beyond it, and the balloon bobs down by its bob.
+        y: room > 0 ? Math.min(underPlate, frame.y - frame.width / 48 - height - 14) : underPlate
         width: room > 0 ? Math.min(implicitWidth, room) : implicitWidth
         of: root.logic.Cycle.Plate ? root.logic.Cycle.Plate.TranslationGuide : null
     }

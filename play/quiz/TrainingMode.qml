@@ -11,13 +11,15 @@ Item {
     required property TrainingModeLogic logic
     readonly property int maxBeads: 15
     readonly property int beads: Math.min(logic.NumQuestions, maxBeads)
+    readonly property bool wide: width > 0.7 * height
 
     View {
         id: avatar
         objectName: "myAvatar"
         x: Theme.margin
         y: parent.height - height - Theme.gap
-        width: Math.min(260, 0.13 * root.height)
+        // Where the screen is wide the frame may reach down beside it, a fifth of the width from the side.
+        width: Math.min(260, 0.13 * root.height, root.wide ? 0.2 * root.width - Theme.margin - Theme.gap / 2 : 260)
         height: width
         of: root.logic.Avatar
     }
@@ -25,7 +27,8 @@ Item {
         anchors.left: avatar.right
         anchors.leftMargin: Theme.gap
         anchors.verticalCenter: avatar.verticalCenter
-        anchors.verticalCenterOffset: Theme.gap
+        // Under a frame that reaches into the row, level with my avatar's foot.
+        anchors.verticalCenterOffset: root.wide ? (avatar.height - height) / 2 + Theme.gap / 2 : Theme.gap
         width: row.width + 2 * Theme.gap
         height: 72
         radius: height / 2

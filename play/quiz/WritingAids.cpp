@@ -2,6 +2,7 @@
 
 #include "core/MenuStringManager.h"
 #include "core/settings/SettingManager.h"
+#include "engine/look/Theme.h"
 #include "engine/view/PointerInput.h"
 #include "handwriting/pen/PathDrawer.h"
 #include "play/quiz/CourseRules.h"
@@ -12,6 +13,10 @@ namespace {
 
 /// Of the frame's width.
 constexpr float BUTTON_RELATIVE_WIDTH = 0.18f;
+/// A touch target's least width, and the least room between a button beside the frame and the screen's side, in panel
+/// units.
+constexpr float MIN_BUTTON_SIZE = 120;
+constexpr float SCREEN_EDGE = 8;
 
 void openOnce(HintButtonSuggestionGuide& guide)
 {
@@ -47,9 +52,37 @@ void WritingAids::Reset()
         guide->Init();
 }
 
-float WritingAids::ButtonSize() const
+bool WritingAids::IsOnAnyButton(QPointF point) const
 {
-    return BUTTON_RELATIVE_WIDTH * static_cast<float>(frameRect.width());
+    return std::ranges::any_of(std::array{eraseRect, hintRect, addToLibraryRect},
+                               [point](const QRectF& rect) { return rect.contains(point); });
+}
+
+void WritingAids::placeButtons()
+{
+    // Where the frame leaves room at its sides, as on a tablet, the buttons stand beside its corners rather than on
+    // them, clear of the sentence above; beside a battle's frame, which has no hint, the erase button goes right.
+    const qreal gap = Theme::gap / 2.0;
+    const qreal leftRoom = frameRect.left() - gap - SCREEN_EDGE;
+    const qreal rightRoom = panel.GetPanelWidth() - frameRect.right() - gap - SCREEN_EDGE;
+    const bool allRight = panel.IsBattle() && leftRoom < MIN_BUTTON_SIZE && rightRoom >= MIN_BUTTON_SIZE;
+    const bool beside = allRight || std::min(leftRoom, rightRoom) >= MIN_BUTTON_SIZE;
+    qreal size = BUTTON_RELATIVE_WIDTH * frameRect.width();
+    if (!beside) {
+        const auto onCorner = [&](QPointF corner) {
+            const qreal x = std::max(gap, std::min(corner.x() - size / 2, panel.GetPanelWidth() - size - gap));
+            return QRectF(x, corner.y() - size / 2, size, size);
+        };
+        Set(eraseRect, onCorner(frameRect.topLeft()));
+        Set(hintRect, onCorner(frameRect.topRight()));
+        Set(addToLibraryRect, onCorner(frameRect.bottomRight()));
+        return;
+    }
+    size = std::min({size, rightRoom, allRight ? rightRoom : leftRoom});
+    const qreal right = frameRect.right() + gap;
+    Set(eraseRect, QRectF(allRight ? right : frameRect.left() - gap - size, frameRect.top(), size, size));
+    Set(hintRect, QRectF(right, frameRect.top(), size, size));
+    Set(addToLibraryRect, QRectF(right, frameRect.bottom() - size, size, size));
 }
 
 void WritingAids::OnMyFrameShown()
@@ -62,6 +95,7 @@ void WritingAids::OnMyFrameShown()
     if (panel.IsYomiMode())
         rect.setHeight(rect.height() * (1 + BUTTON_RELATIVE_WIDTH));
     Set(frameRect, rect);
+    placeButtons();
     isEraseButtonUsable = !panel.IsYomiMode();
     SetButtonsEnabled(true);
 }

@@ -21,6 +21,10 @@ class WritingAids : public SceneObject {
     Q_PROPERTY(HintButtonSuggestionGuide* AddToLibraryGuide MEMBER addToLibraryGuide CONSTANT)
     Q_PROPERTY(QRectF FrameRect MEMBER frameRect NOTIFY changed)
     Q_PROPERTY(float ButtonSize READ ButtonSize NOTIFY changed)
+    /// Where the three buttons stand, in panel units.
+    Q_PROPERTY(QRectF EraseRect MEMBER eraseRect NOTIFY changed)
+    Q_PROPERTY(QRectF HintRect MEMBER hintRect NOTIFY changed)
+    Q_PROPERTY(QRectF AddToLibraryRect MEMBER addToLibraryRect NOTIFY changed)
 
 public:
     explicit WritingAids(QuestionPanel& questionPanel);
@@ -36,7 +40,9 @@ public:
     void ShowHintSuggestion();
 
     /// In panel units.
-    float ButtonSize() const;
+    float ButtonSize() const { return static_cast<float>(eraseRect.width()); }
+    /// Ink does not start on a button. In panel units.
+    bool IsOnAnyButton(QPointF point) const;
 
 signals:
     void addToLibraryRequested();
@@ -46,6 +52,7 @@ private:
     void offerHint();
     void showHint();
     void updateEraseButton();
+    void placeButtons();
     void suggestPenOnlyMode(bool turnOn);
 
     QuestionPanel& panel;
@@ -56,6 +63,9 @@ private:
     HintButtonSuggestionGuide* hintGuide;
     HintButtonSuggestionGuide* addToLibraryGuide;
     QRectF frameRect;
+    QRectF eraseRect;
+    QRectF hintRect;
+    QRectF addToLibraryRect;
     bool isEraseButtonUsable = false;
     bool isTurnOnPenOnlyModeSuggested = false;
 };

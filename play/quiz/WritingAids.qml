@@ -8,7 +8,6 @@ Item {
     id: root
 
     required property WritingAidsLogic logic
-    readonly property rect frame: logic.FrameRect
     // From a balloon's side to its tail.
     readonly property int tailInset: 60
 
@@ -16,11 +15,11 @@ Item {
         id: face
 
         required property PushButtonLogic button
-        required property point corner
+        required property rect place
 
-        x: Math.max(Theme.gap / 2, Math.min(corner.x - width / 2, root.width - width - Theme.gap / 2))
-        y: corner.y - height / 2
-        width: Math.max(1, root.logic.ButtonSize)
+        x: place.x
+        y: place.y
+        width: Math.max(1, place.width)
         // A stroke in progress disables it; it should not blink with every stroke.
         opacity: 1
         minimumTarget: 0
@@ -35,7 +34,7 @@ Item {
         id: erase
         objectName: "erase"
         button: root.logic.EraseButton
-        corner: Qt.point(root.frame.left, root.frame.top)
+        place: root.logic.EraseRect
         labelKey: "ERASE_LETTER"
 
         Picture {
@@ -50,7 +49,7 @@ Item {
         id: hint
         objectName: "hint"
         button: root.logic.HintButton
-        corner: Qt.point(root.frame.right, root.frame.top)
+        place: root.logic.HintRect
         icon: "lightbulb_outline"
         color: Theme.gold
         labelKey: "UI_HINT"
@@ -59,7 +58,7 @@ Item {
         id: library
         objectName: "addToLibrary"
         button: root.logic.AddToLibraryButton
-        corner: Qt.point(root.frame.right, root.frame.bottom)
+        place: root.logic.AddToLibraryRect
         icon: "bookmark_border"
         labelKey: "SHOW_THIS_KANJI"
     }

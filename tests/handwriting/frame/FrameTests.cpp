@@ -147,16 +147,22 @@ TEST_F(TabletFrames, KeepTwoThirdsOfTheWidthWithTheOtherFrameBesideAndClearOfThe
                               -layouter.GetCornerPosRel(isSubFrame, FrameCorner::BottomRight).y));
     };
     const QRectF screen(-0.5, -0.5, 1, 1);
-    // A one-line sentence, and a tall one in two lines with readings as in the introduction.
-    for (const auto& [type, PLATE_BOTTOM] : {std::pair{FrameLayoutType::BATTLE, 0.345f},
-                                             {FrameLayoutType::SINGLE_WITH_STRANGER, 0.345f},
-                                             {FrameLayoutType::SINGLE_WITH_STRANGER, 0.4f}}) {
+    // A one-line sentence, and a tall one in two lines with readings as in the introduction. Under the short one the
+    // meaning of a tapped word hangs from the plate, 44 of 1440 units, and the frame's paper reaches 15 beyond it.
+    struct Case {
+        FrameLayoutType Type;
+        float PlateBottom;
+        float Gap;
+    };
+    for (const auto& [type, PLATE_BOTTOM, GAP] : {Case{FrameLayoutType::BATTLE, 0.345f, 0.034f},
+                                                  {FrameLayoutType::SINGLE_WITH_STRANGER, 0.345f, 0.045f},
+                                                  {FrameLayoutType::SINGLE_WITH_STRANGER, 0.4f, 0}}) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " under " << PLATE_BOTTOM);
         layouter.Setup(type, PLATE_BOTTOM);
         const QRectF mine = box(false);
         const QRectF theirs = box(true);
         EXPECT_GE(mine.width(), 2.0 / 3);
-        EXPECT_GE(mine.top(), PLATE_BOTTOM - 0.5 - 1e-4) << "below the sentence";
+        EXPECT_GE(mine.top(), PLATE_BOTTOM - 0.5 + GAP - 1e-4) << "below the sentence and the meaning under it";
         EXPECT_TRUE(mine.bottom() <= 0.5 - ParamTable::BannerBarHeightLow || mine.left() >= -0.3 - 1e-4)
             << "above my avatar or beside it";
         EXPECT_FALSE(mine.intersects(theirs));
