@@ -97,7 +97,7 @@ TEST_F(ScreenTour, WritingFrame)
     circle->Show(false, false);
     auto* guide = new HintButtonSuggestionGuide(&frames, u"HANE_IS_NEEDED_HERE"_s, Qt::AlignBottom | Qt::AlignRight);
     guide->Open();
-    BareFrames::Place(*guide, {500, 400, 460, 110});
+    BareFrames::Place(*guide, {500, 60, 460, 110});
     Shoot(u"frame-correct"_s, 0.5f);
 
     ParamTable::Instance().IsDebugDrawEnabled = true;

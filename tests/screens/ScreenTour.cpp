@@ -38,6 +38,48 @@ QStringList smallTexts()
     return found;
 }
 
+QRectF onScreen(const QQuickItem& item)
+{
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+/// The balloons and meanings that lie over a writing frame's paper, which they would hide. A balloon that points at the
+/// writing keeps off the sentence too; those that point at the sentence or at a button by it may rest on its rim.
+QStringList coveringBalloons()
+{
+    QList<QPair<QString, QRectF>> covered;
+    QList<const QQuickItem*> balloons;
+    for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
+        if (!isSeen(*item))
+            continue;
+        const QString name = item->objectName();
+        if (name == u"writingSquare") {
+            // The paper reaches a 48th of the side beyond the square.
+            const QRectF square = onScreen(*item);
+            const qreal margin = square.width() / 48;
+            covered.append({u"frame"_s, square.adjusted(-margin, -margin, margin, margin)});
+        } else if (name == u"plate") {
+            covered.append({name, onScreen(*item)});
+        } else if (name == u"translation" ||
+                   QString::fromLatin1(item->metaObject()->className()).startsWith(u"Balloon")) {
+            balloons << item;
+        }
+    }
+    QStringList found;
+    for (const QQuickItem* balloon : balloons) {
+        // A balloon's tail may reach over what it points at; its body may not. A meaning hangs from its plate.
+        const QRectF whole = onScreen(*balloon);
+        const qreal tail = balloon->property("tailLength").toReal() * whole.height() / balloon->height();
+        const bool isTailUp = balloon->property("tailUp").toBool();
+        const QRectF rect = whole.adjusted(1, 1 + (isTailUp ? tail : 0), -1, -1 - (isTailUp ? 0 : tail));
+        for (const auto& [what, area] : covered) {
+            if (rect.intersects(area) && (what == u"frame" || balloon->objectName() == u"hintMessage"))
+                found << u"%1 %2 over the %3"_s.arg(balloon->objectName(), balloon->parentItem()->objectName(), what);
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 ScreenTour::ScreenTour()
@@ -57,4 +99,5 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
     RunFor(settleSeconds);
     EXPECT_TRUE(Picture().save(folder + u'/' + name + u".png"_s));
     EXPECT_THAT(smallTexts(), testing::IsEmpty()) << name.toStdString() << " has text below the small size";
+    EXPECT_THAT(coveringBalloons(), testing::IsEmpty()) << name.toStdString() << " has a balloon over the writing";
 }
