@@ -11,6 +11,7 @@ class LayoutLetterWithYomigana : public LayoutPlateElement {
     Q_PROPERTY(QColor YomiganaColor MEMBER yomiganaColor NOTIFY changed)
     Q_PROPERTY(float YomiganaWidth READ YomiganaWidth NOTIFY changed)
     Q_PROPERTY(float YomiganaLetterSize READ YomiganaLetterSize NOTIFY changed)
+    Q_PROPERTY(float ReadingGlyphShare READ readingGlyphShare CONSTANT)
     Q_PROPERTY(bool HasBaseFrame MEMBER hasBaseFrame NOTIFY changed)
     Q_PROPERTY(bool IsFocused READ GetFocus NOTIFY changed)
     Q_PROPERTY(bool IsMarkedAsBlank READ GetIsQuestionBlank NOTIFY changed)
@@ -32,9 +33,15 @@ public:
     float YomiganaWidth() const { return yomiganaWidth; }
     float YomiganaLetterSize() const
     {
-        const auto count = static_cast<float>(std::max<qsizetype>(1, YomiganaDisplay.size()));
-        return std::min(static_cast<float>(Rect().width()) / 1.8f, yomiganaWidth / count);
+        return ReadingLetterSize(static_cast<float>(Rect().width()), yomiganaWidth, YomiganaDisplay.size());
     }
+    /// The cell of each of a reading's `count` letters above a kanji `cellWidth` wide, spread over `band`.
+    static float ReadingLetterSize(float cellWidth, float band, qsizetype count)
+    {
+        return std::min(cellWidth / 1.8f, band / static_cast<float>(std::max<qsizetype>(1, count)));
+    }
+    /// A reading's letters are drawn at this share of their cells.
+    static constexpr float READING_GLYPH_SHARE = 0.92f;
 
     void ShowBaseFrame() { Set(hasBaseFrame, true); }
     void SetFocus(bool focused) { Set(isFocused, focused); }
@@ -47,6 +54,8 @@ public:
     QString YomiganaDisplay;
 
 private:
+    static float readingGlyphShare() { return READING_GLYPH_SHARE; }
+
     QColor yomiganaColor;
     float yomiganaWidth = 0;
     bool hasBaseFrame = false;

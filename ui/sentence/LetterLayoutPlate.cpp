@@ -51,6 +51,27 @@ void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, 
         place = {(place.Center - middle) * zoom, place.Size * zoom, place.Pitch * zoom};
 }
 
+/// The smallest reading over these places, as its letters are drawn, or none. Readings that have a neighbour share
+/// their line with it; others may spread past their cell.
+std::optional<float> smallestReading(const QList<CellPlace>& places, const QList<GridCell>& cells, float relativeBand)
+{
+    std::optional<float> smallest;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const GridCell& cell = cells[i];
+        if (!cell.IsBracket() || cell.Yomi.isEmpty() || cell.Yomi == Markup::PERMANENT_HINT)
+            continue;
+        const auto hasReadingAt = [&](qsizetype j) { return cells.value(j).IsBracket() && cells[j].Line == cell.Line; };
+        const float size = std::min(places[i].Size, MAX_FILL * places[i].Pitch);
+        float band = relativeBand * size;
+        if (hasReadingAt(i - 1) || hasReadingAt(i + 1))
+            band = std::min(band, MAX_FILL * places[i].Pitch);
+        const float drawn = LayoutLetterWithYomigana::READING_GLYPH_SHARE *
+                            LayoutLetterWithYomigana::ReadingLetterSize(size, band, cell.Yomi.size());
+        smallest = std::min(smallest.value_or(drawn), drawn);
+    }
+    return smallest;
+}
+
 /// The game's analyser tells where a sentence's phrases begin, so that its lines break between them.
 Markup::Phrasing phrasing()
 {
@@ -147,7 +168,10 @@ SentenceGrid LetterLayoutPlate::chooseLines(const QString& markup, const Markup:
         }
         return chosen;
     }
+    // Readings under small text are worth a line more as well, where that lifts them.
+    const float band = relativeReadingBand();
     float chosenSize = 0;
+    std::optional<float> chosenReading;
     for (int lines = chosen.NumLines(); lines <= numMaxLines; ++lines) {
         SentenceGrid candidate(markup, layoutType, numMaxLines, lines, phrases);
         QList<CellPlace> places = candidate.Place(region);
@@ -155,13 +179,23 @@ SentenceGrid LetterLayoutPlate::chooseLines(const QString& markup, const Markup:
             continue;
         fit(places, candidate.Cells(), region, *zoomLimit);
         const float size = std::ranges::min(places, {}, &CellPlace::Size).Size;
-        const bool isLarger = size > WORTH_A_LINE * chosenSize && !isBetter(chosen, candidate);
+        const std::optional<float> reading = smallestReading(places, candidate.Cells(), band);
+        const bool liftsReadings = chosenReading && *chosenReading < static_cast<float>(Theme::textSmall) &&
+                                   reading.value_or(0) > WORTH_A_LINE * *chosenReading;
+        const bool isLarger = (size > WORTH_A_LINE * chosenSize || liftsReadings) && !isBetter(chosen, candidate);
         if (chosenSize == 0 || isLarger || isBetter(candidate, chosen)) {
             chosen = candidate;
             chosenSize = size;
+            chosenReading = reading;
         }
     }
     return chosen;
+}
+
+float LetterLayoutPlate::relativeReadingBand() const
+{
+    return layoutType == LayoutType::ENGLISH ? LayoutLetterWithYomigana::RELATIVE_YOMIGANA_WIDTH_WIDE
+                                             : LayoutLetterWithYomigana::RELATIVE_YOMIGANA_WIDTH_DEFAULT;
 }
 
 QSizeF LetterLayoutPlate::letterRegionSize() const
@@ -223,9 +257,7 @@ void LetterLayoutPlate::placeCells()
         fit(places, gridCells, region.size(), *zoomLimit);
     }
 
-    const float relativeBand = layoutType == LayoutType::ENGLISH
-                                   ? LayoutLetterWithYomigana::RELATIVE_YOMIGANA_WIDTH_WIDE
-                                   : LayoutLetterWithYomigana::RELATIVE_YOMIGANA_WIDTH_DEFAULT;
+    const float relativeBand = relativeReadingBand();
     for (qsizetype i = 0; i < elements.size(); ++i) {
         const CellPlace& place = places[i];
         const float size = std::min(place.Size, MAX_FILL * place.Pitch);

@@ -25,7 +25,7 @@ Row {
             width: Math.min(root.cell.YomiganaWidth / Math.max(1, letters.count), 1.15 * height)
             height: root.cell.YomiganaLetterSize
             text: modelData
-            size: Math.max(1, 0.92 * height)
+            size: Math.max(1, root.cell.ReadingGlyphShare * height)
             color: root.cell.YomiganaColor
             horizontalAlignment: Text.AlignHCenter
         }

@@ -1,3 +1,4 @@
+#include "engine/look/Theme.h"
 #include "play/quiz/AnswerRecords.h"
 #include "play/quiz/CourseRules.h"
 #include "play/quiz/effects/EnergyBall.h"
@@ -173,6 +174,31 @@ TEST_F(QuizRules, ASentenceTakesTheLinesThatGiveItTheLargestLetters)
     ASSERT_EQ(phone.size(), 2);
     EXPECT_GT(phone.first(), 1.2 * 1000 / 13 * 0.9 * 0.92);
     EXPECT_EQ(lineHeights({1000, 100}).size(), 1) << "a low strip keeps one line";
+}
+
+TEST_F(QuizRules, ASentenceTakesAnotherLineWhereThatLiftsItsReadingsToSmallText)
+{
+    const auto layOut = [](QSizeF plateSize) {
+        auto plate = std::make_unique<LetterLayoutPlate>();
+        plate->Resize(plateSize);
+        plate->SetLetterRegion({0, 0, 1, 1}, 2);
+        plate->Setup(
+            {{.ConvertedQuestionString = u"{東,とう}{京,きょう}{都,と}{庁,ちょう}の{新,しん}{宿,じゅく}{駅,えき}"_s}},
+            Qt::white, Qt::black, PlateLayoutType::DEFAULT);
+        float smallest = 1000;
+        for (LayoutPlateElement* cell : plate->LayoutElements()) {
+            if (const auto* kanji = qobject_cast<LayoutLetterWithYomigana*>(cell))
+                smallest =
+                    std::min(smallest, LayoutLetterWithYomigana::READING_GLYPH_SHARE * kanji->YomiganaLetterSize());
+        }
+        return std::pair{plate->GetNumLines(), smallest};
+    };
+    // On one line the letters would be nearly as large, but readings of three letters crowd each other under small
+    // text.
+    const auto [lines, reading] = layOut({800, 250});
+    EXPECT_EQ(lines, 2);
+    EXPECT_GE(reading, Theme::textSmall);
+    EXPECT_EQ(layOut({800, 150}).first, 1) << "a low strip keeps one line";
 }
 
 TEST_F(QuizRules, ASentenceBreaksBetweenThePhrasesThatTheAnalyserFinds)
