@@ -3,6 +3,7 @@
 #include "engine/look/Theme.h"
 #include "engine/view/Items.h"
 #include "engine/view/Stage.h"
+#include "ui/sentence/LayoutLetterWithYomigana.h"
 
 #include <QJSValue>
 #include <QQuickItem>
@@ -20,19 +21,36 @@ bool isSeen(const QQuickItem& item)
     return item.isVisible() && item.width() > 0 && item.height() > 0;
 }
 
+/// The smallest size that a reading may be drawn at: small text, unless the letter under it is too small to carry a
+/// reading that large, or that long. A reading that its neighbours crowd below that should rather have had a line
+/// of its own, or more of their room.
+int smallestReading(const QQuickItem& reading)
+{
+    const QQuickItem* row = reading.parentItem();
+    const QQuickItem* cell = row ? row->parentItem() : nullptr;
+    if (!cell)
+        return Theme::textSmall;
+    const auto letters = std::ranges::count(row->childItems(), u"yomigana"_s, &QObject::objectName);
+    const auto width = static_cast<float>(cell->width());
+    const float carried = LayoutLetterWithYomigana::READING_GLYPH_SHARE *
+                          LayoutLetterWithYomigana::ReadingLetterSize(
+                              width, LayoutLetterWithYomigana::RELATIVE_YOMIGANA_WIDTH_DEFAULT * width, letters);
+    return std::min(Theme::textSmall, static_cast<int>(carried));
+}
+
 /// The texts on screen that are drawn below the small text size, as they are drawn, fitted or not. Icons are glyphs,
-/// not text, and a sentence's readings follow the size of its letters.
+/// not text.
 QStringList smallTexts()
 {
     QStringList found;
     for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
-        if (!item->inherits("QQuickText") || item->objectName() == u"yomigana" || !isSeen(*item))
+        if (!item->inherits("QQuickText") || !isSeen(*item))
             continue;
         const QString text = item->property("text").toString();
         if (text.trimmed().isEmpty() || item->property("font").value<QFont>().family() == Theme::iconFont)
             continue;
         const int size = item->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt();
-        if (size < Theme::textSmall)
+        if (size < (item->objectName() == u"yomigana" ? smallestReading(*item) : Theme::textSmall))
             found << u"%1 (%2)"_s.arg(text.left(40)).arg(size);
     }
     return found;

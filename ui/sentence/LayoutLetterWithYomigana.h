@@ -10,6 +10,8 @@ class LayoutLetterWithYomigana : public LayoutPlateElement {
     Q_PROPERTY(QString YomiganaDisplay MEMBER YomiganaDisplay NOTIFY changed)
     Q_PROPERTY(QColor YomiganaColor MEMBER yomiganaColor NOTIFY changed)
     Q_PROPERTY(float YomiganaWidth READ YomiganaWidth NOTIFY changed)
+    /// Of the reading's centre from the kanji's, where it spreads over more room on one side.
+    Q_PROPERTY(float YomiganaShift MEMBER yomiganaShift NOTIFY changed)
     Q_PROPERTY(float YomiganaLetterSize READ YomiganaLetterSize NOTIFY changed)
     Q_PROPERTY(float ReadingGlyphShare READ readingGlyphShare CONSTANT)
     Q_PROPERTY(bool HasBaseFrame MEMBER hasBaseFrame NOTIFY changed)
@@ -29,7 +31,11 @@ public:
     /// Call it after changing `YomiganaDisplay`.
     void UpdateYomigana() { emit changed(); }
     void SetYomiganaColor(QColor letterColor) { Set(yomiganaColor, letterColor); }
-    void SetYomiganaWidth(float width) { Set(yomiganaWidth, width); }
+    void SetYomiganaBand(float width, float shift)
+    {
+        Set(yomiganaWidth, width);
+        Set(yomiganaShift, shift);
+    }
     float YomiganaWidth() const { return yomiganaWidth; }
     float YomiganaLetterSize() const
     {
@@ -58,6 +64,7 @@ private:
 
     QColor yomiganaColor;
     float yomiganaWidth = 0;
+    float yomiganaShift = 0;
     bool hasBaseFrame = false;
     bool isFocused = false;
     bool isQuestionBlank = false;

@@ -51,22 +51,84 @@ void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, 
         place = {(place.Center - middle) * zoom, place.Size * zoom, place.Pitch * zoom};
 }
 
-/// The smallest reading over these places, as its letters are drawn, or none. Readings that have a neighbour share
-/// their line with it; others may spread past their cell.
-std::optional<float> smallestReading(const QList<CellPlace>& places, const QList<GridCell>& cells, float relativeBand)
+/// Where a reading may spread above its kanji.
+struct ReadingBand {
+    float Width = 0;
+    /// Of the band's centre from the kanji's, where one neighbour leaves more room than the other.
+    float Shift = 0;
+};
+
+bool hasReading(const GridCell& cell)
 {
+    return cell.IsBracket() && !cell.Yomi.isEmpty() && cell.Yomi != Markup::PERMANENT_HINT;
+}
+
+/// The bands of the readings over these places, whose letters are counted by `lengthOf`; cells without one get
+/// none. A reading keeps to its own cell beside another reading, but one that would be crowded there spreads over
+/// the room that its neighbours' readings leave, or half of a plain neighbour's, and never past `left` and `right`
+/// (x as the places have it).
+QList<ReadingBand> readingBands(const QList<CellPlace>& places, const QList<GridCell>& cells, float relativeBand,
+                                const std::function<qsizetype(qsizetype)>& lengthOf, float left, float right)
+{
+    const auto sizeOf = [&](qsizetype i) { return std::min(places[i].Size, MAX_FILL * places[i].Pitch); };
+    const auto onLine = [&](qsizetype i, qsizetype j) {
+        return j >= 0 && j < cells.size() && cells[j].Line == cells[i].Line;
+    };
+    const auto wanted = [&](qsizetype i) {
+        const float size = sizeOf(i);
+        return std::min(relativeBand * size,
+                        static_cast<float>(lengthOf(i)) * LayoutLetterWithYomigana::ReadingLetterSize(size, 1e6f, 1));
+    };
+    // What a neighbour leaves on the side towards cell `i`.
+    const auto roomBeside = [&](qsizetype i, qsizetype j, float edge) {
+        if (!onLine(i, j))
+            return std::max(0.0f, std::abs(edge - places[i].Center.x) - places[i].Pitch / 2);
+        if (!hasReading(cells[j]))
+            return MAX_FILL * places[j].Pitch / 2;
+        return std::max(0.0f, (MAX_FILL * places[j].Pitch - wanted(j)) / 2);
+    };
+    QList<ReadingBand> bands(places.size());
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (!hasReading(cells[i]))
+            continue;
+        const float size = sizeOf(i);
+        const float own = MAX_FILL * places[i].Pitch;
+        const bool isAlone =
+            !(onLine(i, i - 1) && hasReading(cells[i - 1])) && !(onLine(i, i + 1) && hasReading(cells[i + 1]));
+        if (isAlone) {
+            const float toEdge = std::max(0.0f, std::min(places[i].Center.x - left, right - places[i].Center.x));
+            bands[i].Width = std::min(relativeBand * size, 2 * MAX_FILL * toEdge);
+            continue;
+        }
+        const float need = wanted(i) - own;
+        if (need <= 0) {
+            bands[i].Width = own;
+            continue;
+        }
+        const float before = roomBeside(i, i - 1, left);
+        const float after = roomBeside(i, i + 1, right);
+        const float even = std::min({need / 2, before, after});
+        const float rest = need - 2 * even;
+        const float extraBefore = before > after ? std::min(rest, before - even) : 0;
+        const float extraAfter = before > after ? 0 : std::min(rest, after - even);
+        bands[i] = {own + 2 * even + extraBefore + extraAfter, (extraAfter - extraBefore) / 2};
+    }
+    return bands;
+}
+
+/// The smallest reading over these places, as its letters are drawn, or none.
+std::optional<float> smallestReading(const QList<CellPlace>& places, const QList<GridCell>& cells, float relativeBand,
+                                     float halfWidth)
+{
+    const auto lengthOf = [&](qsizetype i) { return cells[i].Yomi.size(); };
+    const QList<ReadingBand> bands = readingBands(places, cells, relativeBand, lengthOf, -halfWidth, halfWidth);
     std::optional<float> smallest;
     for (qsizetype i = 0; i < places.size(); ++i) {
-        const GridCell& cell = cells[i];
-        if (!cell.IsBracket() || cell.Yomi.isEmpty() || cell.Yomi == Markup::PERMANENT_HINT)
+        if (!hasReading(cells[i]))
             continue;
-        const auto hasReadingAt = [&](qsizetype j) { return cells.value(j).IsBracket() && cells[j].Line == cell.Line; };
         const float size = std::min(places[i].Size, MAX_FILL * places[i].Pitch);
-        float band = relativeBand * size;
-        if (hasReadingAt(i - 1) || hasReadingAt(i + 1))
-            band = std::min(band, MAX_FILL * places[i].Pitch);
         const float drawn = LayoutLetterWithYomigana::READING_GLYPH_SHARE *
-                            LayoutLetterWithYomigana::ReadingLetterSize(size, band, cell.Yomi.size());
+                            LayoutLetterWithYomigana::ReadingLetterSize(size, bands[i].Width, lengthOf(i));
         smallest = std::min(smallest.value_or(drawn), drawn);
     }
     return smallest;
@@ -179,7 +241,8 @@ SentenceGrid LetterLayoutPlate::chooseLines(const QString& markup, const Markup:
             continue;
         fit(places, candidate.Cells(), region, *zoomLimit);
         const float size = std::ranges::min(places, {}, &CellPlace::Size).Size;
-        const std::optional<float> reading = smallestReading(places, candidate.Cells(), band);
+        const std::optional<float> reading =
+            smallestReading(places, candidate.Cells(), band, static_cast<float>(region.width() / 2) - Theme::gap);
         const bool liftsReadings = chosenReading && *chosenReading < static_cast<float>(Theme::textSmall) &&
                                    reading.value_or(0) > WORTH_A_LINE * *chosenReading;
         const bool isLarger = (size > WORTH_A_LINE * chosenSize || liftsReadings) && !isBetter(chosen, candidate);
@@ -257,24 +320,22 @@ void LetterLayoutPlate::placeCells()
         fit(places, gridCells, region.size(), *zoomLimit);
     }
 
-    const float relativeBand = relativeReadingBand();
+    // Readings stay clear of each other, and of the plate's edge.
+    const auto lengthOf = [&](qsizetype i) {
+        const auto* kanji = qobject_cast<const LayoutLetterWithYomigana*>(elements[i]);
+        return kanji ? kanji->YomiganaDisplay.size() : 0;
+    };
+    const auto gap = static_cast<float>(Theme::gap);
+    const QList<ReadingBand> bands =
+        readingBands(places, gridCells, relativeReadingBand(), lengthOf, static_cast<float>(-region.center().x()) + gap,
+                     static_cast<float>(plateSize.width() - region.center().x()) - gap);
     for (qsizetype i = 0; i < elements.size(); ++i) {
         const CellPlace& place = places[i];
         const float size = std::min(place.Size, MAX_FILL * place.Pitch);
         const QPointF centre = region.center() + QPointF(place.Center.x, -place.Center.y);
         elements[i]->SetRect({centre - QPointF(size, size) / 2, QSizeF(size, size)});
-
-        auto* kanji = qobject_cast<LayoutLetterWithYomigana*>(elements[i]);
-        if (!kanji)
-            continue;
-        // Readings stay clear of each other, and of the plate's edge.
-        const auto hasReadingAt = [&](qsizetype j) {
-            return gridCells.value(j).IsBracket() && gridCells[j].Line == gridCells[i].Line;
-        };
-        const auto toEdge =
-            static_cast<float>(std::max(0.0, std::min(centre.x(), plateSize.width() - centre.x()) - Theme::gap));
-        const float room = hasReadingAt(i - 1) || hasReadingAt(i + 1) ? place.Pitch : 2 * toEdge;
-        kanji->SetYomiganaWidth(std::min(relativeBand * size, MAX_FILL * room));
+        if (auto* kanji = qobject_cast<LayoutLetterWithYomigana*>(elements[i]))
+            kanji->SetYomiganaBand(bands[i].Width, bands[i].Shift);
     }
     emit laidOut();
     emit underlinesChanged();

@@ -10,6 +10,7 @@ Row {
     required property LayoutLetterWithYomiganaLogic cell
 
     anchors.horizontalCenter: parent.horizontalCenter
+    anchors.horizontalCenterOffset: root.cell.YomiganaShift
     anchors.bottom: parent.top
     anchors.bottomMargin: 0.06 * parent.height
 

@@ -183,7 +183,7 @@ TEST_F(QuizRules, ASentenceTakesAnotherLineWhereThatLiftsItsReadingsToSmallText)
         plate->Resize(plateSize);
         plate->SetLetterRegion({0, 0, 1, 1}, 2);
         plate->Setup(
-            {{.ConvertedQuestionString = u"{東,とう}{京,きょう}{都,と}{庁,ちょう}の{新,しん}{宿,じゅく}{駅,えき}"_s}},
+            {{.ConvertedQuestionString = u"{京,きょう}{中,じゅう}の{教,きょう}{習,しゅう}{所,じょ}へ"_s}},
             Qt::white, Qt::black, PlateLayoutType::DEFAULT);
         float smallest = 1000;
         for (LayoutPlateElement* cell : plate->LayoutElements()) {
@@ -195,10 +195,10 @@ TEST_F(QuizRules, ASentenceTakesAnotherLineWhereThatLiftsItsReadingsToSmallText)
     };
     // On one line the letters would be nearly as large, but readings of three letters crowd each other under small
     // text.
-    const auto [lines, reading] = layOut({800, 250});
+    const auto [lines, reading] = layOut({700, 250});
     EXPECT_EQ(lines, 2);
     EXPECT_GE(reading, Theme::textSmall);
-    EXPECT_EQ(layOut({800, 150}).first, 1) << "a low strip keeps one line";
+    EXPECT_EQ(layOut({700, 150}).first, 1) << "a low strip keeps one line";
 }
 
 TEST_F(QuizRules, ASentenceBreaksBetweenThePhrasesThatTheAnalyserFinds)
