@@ -2,6 +2,8 @@
 
 #include "core/cloud/CloudAuthManager.h"
 #include "core/settings/SettingManager.h"
+#include "engine/look/Theme.h"
+#include "engine/view/Items.h"
 #include "menus/home/BattleStarter.h"
 #include "net/protocol/LocalLink.h"
 #include "play/battle/BattleRoomManager.h"
@@ -217,9 +219,16 @@ TEST_F(BattleTest, EmotesFlyClearOfTheSentenceAndBothFrames)
         for (QQuickItem* item : FindAll(name))
             keepClear << sceneRect(item);
     ASSERT_GE(keepClear.size(), 3);
+    const qreal trayEnd = Items::StageRect(Find(u"emoteTray"_s)).right();
     int seen = 0;
     for (int step = 0; step < 16; ++step) {
         RunFor(0.1f);
+        // Once in, mine stands a margin beside the tray that it came out of, wherever the tray lies.
+        if (step == 5) {
+            EXPECT_FALSE(FindAll(u"myEmote"_s).isEmpty());
+            for (QQuickItem* mine : FindAll(u"myEmote"_s))
+                EXPECT_NEAR(Items::StageRect(*mine).center().x() - mine->width() / 2, trayEnd + Theme::margin, 12);
+        }
         for (const QString& name : {u"myEmote"_s, u"opponentsEmote"_s})
             for (QQuickItem* emote : FindAll(name)) {
                 ++seen;
