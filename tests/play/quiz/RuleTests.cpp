@@ -182,9 +182,8 @@ TEST_F(QuizRules, ASentenceTakesAnotherLineWhereThatLiftsItsReadingsToSmallText)
         auto plate = std::make_unique<LetterLayoutPlate>();
         plate->Resize(plateSize);
         plate->SetLetterRegion({0, 0, 1, 1}, 2);
-        plate->Setup(
-            {{.ConvertedQuestionString = u"{京,きょう}{中,じゅう}の{教,きょう}{習,しゅう}{所,じょ}へ"_s}},
-            Qt::white, Qt::black, PlateLayoutType::DEFAULT);
+        plate->Setup({{.ConvertedQuestionString = u"{京,きょう}{中,じゅう}の{教,きょう}{習,しゅう}{所,じょ}へ"_s}},
+                     Qt::white, Qt::black, PlateLayoutType::DEFAULT);
         float smallest = 1000;
         for (LayoutPlateElement* cell : plate->LayoutElements()) {
             if (const auto* kanji = qobject_cast<LayoutLetterWithYomigana*>(cell))
