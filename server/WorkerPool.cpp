@@ -160,10 +160,12 @@ void WorkerPool::Submit(Peer& peer, Job job, Answered onAnswered)
 
     // A login's requests keep their order also across links, so that what a client sends after reconnecting cannot
     // overtake what its lost link left waiting. Letting a battle's link in changes nothing, and must not wait for the
-    // same player's upload.
-    const bool isOwnLine = job.Request.Token.isEmpty() || job.Request.Kind == net::Operation::RoomConnect;
-    const QString line = isOwnLine ? QStringLiteral("link %1").arg(reinterpret_cast<quintptr>(&peer))
-                                   : QStringLiteral("login ") + job.Request.Token;
+    // same player's upload; but a login's links are let in one at a time, so that thousands of them opened together
+    // take their turns as one client.
+    const QString line = job.Request.Token.isEmpty() ? QStringLiteral("link %1").arg(reinterpret_cast<quintptr>(&peer))
+                         : job.Request.Kind == net::Operation::RoomConnect
+                             ? QStringLiteral("rooms ") + job.Request.Token
+                             : QStringLiteral("login ") + job.Request.Token;
     if (kind != Kind::LargeWrite)
         lastSmallRequest = std::chrono::steady_clock::now();
     if (lines.size() >= sweepLinesAt) {

@@ -68,4 +68,38 @@ TEST(RequestOrder, AReadGoesAheadOnlyOfWritesThatCannotChangeIt)
     EXPECT_TRUE(answers.at(8).FailedWith(ErrorCode::Unauthenticated)) << "Nothing goes ahead of a sign-out";
 }
 
+// Each link that is let in to the rooms was a line of its own, new and so first in turn: a thousand links of one login
+// opened together kept every other player's reads waiting for all of them.
+TEST(RequestOrder, LinksOfOneLoginLetInTogetherTakeTheirTurnsAsOne)
+{
+    constexpr int LINKS = 1000;
+    const QTemporaryDir folder;
+    server::Server server(server::Settings{.Database = folder.filePath(u"server.sqlite"_s), .Workers = 1});
+    const Endpoint endpoint{u"test"_s, [&] { return server.ConnectLocally(); }};
+    const QString crowd = SignUp(endpoint);
+    const QString player = SignUp(endpoint);
+
+    int admitted = 0;
+    std::vector<std::unique_ptr<Link>> links;
+    for (int i = 0; i < LINKS; ++i) {
+        Link& link = *links.emplace_back(server.ConnectLocally());
+        QObject::connect(&link, &Link::received, [&](const QByteArray& bytes) {
+            const std::optional<Message> message = Message::Decode(bytes);
+            admitted += message && message->Kind == Operation::RoomConnected ? 1 : 0;
+        });
+    }
+    const std::unique_ptr<Link> own = server.ConnectLocally();
+    int admittedBeforeAnswer = -1;
+    QObject::connect(own.get(), &Link::received, [&](const QByteArray&) { admittedBeforeAnswer = admitted; });
+    for (const auto& link : links)
+        link->Send(Message::Request(Operation::RoomConnect, 0, crowd, {}).Encode());
+    const QCborMap top = DocumentQuery{u"LeaderBoard_Season01"_s, u"PUNS_Rate"_s, 20}.ToCbor();
+    own->Send(Message::Request(Operation::DocumentQuery, 1, player, top).Encode());
+    Pump([&] { return admitted == LINKS && admittedBeforeAnswer >= 0; });
+
+    EXPECT_EQ(admitted, LINKS);
+    EXPECT_GE(admittedBeforeAnswer, 0);
+    EXPECT_LT(admittedBeforeAnswer, 100) << "The player's read waited for the crowd's links";
+}
+
 } // namespace
