@@ -301,14 +301,15 @@ void WorkerPool::run(Worker& worker, const QString& line, size_t index)
         waiting.IsReading = true;
     if (task.Of == Kind::LargeWrite)
         ++runningLargeWrites;
+    // It may have another request that may start, as a read beside a write. Before the run, which without threads of
+    // its own finishes inside it, and may forget the line.
+    place(line, waiting);
     worker.Run(
         task.Work, static_cast<bool>(task.OnAnswered),
         [this, &worker, line, number = task.Number](const QByteArray& answer, const net::Result<QCborMap>& result) {
             QMetaObject::invokeMethod(
                 this, [this, &worker, line, number, answer, result] { finish(worker, line, number, answer, result); });
         });
-    // It may have another request that may start, as a read beside a write.
-    place(line, waiting);
 }
 
 void WorkerPool::finish(Worker& worker, const QString& line, quint64 number, const QByteArray& answer,
