@@ -180,6 +180,7 @@ TEST(EventLoop, HearsALiveSocketBeforeAThousandHangUps)
     std::atomic<int> closed = 0;
     std::atomic<int> closedBeforeLive = -1;
     std::atomic<int> liveReads = 0;
+    std::atomic<int> lastWords = 0;
     // Each notifier reads what came, and ends its socket at the end of the stream, as Qt's sockets do.
     const auto listen = [&](int index, int end, bool isLive) {
         auto& notifier = notifiers.at(index);
@@ -192,6 +193,8 @@ TEST(EventLoop, HearsALiveSocketBeforeAThousandHangUps)
                 ++closed;
             } else if (got > 0 && isLive && liveReads++ == 0) {
                 closedBeforeLive = closed.load();
+            } else if (got > 0 && !isLive) {
+                lastWords += static_cast<int>(got);
             }
         });
     };
@@ -199,16 +202,21 @@ TEST(EventLoop, HearsALiveSocketBeforeAThousandHangUps)
         notifiers.resize(HANG_UPS + 1);
         for (int i = 0; i <= HANG_UPS; ++i)
             listen(i, pairs.emplace_back(std::make_unique<SocketPair>())->ends[0], i == HANG_UPS);
-        // All at once, between two turns of the loop: the hang-ups first, then a word from the live one.
+        // All at once, between two turns of the loop: the hang-ups first, half of them after a last word, then a word
+        // from the live one.
         QTimer::singleShot(0, &loop.context, [&] {
-            for (int i = 0; i < HANG_UPS; ++i)
+            for (int i = 0; i < HANG_UPS; ++i) {
+                if (i % 2 == 0)
+                    write(pairs.at(i)->ends[1], "x", 1);
                 shutdown(pairs.at(i)->ends[1], SHUT_WR);
+            }
             write(pairs.back()->ends[1], "x", 1);
         });
     });
     waitFor([&] { return closed == HANG_UPS && liveReads > 0; });
     loop.Run([&] { notifiers.clear(); });
     EXPECT_EQ(closed, HANG_UPS);
+    EXPECT_EQ(lastWords, HANG_UPS / 2) << "What came before a hang-up is read";
     EXPECT_EQ(liveReads, 1);
     // A turn or two of hang-ups, not all of them.
     EXPECT_LT(closedBeforeLive, 200);
