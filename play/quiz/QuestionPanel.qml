@@ -22,6 +22,7 @@ Panel {
         of: root.logic.Mode
     }
     View {
+        objectName: "questionPlate"
         x: root.logic.PlateRect.x
         y: root.logic.PlateRect.y
         width: root.logic.PlateRect.width
@@ -32,18 +33,16 @@ Panel {
         anchors.fill: parent
         of: root.logic.Objects
     }
-    // On the plate's lower rim, its tail up at the letters: above the plate it would hide the battle's score. It stops
-    // short of my frame, rising onto the plate where the gap is narrow, and keeps between the buttons on the frame's
-    // upper corners, in two lines if it must.
+    // Above the plate, its tail down at the letters, so that it hides neither the sentence nor my frame: for the two
+    // seconds it is shown it may lie over the caption or the battle's score, which stay as they were.
     View {
         readonly property rect frame: root.logic.Aids.FrameRect
-        readonly property real room: frame.width - root.logic.Aids.ButtonSize
-        readonly property real underPlate: root.logic.PlateRect.y + root.logic.PlateRect.height - Theme.gap
+        readonly property rect plate: root.logic.PlateRect
 
-        x: (room > 0 ? frame.x + frame.width / 2 : root.logic.PlateRect.x + root.logic.PlateRect.width / 2) - width / 2
-        // The frame's paper reaches a 48th of its side beyond it, and the balloon bobs down by its bob.
-        y: room > 0 ? Math.min(underPlate, frame.y - frame.width / 48 - height - 14) : underPlate
-        width: room > 0 ? Math.min(implicitWidth, room) : implicitWidth
+        x: Math.max(Theme.gap, Math.min(root.width - width - Theme.gap,
+                                        (frame.width > 0 ? frame.x + frame.width / 2 : plate.x + plate.width / 2) - width / 2))
+        y: plate.y - height
+        width: Math.min(implicitWidth, plate.width)
         of: root.logic.Cycle.Plate ? root.logic.Cycle.Plate.TranslationGuide : null
     }
 }

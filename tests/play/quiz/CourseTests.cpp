@@ -334,17 +334,21 @@ TEST_F(Quiz, APoemAsksOnlyOnceItsBlankIsRevealed)
     EXPECT_TRUE(plate.QuestionBlanks().first()->property("IsFadedIn").toBool());
 }
 
-TEST_F(Quiz, TheBalloonAboutTappingALetterKeepsOffTheFrame)
+TEST_F(Quiz, TheBalloonAboutTappingALetterKeepsOffTheSentenceAndTheFrame)
 {
     StartCourse(GradeCourse(Grade::Nine_N4, u"海夏星歌雪"_s));
     FindOpenFrame();
     QQuickItem& balloon = Find(u"TRANSLATION_SUGGESTION"_s);
     RunFor(0.4f);
-    const QQuickItem& square = Find(u"writingSquare"_s);
-    const QRectF frame = square.mapRectToScene(square.boundingRect());
-    const QRectF shown = balloon.mapRectToScene(balloon.boundingRect());
-    EXPECT_LE(shown.bottom(), frame.top() + 1);
-    EXPECT_GT(shown.width(), 0);
+    const QQuickItem& sentence = Find(u"questionPlate"_s);
+    const QRectF plate = sentence.mapRectToScene(sentence.boundingRect());
+    // Its bob takes it up and back down to where it rests.
+    for (int i = 0; i < 4; ++i) {
+        const QRectF shown = balloon.mapRectToScene(balloon.boundingRect());
+        EXPECT_LE(shown.bottom(), plate.top() + 1);
+        EXPECT_GT(shown.width(), 0);
+        RunFor(0.2f);
+    }
 }
 
 TEST_F(Quiz, TapsShowTheLetterThenTheWordThenTheSentence)
