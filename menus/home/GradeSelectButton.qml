@@ -30,7 +30,8 @@ CardButton {
         anchors.verticalCenter: parent.verticalCenter
 
         Label {
-            width: parent.width - (rank.visible ? rank.width : 0)
+            // Clear of the medal by a gap, not touching it.
+            width: parent.width - (rank.visible ? rank.width + Theme.gap : 0)
             height: size * 1.3
             key: root.face.captionKey
             size: Math.min(root.height * 0.38, root.isWide ? 64 : 52)
