@@ -16,13 +16,15 @@ Dialog {
     padding: 32
 
     ScrollArea {
+        id: records
         width: parent.width
         height: Math.min(contentHeight, root.maxContentHeight)
         contentHeight: column.height
 
         Column {
             id: column
-            width: parent.width
+            // Where the records scroll, their cards keep clear of the scroll bar.
+            width: parent.width - (records.contentHeight > root.maxContentHeight ? Theme.gap : 0)
             spacing: 20
 
             ButtonRow {
