@@ -39,12 +39,13 @@ ListView {
             anchors.fill: parent
             anchors.margins: 8
             source: button.modelData.captionImage
-            visible: button.enabled
+            // A grade without cards keeps its badge, faded, rather than showing its bare number.
+            opacity: button.enabled ? 1 : 0.45
         }
         Label {
             anchors.fill: parent
             anchors.margins: 10
-            text: button.enabled ? button.modelData.caption : button.modelData.caption || button.modelData.name
+            text: button.modelData.caption || (button.modelData.captionImage ? "" : button.modelData.name)
             bold: button.enabled
             fit: true
             color: button.enabled ? Theme.indigo : Theme.inkSoft

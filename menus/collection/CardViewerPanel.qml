@@ -137,6 +137,8 @@ Panel {
         anchors.bottom: parent.bottom
         width: parent.width
         height: jumpBar.height + 2 * Theme.gap
+        // With no cards there is nowhere to jump to.
+        visible: list.count > 0
         color: Theme.groundDeep
 
         CardJumpBar {
