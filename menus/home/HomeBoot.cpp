@@ -4,6 +4,7 @@
 #include "core/media/BgmManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/scene/FrameClock.h"
+#include "menus/home/DailyBonusMessage.h"
 #include "menus/home/MainPanel.h"
 #include "menus/home/OpeningShade.h"
 #include "menus/home/PlayDays.h"
@@ -40,12 +41,22 @@ void HomeBoot::Run()
     const int starts = settings.GetAppStartCounter();
     const int daysAway = PlayDays::GetElapsedDaysSinceLastPlayedDay();
     settings.AddPlayLog(u"  <%1_%2>"_s.arg(starts).arg(daysAway));
+    DailyBonusMessage* bonus = nullptr;
     if (openSetUpIfFirstRun())
         std::ignore = PlayDays::RecordVisit();
     else
-        home.ShowDailyBonusIfNeeded();
-    if (starts >= 2 && daysAway != 0 && PlayRecordOverviewDialog::IsWorthShowing())
-        home.OpenPlayRecordDialog();
+        bonus = home.ShowDailyBonusIfNeeded();
+    if (starts >= 2 && daysAway != 0 && PlayRecordOverviewDialog::IsWorthShowing()) {
+        // The records wait for the day's banner to go, which they would otherwise hide while it pays.
+        if (bonus) {
+            connect(bonus, &QObject::destroyed, this, [this] {
+                if (home.IsOnScreen())
+                    home.OpenPlayRecordDialog();
+            });
+        } else {
+            home.OpenPlayRecordDialog();
+        }
+    }
 
     Invoke(u"CheckAppVersion"_s, VERSION_CHECK_DELAY, [this] { home.CheckAppVersion(); });
     home.IsStartupFinished = true;

@@ -76,13 +76,14 @@ void MainPanel::SetUpScreen()
     OnPanelShown();
 }
 
-void MainPanel::ShowDailyBonusIfNeeded()
+DailyBonusMessage* MainPanel::ShowDailyBonusIfNeeded()
 {
     if (!PlayDays::RecordVisit())
-        return;
+        return nullptr;
     auto* message = new DailyBonusMessage(this);
     message->Setup();
     message->Show();
+    return message;
 }
 
 void MainPanel::showCourseSelectTutorialIfNeeded()

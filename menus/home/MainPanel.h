@@ -10,6 +10,7 @@
 #include "ui/panels/Panel.h"
 
 class AvatarEditDialog;
+class DailyBonusMessage;
 class HomeBoot;
 
 class MainPanel : public Panel, public CourseSource, public Service<MainPanel> {
@@ -54,7 +55,8 @@ public:
     /// The course tabs as the player left them, the guides, the avatar, and the screen shown.
     void SetUpScreen();
     /// On the first visit of a new day.
-    void ShowDailyBonusIfNeeded();
+    /// The banner, when this is the day's first visit; otherwise null.
+    DailyBonusMessage* ShowDailyBonusIfNeeded();
     /// False, with a notice, when the game is too old for battles.
     bool CheckAppVersion();
     /// Closes the guides, and blocks taps until the screen is shown again.

@@ -101,7 +101,7 @@ TEST_F(ScreenTour, HomeOfARegular)
     Calendar::Instance().SetNow(Calendar::Instance().Now().addDays(1));
     Restart();
     Shoot(u"home-daily-bonus"_s);
-    Shoot(u"records-overview"_s, 4);
+    Shoot(u"records-overview"_s, 5);
     Tap(u"gradeChart"_s, 1);
     Shoot(u"records-grade"_s);
     PressBack();

@@ -360,6 +360,10 @@ TEST_F(Records, TheOverviewGreetsANewDayOnceThereIsAGraph)
         passDays(1);
         Restart();
     }
+    EXPECT_TRUE(IsReachable(Find(u"dailyBonus"_s))) << "the records wait for the day's banner";
+    EXPECT_FALSE(IsVisible(u"playRecords"_s));
+    Tap(u"dailyBonus"_s);
+    RunFor(1);
     EXPECT_EQ(TextOf(u"writingGraph/latestValue"_s), u"2"_s);
     EXPECT_FALSE(IsVisible(u"readingGraph"_s));
     EXPECT_TRUE(IsVisible(u"bestRun"_s));
