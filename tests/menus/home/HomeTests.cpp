@@ -167,6 +167,21 @@ TEST_F(Home, ARunOfDaysThatAnAccountBringsToANewDeviceStartsAgain)
     EXPECT_EQ(settings().GetContinuousPlayDays(), 1);
 }
 
+TEST_F(Home, ADialogOpenedOverABalloonCoversIt)
+{
+    Boot();
+    Tap(u"INTRODUCTION"_s);
+    Tap(u"back"_s);
+    RunFor(0.6f);
+    ASSERT_TRUE(IsReachable(Find(u"GUIDE_GENRE_COURSES"_s)));
+    PressBack();
+    Find(u"confirmNo"_s);
+    RunFor(0.3f);
+    EXPECT_TRUE(IsVisible(u"GUIDE_GENRE_COURSES"_s));
+    EXPECT_FALSE(IsReachable(Find(u"GUIDE_GENRE_COURSES"_s)));
+    EXPECT_TRUE(IsReachable(Find(u"confirmNo"_s)));
+}
+
 TEST_F(Home, AfterAFreshFirstRunTheRunOfDaysStartsOnTheNextDay)
 {
     IsFirstRun = true;
