@@ -196,6 +196,16 @@ TEST_F(LinksAndPages, ByDefaultEveryLinkIsAShippedPageOrTheSoftwareCentreAndTheR
     EXPECT_THAT(OpenedAddresses, ElementsAre(u"appstream://"_s + QGuiApplication::desktopFileName()));
 }
 
+TEST_F(LinksAndPages, TheCreditsNameTheLicenceOfTheCodeAndOfEachSourceOfData)
+{
+    Boot();
+    openSettings();
+    Tap(u"SETTINGS_CREDITS"_s);
+    for (const QString& licence : {u"GNU General Public License, version 3 or later"_s, u"CC BY-SA 4.0"_s,
+                                   u"CC BY-SA 3.0"_s, u"CC BY 4.0"_s, u"MPL-2.0"_s})
+        EXPECT_TRUE(Sees(licence)) << licence.toStdString();
+}
+
 TEST_F(LinksAndPages, AnAddressThatNothingOpensIsShownWithWhatToDo)
 {
     Options.OpenAddress = [](const QUrl&) { return false; };
