@@ -33,27 +33,36 @@ Rectangle {
     radius: height / 2
     color: Theme.inkSoft
 
+    // A side that scored is never narrower than its own count, which would otherwise stand on the other's colour.
+    function sideWidth(share, score, countWidth) {
+        return Math.min(root.width, Math.max(root.width * share, score > 0 ? countWidth + 2 * mine.x : 0))
+    }
+
     Part {
-        width: root.width * root.myShare
+        width: root.sideWidth(root.myShare, root.myScore, mine.width)
         height: root.height
         fullWidth: root.width
         color: Theme.blue
     }
     Part {
+        id: opponents
+
         x: root.width - width
-        width: root.width * root.opponentsShare
+        width: root.sideWidth(root.opponentsShare, root.opponentsScore, theirs.width)
         height: root.height
         fullWidth: root.width
         color: Theme.vermilion
     }
     Rectangle {
-        x: root.width * root.myShare - width / 2
+        x: opponents.x - width / 2
         width: 6
         height: root.height
         visible: root.myShare + root.opponentsShare > 0.98 && Math.min(x, root.width - x) > 2.6 * root.textSize
         color: Theme.card
     }
     Label {
+        id: mine
+
         x: root.radius * 0.7
         height: root.height
         text: root.myScore
@@ -62,7 +71,10 @@ Rectangle {
         color: Theme.onDark
     }
     Label {
-        x: root.width - width - root.radius * 0.7
+        id: theirs
+
+        // Its margin from the right, as the other's from the left.
+        x: root.width - width - mine.x
         height: root.height
         text: root.opponentsScore
         size: root.textSize
