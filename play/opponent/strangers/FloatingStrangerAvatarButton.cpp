@@ -22,6 +22,8 @@ constexpr QSizeF NAME_PLATE_SIZE{0.8, 0.3};
 /// Below the ink, and beside the face on the corner.
 constexpr QPointF NAME_PLATE_OFFSET{0.12, 0.6};
 constexpr QSizeF BLOCKER_SIZE{1.2, 1.2};
+/// The least room between the name tag and the screen's foot, in panel units.
+constexpr qreal SCREEN_EDGE = 12;
 
 const QString DRIFT = u"drift"_s;
 
@@ -119,7 +121,10 @@ void FloatingStrangerAvatarButton::onStrangersLetterFrameShown()
 {
     const QPointF center = Camera::Instance().WorldToStage(strangersLetterFrame->GetPosition());
     namePlate = panel.Show(new NamePlate(this, Theme::green));
-    namePlate->SetArea(centered(center + NAME_PLATE_OFFSET * StageSide(), NAME_PLATE_SIZE * StageSide()));
+    QRectF tag = centered(center + NAME_PLATE_OFFSET * StageSide(), NAME_PLATE_SIZE * StageSide());
+    // Under a frame low on the screen the tag rises onto the frame's foot rather than run off the screen.
+    tag.moveBottom(std::min(tag.bottom(), static_cast<qreal>(panel.GetPanelHeight()) - SCREEN_EDGE));
+    namePlate->SetArea(tag);
     namePlate->SetName(strangersBd->GetName());
     namePlate->Appear();
     Set(blockedArea, centered(center, BLOCKER_SIZE * StageSide()));
