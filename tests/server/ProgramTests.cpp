@@ -17,6 +17,18 @@ using namespace net;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool IS_SANITIZED = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool IS_SANITIZED = true;
+#else
+constexpr bool IS_SANITIZED = false;
+#endif
+#else
+constexpr bool IS_SANITIZED = false;
+#endif
+
 /// A client that speaks WebSocket and nothing above it.
 class RawClient : public QWebSocket {
 public:
@@ -145,8 +157,11 @@ TEST(ServerProgram, DropsARoomGuestThatStopsReadingAndKeepsItsMemory)
     QFile status(u"/proc/%1/status"_s.arg(server.Process().Id()));
     ASSERT_TRUE(status.open(QIODevice::ReadOnly));
     const QString figures = QString::fromLatin1(status.readAll());
-    EXPECT_LT(QRegularExpression(uR"(VmHWM:\s+(\d+))"_s).match(figures).captured(1).toLongLong(), 40 << 10)
-        << "What it may hold for one client is far below what it may send one";
+    // Under the sanitizers the server's own memory is several times larger, and says nothing of what it holds.
+    if (!IS_SANITIZED) {
+        EXPECT_LT(QRegularExpression(uR"(VmHWM:\s+(\d+))"_s).match(figures).captured(1).toLongLong(), 40 << 10)
+            << "What it may hold for one client is far below what it may send one";
+    }
     EXPECT_TRUE(host.IsConnectedAndReady()) << "The sender stays";
 }
 

@@ -345,6 +345,10 @@ TEST_P(Storage, ACommentIsShownOnlyAsTheOperatorReviewedIt)
     for (const QString& text : {u"no colon"_s, u"x:text"_s, u"0:text"_s, u"999:text"_s, u"1:a;uid|2:b"_s, u"1:a\n"_s,
                                 u"1:"_s + QString(26, u'長')})
         EXPECT_FALSE(aki.Merge(postOf(aki), {{u"serialized_comment"_s, text}})) << text.toStdString();
+    for (const auto& [field, text] :
+         {std::pair(u"serialized_comment"_s, u"1:\u202Eabc"_s), std::pair(u"combined_comment"_s, u"a\u200Bb"_s)})
+        EXPECT_TRUE(aki.Merge(postOf(aki), {{field, text}}).FailedWith(ErrorCode::BadRequest))
+            << field.toStdString() << ": a text that others see holds no invisible controls";
 
     ASSERT_TRUE(aki.Merge(postOf(aki), POST));
     EXPECT_THAT(idsOf(ben, TOP_POSTS), ElementsAre());

@@ -6,6 +6,7 @@
 #include "tests/harness/servers/TestClient.h"
 
 #include <QCborArray>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -15,28 +16,34 @@ using namespace net;
 
 namespace {
 
+/// What a client's end has seen. It lives in the test, since the server deletes the link of a client it drops.
+struct Heard {
+    qint64 Backlog = 0;
+    bool IsClosed = false;
+    int Deferred = 0;
+};
+
 /// A client's end that never takes what it is sent, so that all of it stays unsent on the server.
 class DeafLink : public Link {
 public:
+    explicit DeafLink(Heard& heard) : heard(heard) {}
+
     void Send(const QByteArray& message) override
     {
-        backlog += message.size();
+        heard.Backlog += message.size();
         const std::optional<Message> decoded = Message::Decode(message);
         if (decoded && decoded->Kind == Operation::Failure &&
             decoded->ToResult().Failure().Code == ErrorCode::Unavailable)
-            ++Deferred;
+            ++heard.Deferred;
     }
-    qint64 Backlog() const override { return isClosed ? 0 : backlog; }
+    qint64 Backlog() const override { return heard.IsClosed ? 0 : heard.Backlog; }
     void Ask(const QByteArray& request) { emit received(request); }
 
-    bool isClosed = false;
-    int Deferred = 0;
-
 protected:
-    void close() override { isClosed = true; }
+    void close() override { heard.IsClosed = true; }
 
 private:
-    qint64 backlog = 0;
+    Heard& heard;
 };
 
 void waitMs(int milliseconds)
@@ -65,27 +72,30 @@ TEST(Unsent, AllClientsTogetherHoldOnlySoMuch)
         const QByteArray ask =
             Message::Request(Operation::FileGet, 1, owner.Accounts.Current()->Token, {{key::PATH, file}}).Encode();
 
-        std::vector<DeafLink*> deaf;
-        for (int i = 0; i < DEAF_CLIENTS; ++i) {
-            auto link = std::make_unique<DeafLink>();
-            deaf.push_back(link.get());
+        std::vector<Heard> deaf(DEAF_CLIENTS);
+        std::vector<QPointer<DeafLink>> links;
+        for (Heard& heard : deaf) {
+            auto link = std::make_unique<DeafLink>(heard);
+            links.emplace_back(link.get());
             server.Accept(std::move(link));
         }
-        for (DeafLink* link : deaf)
-            link->Ask(ask);
+        for (const QPointer<DeafLink>& link : links) {
+            if (link)
+                link->Ask(ask);
+        }
         Pump([&] {
             return std::ranges::all_of(
-                deaf, [](DeafLink* link) { return link->Backlog() > 0 || link->Deferred > 0 || link->isClosed; });
+                deaf, [](const Heard& heard) { return heard.Backlog > 0 || heard.Deferred > 0 || heard.IsClosed; });
         });
         waitMs(600); // The server looks at what all hold four times a second.
 
         qint64 held = 0;
-        for (const DeafLink* link : deaf)
-            held += link->Backlog();
+        for (const Heard& heard : deaf)
+            held += heard.IsClosed ? 0 : heard.Backlog;
         EXPECT_LE(held, server::MAX_UNSENT_TOTAL) << what;
         EXPECT_GT(held, server::MAX_UNSENT_TOTAL * 3 / 4) << what << ": only as many are refused as must";
-        const auto deferred = std::ranges::count_if(deaf, [](DeafLink* link) { return link->Deferred > 0; });
-        const auto dropped = std::ranges::count_if(deaf, &DeafLink::isClosed);
+        const auto deferred = std::ranges::count_if(deaf, [](const Heard& heard) { return heard.Deferred > 0; });
+        const auto dropped = std::ranges::count_if(deaf, &Heard::IsClosed);
         EXPECT_GT(fileBytes == MAX_FILE_BYTES ? deferred : dropped, 0) << what;
         EXPECT_TRUE(owner.Ask(Operation::Me)) << what << ": a client that reads is served";
     }
