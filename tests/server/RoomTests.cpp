@@ -288,6 +288,7 @@ TEST(SilentLinks, BothEndsNoticeWithoutBeingTold)
     Pump([&] { return !stranded.IsConnectedAndReady() && patient.OtherPlayers().empty(); });
     EXPECT_EQ(stranded.Heard(), "joined as 1, left, disconnected");
     EXPECT_EQ(patient.Heard(), "joined as 1, +mute, -mute") << "An idle player stays";
+    EXPECT_EQ(alive.Process().WaitFor(u"(timed out)"_s), u"timed out"_s) << "Dropping a silent client is logged";
 }
 
 TEST(SilentLinks, LinksThatOpenTogetherBeatApart)

@@ -259,6 +259,9 @@ TEST_P(Storage, OnlyAValidIdTokenLinks)
     EXPECT_EQ(linked->Uid, uid);
     EXPECT_EQ(aki.Accounts.Current()->Email, u"aki@example.org"_s);
     EXPECT_TRUE(link(aki, u"aki"_s)) << "Repeating a link whose answer was lost";
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    EXPECT_TRUE(link(aki, u"aki"_s, {{u"iat"_s, now + 30}, {u"nbf"_s, now + 30}, {u"exp"_s, now - 30}}))
+        << "The issuer's clock may be half a minute apart from the server's, either way";
     const SignInChallenge challenge = aki.Challenge();
     const Credential once{challenge, issuer->Mint(u"aki"_s, challenge.Nonce)};
     EXPECT_TRUE(Await<Login>([&](auto done) { aki.Accounts.LinkIdentity(once, done); }));
