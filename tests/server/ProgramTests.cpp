@@ -239,6 +239,7 @@ TEST(ServerProgram, MakesOnlySoManyUsersAMinuteAndForgetsThoseWhoNeverStoredAnyt
         server::Database database(server.Database());
         database.Run("INSERT INTO users (id, created) VALUES ('forgotten', 0), ('kept', ?)",
                      {QDateTime::currentSecsSinceEpoch()});
+        database.Run("INSERT INTO tokens VALUES ('forgotten token', 'forgotten', 0), ('kept token', 'kept', 0)");
     }
     std::vector<std::unique_ptr<TestClient>> players;
     for (int i = 0; i < 3; ++i)
@@ -252,6 +253,10 @@ TEST(ServerProgram, MakesOnlySoManyUsersAMinuteAndForgetsThoseWhoNeverStoredAnyt
         server::Database(server.Database()).Run("SELECT id FROM users WHERE id IN ('forgotten', 'kept')");
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(left[0][0].toString(), u"kept"_s);
+    const QList<server::Database::Row> tokens =
+        server::Database(server.Database()).Run("SELECT owner FROM tokens WHERE owner IN ('forgotten', 'kept')");
+    ASSERT_EQ(tokens.size(), 1) << "A forgotten user's login goes with it";
+    EXPECT_EQ(tokens[0][0].toString(), u"kept"_s);
 }
 
 TEST(Connection, AnUnansweredRequestFailsOnTheCallersClock)
