@@ -38,6 +38,7 @@ void TimeSettingScroller::MoveButtonToCenter(int value)
 
 void TimeSettingScroller::OnPressed()
 {
+    tappedFrom = IsInvoking(MOVE) ? static_cast<float>(destination) : position;
     CancelInvoke(MOVE);
     isHeld = true;
     velocity = 0;

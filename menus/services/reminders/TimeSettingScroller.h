@@ -26,7 +26,9 @@ public:
     Q_INVOKABLE void OnPressed();
     Q_INVOKABLE void OnDragged(float distance);
     Q_INVOKABLE void OnReleased() { isHeld = false; }
-    Q_INVOKABLE void OnTapped(float offset) { MoveButtonToCenter(qRound(position + offset)); }
+    /// A tap on the button `offset` away from the centre, counted from where a turn that the press stopped was heading,
+    /// so that quick taps each count.
+    Q_INVOKABLE void OnTapped(float offset) { MoveButtonToCenter(qRound(tappedFrom + offset)); }
     /// For a mouse wheel: further steps add to a move under way.
     Q_INVOKABLE void Step(int steps);
 
@@ -44,5 +46,6 @@ private:
     float positionInLastFrame = 0;
     float velocity = 0;
     int destination = 0;
+    float tappedFrom = 0;
     bool isHeld = false;
 };

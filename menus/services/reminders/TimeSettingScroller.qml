@@ -13,6 +13,8 @@ MouseArea {
     property real lastY
     property real travelled
     property real wheelAngle
+    // By a double click, so that the release that follows it does not tap again.
+    property bool isTapTaken
 
     clip: true
     cursorShape: Qt.PointingHandCursor
@@ -21,9 +23,16 @@ MouseArea {
     Accessible.onIncreaseAction: logic.Step(1)
     Accessible.onDecreaseAction: logic.Step(-1)
 
+    function tap(y: real): void {
+        isTapTaken = true
+        Controls.playSound("ClickSmall")
+        logic.OnTapped((y - height / 2) / buttonSize)
+    }
+
     onPressed: mouse => {
         lastY = mouse.y
         travelled = 0
+        isTapTaken = false
         logic.OnPressed()
     }
     onPositionChanged: mouse => {
@@ -32,12 +41,12 @@ MouseArea {
         lastY = mouse.y
     }
     onCanceled: logic.OnReleased()
+    // The second of two quick taps comes as a double click, and a finger's tap then ends without a release.
+    onDoubleClicked: mouse => tap(mouse.y)
     onReleased: mouse => {
         logic.OnReleased()
-        if (travelled < Theme.gap) {
-            Controls.playSound("ClickSmall")
-            logic.OnTapped((mouse.y - height / 2) / buttonSize)
-        }
+        if (travelled < Theme.gap && !isTapTaken)
+            tap(mouse.y)
     }
     // A touch pad sends a notch in many small pieces.
     onWheel: wheel => {

@@ -120,6 +120,33 @@ TEST_F(Reminders, TheSettingsRowShowsTheTimeAndTheWheelsLoop)
     EXPECT_TRUE(TextOf(u"REMINDER_TIME"_s).contains(u"23:05"));
 }
 
+TEST_F(Reminders, EachOfTwoQuickTapsTurnsAWheel)
+{
+    Prepare = [] {
+        settings().SetNotificationHour(0);
+        settings().SetNotificationMinute(5);
+    };
+    Boot();
+    openSettings();
+    const std::pair<PointerKind, const char*> rounds[] = {{PointerKind::Mouse, "0:03"}, {PointerKind::Finger, "0:01"}};
+    for (const auto& [kind, time] : rounds) {
+        UsePointer(kind);
+        Tap(u"REMINDER_TIME"_s);
+        RunFor(0.5f);
+        // Each a press and its release within one frame, the second while the wheel still turns from the first.
+        const QPointF above = CenterOf(u"minuteWheel"_s) - QPointF(0, 120);
+        for (int tap = 0; tap < 2; ++tap) {
+            Press(above);
+            Release(above);
+            Step();
+        }
+        RunFor(0.5f);
+        Tap(u"reminderNext"_s);
+        RunFor(0.5f);
+        EXPECT_THAT(TextOf(u"REMINDER_TIME"_s).toStdString(), testing::HasSubstr(time));
+    }
+}
+
 TEST_F(Reminders, APauseSchedulesTheNextAndAReturnCancelsIt)
 {
     Boot();
