@@ -1,4 +1,6 @@
 #include "core/settings/SettingManager.h"
+#include "engine/view/Items.h"
+#include "engine/view/Stage.h"
 #include "play/battle/BattleRoomManager.h"
 #include "tests/harness/BattleMoves.h"
 #include "tests/harness/HomeMoves.h"
@@ -39,7 +41,18 @@ TEST_F(BattleTour, AgainstTheComputer)
 
     ASSERT_TRUE(RunUntil([] { return BattleRoomManager::Instance().Race().GetTotalScore(OPPONENTS_SIDE) > 0; }, 60));
     WriteNextKaku(FindOpenFrame());
+    // The button, and the tray once open, lie whole on the screen and clear of both name plates.
+    const auto trayIsClear = [] {
+        const QRectF tray = Items::StageRect(Find(u"emoteTray"_s));
+        const QList<QQuickItem*> plates = FindAll(u"namePlate"_s);
+        return plates.size() == 2 && Items::StageRect(*Stage::Instance().Root()).contains(tray) &&
+               std::ranges::none_of(plates,
+                                    [&](QQuickItem* plate) { return Items::StageRect(*plate).intersects(tray); });
+    };
+    EXPECT_TRUE(trayIsClear());
     Tap(u"deployEmotes"_s);
+    RunFor(0.5f);
+    EXPECT_TRUE(trayIsClear());
     Tap(u"emote0"_s);
     Shoot(u"battle-question"_s, 0.3f);
 

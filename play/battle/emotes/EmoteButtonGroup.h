@@ -13,6 +13,8 @@ class EmoteButtonGroup : public SceneObject {
     Q_PROPERTY(ClipPlayer* Clips MEMBER clips CONSTANT)
     Q_PROPERTY(ClipPlayer* Slide MEMBER slide CONSTANT)
     Q_PROPERTY(bool IsDeployed MEMBER isDeployed NOTIFY changed)
+    Q_PROPERTY(bool IsStacked MEMBER isStacked NOTIFY changed)
+    Q_PROPERTY(QPointF Corner MEMBER corner NOTIFY changed)
 
 public:
     /// Appears at once.
@@ -22,6 +24,14 @@ public:
     /// These two take an `EmoteType`'s number.
     Q_INVOKABLE void ShowEmote(int type);
     Q_INVOKABLE QUrl IconOf(int type) const;
+    /// Where there is no room for it at the foot of the screen, the tray stands at this top left corner, its buttons
+    /// two to a row.
+    void StackAt(QPointF topLeft)
+    {
+        Set(corner, topLeft);
+        Set(isStacked, true);
+    }
+    bool IsStacked() const { return isStacked; }
 
 signals:
     void emoteChosen(EmoteType type);
@@ -32,4 +42,6 @@ private:
     ClipPlayer* clips = new ClipPlayer(this);
     ClipPlayer* slide = new ClipPlayer(this);
     bool isDeployed = false;
+    bool isStacked = false;
+    QPointF corner;
 };

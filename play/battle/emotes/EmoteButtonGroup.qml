@@ -13,11 +13,13 @@ Item {
 
     Card {
         objectName: "emoteTray"
-        x: Theme.margin
-        y: root.height - height - Math.min(Theme.margin, (root.height - 1400) / 4)
-        width: height + 2 * root.pitch * root.slide
-        height: Theme.touchSize
-        radius: height / 2
+        // In a row at the foot of the screen, or two to a row beside my frame where the foot has no room.
+        x: root.logic.IsStacked ? root.logic.Corner.x : Theme.margin
+        y: root.logic.IsStacked ? root.logic.Corner.y
+         : root.height - height - Math.min(Theme.margin, (root.height - 1400) / 4)
+        width: Theme.touchSize + (root.logic.IsStacked ? 1 : 2) * root.pitch * root.slide
+        height: Theme.touchSize + (root.logic.IsStacked ? root.pitch * root.slide : 0)
+        radius: Theme.touchSize / 2
         scale: root.logic.Clips.Presence
 
         Repeater {
@@ -30,7 +32,8 @@ Item {
                 required property string modelData
 
                 objectName: "emote" + index
-                x: index * root.pitch * root.slide
+                x: (root.logic.IsStacked ? index % 2 : index) * root.pitch * root.slide
+                y: (root.logic.IsStacked ? Math.floor(index / 2) : 0) * root.pitch * root.slide
                 width: Theme.touchSize
                 height: width
                 visible: root.slide > 0

@@ -28,6 +28,7 @@ void EmoteExchange::OfferTray()
     if (tray || !SettingManager::Instance().IsSendReceiveEmoteEnabled())
         return;
     tray = new EmoteButtonGroup(this);
+    placeTray();
     Stage::Instance().Show(tray);
     connect(tray, &EmoteButtonGroup::emoteChosen, this, [this](EmoteType type) {
         AddEmote(type, true);
@@ -67,8 +68,23 @@ qreal EmoteExchange::ceiling() const
     return lowest;
 }
 
+void EmoteExchange::placeTray()
+{
+    // A row of buttons needs its height and a little air below the name plates.
+    const qreal room = CoordConverter::PanelHeight() - ceiling();
+    // Two rows of buttons, clear of the eraser at the top of my frame's side and of the opponent's frame below.
+    const qreal side = 2.0 * Theme::touchSize + 8;
+    if (room >= Theme::touchSize + Theme::margin / 2.0 || myFrame.isEmpty() ||
+        myFrame.right() + side + 8 > CoordConverter::PanelWidth())
+        return;
+    const qreal left = (myFrame.right() + CoordConverter::PanelWidth() - side) / 2;
+    const qreal top = std::min(myFrame.top() + Theme::touchSize + Theme::margin / 2.0,
+                               subFrame.isEmpty() ? CoordConverter::PanelHeight() : subFrame.top() - side - 8);
+    tray->StackAt({std::max(left, myFrame.right() + 8), top});
+}
+
 qreal EmoteExchange::trayEnd() const
 {
-    const std::optional<QRectF> card = tray ? tray->RectOf(u"emoteTray"_s) : std::nullopt;
+    const std::optional<QRectF> card = tray && !tray->IsStacked() ? tray->RectOf(u"emoteTray"_s) : std::nullopt;
     return card ? card->right() : Theme::margin;
 }

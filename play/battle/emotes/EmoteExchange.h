@@ -22,14 +22,25 @@ public:
         this->plates = std::move(plates);
     }
 
+    /// My frame and the opponent's, on the stage: a tray with no room below them both stands beside mine, above the
+    /// opponent's.
+    void PlaceTrayBeside(QRectF myFrame, QRectF subFrame)
+    {
+        this->myFrame = myFrame;
+        this->subFrame = subFrame;
+    }
+
 signals:
     void myEmoteSent(EmoteType type);
 
 private:
     qreal ceiling() const;
     qreal trayEnd() const;
+    void placeTray();
 
     EmoteButtonGroup* tray = nullptr;
     qreal framesFoot = 0;
+    QRectF myFrame;
+    QRectF subFrame;
     QList<const SceneObject*> plates;
 };

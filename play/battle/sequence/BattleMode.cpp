@@ -47,6 +47,12 @@ BattleMode::BattleMode(QuestionPanel& questionPanel)
             CoordConverter::ConvRelPosToStagePos(panel.Layouter.GetCornerPosRel(isSubFrame, FrameCorner::BottomLeft))
                 .y());
     emotes->FlyBelow(framesFoot, {&duel->PlateOf(MY_SIDE), &duel->PlateOf(OPPONENTS_SIDE)});
+    const auto frameRect = [this](bool isSubFrame) {
+        return QRectF(
+            CoordConverter::ConvRelPosToStagePos(panel.Layouter.GetCornerPosRel(isSubFrame, FrameCorner::TopLeft)),
+            CoordConverter::ConvRelPosToStagePos(panel.Layouter.GetCornerPosRel(isSubFrame, FrameCorner::BottomRight)));
+    };
+    emotes->PlaceTrayBeside(frameRect(false), frameRect(true));
 }
 
 void BattleMode::Begin()
