@@ -24,11 +24,44 @@ TEST(ReadingTableTest, BlanksAskOnlyTaughtReadings)
           Case{u"[反,かえ]す"_s, false, false},                    // in the dictionary, not in the table
           Case{u"お[母,かあ]さん"_s, true, true},                  // a reviewed word of the appendix
           Case{u"(竜,りゅう)[宮,ぐう](城,じょう)"_s, true, false}, // listed, and still of a later stage
-          Case{u"[今,きょ](日,う)"_s, false, false}}) {            // the appendix word is not listed
+          Case{u"(下,へ)[手,た]"_s, true, true},                   // listed for the school grades
+          Case{u"[時,し](雨,ぐれ)"_s, false, false}}) {            // the appendix word is not listed
         const ReadText text(markup);
         EXPECT_EQ(readings.CheckBlanks(text, false).isEmpty(), isTaught) << markup.toStdString();
         EXPECT_EQ(readings.CheckBlanks(text, true).isEmpty(), isElementary) << markup.toStdString();
     }
+}
+
+TEST(ReadingTableTest, ShownKanjiAreReadAsTheBlanksAre)
+{
+    const QTemporaryDir output;
+    content::Step step(TestProcess::SourcePath({}), output.path());
+    const KanjiDictionary kanji = ReadKanjiDictionary(step);
+    const WordDictionary words(step);
+    const ReadingCheck readings(step, kanji, words);
+
+    struct Case {
+        QString Markup;
+        bool IsTaught;
+        bool IsTaughtInElementarySchool;
+    };
+    for (const auto& [markup, isTaught, isElementary] :
+         {Case{u"(正,ただ)しい[字,じ]"_s, true, true},
+          Case{u"(過,あやま)ちを[正,ただ]す"_s, true, false},       // taught at middle school
+          Case{u"(人,ひと)(々,びと)が[集,あつ]まる"_s, true, true}, // the iteration mark, voiced
+          Case{u"(掃,そう)[除,じょ]"_s, true, true},                // no school kanji: any reading of the table
+          Case{u"(今,きょ)(日,う)は[雨,あめ]"_s, true, true},       // a listed word of the appendix
+          Case{u"(息,むす)(子,こ)と[話,はな]す"_s, true, false},    // listed, and of a later stage
+          Case{u"(家,いえ)(康,やす)の[城,しろ]"_s, false, false},   // a name's reading
+          Case{u"(琵,び)(琶,わ)[湖,こ]"_s, false, false}}) {        // no kanji of the table
+        const ReadText text(markup);
+        EXPECT_EQ(readings.CheckShown(text, false).isEmpty(), isTaught) << markup.toStdString();
+        EXPECT_EQ(readings.CheckShown(text, true).isEmpty(), isElementary) << markup.toStdString();
+        EXPECT_TRUE(readings.CheckBlanks(text, true).isEmpty()) << "only the shown kanji are in doubt";
+    }
+    const QStringList faults = readings.CheckShown(ReadText(u"(過,あやま)ちを[正,ただ]す"_s), true);
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults[0].startsWith(u"the shown 過 reads あやま,"_s)) << faults[0].toStdString();
 }
 
 TEST(ReadingTableTest, TheTableIsCheckedAndKeepsWhatKanjidicLacks)

@@ -192,6 +192,15 @@ private:
             faults = readings.Check(text, morphemes) + readings.CheckBlanks(text, isSchoolGrade);
         for (const QString& fault : std::as_const(faults))
             step.Fail(place, fault);
+        if (faults.isEmpty()) {
+            // Quotations and names keep readings outside the table, so beyond the school grades this is a report.
+            for (const QString& fault : readings.CheckShown(text, isSchoolGrade)) {
+                if (isSchoolGrade)
+                    step.Fail(place, fault);
+                else
+                    step.Warn(place, fault);
+            }
+        }
         if (!faults.isEmpty() || !knowsAuthor(place, sentence.Author))
             return;
 

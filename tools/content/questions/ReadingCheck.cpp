@@ -2,6 +2,8 @@
 
 #include "core/kanji/LetterUtils.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace content {
@@ -34,8 +36,13 @@ ReadingCheck::ReadingCheck(Step& step, const KanjiDictionary& kanji, const WordD
       elementary(kanji, &KanjiFacts::Elementary)
 {
     for (const QString& path : step.SourceFiles(u"data/questions/reading_exceptions"_s)) {
-        for (const Row& row : step.ReadRows(path))
-            exceptions.insert({row[0], LetterUtils::ConvertKatakanaToHiragana(row[1])});
+        const bool isSchool = QFileInfo(path).baseName() == u"school";
+        for (const Row& row : step.ReadRows(path)) {
+            const std::pair word{row[0], LetterUtils::ConvertKatakanaToHiragana(row[1])};
+            exceptions.insert(word);
+            if (isSchool)
+                schoolExceptions.insert(word);
+        }
     }
 }
 
@@ -85,25 +92,54 @@ QStringList ReadingCheck::CheckBlanks(const ReadText& text, bool isSchoolGrade) 
 {
     QStringList faults;
     for (const qsizetype blank : text.Blanks) {
-        const QString letter = text.Spelling(blank, blank + 1);
-        const QString& sound = text.Sounds[blank];
-        // A listed word vouches for a reading that the table does not give, such as お母さん's; it cannot make a
-        // reading of a later school stage an elementary one.
-        if (!taught.Align(letter, sound)) {
-            if (!isInException(text, blank))
-                faults << u"the blank %1 reads %2, a form of no reading in data/kanji/readings.tsv"_s.arg(letter,
-                                                                                                          sound);
-        } else if (isSchoolGrade && !elementary.Align(letter, sound)) {
-            faults << u"the blank %1 reads %2, which elementary school does not teach: see "
-                      u"data/kanji/school_readings.tsv"_s.arg(letter, sound);
-        }
+        if (const QString fault = checkTaught(text, blank, isSchoolGrade); !fault.isEmpty())
+            faults << u"the blank "_s + fault;
     }
     return faults;
 }
 
-bool ReadingCheck::isInException(const ReadText& text, qsizetype index) const
+QStringList ReadingCheck::CheckShown(const ReadText& text, bool isSchoolGrade) const
 {
-    return std::ranges::any_of(exceptions, [&](const std::pair<QString, QString>& exception) {
+    QStringList faults;
+    for (qsizetype i = 0; i < text.Plain.size(); ++i) {
+        if (!TakesReading(text.Plain[i]) || text.Blanks.contains(i))
+            continue;
+        if (const QString fault = checkTaught(text, i, isSchoolGrade); !fault.isEmpty())
+            faults << u"the shown "_s + fault;
+    }
+    return faults;
+}
+
+QString ReadingCheck::checkTaught(const ReadText& text, qsizetype index, bool isSchoolGrade) const
+{
+    // The iteration mark repeats the letter before it, in one of its forms, as in 人々.
+    const qsizetype source = text.Plain[index] == ITERATION_MARK && index > 0 ? index - 1 : index;
+    const QString letter = text.Spelling(source, source + 1);
+    const QString& sound = text.Sounds[index];
+    const KanjiFacts facts = kanji.value(letter.front());
+    // A listed word vouches for a reading that the table does not give, such as お母さん's. In a school grade only a
+    // word listed for the school grades does, such as 下手 or a prefecture's name, and it makes the reading an
+    // elementary one: 竜宮城 and 息子 are of a later stage.
+    if (isInException(text, index, isSchoolGrade ? schoolExceptions : exceptions))
+        return {};
+    if (!taught.Align(letter, sound)) {
+        if (facts.Taught.isEmpty())
+            return u"%1 reads %2, and is no kanji of data/kanji/readings.tsv"_s.arg(letter, sound);
+        return u"%1 reads %2, a form of no reading in data/kanji/readings.tsv"_s.arg(letter, sound);
+    }
+    // A school sentence may show a kanji of a later stage, read as elementary school reads it; a kanji that
+    // elementary school does not teach has no such reading, and any of the table's will do. A blank has to be one.
+    const bool isElementaryAsked = !facts.Elementary.isEmpty() || text.Blanks.contains(index);
+    if (isSchoolGrade && isElementaryAsked && !elementary.Align(letter, sound)) {
+        return u"%1 reads %2, which elementary school does not teach: see data/kanji/school_readings.tsv"_s.arg(letter,
+                                                                                                                sound);
+    }
+    return {};
+}
+
+bool ReadingCheck::isInException(const ReadText& text, qsizetype index, const QSet<Word>& listed) const
+{
+    return std::ranges::any_of(listed, [&](const std::pair<QString, QString>& exception) {
         const auto& [spelling, reading] = exception;
         for (qsizetype start = std::max<qsizetype>(0, index - spelling.size() + 1); start <= index; ++start) {
             const qsizetype end = start + spelling.size();
