@@ -25,11 +25,44 @@ TEST(ReadingTableTest, BlanksAskOnlyTaughtReadings)
           Case{u"お[母,かあ]さん"_s, true, true},                  // a reviewed word of the appendix
           Case{u"(竜,りゅう)[宮,ぐう](城,じょう)"_s, true, false}, // listed, and still of a later stage
           Case{u"(下,へ)[手,た]"_s, true, true},                   // listed for the school grades
-          Case{u"[時,し](雨,ぐれ)"_s, false, false}}) {            // the appendix word is not listed
+          Case{u"[時,し](雨,ぐれ)"_s, false, false},               // the appendix word is not listed
+          Case{u"お[姉,ねえ]ちゃん"_s, false, false}}) {           // listed, but the appendix has only 姉さん
         const ReadText text(markup);
         EXPECT_EQ(readings.CheckBlanks(text, false).isEmpty(), isTaught) << markup.toStdString();
         EXPECT_EQ(readings.CheckBlanks(text, true).isEmpty(), isElementary) << markup.toStdString();
     }
+}
+
+TEST(ReadingTableTest, OnlyAWordThatTheTableGivesVouchesForABlank)
+{
+    const QTemporaryDir output;
+    content::Step step(TestProcess::SourcePath({}), output.path());
+    const KanjiDictionary kanji = ReadKanjiDictionary(step);
+    const WordDictionary words(step);
+
+    const QTemporaryDir root;
+    QDir(root.path()).mkpath(u"data/questions/reading_exceptions"_s);
+    QFile file(root.filePath(u"data/questions/reading_exceptions/advanced.tsv"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# word\treading\twhy\twhere the table gives it\n"
+               "壱岐\tいき\ta place name\n"
+               "母さん\tかあさん\ta word of the appendix\tappendix\n"
+               "大分\tおおいた\ta prefecture\tprefecture\n"
+               "時雨\tしぐれ\ta word of the appendix\tappendices\n");
+    file.close();
+    content::Step listing(root.path(), output.path());
+    const ReadingCheck readings(listing, kanji, words);
+    EXPECT_EQ(listing.FaultCount(), 1) << "appendices is no part of the table";
+
+    for (const auto& [markup, isTaught] : {std::pair{u"[壱,い](岐,き)"_s, false},
+                                           {u"お[母,かあ]さん"_s, true},
+                                           {u"(大,おお)[分,いた]"_s, true},
+                                           {u"[時,し](雨,ぐれ)"_s, false}}) {
+        const ReadText text(markup);
+        EXPECT_EQ(readings.CheckBlanks(text, false).isEmpty(), isTaught) << markup.toStdString();
+    }
+    EXPECT_TRUE(readings.CheckShown(ReadText(u"(壱,い)(岐,き)の[島,しま]"_s), false).isEmpty())
+        << "a listed name may be shown";
 }
 
 TEST(ReadingTableTest, ShownKanjiAreReadAsTheBlanksAre)

@@ -5,12 +5,16 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 namespace content {
 namespace {
 
 constexpr qsizetype MAX_WORD_LENGTH = 8;
 constexpr QStringView NUMERALS = u"一二三四五六七八九十百千万億何数";
+/// Where the table itself gives a listed word's reading: its appendix, a prefecture's name, a note, or a form of one
+/// of its readings, as 来ない is of 来る.
+constexpr std::array<QStringView, 4> TABLE_SOURCES = {u"appendix", u"prefecture", u"note", u"form"};
 
 /// Whether a word may start or end before this letter: not between two kanji that the analyser keeps together.
 bool isWordBoundary(const ReadText& text, const QList<Morpheme>& morphemes, qsizetype index)
@@ -42,6 +46,17 @@ ReadingCheck::ReadingCheck(Step& step, const KanjiDictionary& kanji, const WordD
             exceptions.insert(word);
             if (isSchool)
                 schoolExceptions.insert(word);
+            const QString source = row[3];
+            if (source.isEmpty())
+                continue;
+            if (std::ranges::find(TABLE_SOURCES, QStringView(source)) == TABLE_SOURCES.end()) {
+                step.Fail(row.Place,
+                          u"%1 is no part of the table; say appendix, prefecture, note or form"_s.arg(source));
+                continue;
+            }
+            tableWords.insert(word);
+            if (isSchool)
+                schoolTableWords.insert(word);
         }
     }
 }
@@ -117,10 +132,14 @@ QString ReadingCheck::checkTaught(const ReadText& text, qsizetype index, bool is
     const QString letter = text.Spelling(source, source + 1);
     const QString& sound = text.Sounds[index];
     const KanjiFacts facts = kanji.value(letter.front());
-    // A listed word vouches for a reading that the table does not give, such as お母さん's. In a school grade only a
-    // word listed for the school grades does, such as 下手 or a prefecture's name, and it makes the reading an
-    // elementary one: 竜宮城 and 息子 are of a later stage.
-    if (isInException(text, index, isSchoolGrade ? schoolExceptions : exceptions))
+    // A listed word vouches for a reading that the analyser or the aligner misses, such as お母さん's. In a school
+    // grade only a word listed for the school grades does, such as 下手 or a prefecture's name, and it makes the
+    // reading an elementary one: 竜宮城 and 息子 are of a later stage. A blank asks a reading of the table, so for a
+    // blank only a word that the table gives in its appendix or its notes vouches; 壱岐 is a name.
+    const bool isListed = text.Blanks.contains(index)
+                              ? isInException(text, index, isSchoolGrade ? schoolTableWords : tableWords)
+                              : isInException(text, index, isSchoolGrade ? schoolExceptions : exceptions);
+    if (isListed)
         return {};
     if (!taught.Align(letter, sound)) {
         if (facts.Taught.isEmpty())

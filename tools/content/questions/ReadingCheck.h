@@ -1,7 +1,8 @@
 /// Checks the readings that an author gave against the analyser and the dictionaries. A reading stands when one of
 /// them bears it out for the whole word, or when it is in the reviewed list of exceptions. A blank asks more: its
 /// reading has to be a form of one that schools teach, and in a school grade of one that elementary school teaches;
-/// so has a shown kanji's.
+/// so has a shown kanji's. Of the exceptions, only a word whose reading the table gives in its appendix or its notes
+/// vouches for a blank.
 #pragma once
 
 #include "core/kanji/MorphemeTagger.h"
@@ -45,6 +46,9 @@ private:
     QSet<Word> exceptions;
     /// Those of reading_exceptions/school.tsv: words that elementary school teaches.
     QSet<Word> schoolExceptions;
+    /// Those whose reading the table itself gives, which alone vouch for a blank.
+    QSet<Word> tableWords;
+    QSet<Word> schoolTableWords;
 };
 
 } // namespace content
