@@ -18,6 +18,8 @@ constexpr float VIEW_HEIGHT_SHARE = 0.9f;
 constexpr float PLAIN_LETTER_SIZE = 0.9f;
 /// The width of a bracket cell, in plain letters.
 constexpr float BRACKET_SPACING = 1.2f;
+/// Letters kept small by the height stand no further apart than this many times their cell.
+constexpr float LOOSEST_PITCH = 1.25f;
 /// The extra room for the English layout's large readings, in line heights.
 constexpr float ENGLISH_LEADING = 0.3f;
 /// A line's letters and the readings above them, in letter sizes, so that readings never touch the line above.
@@ -111,11 +113,14 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region) const
             lineHeight += offset;
         const float y = offset + top - (static_cast<float>(line) + 0.5f) * lineHeight;
 
-        float left = -viewWidth / 2;
+        // Letters that the height keeps small keep nearly their own spacing, with a little air for their readings,
+        // the lines a block in the middle, rather than spread across the width.
+        const float lineWidth = std::min(viewWidth, LOOSEST_PITCH * baseSize * columns);
+        float left = -lineWidth / 2;
         for (const GridCell& cell : cells) {
             if (cell.Line != line)
                 continue;
-            const float pitch = viewWidth * xScale * (cell.IsBracket() ? BRACKET_SPACING : 1);
+            const float pitch = lineWidth * xScale * (cell.IsBracket() ? BRACKET_SPACING : 1);
             const float size = cellSize * (cell.IsBracket() ? rule.BracketSize : PLAIN_LETTER_SIZE);
             places.append({{left + pitch / 2, y}, size, pitch});
             left += pitch;
