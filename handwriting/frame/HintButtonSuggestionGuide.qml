@@ -10,14 +10,27 @@ Item {
     // From the side to the tail, when that is not in the middle.
     readonly property real tailInset: 60
     property real bob
+    // Where the owner gives it less room than the text wants, the text breaks into lines of even length, a letter's
+    // width to spare, and the balloon narrows to them.
+    readonly property real roomForText: Math.min(maxTextWidth, width - 2 * Theme.gap)
+    readonly property real textWidth: {
+        const natural = unwrapped.implicitWidth + 1
+        if (natural <= roomForText)
+            return natural
+        const lines = Math.ceil(natural / Math.max(1, roomForText))
+        return Math.min(roomForText, natural / lines + unwrapped.font.pixelSize)
+    }
 
-    implicitWidth: Math.min(label.implicitWidth, maxTextWidth) + 2 * Theme.gap
-    implicitHeight: label.implicitHeight + Theme.gap + balloon.tailLength
+    // It bobs within its own rectangle, away from what it points at.
+    readonly property real bobHeight: 8
+
+    implicitWidth: Math.min(unwrapped.implicitWidth + 1, maxTextWidth) + 2 * Theme.gap
+    implicitHeight: label.implicitHeight + Theme.gap / 2 + balloon.tailLength + bobHeight
 
     SequentialAnimation on bob {
         loops: Animation.Infinite
 
-        NumberAnimation { to: 12; duration: 400; easing.type: Easing.InOutSine }
+        NumberAnimation { to: root.bobHeight; duration: 400; easing.type: Easing.InOutSine }
         NumberAnimation { to: 0; duration: 400; easing.type: Easing.InOutSine }
     }
 
@@ -25,9 +38,11 @@ Item {
         id: balloon
 
         objectName: root.logic.Key
-        y: tailUp ? root.bob : -root.bob
-        width: root.width
-        height: root.height
+        x: root.logic.Tail & Qt.AlignHCenter ? (root.width - width) / 2
+         : root.logic.Tail & Qt.AlignRight ? root.width - width : 0
+        y: tailUp ? root.bob : root.bobHeight - root.bob
+        width: root.textWidth + 2 * Theme.gap
+        height: root.height - root.bobHeight
         color: Theme.vermilion
         tailUp: (root.logic.Tail & Qt.AlignTop) !== 0
         tailAt: root.logic.Tail & Qt.AlignHCenter || width <= root.tailInset ? 0.5
@@ -39,13 +54,18 @@ Item {
             id: label
 
             anchors.centerIn: parent
-            // Narrower when the owner gives it less room than the text wants.
-            width: Math.min(implicitWidth, root.maxTextWidth, root.width - 2 * Theme.gap)
+            width: root.textWidth
             key: root.logic.Key
             color: Theme.onDark
             bold: true
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
+        }
+        RichLabel {
+            id: unwrapped
+            visible: false
+            key: root.logic.Key
+            bold: true
         }
         MouseArea {
             anchors.fill: parent

@@ -17,9 +17,9 @@ constexpr float MAX_FRAME_RELATIVE_WIDTH_TABLET = 0.72f;
 constexpr float TABLET_EDGE = 0.025f;
 constexpr float INTER_FRAME_H_SPACE = 0.02f;
 constexpr float SUB_FRAME_SCALE_OPPONENT_BESIDE = 0.36f;
-/// The meaning of a tapped word hangs from the plate's foot, 44 of 1440 units, and the frame's paper reaches 15 above
-/// it: the frame starts below both.
-constexpr float TABLET_UNDER_PLATE = 0.045f;
+/// The meaning of a tapped word stands under the plate's foot, 12 and 67 of 1440 units, and the frame's paper reaches
+/// 15 above it: the frame starts below both, with air between.
+constexpr float TABLET_UNDER_PLATE = 0.075f;
 constexpr float TABLET_UNDER_BATTLE_PLATE = 0.034f;
 /// Where the row below allows, my frame leaves this much under the plate, room for a balloon that points at the
 /// sentence.
@@ -33,6 +33,13 @@ constexpr float TABLET_AVATAR_COLUMN = 0.2f;
 constexpr float STRANGER_ROW_SHARE = 1.5f;
 /// A touch target's least width, 120 of 1080 units.
 constexpr float MIN_STRANGER_WIDTH = 120.0f / 1080;
+/// On a phone my frame stands at least this many panel units under the plate: room for the meaning of a tapped word
+/// with air above and below it, or for a balloon that points at the sentence or at the hint button, clear of both.
+constexpr float PHONE_BALLOON_ROOM = 110;
+/// A button on the frame's corner reaches this share of the frame's width above it.
+constexpr float CORNER_BUTTON_REACH = 0.09f;
+/// The buttons stand beside the frame where either side leaves this many panel units.
+constexpr float BESIDE_BUTTON_ROOM = 140;
 
 } // namespace
 
@@ -44,7 +51,7 @@ void LetterFrameLayouter::Setup(FrameLayoutType type, float upperContentsHeightR
     }
     const float side = (1 - MAX_FRAME_RELATIVE_WIDTH_PHONE) / 2;
     layOut(type, {upperContentsHeightRatio, ParamTable::BannerBarHeightLow, side, side},
-           upperContentsHeightRatio * FRAME_TO_QUESTION_PLATE_SPACE_RATIO);
+           upperContentsHeightRatio * FRAME_TO_QUESTION_PLATE_SPACE_RATIO, true);
 }
 
 void LetterFrameLayouter::layOutSideBySide(FrameLayoutType type, float upperContentsHeightRatio)
@@ -101,10 +108,10 @@ void LetterFrameLayouter::layOutSideBySide(FrameLayoutType type, float upperCont
 
 void LetterFrameLayouter::Setup(FrameLayoutType type, const FrameMargin& margin)
 {
-    layOut(type, margin, 0);
+    layOut(type, margin, 0, false);
 }
 
-void LetterFrameLayouter::layOut(FrameLayoutType type, const FrameMargin& margin, float gap)
+void LetterFrameLayouter::layOut(FrameLayoutType type, const FrameMargin& margin, float gap, bool roomForBalloon)
 {
     const bool hasSubFrame = type != FrameLayoutType::SINGLE;
     subFrameRelativeScale = !hasSubFrame                      ? 1
@@ -114,6 +121,19 @@ void LetterFrameLayouter::layOut(FrameLayoutType type, const FrameMargin& margin
     const float freeHeight = CoordConverter::ConvRelHeightToPhysHeight(1 - margin.Top - margin.Bottom);
     const float freeWidth = CoordConverter::ConvRelWidthToPhysWidth(1 - margin.Left - margin.Right);
     mainFrameWidthPhys = std::min(freeWidth, freeHeight * MAX_FRAME_RELATIVE_HEIGHT / stackHeight - gap);
+    if (roomForBalloon) {
+        // The gap under the plate holds a balloon; over a frame too wide for the buttons beside it, one above the hint
+        // button also clears the button's upper half. Where the screen is short for that, the frames shrink a little.
+        const float panelWidth = GetFrameWidthRel(false) * CoordConverter::PanelWidth();
+        const bool onCorner = (CoordConverter::PanelWidth() - panelWidth) / 2 < BESIDE_BUTTON_ROOM;
+        const float wanted =
+            (PHONE_BALLOON_ROOM + (onCorner ? CORNER_BUTTON_REACH * panelWidth : 0)) / CoordConverter::PanelHeight();
+        const float extra = std::max(0.0f, wanted - gap);
+        mainFrameWidthPhys =
+            std::min(freeWidth, (freeHeight - CoordConverter::ConvRelHeightToPhysHeight(extra)) *
+                                        MAX_FRAME_RELATIVE_HEIGHT / stackHeight - gap);
+        gap += extra;
+    }
 
     const float mainHeight = GetFrameHeightRel(false);
     mainFrameCenterOffsetRel = {(margin.Left - margin.Right) / 2, 0.5f - margin.Top - gap - mainHeight / 2};

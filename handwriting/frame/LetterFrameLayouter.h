@@ -37,7 +37,7 @@ public:
     void SetSubFrameCenterOffsetRel(Vec2 center) { subFrameCenterOffsetRel = center; }
 
 private:
-    void layOut(FrameLayoutType type, const FrameMargin& margin, float gap);
+    void layOut(FrameLayoutType type, const FrameMargin& margin, float gap, bool roomForBalloon);
     void layOutSideBySide(FrameLayoutType type, float upperContentsHeightRatio);
 
     float mainFrameWidthPhys = 1;

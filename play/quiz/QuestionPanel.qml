@@ -33,16 +33,13 @@ Panel {
         anchors.fill: parent
         of: root.logic.Objects
     }
-    // Above the plate, its tail down at the letters, so that it hides neither the sentence nor my frame: for the two
-    // seconds it is shown it may lie over the caption or the battle's score, which stay as they were.
+    // Under the plate, its tail up at the letters, where my frame leaves it room.
     View {
-        readonly property rect frame: root.logic.Aids.FrameRect
-        readonly property rect plate: root.logic.PlateRect
+        readonly property rect room: root.logic.Aids.TranslationGuideRoom
 
-        x: Math.max(Theme.gap, Math.min(root.width - width - Theme.gap,
-                                        (frame.width > 0 ? frame.x + frame.width / 2 : plate.x + plate.width / 2) - width / 2))
-        y: plate.y - height
-        width: Math.min(implicitWidth, plate.width)
-        of: root.logic.Cycle.Plate ? root.logic.Cycle.Plate.TranslationGuide : null
+        x: room.x + (room.width - width) / 2
+        y: room.y
+        width: Math.min(implicitWidth, room.width)
+        of: room.width > 0 && root.logic.Cycle.Plate ? root.logic.Cycle.Plate.TranslationGuide : null
     }
 }

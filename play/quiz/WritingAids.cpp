@@ -17,6 +17,15 @@ constexpr float BUTTON_RELATIVE_WIDTH = 0.18f;
 /// units.
 constexpr float MIN_BUTTON_SIZE = 120;
 constexpr float SCREEN_EDGE = 8;
+/// The frame's paper reaches a 48th of its side beyond it; a balloon keeps this much more air from it and the plate.
+constexpr qreal PAPER_SHARE = 1.0 / 48;
+constexpr qreal AIR = 8;
+/// A balloon beside the frame wraps to no less than this width.
+constexpr qreal MIN_GUIDE_WIDTH = 240;
+/// A balloon's tail, as long as `Balloon.qml` draws it, and how far the tail of one that points down at a button stands
+/// from its side, as `WritingAids.qml` has it.
+constexpr qreal GUIDE_TAIL = 24;
+constexpr qreal GUIDE_TAIL_INSET = 60;
 
 void openOnce(HintButtonSuggestionGuide& guide)
 {
@@ -85,6 +94,54 @@ void WritingAids::placeButtons()
     Set(addToLibraryRect, QRectF(right, frameRect.bottom() - size, size, size));
 }
 
+void WritingAids::placeTranslationGuide()
+{
+    // Its tail reaches over the plate's rim, at the sentence it points at; its body keeps off the plate and the paper.
+    const qreal top = panel.PlateRect().bottom() + AIR;
+    const qreal paper = PAPER_SHARE * frameRect.width() + AIR;
+    const qreal band = frameRect.top() - paper - top;
+    const auto room = [top](qreal left, qreal width, qreal height) {
+        return QRectF(left, top - GUIDE_TAIL, width, height + GUIDE_TAIL);
+    };
+    if (band >= GUIDE_BODY_HEIGHT) {
+        Set(translationGuideRoom, room(frameRect.left(), frameRect.width(), band));
+        return;
+    }
+    // Beside the frame, on its wider side.
+    const qreal rightStart = frameRect.right() + paper;
+    const qreal leftRoom = frameRect.left() - paper - SCREEN_EDGE;
+    const qreal rightRoom = panel.GetPanelWidth() - SCREEN_EDGE - rightStart;
+    const qreal height = frameRect.bottom() - top;
+    if (std::max(leftRoom, rightRoom) >= MIN_GUIDE_WIDTH)
+        Set(translationGuideRoom, leftRoom > rightRoom ? room(SCREEN_EDGE, leftRoom, height)
+                                                       : room(rightStart, rightRoom, height));
+    else
+        Set(translationGuideRoom, room(frameRect.left(), frameRect.width(), GUIDE_BODY_HEIGHT));
+}
+
+void WritingAids::placeHintGuide()
+{
+    const QRectF plate = panel.PlateRect();
+    const qreal bottom = hintRect.top();
+    const qreal right = std::min<qreal>(hintRect.center().x() + GUIDE_TAIL_INSET, panel.GetPanelWidth() - SCREEN_EDGE);
+    const qreal top = plate.bottom() + AIR;
+    if (bottom - top >= GUIDE_HEIGHT) {
+        Set(hintGuideRoom, QRectF(SCREEN_EDGE, top, right - SCREEN_EDGE, bottom - top));
+        return;
+    }
+    // On the plate, right of every letter that reaches down to where a balloon of two lines would stand.
+    const qreal roomTop = bottom - 2 * GUIDE_HEIGHT + GUIDE_TAIL;
+    qreal left = plate.left() + AIR;
+    if (const QuestionPlate* sentence = panel.Cycle->Plate()) {
+        for (const LayoutPlateElement* cell : sentence->LayoutElements()) {
+            const QRectF rect = cell->Rect().translated(plate.topLeft());
+            if (!rect.isEmpty() && rect.bottom() > roomTop)
+                left = std::max(left, rect.right() + AIR);
+        }
+    }
+    Set(hintGuideRoom, QRectF(left, roomTop, right - left, bottom - roomTop));
+}
+
 void WritingAids::OnMyFrameShown()
 {
     const auto corner = [this](FrameCorner which) {
@@ -96,6 +153,7 @@ void WritingAids::OnMyFrameShown()
         rect.setHeight(rect.height() * (1 + BUTTON_RELATIVE_WIDTH));
     Set(frameRect, rect);
     placeButtons();
+    placeTranslationGuide();
     isEraseButtonUsable = !panel.IsYomiMode();
     SetButtonsEnabled(true);
 }
@@ -134,8 +192,10 @@ void WritingAids::offerHint()
 
 void WritingAids::ShowHintSuggestion()
 {
-    if (hintButton->IsShowing())
-        openOnce(*hintGuide);
+    if (!hintButton->IsShowing())
+        return;
+    placeHintGuide();
+    openOnce(*hintGuide);
 }
 
 void WritingAids::showHint()

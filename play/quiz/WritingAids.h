@@ -25,6 +25,13 @@ class WritingAids : public SceneObject {
     Q_PROPERTY(QRectF EraseRect MEMBER eraseRect NOTIFY changed)
     Q_PROPERTY(QRectF HintRect MEMBER hintRect NOTIFY changed)
     Q_PROPERTY(QRectF AddToLibraryRect MEMBER addToLibraryRect NOTIFY changed)
+    /// Where the balloon that offers a letter's meaning stands, its tail up at the sentence, in panel units: under the
+    /// plate, over my frame where the gap between them holds it, else beside the frame. It wraps its text to the width.
+    Q_PROPERTY(QRectF TranslationGuideRoom MEMBER translationGuideRoom NOTIFY changed)
+    /// Where the balloon that offers the hint stands, its tail down at the button from its lower right corner, in
+    /// panel units: clear of the plate where the gap above the button holds it, else on the plate's corner beside the
+    /// letters. It wraps its text to the width.
+    Q_PROPERTY(QRectF HintGuideRoom MEMBER hintGuideRoom NOTIFY changed)
 
 public:
     explicit WritingAids(QuestionPanel& questionPanel);
@@ -41,6 +48,9 @@ public:
 
     /// In panel units.
     float ButtonSize() const { return static_cast<float>(eraseRect.width()); }
+    /// The height of a balloon of one line as it bobs, without its tail and with it, in panel units.
+    static constexpr float GUIDE_BODY_HEIGHT = 70;
+    static constexpr float GUIDE_HEIGHT = 94;
     /// Ink does not start on a button. In panel units.
     bool IsOnAnyButton(QPointF point) const;
 
@@ -53,6 +63,8 @@ private:
     void showHint();
     void updateEraseButton();
     void placeButtons();
+    void placeTranslationGuide();
+    void placeHintGuide();
     void suggestPenOnlyMode(bool turnOn);
 
     QuestionPanel& panel;
@@ -66,6 +78,8 @@ private:
     QRectF eraseRect;
     QRectF hintRect;
     QRectF addToLibraryRect;
+    QRectF translationGuideRoom;
+    QRectF hintGuideRoom;
     bool isEraseButtonUsable = false;
     bool isTurnOnPenOnlyModeSuggested = false;
 };

@@ -69,8 +69,11 @@ Item {
         of: root.logic.EraseGuide
     }
     View {
-        x: hint.x + hint.width / 2 + root.tailInset - width
-        y: hint.y - height
+        readonly property rect room: root.logic.HintGuideRoom
+
+        x: room.x + room.width - width
+        y: room.y + room.height - height
+        width: Math.min(implicitWidth, room.width)
         of: root.logic.HintGuide
     }
     View {

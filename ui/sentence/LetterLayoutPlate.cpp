@@ -410,6 +410,7 @@ void LetterLayoutPlate::ShowTranslation(const QString& translation, int startSer
     emit underlinesChanged();
     CancelInvoke(CLOSE_TRANSLATION);
     Invoke(CLOSE_TRANSLATION, TRANSLATION_FRAME_DISPLAY_TIME, [this] { translationFrame->Hide(); });
+    onTranslationShown();
 }
 
 void LetterLayoutPlate::ShowSentenceTranslation()

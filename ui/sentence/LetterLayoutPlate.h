@@ -80,6 +80,9 @@ signals:
     void underlinesChanged();
 
 protected:
+    /// A meaning has just been shown.
+    virtual void onTranslationShown() {}
+
     int numMaxLines = SentenceGrid::NUM_MAX_LINES;
     LayoutType layoutType = LayoutType::DEFAULT;
     QList<QuestionEntry> questionEntries;

@@ -19,7 +19,7 @@ Card {
         anchors.centerIn: parent
         width: root.implicitWidth - 2 * Theme.gap
         text: root.logic.Text
-        size: 34
+        size: Theme.textSmall
         wrapMode: Text.Wrap
         maximumLineCount: 3
         elide: Text.ElideRight

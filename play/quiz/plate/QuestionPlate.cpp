@@ -41,7 +41,7 @@ QuestionPlate::QuestionPlate(QObject* parent)
     : LetterLayoutPlate(parent), refreshGuide(new HintButtonSuggestionGuide(this, u"REFRESH_BUTTON_SUGGESTION"_s,
                                                                             Qt::AlignBottom | Qt::AlignRight)),
       translationGuide(
-          new HintButtonSuggestionGuide(this, u"TRANSLATION_SUGGESTION"_s, Qt::AlignBottom | Qt::AlignHCenter))
+          new HintButtonSuggestionGuide(this, u"TRANSLATION_SUGGESTION"_s, Qt::AlignTop | Qt::AlignHCenter))
 {
     refreshGuide->Init();
     translationGuide->Init();
@@ -212,6 +212,12 @@ void QuestionPlate::showTranslationSuggestionIfNeeded()
         return;
     translationGuide->Open();
     settings.IncrementTranslationGuideShownCount();
+}
+
+void QuestionPlate::onTranslationShown()
+{
+    CancelInvoke(u"ShowTranslationSuggestionIfNeeded"_s);
+    translationGuide->CloseIfNotClosed();
 }
 
 void QuestionPlate::Disappear()

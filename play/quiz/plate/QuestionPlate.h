@@ -91,6 +91,8 @@ private:
     void announceQuestion();
     void showYomiFrames(const QString& kanji);
     void showTranslationSuggestionIfNeeded();
+    /// The offer to tap a letter has been taken up: its balloon gives way to the meaning.
+    void onTranslationShown() override;
     void placeAttachedFrames();
     void speakQuestionSentence();
 

@@ -23,7 +23,8 @@ Item {
         note.height: 0.21 * height
         note.width: (root.logic.Author ? 0.66 : root.logic.HasButtons ? 0.8 : 0.9) * width
         note.opacity: root.logic.IsNoteShown ? 1 : 0
-        translation.y: height + 44 - translation.height
+        // Under the plate's foot, with air between them.
+        translation.y: height + Theme.gap / 2
 
         Behavior on note.opacity { NumberAnimation { duration: root.logic.IsNoteShown ? 0 : Theme.slowMs } }
 

@@ -114,9 +114,13 @@ protected:
 TEST_F(Frames, LayouterFitsTheFramesToTheFreeArea)
 {
     LetterFrameLayouter layouter;
+    // Under the plate, room for a balloon above the hint button, which the frame's width puts on its corner, 0.09 of
+    // the width above the frame: 110 of 1920 units and that. The frame gives up a little of its width for it.
     layouter.Setup(FrameLayoutType::SINGLE, 0.3f);
-    EXPECT_NEAR(layouter.GetFrameWidthRel(false), 0.85, 1e-4);
-    EXPECT_NEAR(layouter.GetCenterOffsetRel(false).y, -0.0750625, 1e-4);
+    const float width = layouter.GetFrameWidthRel(false);
+    EXPECT_NEAR(width, 0.8133, 1e-4);
+    EXPECT_NEAR(layouter.GetCornerPosRel(false, FrameCorner::TopLeft).y, 0.2 - (110 + 0.09 * 0.85 * 1080) / 1920,
+                1e-4);
 
     layouter.Setup(FrameLayoutType::BATTLE, 0.3f);
     EXPECT_NEAR(layouter.GetMainFrameWidth(), BATTLE_FRAME_WIDTH, 0.01);
@@ -148,14 +152,15 @@ TEST_F(TabletFrames, KeepTwoThirdsOfTheWidthWithTheOtherFrameBesideAndClearOfThe
     };
     const QRectF screen(-0.5, -0.5, 1, 1);
     // A one-line sentence, and a tall one in two lines with readings as in the introduction. Under the short one the
-    // meaning of a tapped word hangs from the plate, 44 of 1440 units, and the frame's paper reaches 15 beyond it.
+    // meaning of a tapped word stands clear of the plate, 12 and 67 of 1440 units, and the frame's paper reaches 15
+    // beyond it.
     struct Case {
         FrameLayoutType Type;
         float PlateBottom;
         float Gap;
     };
     for (const auto& [type, PLATE_BOTTOM, GAP] : {Case{FrameLayoutType::BATTLE, 0.345f, 0.034f},
-                                                  {FrameLayoutType::SINGLE_WITH_STRANGER, 0.345f, 0.045f},
+                                                  {FrameLayoutType::SINGLE_WITH_STRANGER, 0.345f, 0.07f},
                                                   {FrameLayoutType::SINGLE_WITH_STRANGER, 0.4f, 0}}) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " under " << PLATE_BOTTOM);
         layouter.Setup(type, PLATE_BOTTOM);

@@ -342,13 +342,23 @@ TEST_F(Quiz, TheBalloonAboutTappingALetterKeepsOffTheSentenceAndTheFrame)
     RunFor(0.4f);
     const QQuickItem& sentence = Find(u"questionPlate"_s);
     const QRectF plate = sentence.mapRectToScene(sentence.boundingRect());
-    // Its bob takes it up and back down to where it rests.
+    const QQuickItem& square = Find(u"writingSquare"_s);
+    const QRectF frame = square.mapRectToScene(square.boundingRect());
+    // Under the plate, its tail up at the letters, and clear of the frame's paper as it bobs.
     for (int i = 0; i < 4; ++i) {
         const QRectF shown = balloon.mapRectToScene(balloon.boundingRect());
-        EXPECT_LE(shown.bottom(), plate.top() + 1);
+        const qreal tail = balloon.property("tailLength").toReal() * shown.height() / balloon.height();
+        EXPECT_TRUE(balloon.property("tailUp").toBool());
+        EXPECT_GT(shown.top() + tail, plate.bottom());
+        EXPECT_LT(shown.bottom(), frame.top() - frame.height() / 48);
         EXPECT_GT(shown.width(), 0);
         RunFor(0.2f);
     }
+    // A tap on a letter takes up the offer: the meaning takes the balloon's place.
+    Tap(u"cell2"_s);
+    RunFor(0.4f);
+    EXPECT_FALSE(IsVisible(u"TRANSLATION_SUGGESTION"_s));
+    EXPECT_TRUE(IsVisible(u"translation"_s));
 }
 
 TEST_F(Quiz, TapsShowTheLetterThenTheWordThenTheSentence)

@@ -7,7 +7,7 @@
 
 // The main frame on a 9:16 screen, in world units.
 constexpr float TRAINING_FRAME_WIDTH = 19.03f;
-constexpr float BATTLE_FRAME_WIDTH = 16.79f;
+constexpr float BATTLE_FRAME_WIDTH = 16.18f;
 
 struct TraceOptions {
     Difficulty Level = DIFFICULTY_MEDIUM;
