@@ -72,6 +72,8 @@ public:
     FrameState GetFrameState() const { return frameState; }
     DrawerType GetDrawerType() const { return setup.Drawer; }
     bool IsSubFrame() const { return setup.Drawer != DrawerType::Main; }
+    /// What a balloon by the frame keeps off besides the frame, in panel units.
+    QList<QRectF> TakenAroundFrame() const { return setup.Host ? setup.Host->TakenAroundFrame() : QList<QRectF>(); }
     bool IsInvisibleSender() const { return setup.IsInvisibleSender; }
     /// Where the frame's centre is now, in world units.
     Vec2 GetPosition() const { return pose.Position; }

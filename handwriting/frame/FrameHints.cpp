@@ -88,7 +88,11 @@ void FrameHints::pointAt(Vec2 position, const QString& key)
 void FrameHints::KeepOffFrame(HintMessage& balloon, const LetterFrame& frame, bool raised)
 {
     const float half = frame.Surface()->Side * frame.GetFrameScale() * PAPER_SHARE / 2;
+    QList<QRectF> taken;
+    for (const QRectF& rect : frame.TakenAroundFrame())
+        taken << QRectF(rect.x() / CoordConverter::PanelWidth(), rect.y() / CoordConverter::PanelHeight(),
+                        rect.width() / CoordConverter::PanelWidth(), rect.height() / CoordConverter::PanelHeight());
     balloon.KeepOff(ConvPhysPosToRelPos(frame.GetPosition()),
                     {CoordConverter::ConvPhysWidthToRelWidth(half), CoordConverter::ConvPhysHeightToRelHeight(half)},
-                    raised);
+                    raised, taken);
 }

@@ -6,6 +6,8 @@
 #include "engine/Vec2.h"
 #include "handwriting/model/LetterModel.h"
 
+#include <QList>
+#include <QRectF>
 #include <QString>
 
 class AnswerInputFrame;
@@ -46,6 +48,8 @@ public:
     virtual void DisableButtonsOnLetterFrame() {}
     virtual void EnableButtonsOnLetterFrame() {}
     virtual void ShowHintSuggestion() {}
+    /// What a balloon by my frame keeps off besides the frame, in panel units: the sentence plate, the names.
+    virtual QList<QRectF> TakenAroundFrame() const { return {}; }
 
     virtual void SetMainCorrectCircleLayout(float /*relativeWidth*/, Vec2 /*relativeOffset*/) {}
     virtual void SetSubCorrectCircleLayout(float /*relativeWidth*/, Vec2 /*relativeOffset*/) {}

@@ -3,12 +3,18 @@
 #include "core/MenuStringManager.h"
 #include "core/ParamTable.h"
 #include "engine/look/Theme.h"
+#include "engine/view/CoordConverter.h"
 #include "engine/view/Stage.h"
 
 namespace {
 
 constexpr float DISAPPEAR_TIME = 1;
 constexpr int LONG_TEXT_LENGTH = 10;
+/// A balloon's tail, and the least width of a column beside what it keeps off, in panel units.
+constexpr qreal TAIL = 24;
+constexpr qreal MIN_COLUMN = 240;
+/// Between the column's edge and the screen's.
+constexpr qreal SCREEN_EDGE = 8;
 
 } // namespace
 
@@ -51,10 +57,39 @@ void HintMessage::Setup(const QString& message, Vec2 relativePosition, FrameType
     emit changed();
 }
 
-void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised)
+void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised, const QList<QRectF>& taken)
 {
     Set(isRaised, raised);
-    Set(keepOff, QRectF(0.5 + centre.x - halfSize.x, 0.5 - centre.y - halfSize.y, 2 * halfSize.x, 2 * halfSize.y));
+    const QRectF off(0.5 + centre.x - halfSize.x, 0.5 - centre.y - halfSize.y, 2 * halfSize.x, 2 * halfSize.y);
+    Set(keepOff, off);
+    // As the view draws it at its least: its size and its tail, one balloon more when raised; fractions of the area.
+    const qreal width = size.width() / CoordConverter::PanelWidth();
+    const qreal height = (size.height() + TAIL) / CoordConverter::PanelHeight() * (raised ? 2 : 1);
+    const qreal left = std::clamp(place.x() - pivot.x() * width, 0.0, 1 - width);
+    const auto isFree = [&](qreal top) {
+        const QRectF body(left, top, width, height);
+        return top >= 0 && body.bottom() <= 1 &&
+               std::ranges::none_of(taken, [&](const QRectF& rect) { return rect.intersects(body); });
+    };
+    const qreal edge = SCREEN_EDGE / CoordConverter::PanelWidth();
+    const qreal rightColumn = 1 - off.right() - edge;
+    const qreal leftColumn = off.left() - edge;
+    Side chosen = Side::Below;
+    qreal room = 0;
+    if (isFree(off.bottom())) {
+        chosen = Side::Below;
+    } else if (isFree(off.top() - height)) {
+        chosen = Side::Above;
+    } else if (std::max(leftColumn, rightColumn) >= MIN_COLUMN / CoordConverter::PanelWidth()) {
+        chosen = rightColumn >= leftColumn ? Side::Right : Side::Left;
+        room = std::max(leftColumn, rightColumn);
+    } else {
+        // Nowhere clear: below where the screen holds it, as before anything was taken.
+        chosen = off.bottom() + height <= 1 || off.top() - height < 0 ? Side::Below : Side::Above;
+    }
+    Set(standing, chosen);
+    Set(roomWidth, room);
+    emit changed();
 }
 
 void HintMessage::Open()

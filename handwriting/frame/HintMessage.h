@@ -24,6 +24,10 @@ class HintMessage : public SceneObject {
     Q_PROPERTY(QRectF KeepOff MEMBER keepOff NOTIFY changed)
     /// A raised balloon kept off stands one balloon further out, clear of another at the same place.
     Q_PROPERTY(bool IsRaised MEMBER isRaised NOTIFY changed)
+    /// Which side of what it keeps off the balloon stands on, a `Side`.
+    Q_PROPERTY(int Side READ side NOTIFY changed)
+    /// Beside it, the width of the column the balloon wraps its text to, from 0 to 1 across the area; 0 for no limit.
+    Q_PROPERTY(qreal RoomWidth MEMBER roomWidth NOTIFY changed)
     Q_PROPERTY(bool IsClosable MEMBER isClosable NOTIFY changed)
     Q_PROPERTY(bool IsClosing MEMBER isClosing NOTIFY changed)
     Q_PROPERTY(ClipPlayer* Clip READ Clip CONSTANT)
@@ -31,6 +35,7 @@ class HintMessage : public SceneObject {
 public:
     /// With a tail that points down at the place, or centred on it.
     enum class FrameType { BottomCorner, Center };
+    enum class Side { Below, Above, Right, Left };
 
     static constexpr QSizeF DEFAULT_SIZE{400, 120};
     static constexpr float DEFAULT_DISPLAY_TIME = 1;
@@ -50,13 +55,16 @@ public:
                bool closable, QSizeF balloonSize);
     /// For a balloon that some view already shows.
     void Open();
-    /// Keeps the balloon off a rectangle around `centre`, both relative to the screen as the place is: the balloon
-    /// stands below it where there is room, else above, and its tail reaches to the edge toward the place.
-    void KeepOff(Vec2 centre, Vec2 halfSize, bool raised = false);
+    /// Keeps the balloon off a rectangle around `centre`, both relative to the screen as the place is, and off the
+    /// `taken` rectangles (from 0 to 1 across the area, y down) such as name plates: the balloon stands below it where
+    /// there is room, else above, else beside it in the wider column, its text wrapped to that; its tail reaches to
+    /// the edge toward the place.
+    void KeepOff(Vec2 centre, Vec2 halfSize, bool raised = false, const QList<QRectF>& taken = {});
     void OpenOnStage();
     Q_INVOKABLE void Close();
 
     ClipPlayer* Clip() { return &clip; }
+    int side() const { return static_cast<int>(standing); }
 
     /// Runs when the balloon has gone.
     Handler OnMessageShownHandler;
@@ -70,6 +78,8 @@ private:
     QSizeF size;
     QRectF keepOff;
     bool isRaised = false;
+    Side standing = Side::Below;
+    qreal roomWidth = 0;
     float guideDisplayTime = DEFAULT_DISPLAY_TIME;
     bool isClosable = false;
     bool isClosing = false;

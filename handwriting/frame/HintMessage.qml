@@ -17,13 +17,18 @@ Item {
     readonly property real raise: logic.IsRaised ? balloon.height + 4 : 0
     readonly property real offTop: keepOff.y * height - raise
     readonly property real offBottom: (keepOff.y + keepOff.height) * height + raise
-    readonly property bool below: offBottom + balloon.height <= height || offTop - balloon.height < 0
+    // The logic chooses the side: below, above, right or left, where nothing else is in the way.
+    readonly property bool below: logic.Side === 0
+    readonly property bool aside: keepsOff && logic.Side >= 2
+    readonly property bool onRight: logic.Side === 2
+    // Beside it, the text wraps to the column.
+    readonly property real roomWidth: aside ? logic.RoomWidth * width : Infinity
 
     // The text at the smallest size that reads well; a balloon too small for it grows, up to twice its width.
     Label {
         id: measure
         visible: false
-        width: Math.min(implicitWidth, 2 * root.logic.Size.width)
+        width: Math.min(implicitWidth, 2 * root.logic.Size.width, root.roomWidth - 28 - 24)
         text: root.shownText
         textFormat: root.shownFormat
         size: Theme.textSmall
@@ -37,24 +42,33 @@ Item {
         readonly property real placeX: root.logic.Place.x * root.width
         readonly property real wantedX: placeX - root.logic.Pivot.x * width
         // The tail is 24 long, where there is one.
-        readonly property real ownHeight: measure.contentHeight + 8 + (root.hasTail ? 24 : 0)
+        readonly property real ownHeight: measure.contentHeight + 8 + (root.hasTail && !root.aside ? 24 : 0)
+        readonly property real placeY: root.logic.Place.y * root.height
         readonly property real tailMargin: Theme.radiusSmall + 24
 
         objectName: "hintMessage"
-        x: Math.max(0, Math.min(wantedX, root.width - width))
-        y: !root.keepsOff ? Math.max(-height / 2, root.logic.Place.y * root.height - root.logic.Pivot.y * height)
+        x: !root.aside ? Math.max(0, Math.min(wantedX, root.width - width))
+         : root.onRight ? (root.keepOff.x + root.keepOff.width) * root.width
+         : root.keepOff.x * root.width - width
+        y: root.aside ? Math.max(0, Math.min(placeY - height / 2, root.height - height))
+         : !root.keepsOff ? Math.max(-height / 2, placeY - root.logic.Pivot.y * height)
          : root.below ? Math.min(root.offBottom, root.height - height) : Math.max(0, root.offTop - height)
-        width: Math.max(root.logic.Size.width, measure.width + 28)
-        height: Math.max(root.logic.Size.height, ownHeight)
+        width: Math.min(Math.max(root.logic.Size.width, measure.width + 28) + (root.aside ? 24 : 0), root.roomWidth)
+        height: Math.max(root.aside ? 0 : root.logic.Size.height, ownHeight)
         tailAt: !root.hasTail ? -1
+              : root.aside ? Math.max(tailMargin, Math.min(placeY - y, height - tailMargin)) / height
               : root.keepsOff ? Math.max(tailMargin, Math.min(placeX - x, width - tailMargin)) / width
               : root.logic.Pivot.x
         tailUp: root.keepsOff && root.below
+        tailLeft: root.aside && root.onRight
+        tailRight: root.aside && !root.onRight
         // It stays readable through most of its slow going.
         opacity: Math.min(1, root.presence * 3)
         transform: Scale {
-            origin.x: balloon.width * (root.keepsOff ? balloon.tailAt : root.logic.Pivot.x)
-            origin.y: root.keepsOff ? (root.below ? 0 : balloon.height) : balloon.height * root.logic.Pivot.y
+            origin.x: root.aside ? (root.onRight ? 0 : balloon.width)
+                    : balloon.width * (root.keepsOff ? balloon.tailAt : root.logic.Pivot.x)
+            origin.y: root.aside ? balloon.height * balloon.tailAt
+                    : root.keepsOff ? (root.below ? 0 : balloon.height) : balloon.height * root.logic.Pivot.y
             xScale: root.logic.IsClosing ? 1 : 0.6 + 0.4 * root.presence
             yScale: xScale
         }

@@ -44,6 +44,11 @@ void PlayMode::SetMainCorrectCircleLayout(float relativeWidth, Vec2 relativeOffs
     panel.Cycle->MainCorrectCircle->SetCenterOffset(relativeWidth, relativeOffset);
 }
 
+QList<QRectF> PlayMode::TakenAroundFrame() const
+{
+    return {panel.PlateRect()};
+}
+
 bool PlayMode::IsPermanentHintMode() const
 {
     const QuestionPlate* plate = panel.Cycle->Plate();

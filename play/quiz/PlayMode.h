@@ -54,6 +54,7 @@ public:
     void ShowHintSuggestion() override;
     void SetMainCorrectCircleLayout(float relativeWidth, Vec2 relativeOffset) override;
     bool IsPermanentHintMode() const override;
+    QList<QRectF> TakenAroundFrame() const override;
     void RecordResult(bool wasCorrect) override;
 
     /// Writes in my frames for a developer who has switched that on; otherwise null.

@@ -18,6 +18,7 @@ public:
     }
 
     void SetArea(const QRectF& stageArea) { Set(area, stageArea); }
+    QRectF Area() const { return area; }
     void Appear()
     {
         if (!std::exchange(isShowing, true))

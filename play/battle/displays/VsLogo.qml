@@ -7,6 +7,7 @@ Item {
     required property VsLogoLogic logic
 
     VersusMark {
+        objectName: "vsLogo"
         x: root.logic.Area.x + (root.logic.Area.width - width) / 2
         y: root.logic.Area.y + (root.logic.Area.height - height) / 2
         size: Math.max(1, root.logic.Area.height * 0.8)

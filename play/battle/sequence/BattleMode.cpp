@@ -235,6 +235,11 @@ void BattleMode::updateGauge()
                              race.GetCurrentQuestionScorePerKaku(), race.GetCurrentQuestionNumRemainingKaku());
 }
 
+QList<QRectF> BattleMode::TakenAroundFrame() const
+{
+    return PlayMode::TakenAroundFrame() + duel->OrnamentAreas();
+}
+
 FrameBattle* BattleMode::GetFrameBattle()
 {
     return &room.Race();

@@ -38,6 +38,7 @@ public:
     void Stop() override;
 
     FrameBattle* GetFrameBattle() override;
+    QList<QRectF> TakenAroundFrame() const override;
     QString GetOpponentsLetterFrameType() const override;
     void SetSubCorrectCircleLayout(float relativeWidth, Vec2 relativeOffset) override;
     void ShowAndAddAdditionalScore(Vec2 relativePosition, bool isBd, int score) override;

@@ -50,14 +50,27 @@ void FrameDuel::placeOrnaments()
 {
     const QRectF main = stageRectOf(panel.Layouter, false);
     const QRectF sub = stageRectOf(panel.Layouter, true);
-    sides[MY_SIDE].Plate->SetArea(namePlateRect(main, 0.5));
-    sides[OPPONENTS_SIDE].Plate->SetArea(namePlateRect(sub, 0.95));
-    const QSizeF logo(main.width() * 0.3, main.height() * 0.25);
-    // To the left of a frame below mine, or above one that stands beside it, and never over my frame.
-    const bool isBeside = sub.left() > main.right();
-    const QPointF corner = isBeside ? QPointF(sub.center().x() - logo.width() / 2, sub.top() - 1.3 * logo.height())
-                                    : QPointF(sub.left() - 1.2 * logo.width(), sub.center().y() - 0.6 * logo.height());
+    const QRectF myPlate = namePlateRect(main, 0.5);
+    const QRectF theirPlate = namePlateRect(sub, 0.95);
+    QSizeF logo(main.width() * 0.3, main.height() * 0.25);
+    QPointF corner(sub.left() - 1.2 * logo.width(), sub.center().y() - 0.6 * logo.height());
+    // To the left of a frame below mine; beside it, in the row under my frame between the two names, where the
+    // column above the other frame is left to my buttons and the emotes. Never over my frame.
+    if (sub.left() > main.right()) {
+        const QRectF row(QPointF(myPlate.right(), main.bottom() + main.height() / 48),
+                         QPointF(theirPlate.left(), CoordConverter::PanelHeight()));
+        if (logo.width() > 0.9 * row.width() || logo.height() > 0.9 * row.height())
+            logo.scale(row.size() * 0.9, Qt::KeepAspectRatio);
+        corner = row.center() - QPointF(logo.width() / 2, logo.height() / 2);
+    }
     vsLogo->SetArea({corner, logo});
+    sides[MY_SIDE].Plate->SetArea(myPlate);
+    sides[OPPONENTS_SIDE].Plate->SetArea(theirPlate);
+}
+
+QList<QRectF> FrameDuel::OrnamentAreas() const
+{
+    return {sides[MY_SIDE].Plate->Area(), sides[OPPONENTS_SIDE].Plate->Area(), vsLogo->Area()};
 }
 
 void FrameDuel::OnQuestionShown()

@@ -35,6 +35,8 @@ public:
     /// A frame waits for the balls that it has shot.
     ObjectList& ActiveEnergyBalls(Side side) const { return *sides[side].Balls; }
     const NamePlate& PlateOf(Side side) const { return *sides[side].Plate; }
+    /// Where the name plates and the logo stand, in panel units.
+    QList<QRectF> OrnamentAreas() const;
 
     CorrectCircle* SubCorrectCircle = new CorrectCircle(this);
 
