@@ -10,6 +10,9 @@ Rectangle {
     required property MainPanelLogic home
     // The course switch lies over the rest.
     readonly property real freeHeight: height - Theme.touchSize / 2
+    // Over the switch, a balloon that points at it stands clear of the title: the banner grows to hold both.
+    readonly property real guideRoom: 110
+    readonly property real neededHeight: titles.height + Theme.gap + guideRoom + Theme.touchSize / 2
 
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.indigoDark }
@@ -56,10 +59,11 @@ Rectangle {
         }
     }
     Column {
+        id: titles
         anchors.left: face.right
         anchors.right: actions.left
         anchors.leftMargin: 36
-        anchors.verticalCenter: face.verticalCenter
+        y: Math.min(face.y + (face.height - height) / 2, root.freeHeight - root.guideRoom - height)
         spacing: -8
 
         Label {
@@ -69,6 +73,7 @@ Rectangle {
             color: Theme.onDark
         }
         Label {
+            objectName: "motto"
             width: parent.width
             height: 60
             key: "HOME_MOTTO"

@@ -10,7 +10,7 @@ constexpr int LAST_START_WITH_CARD_GUIDE = 10;
 
 HomeGuides::HomeGuides(QObject* parent)
     : SceneObject(parent),
-      genreGuide(new HintButtonSuggestionGuide(this, u"GUIDE_GENRE_COURSES"_s, Qt::AlignBottom | Qt::AlignHCenter)),
+      genreGuide(new HintButtonSuggestionGuide(this, u"GUIDE_GENRE_COURSES"_s, Qt::AlignBottom | Qt::AlignLeft)),
       cardViewerGuide(new HintButtonSuggestionGuide(this, u"GUIDE_CARD_VIEWER"_s, Qt::AlignBottom | Qt::AlignLeft)),
       addMyCourseGuide(new HintButtonSuggestionGuide(this, u"GUIDE_ADD_MY_COURSE"_s, Qt::AlignTop | Qt::AlignLeft))
 {

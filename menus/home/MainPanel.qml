@@ -19,7 +19,7 @@ Panel {
     HomeBanner {
         id: banner
         width: parent.width
-        height: 296 + 120 * root.roominess
+        height: Math.max(296 + 120 * root.roominess, neededHeight)
         home: root.logic
     }
     Tabs {
@@ -128,11 +128,12 @@ Panel {
         home: root.logic
     }
     // Above the tabs, on the banner: below them it would hide the first course button.
+    // Its tail at the middle tab from the balloon's left, so that it stands clear of my avatar.
     View {
         anchors.bottom: tabs.top
-        // The tail's tip on the tabs' rim, the balloon as clear of the title as it can be.
+        // The tail's tip on the tabs' rim, the balloon in the room the banner keeps for it under the title.
         anchors.bottomMargin: -Theme.gap / 2
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: Math.min(parent.width / 2 - 60, parent.width - width - Theme.gap / 2)
         of: root.logic.Guides.Genres
     }
     View {
