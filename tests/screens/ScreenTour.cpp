@@ -61,12 +61,25 @@ QRectF onScreen(const QQuickItem& item)
     return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
 }
 
-/// The balloons and meanings that lie over a writing frame's paper, which they would hide. A balloon that points at the
-/// writing keeps off the sentence too; those that point at the sentence or at a button by it may rest on its rim.
+/// On the quiz screen's sentence plate; other plates stand in dialogs, over any balloon.
+bool isInPlate(const QQuickItem& item)
+{
+    for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
+        if (each->objectName() == u"questionPlate")
+            return true;
+    }
+    return false;
+}
+
+/// What a balloon, a meaning, or the emote tray must leave in sight: a writing frame's paper, the sentence's letters,
+/// the names, the score, the logo, a screen's header, and the home screen's motto. A balloon's tail may reach over
+/// what it points at; its body may not. A meaning under the plate keeps clear of its foot.
 QStringList coveringBalloons()
 {
+    static const QStringList KEPT_IN_SIGHT{u"namePlate"_s, u"scoreBar"_s, u"vsLogo"_s, u"header"_s, u"motto"_s};
     QList<QPair<QString, QRectF>> covered;
     QList<const QQuickItem*> balloons;
+    QList<const QQuickItem*> plates;
     for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
         if (!isSeen(*item))
             continue;
@@ -77,22 +90,42 @@ QStringList coveringBalloons()
             const qreal margin = square.width() / 48;
             covered.append({u"frame"_s, square.adjusted(-margin, -margin, margin, margin)});
         } else if (name == u"plate") {
+            plates << item;
+        } else if ((name.startsWith(u"cell") && isInPlate(*item)) || KEPT_IN_SIGHT.contains(name)) {
             covered.append({name, onScreen(*item)});
-        } else if (name == u"translation" ||
+        } else if (name == u"translation" || name == u"emoteTray" ||
                    QString::fromLatin1(item->metaObject()->className()).startsWith(u"Balloon")) {
             balloons << item;
         }
     }
     QStringList found;
     for (const QQuickItem* balloon : balloons) {
-        // A balloon's tail may reach over what it points at; its body may not. A meaning hangs from its plate.
         const QRectF whole = onScreen(*balloon);
-        const qreal tail = balloon->property("tailLength").toReal() * whole.height() / balloon->height();
-        const bool isTailUp = balloon->property("tailUp").toBool();
-        const QRectF rect = whole.adjusted(1, 1 + (isTailUp ? tail : 0), -1, -1 - (isTailUp ? 0 : tail));
-        for (const auto& [what, area] : covered) {
-            if (rect.intersects(area) && (what == u"frame" || balloon->objectName() == u"hintMessage"))
-                found << u"%1 %2 over the %3"_s.arg(balloon->objectName(), balloon->parentItem()->objectName(), what);
+        const qreal scale = whole.height() / balloon->height();
+        const qreal tail = balloon->property("tailLength").toReal() * scale;
+        QRectF rect = whole.adjusted(1, 1, -1, -1);
+        if (balloon->property("tailLeft").toBool())
+            rect.setLeft(rect.left() + tail);
+        else if (balloon->property("tailRight").toBool())
+            rect.setRight(rect.right() - tail);
+        else if (balloon->property("tailUp").toBool())
+            rect.setTop(rect.top() + tail);
+        else
+            rect.setBottom(rect.bottom() - tail);
+        const QString what = u"%1 %2"_s.arg(balloon->objectName(), balloon->parentItem()->objectName());
+        for (const auto& [name, area] : covered) {
+            // Letters are covered only where a balloon lies on them, not where the plate's own view holds it.
+            if (rect.intersects(area) && !(name.startsWith(u"cell") && balloon->objectName() == u"translation"))
+                found << u"%1 over the %2"_s.arg(what, name);
+        }
+        for (const QQuickItem* plate : plates) {
+            const QRectF area = onScreen(*plate);
+            // A meaning or a balloon that stands under the plate leaves air between them.
+            if (rect.center().y() > area.bottom() && rect.top() < area.bottom() + 2 && rect.intersects(
+                    area.adjusted(0, 0, 0, 2)))
+                found << u"%1 against the plate's foot"_s.arg(what);
+            if (balloon->objectName() == u"hintMessage" && rect.intersects(area))
+                found << u"%1 over the plate"_s.arg(what);
         }
     }
     return found;

@@ -14,6 +14,7 @@ Rectangle {
 
     signal backClicked
 
+    objectName: "header"
     width: parent ? parent.width : 0
     height: Theme.headerHeight
     gradient: Gradient {
