@@ -19,7 +19,7 @@ constexpr float PLAIN_LETTER_SIZE = 0.9f;
 /// The width of a bracket cell, in plain letters.
 constexpr float BRACKET_SPACING = 1.2f;
 /// Letters kept small by the height stand no further apart than this many times their cell.
-constexpr float LOOSEST_PITCH = 1.25f;
+constexpr float LOOSEST_PITCH = 1.1f;
 /// The extra room for the English layout's large readings, in line heights.
 constexpr float ENGLISH_LEADING = 0.3f;
 /// A line's letters and the readings above them, in letter sizes, so that readings never touch the line above.

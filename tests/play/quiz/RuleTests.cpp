@@ -13,11 +13,11 @@ TEST(SentenceGrid, PlacesLinesFromTheLeftAndCentresTheirBlock)
 {
     const QList<CellPlace> plain = SentenceGrid(QString(13, u'あ'), PlateLayoutType::DEFAULT).Place(REGION);
     // Of a line 90 high, the letters leave 0.6 of their size for the readings above them. The height keeps them
-    // smaller than the width would: they stand a quarter of their cell apart, twelve to the line, and do not spread
-    // over the width.
-    EXPECT_NEAR(plain[0].Pitch, 1.25 * 90 / 1.6, 0.01);
-    EXPECT_NEAR(plain[0].Center.x, -5.5 * 1.25 * 90 / 1.6, 0.01);
-    EXPECT_NEAR(plain[11].Center.x, 5.5 * 1.25 * 90 / 1.6, 0.01);
+    // smaller than the width would: they stand a tenth of their cell further apart than it, twelve to the line, and
+    // do not spread over the width.
+    EXPECT_NEAR(plain[0].Pitch, 1.1 * 90 / 1.6, 0.01);
+    EXPECT_NEAR(plain[0].Center.x, -5.5 * 1.1 * 90 / 1.6, 0.01);
+    EXPECT_NEAR(plain[11].Center.x, 5.5 * 1.1 * 90 / 1.6, 0.01);
     EXPECT_NEAR(plain[12].Center.x, plain[0].Center.x, 0.01);
     EXPECT_NEAR(plain[0].Size, 0.9 * 90 / 1.6, 0.01);
     EXPECT_NEAR(plain[0].Center.y, 45, 0.01);
