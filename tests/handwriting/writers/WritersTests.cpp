@@ -44,15 +44,15 @@ struct Tally {
 };
 
 // The shares that the judge is held to. Where today's models do not reach one yet, a little under the share that they
-// reach, so that no change makes it worse: stopped at a third 99% (today 98.4%). Letters without a miss are held to
+// reach, so that no change makes it worse: stopped at a third 99% (today 98.6%). Letters without a miss are held to
 // their mark, 97% (97.4%).
-// Stopped at 45%, a kaku long by the judge's class is held to its mark, 95% (97.9%), and one of 0.37 frame widths or
+// Stopped at 45%, a kaku long by the judge's class is held to its mark, 95% (98.3%), and one of 0.37 frame widths or
 // more, most of which the judge finds middling, to today's. Short strokes stopped at 45% and the next stroke instead
 // have no mark, only today's.
 constexpr double LETTERS_WITHOUT_A_MISS = 0.97;
 /// Of the wrong strokes of each trial, in the order of `REFUSAL_TRIALS`.
-constexpr std::array<double, REFUSAL_TRIALS.size()> REFUSED_AT_LEAST{0.999, 0.999, 0.98, 0.95, 0.92,
-                                                                     0.775, 0.91,  0.87, 0.785};
+constexpr std::array<double, REFUSAL_TRIALS.size()> REFUSED_AT_LEAST{0.999, 0.999, 0.985, 0.95, 0.92,
+                                                                     0.775, 0.91,  0.87,  0.785};
 
 struct Results {
     Tally Letters;

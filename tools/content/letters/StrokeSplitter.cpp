@@ -64,11 +64,17 @@ SegmentKind kindOfWholeKaku(const Segment& segment, const QString& types)
 
 bool isHook(const Segment& last, const QString& types)
 {
+    if (last.Length() < ALWAYS_HOOK_LENGTH)
+        return true;
+    // The rise that ends a ㇙ is no hook but a stroke of its own, the rise that stands alone as ㇀: a hand writes it,
+    // where it may leave a hook's flick out. Taken for a hook, a ㇙ stopped before its rise passed.
+    if (types.contains(u'㇙'))
+        return false;
     const bool isHookType =
-        std::ranges::any_of(types, [](QChar type) { return QStringView(u"㇚㇆㇟㇂㇃㇁㇖㇉㇈㇌㇙").contains(type); });
+        std::ranges::any_of(types, [](QChar type) { return QStringView(u"㇚㇆㇟㇂㇃㇁㇖㇉㇈㇌").contains(type); });
     const float angle = last.Angle();
     const bool turnsBack = isHookType ? angle > 15 || angle < -115 : angle > 50 || angle < -165;
-    return last.Length() < ALWAYS_HOOK_LENGTH || (last.Length() < MAX_HOOK_LENGTH && turnsBack);
+    return last.Length() < MAX_HOOK_LENGTH && turnsBack;
 }
 
 } // namespace
