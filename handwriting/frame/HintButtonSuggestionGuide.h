@@ -9,7 +9,7 @@ class HintButtonSuggestionGuide : public SceneObject {
     QML_NAMED_ELEMENT(HintButtonSuggestionGuideLogic)
     QML_UNCREATABLE("")
     Q_PROPERTY(QString Key MEMBER key CONSTANT)
-    Q_PROPERTY(Qt::Alignment Tail MEMBER tail CONSTANT)
+    Q_PROPERTY(Qt::Alignment Tail MEMBER tail NOTIFY changed)
     Q_PROPERTY(bool IsOpen READ IsOpen NOTIFY changed)
     Q_PROPERTY(ClipPlayer* Clip READ Clip CONSTANT)
 
@@ -25,6 +25,8 @@ public:
     void Close();
 
     bool IsOpen() const { return isOpen; }
+    /// For an owner that moves it to another side of its button.
+    void SetTail(Qt::Alignment where) { Set(tail, where); }
     ClipPlayer* Clip() { return &clip; }
 
     bool IsAlreadyShown = false;

@@ -125,7 +125,9 @@ void LetterFrameLayouter::layOut(FrameLayoutType type, const FrameMargin& margin
         // The gap under the plate holds a balloon; over a frame too wide for the buttons beside it, one above the hint
         // button also clears the button's upper half. Where the screen is short for that, the frames shrink a little.
         const float panelWidth = GetFrameWidthRel(false) * CoordConverter::PanelWidth();
-        const bool onCorner = (CoordConverter::PanelWidth() - panelWidth) / 2 < BESIDE_BUTTON_ROOM;
+        // A battle has no hint button.
+        const bool onCorner = type != FrameLayoutType::BATTLE &&
+                              (CoordConverter::PanelWidth() - panelWidth) / 2 < BESIDE_BUTTON_ROOM;
         const float wanted =
             (PHONE_BALLOON_ROOM + (onCorner ? CORNER_BUTTON_REACH * panelWidth : 0)) / CoordConverter::PanelHeight();
         const float extra = std::max(0.0f, wanted - gap);

@@ -22,6 +22,8 @@ constexpr qreal PAPER_SHARE = 1.0 / 48;
 constexpr qreal AIR = 8;
 /// A balloon beside the frame wraps to no less than this width.
 constexpr qreal MIN_GUIDE_WIDTH = 240;
+/// A balloon under a button beside the frame wraps to no less than this width.
+constexpr qreal MIN_COLUMN_GUIDE_WIDTH = 160;
 /// A balloon's tail, as long as `Balloon.qml` draws it, and how far the tail of one that points down at a button stands
 /// from its side, as `WritingAids.qml` has it.
 constexpr qreal GUIDE_TAIL = 24;
@@ -119,27 +121,54 @@ void WritingAids::placeTranslationGuide()
         Set(translationGuideRoom, room(frameRect.left(), frameRect.width(), GUIDE_BODY_HEIGHT));
 }
 
-void WritingAids::placeHintGuide()
+QRectF WritingAids::guideRoom(HintButtonSuggestionGuide& guide, const QRectF& button, bool isTailRight) const
+{
+    const Qt::Alignment side = isTailRight ? Qt::AlignRight : Qt::AlignLeft;
+    guide.SetTail(Qt::AlignBottom | side);
+    const QRectF above = guideRoomAbove(button, isTailRight);
+    if (above.bottom() - above.top() >= GUIDE_HEIGHT && above.width() >= MIN_GUIDE_WIDTH)
+        return above;
+    // Under the button, in the column beside the frame, its tail up at it, where that is wide enough for short lines.
+    const qreal paper = PAPER_SHARE * frameRect.width() + AIR;
+    const QRectF column = isTailRight ? QRectF(QPointF(frameRect.right() + paper, button.bottom()),
+                                               QPointF(panel.GetPanelWidth() - SCREEN_EDGE, frameRect.bottom()))
+                                      : QRectF(QPointF(SCREEN_EDGE, button.bottom()),
+                                               QPointF(frameRect.left() - paper, frameRect.bottom()));
+    if (column.width() < MIN_COLUMN_GUIDE_WIDTH)
+        return above;
+    guide.SetTail(Qt::AlignTop | side);
+    return column;
+}
+
+QRectF WritingAids::guideRoomAbove(const QRectF& button, bool isTailRight) const
 {
     const QRectF plate = panel.PlateRect();
-    const qreal bottom = hintRect.top();
-    const qreal right = std::min<qreal>(hintRect.center().x() + GUIDE_TAIL_INSET, panel.GetPanelWidth() - SCREEN_EDGE);
+    const qreal bottom = button.top();
+    // The tail stands at the button's middle, a tail's inset from the balloon's side.
+    const qreal tailSide = button.center().x() + (isTailRight ? GUIDE_TAIL_INSET : -GUIDE_TAIL_INSET);
+    const qreal near = std::clamp<qreal>(tailSide, SCREEN_EDGE, panel.GetPanelWidth() - SCREEN_EDGE);
+    const qreal far = isTailRight ? SCREEN_EDGE : panel.GetPanelWidth() - SCREEN_EDGE;
+    const auto between = [](qreal a, qreal b, qreal top, qreal bottom) {
+        return QRectF(QPointF(std::min(a, b), top), QPointF(std::max(a, b), bottom));
+    };
     const qreal top = plate.bottom() + AIR;
-    if (bottom - top >= GUIDE_HEIGHT) {
-        Set(hintGuideRoom, QRectF(SCREEN_EDGE, top, right - SCREEN_EDGE, bottom - top));
-        return;
-    }
-    // On the plate, right of every letter that reaches down to where a balloon of two lines would stand.
+    if (bottom - top >= GUIDE_HEIGHT)
+        return between(near, far, top, bottom);
+    // On the plate, beside every letter that reaches down to where a balloon of two lines would stand.
     const qreal roomTop = bottom - 2 * GUIDE_HEIGHT + GUIDE_TAIL;
-    qreal left = plate.left() + AIR;
+    qreal end = isTailRight ? plate.left() + AIR : plate.right() - AIR;
     if (const QuestionPlate* sentence = panel.Cycle->Plate()) {
         for (const LayoutPlateElement* cell : sentence->LayoutElements()) {
             const QRectF rect = cell->Rect().translated(plate.topLeft());
-            if (!rect.isEmpty() && rect.bottom() > roomTop)
-                left = std::max(left, rect.right() + AIR);
+            if (rect.isEmpty() || rect.bottom() <= roomTop)
+                continue;
+            end = isTailRight ? std::max(end, rect.right() + AIR) : std::min(end, rect.left() - AIR);
         }
     }
-    Set(hintGuideRoom, QRectF(left, roomTop, right - left, bottom - roomTop));
+    // Where the letters leave too little of the plate, the gap it is, narrow as it may be.
+    if (std::abs(near - end) < MIN_GUIDE_WIDTH)
+        return between(near, far, top, bottom);
+    return between(near, end, roomTop, bottom);
 }
 
 void WritingAids::OnMyFrameShown()
@@ -194,7 +223,7 @@ void WritingAids::ShowHintSuggestion()
 {
     if (!hintButton->IsShowing())
         return;
-    placeHintGuide();
+    Set(hintGuideRoom, guideRoom(*hintGuide, hintRect, true));
     openOnce(*hintGuide);
 }
 
@@ -254,8 +283,10 @@ void WritingAids::updateEraseButton()
     if (!isEraseButtonUsable || eraseButton->IsShowing() ||
         panel.Cycle->GetCurrentMyLetterFrame()->GetPathDrawer().GetNumDrawnPaths() == 0)
         return;
-    if (panel.Cycle->Plate()->HasEntryOfType(QuestionEntryType::ERASER))
+    if (panel.Cycle->Plate()->HasEntryOfType(QuestionEntryType::ERASER)) {
+        Set(eraseGuideRoom, guideRoom(*eraseGuide, eraseRect, false));
         openOnce(*eraseGuide);
+    }
     eraseButton->Appear();
 }
 

@@ -32,6 +32,8 @@ class WritingAids : public SceneObject {
     /// panel units: clear of the plate where the gap above the button holds it, else on the plate's corner beside the
     /// letters. It wraps its text to the width.
     Q_PROPERTY(QRectF HintGuideRoom MEMBER hintGuideRoom NOTIFY changed)
+    /// The same for the balloon over the erase button, its tail at its lower left corner.
+    Q_PROPERTY(QRectF EraseGuideRoom MEMBER eraseGuideRoom NOTIFY changed)
 
 public:
     explicit WritingAids(QuestionPanel& questionPanel);
@@ -64,7 +66,10 @@ private:
     void updateEraseButton();
     void placeButtons();
     void placeTranslationGuide();
-    void placeHintGuide();
+    /// Where a balloon that points down at this button from its lower right or left corner may stand.
+    QRectF guideRoomAbove(const QRectF& button, bool isTailRight) const;
+    /// Above the button, else under it in the column beside the frame; turns the guide's tail to suit.
+    QRectF guideRoom(HintButtonSuggestionGuide& guide, const QRectF& button, bool isTailRight) const;
     void suggestPenOnlyMode(bool turnOn);
 
     QuestionPanel& panel;
@@ -80,6 +85,7 @@ private:
     QRectF addToLibraryRect;
     QRectF translationGuideRoom;
     QRectF hintGuideRoom;
+    QRectF eraseGuideRoom;
     bool isEraseButtonUsable = false;
     bool isTurnOnPenOnlyModeSuggested = false;
 };

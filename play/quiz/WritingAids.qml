@@ -64,15 +64,18 @@ Item {
     }
 
     View {
-        x: erase.x + erase.width / 2 - root.tailInset
-        y: erase.y - height
+        readonly property rect room: root.logic.EraseGuideRoom
+
+        x: room.x
+        y: root.logic.EraseGuide.Tail & Qt.AlignTop ? room.y : room.y + room.height - height
+        width: Math.min(implicitWidth, room.width)
         of: root.logic.EraseGuide
     }
     View {
         readonly property rect room: root.logic.HintGuideRoom
 
         x: room.x + room.width - width
-        y: room.y + room.height - height
+        y: root.logic.HintGuide.Tail & Qt.AlignTop ? room.y : room.y + room.height - height
         width: Math.min(implicitWidth, room.width)
         of: root.logic.HintGuide
     }

@@ -73,6 +73,18 @@ TEST_F(QuizTour, Introduction)
     StartCourse(GenreCourse(Genre::Introduction, {}, 2));
     AnswerNext();
     Shoot(u"quiz-introduction-hint"_s, 1.5f);
+    // The balloons over the eraser, the library button and the refresh button.
+    Leave();
+    StartCourse(GenreCourse(Genre::Introduction, {}, 3));
+    AnswerNext();
+    WriteNextKaku(FindOpenFrame());
+    Shoot(u"quiz-introduction-eraser"_s, 1);
+    for (const int stage : {4, 5}) {
+        Leave();
+        StartCourse(GenreCourse(Genre::Introduction, {}, stage));
+        AnswerNext();
+        Shoot(stage == 4 ? u"quiz-introduction-library"_s : u"quiz-introduction-refresh"_s, 1);
+    }
 }
 
 TEST_F(QuizTour, Genres)

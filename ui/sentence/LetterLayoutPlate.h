@@ -42,6 +42,7 @@ public:
     // Geometry, in panel units.
     Q_INVOKABLE void Resize(QSizeF size);
     float GetPlateWidth() const { return static_cast<float>(plateSize.width() * letterRegion.width()); }
+    QSizeF PlateSize() const { return plateSize; }
     /// The part of the plate that holds the cells, in fractions of it from the top left. With a `maxZoom` the sentence
     /// is centred there, and a short one enlarged up to that factor.
     void SetLetterRegion(const QRectF& fractions, std::optional<float> maxZoom = {});

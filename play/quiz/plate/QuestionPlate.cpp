@@ -39,7 +39,7 @@ bool isInEnglish()
 
 QuestionPlate::QuestionPlate(QObject* parent)
     : LetterLayoutPlate(parent), refreshGuide(new HintButtonSuggestionGuide(this, u"REFRESH_BUTTON_SUGGESTION"_s,
-                                                                            Qt::AlignBottom | Qt::AlignRight)),
+                                                                            Qt::AlignTop | Qt::AlignRight)),
       translationGuide(
           new HintButtonSuggestionGuide(this, u"TRANSLATION_SUGGESTION"_s, Qt::AlignTop | Qt::AlignHCenter))
 {
@@ -212,6 +212,23 @@ void QuestionPlate::showTranslationSuggestionIfNeeded()
         return;
     translationGuide->Open();
     settings.IncrementTranslationGuideShownCount();
+}
+
+void QuestionPlate::ShowRefreshButtonSuggestionGuide()
+{
+    // The buttons stand in a column at the right, the refresh button under the one that reads aloud; the balloon's
+    // tail reaches up onto it, and its body keeps right of every letter it would otherwise hide.
+    constexpr qreal AIR = 8;
+    constexpr qreal TWO_LINES = 170;
+    const qreal top = (speakButton->IsShowing() ? 2 : 1) * Theme::touchSize - Theme::gap;
+    qreal left = AIR;
+    const QRectF band(0, top, PlateSize().width(), TWO_LINES);
+    for (const LayoutPlateElement* cell : LayoutElements()) {
+        if (!cell->Rect().isEmpty() && cell->Rect().intersects(band))
+            left = std::max(left, cell->Rect().right() + AIR);
+    }
+    Set(refreshGuideRoom, QRectF(left, top, PlateSize().width() - AIR - left, TWO_LINES));
+    refreshGuide->Open();
 }
 
 void QuestionPlate::onTranslationShown()

@@ -16,6 +16,9 @@ class QuestionPlate : public LetterLayoutPlate, public FramePlate {
     Q_PROPERTY(PushButton* SpeakButton MEMBER speakButton CONSTANT)
     Q_PROPERTY(HintButtonSuggestionGuide* RefreshGuide MEMBER refreshGuide CONSTANT)
     Q_PROPERTY(HintButtonSuggestionGuide* TranslationGuide MEMBER translationGuide CONSTANT)
+    /// Where the balloon about the refresh button stands on the plate, in its units: under the button, its tail up at
+    /// it, beside the letters. It wraps its text to the width.
+    Q_PROPERTY(QRectF RefreshGuideRoom MEMBER refreshGuideRoom NOTIFY changed)
     Q_PROPERTY(bool IsShowing READ IsShowing NOTIFY changed)
     Q_PROPERTY(bool IsIntroduction READ IsIntroductionMode NOTIFY changed)
     Q_PROPERTY(bool IsPractice READ IsSpecifiedLetterPracticeMode NOTIFY changed)
@@ -65,7 +68,7 @@ public:
     void EnableButtons();
     void HideRefreshButton();
     void HideSpeakSentenceButton() { speakButton->Disappear(); }
-    void ShowRefreshButtonSuggestionGuide() { refreshGuide->Open(); }
+    void ShowRefreshButtonSuggestionGuide();
     Q_INVOKABLE void SpeakYomi(const QString& yomi);
 
     BlankPlace GetBlankPosAndSizeRel(int blankIndex) const override;
@@ -102,6 +105,7 @@ private:
     PushButton* speakButton = new PushButton(this);
     HintButtonSuggestionGuide* refreshGuide;
     HintButtonSuggestionGuide* translationGuide;
+    QRectF refreshGuideRoom;
     QList<Attachment> attachments;
     QString onYomi;
     QString kunYomi;

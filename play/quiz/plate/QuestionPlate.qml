@@ -113,8 +113,11 @@ Item {
             }
         }
         View {
-            anchors.right: parent.right
-            y: refresh.y + Theme.gap - height
+            readonly property rect room: root.logic.RefreshGuideRoom
+
+            x: room.x + room.width - width
+            y: room.y
+            width: Math.min(implicitWidth, room.width)
             of: root.logic.RefreshGuide
         }
     }
