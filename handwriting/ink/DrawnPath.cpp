@@ -166,36 +166,18 @@ void DrawnPath::drawLines(Drawing& drawing) const
         style.WidthOffset = backLine.WidthOffset * placement.Scale;
         style.Shift = backLine.Offset * placement.Scale;
         style.HasCoarseEnds = backLine.Color.a <= FAINT_OPACITY;
-        colours->addWashed(drawing, InkOrder::INK - backLine.OrdersBehind, style.HasCoarseEnds ? faintJoined : joined,
-                           style);
+        style.StartColor = style.EndColor = colours->washed(style.StartColor);
+        drawing.Add(InkOrder::INK - backLine.OrdersBehind, style.HasCoarseEnds ? faintJoined : joined, style);
     }
 
     RibbonStyle style = shape;
-    style.EndColor = pen->LineRendererEndColor.Faded(relativeOpacity);
-    style.StartColor = segment.HasJunction() ? style.EndColor : pen->LineRendererStartColor.Faded(relativeOpacity);
+    style.EndColor = colours->washed(pen->LineRendererEndColor.Faded(relativeOpacity));
+    style.StartColor =
+        segment.HasJunction() ? style.EndColor : colours->washed(pen->LineRendererStartColor.Faded(relativeOpacity));
     style.Texture = material;
     if (!material.isEmpty() && !pen->IsTextureStretched)
         style.TileWidth = TYPICAL_INK_WIDTH * pen->WidthScale * placement.Scale;
-    colours->addWashed(drawing, InkOrder::INK, joined, style);
-}
-
-void DrawnPath::addWashed(Drawing& drawing, int order, const RibbonPath& path, const RibbonStyle& style) const
-{
-    const bool isWhole = washFrom <= 0 && washTo >= 1;
-    if (!isWhole)
-        drawing.Add(order, path, style);
-    if (!isWashing())
-        return;
-    // Where the wash has got to, its edge is rounded as wide as the stroke there, as a drop of ink would end, and
-    // never cut square across the stroke.
-    RibbonStyle wash = style;
-    wash.StartColor = washed(style.StartColor);
-    wash.EndColor = washed(style.EndColor);
-    if (washFrom > 0)
-        wash.Head = RibbonCap::Joint;
-    if (washTo < 1)
-        wash.Tail = RibbonCap::Joint;
-    drawing.Add(order, isWhole ? path : SliceOf(path, washFrom, washTo), wash);
+    drawing.Add(InkOrder::INK, joined, style);
 }
 
 void DrawnPath::drawStamps(Drawing& drawing) const
@@ -258,39 +240,35 @@ void DrawnPath::FadeTo(float endOpacity, float seconds)
 
 void DrawnPath::Tint(Rgba color, float seconds)
 {
-    // The colour runs in quickly, as if the ink took it up, and the ink comes back more slowly.
-    constexpr float RISE_SHARE = 0.2f;
+    // The ink takes the colour up quickly, as a whole, and lets it go more slowly.
+    constexpr float RISE_SHARE = 0.15f;
     wash(color, seconds, Easing::Linear, [](float t) {
-        return t < RISE_SHARE ? std::pair{0.0f, t / RISE_SHARE}
-                              : std::pair{SmoothStep((t - RISE_SHARE) / (1 - RISE_SHARE)), 1.0f};
+        return t < RISE_SHARE ? SmoothStep(t / RISE_SHARE) : 1 - SmoothStep((t - RISE_SHARE) / (1 - RISE_SHARE));
     });
 }
 
 void DrawnPath::BurnEmphasize(Rgba color)
 {
     constexpr float SECONDS = 1.7f;
-    wash(color, SECONDS, Easing::Smooth, [](float t) { return std::pair{t, 1.0f}; });
+    wash(color, SECONDS, Easing::Smooth, [](float t) { return 1 - t; });
 }
 
-void DrawnPath::wash(Rgba color, float seconds, Easing easing, std::function<std::pair<float, float>(float)> reach)
+void DrawnPath::wash(Rgba color, float seconds, Easing easing, std::function<float(float)> strength)
 {
     if (IsEmpty())
         return;
     stopWashing();
     washColor = color;
-    std::tie(washFrom, washTo) = reach(0);
+    washShare = strength(0);
     Animate(
-        u"wash"_s, seconds, easing,
-        [this, reach = std::move(reach)](float t) { std::tie(washFrom, washTo) = reach(t); },
-        [this] { washFrom = washTo = 0; });
+        u"wash"_s, seconds, easing, [this, strength = std::move(strength)](float t) { washShare = strength(t); },
+        [this] { washShare = 0; });
 }
 
 void DrawnPath::stopWashing()
 {
     CancelInvoke(u"wash"_s);
-    washFrom = washTo = 0;
-    if (const QPointer<Graphic> running = std::exchange(sweep, nullptr); IsAlive(running))
-        running->Destroy();
+    washShare = 0;
     emit redrawWanted();
 }
 
@@ -325,18 +303,7 @@ void DrawnPath::StopHaraiParticle()
         sparks->Finish();
 }
 
-void DrawnPath::ShowTracers(float relativeStartPos, float seconds)
+void DrawnPath::ShowTracers(float seconds)
 {
-    if (IsEmpty())
-        return;
-    // The wash runs over the line in its full colour; once it has reached both ends, the whole ink holds the colour
-    // and lets it go.
-    const Rgba gold = Rgba::From(Theme::gold);
-    stopWashing();
-    auto* effect = new LineEffect(this, line, inkShape(), gold);
-    sweep = effect;
-    effect->Sweep(relativeStartPos, seconds, [this, gold] {
-        sweep = nullptr;
-        wash(gold, Theme::slowSeconds, Easing::Linear, [](float t) { return std::pair{t, 1.0f}; });
-    });
+    Tint(Rgba::From(Theme::gold), seconds + Theme::slowSeconds);
 }

@@ -29,9 +29,9 @@ public:
     void FadeOut();
     void FadeTo(float endOpacity, float seconds);
 
-    /// The colour runs through the ink itself from head to tail, and the ink comes back behind it, within `seconds`.
+    /// The whole ink takes the colour quickly and fades back into its own, within `seconds`.
     void Tint(Rgba color, float seconds);
-    /// The ink is wholly the colour at once and slowly comes back from its head.
+    /// The whole ink is the colour at once and slowly fades back into its own.
     void BurnEmphasize(Rgba color);
     void ShrinkToPointEmphasize(Vec2 target, Rgba color, Handler onFinished);
 
@@ -40,8 +40,8 @@ public:
     /// Until stopped, sparks follow the newest point.
     void StartHaraiParticle();
     void StopHaraiParticle();
-    /// A gold wash runs over the ink from a place on the segment to its ends, in `seconds`.
-    void ShowTracers(float relativeStartPos, float seconds);
+    /// The whole ink takes on gold at once, holds it about `seconds` and fades back into its own.
+    void ShowTracers(float seconds);
 
 private:
     struct PlacedStamp {
@@ -58,14 +58,16 @@ private:
     void drawStamps(Drawing& drawing) const;
     void drawJoints(Drawing& drawing) const;
     void drawDot(Drawing& drawing) const;
-    /// Shows the colour, pure, on the shares of the ink's length that `reach` gives over `seconds`; it takes the place
-    /// of any colour that was showing, so that the stroke is never in two at once.
-    void wash(Rgba color, float seconds, Easing easing, std::function<std::pair<float, float>(float)> reach);
+    /// Mixes the colour into the whole ink by the share that `strength` gives over `seconds`; it takes the place of
+    /// any colour that was showing. The ink is one colour at any moment, never part washed and part not.
+    void wash(Rgba color, float seconds, Easing easing, std::function<float(float)> strength);
     void stopWashing();
-    bool isWashing() const { return washFrom < washTo; }
-    /// Adds a line, and over it the washed part of it in the wash's colour with the line's own opacity.
-    void addWashed(Drawing& drawing, int order, const RibbonPath& path, const RibbonStyle& style) const;
-    Rgba washed(Rgba own) const { return isWashing() ? Rgba{washColor.r, washColor.g, washColor.b, own.a} : own; }
+    bool isWashing() const { return washShare > 0; }
+    /// The ink's own colour with the wash mixed in, at the ink's own opacity.
+    Rgba washed(Rgba own) const
+    {
+        return isWashing() ? Lerp(own, Rgba{washColor.r, washColor.g, washColor.b, own.a}, washShare) : own;
+    }
 
     std::shared_ptr<const PenTexture> pen;
     InkPlacement placement;
@@ -84,9 +86,7 @@ private:
     float relativeWidth = 1;
     float relativeOpacity = 1;
     Rgba washColor;
-    float washFrom = 0;
-    float washTo = 0;
-    QPointer<Graphic> sweep;
+    float washShare = 0;
     bool isHaneParticleShown = false;
     bool isShownAsDot = false;
     std::vector<QPointer<DrawnPath>> continuations;

@@ -131,12 +131,14 @@ void InkDisplay::OnKakuGroupEarned(const KakuGroup& group)
         path->ShrinkToPointEmphasize(center, Rgba::From(Theme::goldPale), std::exchange(shoot, nullptr));
 }
 
-void InkDisplay::ShowTracers(int segment, float relativePos, float durationRatio)
+void InkDisplay::ShowTracers(int segment, float /*relativePos*/, float durationRatio)
 {
+    // The whole stroke takes the gold, wherever along it the mark was earned, for as long as a tracer would take
+    // to run over it.
     constexpr float TRACER_SECONDS_PER_POINT = 0.005f;
     if (DrawnPath* path = pathAt(segment); path && segment < letter.GetNumTotalStrokes()) {
         const float points = letter.GetStrokes()[segment].GetPacePointCount();
-        path->ShowTracers(relativePos, points * TRACER_SECONDS_PER_POINT * durationRatio);
+        path->ShowTracers(points * TRACER_SECONDS_PER_POINT * durationRatio);
     }
 }
 

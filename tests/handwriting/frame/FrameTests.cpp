@@ -87,6 +87,33 @@ std::array<std::uint8_t, 4> bytesOf(const QColor& color)
             static_cast<std::uint8_t>(color.blue()), 255};
 }
 
+/// How far the ink drawn at `order` has gone from `from` to `to`, when all of it is one colour and that colour a mix
+/// of the two and nothing else; none otherwise.
+std::optional<float> oneMixOf(const DrawSurface& surface, const QColor& from, const QColor& to,
+                              int order = InkOrder::INK)
+{
+    const std::set<std::array<std::uint8_t, 4>> colours = inkColours(surface, order);
+    if (colours.size() != 1)
+        return std::nullopt;
+    const std::array<std::uint8_t, 4> shown = *colours.begin();
+    const std::array<std::uint8_t, 4> start = bytesOf(from);
+    const std::array<std::uint8_t, 4> end = bytesOf(to);
+    int widest = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        if (std::abs(end[channel] - start[channel]) > std::abs(end[widest] - start[widest]))
+            widest = channel;
+    }
+    const float share =
+        static_cast<float>(shown[widest] - start[widest]) / static_cast<float>(end[widest] - start[widest]);
+    for (int channel = 0; channel < 4; ++channel) {
+        // The bytes are rounded down from the mix.
+        const float mixed = Lerp(static_cast<float>(start[channel]), static_cast<float>(end[channel]), share);
+        if (std::abs(static_cast<float>(shown[channel]) - mixed) > 1.5f)
+            return std::nullopt;
+    }
+    return share >= -0.01f && share <= 1.01f ? std::optional(std::clamp(share, 0.0f, 1.0f)) : std::nullopt;
+}
+
 bool showsShape(const DrawSurface& surface)
 {
     return !drawnBounds(surface, InkOrder::HINT_BACK, InkOrder::HINT_FRONT).isNull();
@@ -298,12 +325,21 @@ TEST_F(Frames, ARightKakuIsTintedOnItsOwnShapeAndAMissTracedInACleanLine)
     const DrawSurface& surface = *frame.Surface();
     WriteNextKaku(frame);
     const QRectF ink = inkBounds(surface);
-    // The tint is the theme's own green, unmixed, on the ink itself, and no copy lies on it.
-    RunFor(0.07f);
-    EXPECT_THAT(inkColours(surface), testing::IsSubsetOf({bytesOf(Theme::green), bytesOf(Theme::ink)}));
-    EXPECT_THAT(inkColours(surface), testing::Contains(bytesOf(Theme::green)));
-    EXPECT_TRUE(drawnBounds(surface, InkOrder::EMPHASIS, InkOrder::MARKS).isNull()) << "nothing floats on the ink";
-    RunFor(0.3f);
+    // The tint is on the ink itself, and no copy lies on it. At every moment the whole kaku is one colour, the
+    // theme's green mixed with nothing but the ink: it takes the green quickly and fades back into the ink.
+    std::vector<float> greens;
+    for (int step = 0; step < 17; ++step) {
+        RunFor(0.02f);
+        const std::optional<float> green = oneMixOf(surface, Theme::ink, Theme::green);
+        ASSERT_TRUE(green) << "a still at " << step << " shows more than one colour, or another";
+        greens.push_back(*green);
+        EXPECT_TRUE(drawnBounds(surface, InkOrder::EMPHASIS, InkOrder::MARKS).isNull()) << "nothing floats on the ink";
+    }
+    const auto peak = std::ranges::max_element(greens);
+    EXPECT_GT(*peak, 0.95f);
+    EXPECT_LT(peak - greens.begin(), 4) << "the green comes at once";
+    EXPECT_TRUE(std::ranges::is_sorted(peak, greens.end(), std::greater{})) << "and goes without coming back";
+    RunFor(0.1f);
     EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
 
     // The model's next stroke is written for the player in a line as wide as ink, which then goes by itself.
@@ -322,22 +358,23 @@ TEST_F(Frames, ATracerOnATintedKakuShowsOneColourAtATime)
     const DrawSurface& surface = *frame.Surface();
     WriteNextKaku(frame);
     RunFor(0.03f);
-    ASSERT_THAT(inkColours(surface), testing::Contains(bytesOf(Theme::green)));
+    ASSERT_GT(oneMixOf(surface, Theme::ink, Theme::green).value_or(0), 0.1f);
 
-    // The gold runs over plain ink, which has let the green go.
+    // The gold takes the green's place on the whole ink at once, and fades back into it; nothing runs over the ink.
     frame.GetMirrorReceiver().ShowRemoteDrawnPathTracer(0, 0.5f);
-    RunFor(0.03f);
-    EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
-    EXPECT_THAT(inkColours(surface, InkOrder::EMPHASIS), ElementsAre(bytesOf(Theme::gold)));
-    // Once it has covered the stroke the ink itself holds the gold, and gives it back.
-    const std::set<std::array<std::uint8_t, 4>> goldOrInk{bytesOf(Theme::gold), bytesOf(Theme::ink)};
-    for (int step = 0; step < 100 && !inkColours(surface, InkOrder::EMPHASIS).empty(); ++step) {
+    std::vector<float> golds;
+    for (int step = 0; step < 100 && (golds.empty() || golds.back() > 0); ++step) {
         RunFor(0.02f);
-        ASSERT_THAT(inkColours(surface), testing::IsSubsetOf(goldOrInk));
+        const std::optional<float> gold = oneMixOf(surface, Theme::ink, Theme::gold);
+        ASSERT_TRUE(gold) << "a still at " << step << " shows more than one colour, or another";
+        EXPECT_TRUE(inkColours(surface, InkOrder::EMPHASIS).empty());
+        golds.push_back(*gold);
     }
-    EXPECT_TRUE(inkColours(surface, InkOrder::EMPHASIS).empty());
-    EXPECT_THAT(inkColours(surface), testing::Contains(bytesOf(Theme::gold)));
-    RunFor(Theme::slowSeconds + 0.1f);
+    const auto peak = std::ranges::max_element(golds);
+    ASSERT_NE(peak, golds.end());
+    EXPECT_GT(*peak, 0.95f);
+    EXPECT_LT(peak - golds.begin(), 8);
+    EXPECT_TRUE(std::ranges::is_sorted(peak, golds.end(), std::greater{}));
     EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
 }
 
