@@ -219,6 +219,82 @@ RibbonPath SimplifyPath(const RibbonPath& path, float unseenShare)
     return kept;
 }
 
+RibbonPath BendCorners(const RibbonPath& path, std::span<const std::size_t> corners, float radiusShare)
+{
+    // Gentler turns are drawn well as they are; an arc turns in steps of at most this many radians.
+    constexpr float GENTLE_COSINE = 0.94f;
+    constexpr float ARC_STEP = 0.2f;
+    // A leg shared with another corner gives each of them up to half of it; one that ends the path nearly all of it.
+    constexpr float SHARED_LEG_SHARE = 0.5f;
+    constexpr float END_LEG_SHARE = 0.85f;
+    if (path.size() < 3 || corners.empty())
+        return path;
+    std::vector<float> along{0};
+    for (std::size_t i = 1; i < path.size(); ++i)
+        along.push_back(along.back() + Distance(path[i - 1].Position, path[i].Position));
+    const auto at = [&](float distance) {
+        const auto next = std::ranges::lower_bound(along, distance);
+        const auto i =
+            static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(next - along.begin(), 1, std::ssize(along) - 1));
+        const float t = Clamp01((distance - along[i - 1]) / std::max(along[i] - along[i - 1], 1e-6f));
+        return mix(path[i - 1], path[i], t);
+    };
+
+    struct Bend {
+        float From = 0;
+        float To = 0;
+        RibbonPath Arc;
+    };
+    std::vector<Bend> bends;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const std::size_t corner = corners[k];
+        if (corner == 0 || corner + 1 >= path.size())
+            continue;
+        const RibbonPoint& tip = path[corner];
+        const float here = along[corner];
+        const float before = k > 0 ? SHARED_LEG_SHARE * (here - along[corners[k - 1]]) : END_LEG_SHARE * here;
+        const float after = k + 1 < corners.size() ? SHARED_LEG_SHARE * (along[corners[k + 1]] - here)
+                                                   : END_LEG_SHARE * (along.back() - here);
+        // The legs' headings, over about a width of each.
+        const Vec2 in = (tip.Position - at(here - std::min(tip.Width, before)).Position).Normalized();
+        const Vec2 out = (at(here + std::min(tip.Width, after)).Position - tip.Position).Normalized();
+        const float cosine = Dot(in, out);
+        if (cosine > GENTLE_COSINE || in == Vec2{} || out == Vec2{})
+            continue;
+        const float turn = std::acos(std::clamp(cosine, -1.0f, 1.0f));
+        const float reach = std::min({radiusShare * tip.Width * std::tan(std::min(turn, 3.0f) / 2), before, after});
+        const RibbonPoint start = at(here - reach);
+        const RibbonPoint end = at(here + reach);
+        // A conic through the corner whose weight makes it a circle's arc where the legs are straight.
+        const float weight = std::cos(turn / 2);
+        const int steps = std::max(2, static_cast<int>(std::ceil(turn / ARC_STEP)));
+        Bend bend{.From = here - reach, .To = here + reach, .Arc = {start}};
+        for (int step = 1; step < steps; ++step) {
+            const float s = static_cast<float>(step) / static_cast<float>(steps);
+            const float a = (1 - s) * (1 - s);
+            const float b = 2 * weight * s * (1 - s);
+            const float c = s * s;
+            const float sum = a + b + c;
+            bend.Arc.push_back({(start.Position * a + tip.Position * b + end.Position * c) / sum,
+                                (start.Width * a + tip.Width * b + end.Width * c) / sum});
+        }
+        bend.Arc.push_back(end);
+        bends.push_back(std::move(bend));
+    }
+
+    RibbonPath bent;
+    std::size_t i = 0;
+    for (const Bend& bend : bends) {
+        for (; i < path.size() && along[i] < bend.From; ++i)
+            bent.push_back(path[i]);
+        bent.insert(bent.end(), bend.Arc.begin(), bend.Arc.end());
+        while (i < path.size() && along[i] <= bend.To)
+            ++i;
+    }
+    bent.insert(bent.end(), path.begin() + static_cast<std::ptrdiff_t>(i), path.end());
+    return bent;
+}
+
 void TessellateRibbon(const RibbonPath& path, const RibbonStyle& style, float pixelSize, float tileLength, Mesh& mesh)
 {
     if (!path.empty())

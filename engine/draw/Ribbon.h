@@ -5,6 +5,7 @@
 #include "engine/draw/Mesh.h"
 
 #include <QString>
+#include <span>
 
 struct RibbonPoint {
     Vec2 Position;
@@ -43,6 +44,11 @@ constexpr float UNSEEN_SHARE = 0.008f;
 /// Drops the points that add nothing visible: those that move the edges by less than `unseenShare` of the widest
 /// place. Most of a stroke is nearly straight, and a software renderer pays for every triangle.
 RibbonPath SimplifyPath(const RibbonPath& path, float unseenShare = UNSEEN_SHARE);
+
+/// Takes each of the `corners`, indexes of points where the path turns, in an arc rather than sharply, as a road takes
+/// a corner: one of `radiusShare` of the width there, or tighter where the legs are too short for it. The ends stay
+/// where they are, and a ribbon drawn along the path bends there in one piece instead of breaking into two runs.
+RibbonPath BendCorners(const RibbonPath& path, std::span<const std::size_t> corners, float radiusShare);
 
 /// `pixelSize` is in the path's units; `tileLength` is 0 for a stretched texture.
 void TessellateRibbon(const RibbonPath& path, const RibbonStyle& style, float pixelSize, float tileLength, Mesh& mesh);

@@ -54,6 +54,7 @@ void DrawnPath::Show(const DrawnSegment& grown)
         }
     }
     swell();
+    shapeDrop();
     line = SimplifyPath(SmoothPath(points));
     faintLine = SimplifyPath(line, FAINT_UNSEEN_SHARE);
     if (haraiParticle)
@@ -88,6 +89,23 @@ void DrawnPath::swell()
     }
 }
 
+void DrawnPath::shapeDrop()
+{
+    // Full from this share of the dot's length on, so that its tail is a round end as wide as the pen's lines.
+    constexpr float FULL_FROM = 0.7f;
+    if (!isDropShaped() || points.size() < 2)
+        return;
+    std::vector<float> along{0};
+    for (std::size_t i = 1; i < points.size(); ++i)
+        along.push_back(along.back() + Distance(points[i - 1].Position, points[i].Position));
+    if (along.back() <= 0)
+        return;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float swelling = SmoothStep(std::min(1.0f, along[i] / along.back() / FULL_FROM));
+        points[i].Width *= Lerp(pen->DotHeadWidth, 1.0f, swelling);
+    }
+}
+
 void DrawnPath::ContinueWith(DrawnPath* next)
 {
     continuations.emplace_back(next);
@@ -108,7 +126,7 @@ void DrawnPath::Draw(Drawing& drawing) const
     // A stand-in only retraces the last step of the segment before it.
     if (segment.IsStandIn || relativeOpacity <= 0 || points.empty())
         return;
-    if (isShownAsDot) {
+    if (isShownAsDot()) {
         drawDot(drawing);
         return;
     }
@@ -137,7 +155,8 @@ RibbonStyle DrawnPath::inkShape() const
 {
     // A stretched texture shows bristles, which run straight out of a stroke's ends.
     const RibbonCap roundEnd = pen->IsTextureStretched ? RibbonCap::Joint : RibbonCap::Round;
-    const RibbonCap end = pen->HasFlatEnds ? RibbonCap::Flat : roundEnd;
+    // A drop is round at both ends, whatever the pen's lines end in.
+    const RibbonCap end = pen->HasFlatEnds && !isDropShaped() ? RibbonCap::Flat : roundEnd;
     return {.Head = segment.HasJunction() ? RibbonCap::Joint : end, .Tail = end, .WidthFactor = relativeWidth};
 }
 
@@ -147,12 +166,21 @@ void DrawnPath::drawLines(Drawing& drawing) const
     // A continuous pen draws the segments that carry on from this one with it, ending as the last of them does.
     RibbonPath joined = line;
     RibbonPath faintJoined = faintLine;
+    std::vector<std::size_t> corners;
+    std::vector<std::size_t> faintCorners;
     for (const QPointer<DrawnPath>& next : continuations) {
         if (!IsAlive(next) || next->line.empty())
             continue;
+        corners.push_back(joined.size() - 1);
+        faintCorners.push_back(faintJoined.size() - 1);
         joined.insert(joined.end(), next->line.begin() + 1, next->line.end());
         faintJoined.insert(faintJoined.end(), next->faintLine.begin() + 1, next->faintLine.end());
         shape.Tail = next->inkShape().Tail;
+    }
+    if (pen->CornerRadius > 0 && !corners.empty()) {
+        joined = BendCorners(joined, corners, pen->CornerRadius);
+        if (std::ranges::any_of(pen->BackLines, [](const PenBackLine& back) { return back.Color.a <= FAINT_OPACITY; }))
+            faintJoined = BendCorners(faintJoined, faintCorners, pen->CornerRadius);
     }
     // The joined line is one stroke, so it shows one wash: its own, or else that of a segment carrying it on.
     const DrawnPath* colours = this;
@@ -183,7 +211,13 @@ void DrawnPath::drawLines(Drawing& drawing) const
 void DrawnPath::drawStamps(Drawing& drawing) const
 {
     const int last = static_cast<int>(points.size()) - 1;
+    // A car or a train keeps clear of a segment's ends, where the line bends or stops and it would stand off it.
+    const bool keepsOffEnds = pen->CornerRadius > 0;
     for (const auto& [stamp, point] : stamps) {
+        const float reach = std::max(std::abs(stamp.Scale.x), std::abs(stamp.Scale.y)) * points[point].Width / 2;
+        if (keepsOffEnds && (Distance(points[point].Position, points.front().Position) < reach ||
+                             Distance(points[point].Position, points.back().Position) < reach))
+            continue;
         // A stamp's picture heads downwards.
         const Vec2 backwards =
             (points[std::max(point - 1, 0)].Position - points[std::min(point + 1, last)].Position).Normalized();

@@ -46,8 +46,14 @@ struct PenTexture {
     bool HasFlatEnds = false;
     /// The segments of one kaku are drawn as one line, as a road bends at a corner rather than breaks.
     bool IsContinuous = false;
+    /// Where one segment bends into the next, the line turns in an arc of this many of its widths, as a road or a
+    /// track takes a corner, rather than breaking there; 0 for a sharp corner.
+    float CornerRadius = 0;
     /// A dot is drawn as this picture rather than as a short piece of line; empty for a line.
     QString DotSprite;
+    /// Drawn as a line, a dot swells like a drop from this share of its width at its head to its full width, with
+    /// round ends; 0 for a dot as wide all along as the pen's lines.
+    float DotHeadWidth = 0;
     /// Drawn over each end of a line and each joint where it bends into the next segment, as solder pools where the
     /// iron stops; empty for none.
     QString JointSprite;

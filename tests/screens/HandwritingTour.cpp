@@ -60,6 +60,14 @@ TEST_F(InkSheets, LettersPensAndPapers)
         pens.append({u"海"_s, pen.Type});
     ShootSheets(u"ink-pens"_s, pens, 3);
 
+    // Dots, corners and hooks in the pens that draw them in their own way.
+    QList<Sample> dots;
+    for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
+        for (const QString& letter : {u"永"_s, u"心"_s, u"口"_s, u"犬"_s, u"学"_s, u"以"_s})
+            dots.append({letter, pen});
+    }
+    ShootSheets(u"ink-dots"_s, dots, 3);
+
     QList<Sample> papers;
     for (const ToolTypeEntry& paper : ToolManager::Instance().GetToolTypeList(ToolCategory::Paper))
         papers.append({u"永"_s, {}, paper.Type});

@@ -410,31 +410,137 @@ TEST_F(Frames, TheDefaultPenPressesItsHeadLikeABrush)
     EXPECT_GT(thicknessAt(0.06), 1.5 * thicknessAt(0.5));
 }
 
-TEST_F(Frames, ARoadMakesItsDotsRoundaboutsAndTheRestRoad)
+TEST_F(Frames, ARoadAndARailwayDrawADotAsADropOfThemselvesAlongTheStroke)
 {
-    LetterFrame& frame = frames->Deploy(u"汁"_s, {.Host = &screen, .Pen = u"Road"_s});
-    // A dot that is begun has no ink yet, and draws nothing.
-    const QPointF head =
-        Camera::Instance().WorldToStage(frame.GetPosition() + NextStroke(frame).front() * frame.MainFrameWidthPhys);
-    Press(head);
-    Step();
-    Drawing begun(0.001f);
-    frame.Surface()->DrawWithChildren(begun);
-    Release(head);
-    Step();
-    RunFor(1);
-    WriteLetter(frame);
-    RunFor(0.5f);
-    Drawing drawing(0.001f);
-    frame.Surface()->DrawWithChildren(drawing);
-    const auto vertices = [&](const QString& texture) {
-        const auto found = drawing.Meshes().find({InkOrder::STAMPS, texture});
-        return found == drawing.Meshes().end() ? 0 : static_cast<int>(found->second.Vertices.size());
-    };
-    // Two dots, each one picture of four corners; the third kaku sweeps up, and is road.
-    EXPECT_EQ(vertices(u"Pens/Stamps/roundabout.svg"_s), 2 * 4);
-    const QRectF road = inkBounds(*frame.Surface());
-    EXPECT_GT(road.width(), 0.5 * frame.MainFrameWidthPhys);
+    for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
+        SCOPED_TRACE(pen.toStdString());
+        LetterFrame& frame = frames->Deploy(u"汁"_s, {.Host = &screen, .Pen = pen});
+        // A dot that is begun has no ink yet, and draws nothing.
+        const QPointF head =
+            Camera::Instance().WorldToStage(frame.GetPosition() + NextStroke(frame).front() * frame.MainFrameWidthPhys);
+        Press(head);
+        Step();
+        Drawing begun(0.001f);
+        frame.Surface()->DrawWithChildren(begun);
+        Release(head);
+        Step();
+        RunFor(1);
+
+        const PenStroke dot = NextStroke(frame);
+        WriteNextKaku(frame);
+        RunFor(0.5f);
+        Drawing drawing(0.001f);
+        frame.Surface()->DrawWithChildren(drawing);
+        std::vector<Vec2> ink;
+        for (const auto& [layer, mesh] : drawing.Meshes()) {
+            EXPECT_NE(layer.first, InkOrder::STAMPS) << "no picture stands in for the dot";
+            for (const Mesh::Vertex& vertex : mesh.Vertices)
+                if (layer.first == InkOrder::INK)
+                    ink.push_back(vertex.Position);
+        }
+        ASSERT_FALSE(ink.empty());
+        // The ink's long axis runs the way the dot was drawn, and it is longer than wide, narrow at the head and
+        // full at the tail, as a drop is: not a square stub, nor a round picture.
+        Vec2 center;
+        for (const Vec2 point : ink)
+            center += point / static_cast<float>(ink.size());
+        Vec2 along = dot.back() - dot.front();
+        along = along.Normalized();
+        const Vec2 across = along.Perpendicular();
+        float first = 1e9f;
+        float last = -1e9f;
+        for (const Vec2 point : ink) {
+            first = std::min(first, Dot(point - center, along));
+            last = std::max(last, Dot(point - center, along));
+        }
+        const auto widthAt = [&](float share) {
+            float low = 1e9f;
+            float high = -1e9f;
+            for (const Vec2 point : ink) {
+                if (std::abs(Dot(point - center, along) - Lerp(first, last, share)) < 0.1f * (last - first)) {
+                    low = std::min(low, Dot(point - center, across));
+                    high = std::max(high, Dot(point - center, across));
+                }
+            }
+            return high - low;
+        };
+        const float width = std::ranges::max({widthAt(0.25f), widthAt(0.5f), widthAt(0.75f)});
+        EXPECT_GT(last - first, 1.3f * width);
+        EXPECT_LT(widthAt(0.2f), 0.8f * widthAt(0.75f));
+
+        WriteLetter(frame);
+        RunFor(0.5f);
+        EXPECT_GT(inkBounds(*frame.Surface()).width(), 0.5 * frame.MainFrameWidthPhys) << "the rest is line";
+    }
+}
+
+/// How far apart the places of its texture, across the line, that the ink itself lays on one spot lie.
+float textureOverlap(const Mesh& mesh, Vec2 spot)
+{
+    float low = 1;
+    float high = 0;
+    for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
+        const Mesh::Vertex& a = mesh.Vertices[mesh.Indices[i]];
+        const Mesh::Vertex& b = mesh.Vertices[mesh.Indices[i + 1]];
+        const Mesh::Vertex& c = mesh.Vertices[mesh.Indices[i + 2]];
+        // Not the clear fringe at its edge.
+        if (a.Color[3] == 0 || b.Color[3] == 0 || c.Color[3] == 0)
+            continue;
+        const Vec2 ab = b.Position - a.Position;
+        const Vec2 ac = c.Position - a.Position;
+        const Vec2 ap = spot - a.Position;
+        const float area = ab.x * ac.y - ab.y * ac.x;
+        const float toB = (ap.x * ac.y - ap.y * ac.x) / area;
+        const float toC = (ab.x * ap.y - ab.y * ap.x) / area;
+        if (std::abs(area) < 1e-9f || toB < 0 || toC < 0 || toB + toC > 1)
+            continue;
+        const float across = a.Uv.y + toB * (b.Uv.y - a.Uv.y) + toC * (c.Uv.y - a.Uv.y);
+        low = std::min(low, across);
+        high = std::max(high, across);
+    }
+    return std::max(0.0f, high - low);
+}
+
+TEST_F(Frames, ARoadAndARailwayBendAtCornersAndHooksInOnePiece)
+{
+    for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
+        for (const QString& letter : {u"口"_s, u"心"_s, u"学"_s}) {
+            SCOPED_TRACE((pen + u" "_s + letter).toStdString());
+            // As the shop shows the pen off: the model's own lines, whose corners are sharp.
+            LetterDisplay display(nullptr);
+            ASSERT_TRUE(display.SetLetter(letter));
+            display.ShowWritten(pen);
+            Drawing drawing(0.001f);
+            display.Surface()->DrawWithChildren(drawing);
+            const auto found = std::ranges::find_if(drawing.Meshes(), [](const auto& layer) {
+                return layer.first.first == InkOrder::INK && !layer.first.second.isEmpty();
+            });
+            ASSERT_NE(found, drawing.Meshes().end());
+
+            // Broken in two where one segment turns into the next, the line would lay the end of one piece over
+            // the start of the other, two places of its texture on one spot.
+            const std::span<const StrokePathChecker> strokes = display.GetLetterPathChecker().GetStrokes();
+            int corners = 0;
+            for (std::size_t next = 1; next < strokes.size(); ++next) {
+                if (!strokes[next].IsConnectedToPrevStroke())
+                    continue;
+                ++corners;
+                const PathGate& end = *std::ranges::find(strokes[next - 1].GetGates() | std::views::reverse, false,
+                                                         &PathGate::IsExtended);
+                const Vec2 corner = display.Ink()->GetPlacement().Apply(end.Center + end.CenterOffset);
+                const float width = end.PenWidth * INK_PER_PEN_WIDTH * display.Ink()->GetPlacement().Scale;
+                float widest = 0;
+                for (int row = -10; row <= 10; ++row) {
+                    for (int column = -10; column <= 10; ++column) {
+                        const Vec2 step{static_cast<float>(column), static_cast<float>(row)};
+                        widest = std::max(widest, textureOverlap(found->second, corner + step * (width / 10)));
+                    }
+                }
+                EXPECT_LT(widest, 0.1f) << "at the corner into segment " << next;
+            }
+            EXPECT_GT(corners, 0);
+        }
+    }
 }
 
 TEST_F(Frames, AWonKakuFlashesOnlyInTheFrameThatHasIt)
