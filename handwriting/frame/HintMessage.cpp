@@ -12,7 +12,7 @@ constexpr float DISAPPEAR_TIME = 1;
 constexpr int LONG_TEXT_LENGTH = 10;
 /// A balloon's tail, and the least width of a column beside what it keeps off, in panel units.
 constexpr qreal TAIL = 24;
-constexpr qreal MIN_COLUMN = 240;
+constexpr qreal MIN_COLUMN = 200;
 /// Between the column's edge and the screen's.
 constexpr qreal SCREEN_EDGE = 8;
 
