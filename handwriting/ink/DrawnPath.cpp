@@ -54,7 +54,6 @@ void DrawnPath::Show(const DrawnSegment& grown)
         }
     }
     swell();
-    shapeDrop();
     line = SimplifyPath(SmoothPath(points));
     faintLine = SimplifyPath(line, FAINT_UNSEEN_SHARE);
     if (haraiParticle)
@@ -86,23 +85,6 @@ void DrawnPath::swell()
         const float middle = std::sin(std::numbers::pi_v<float> * along[i] / length);
         points[i].Width *=
             (1 + head * press(along[i])) * (1 + tail * press(length - along[i])) * (1 - pen->Waist * middle * middle);
-    }
-}
-
-void DrawnPath::shapeDrop()
-{
-    // Full from this share of the dot's length on, so that its tail is a round end as wide as the pen's lines.
-    constexpr float FULL_FROM = 0.7f;
-    if (!isDropShaped() || points.size() < 2)
-        return;
-    std::vector<float> along{0};
-    for (std::size_t i = 1; i < points.size(); ++i)
-        along.push_back(along.back() + Distance(points[i - 1].Position, points[i].Position));
-    if (along.back() <= 0)
-        return;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const float swelling = SmoothStep(std::min(1.0f, along[i] / along.back() / FULL_FROM));
-        points[i].Width *= Lerp(pen->DotHeadWidth, 1.0f, swelling);
     }
 }
 
@@ -140,7 +122,24 @@ void DrawnPath::drawDot(Drawing& drawing) const
 {
     // About as wide as the line would be long, so that the dot keeps its weight in the letter.
     constexpr float DOT_SIZE_PER_WIDTH = 1.9f;
+    // Laid along the stroke, as long as the dot with round ends as wide as the line, and never shorter than a drop.
+    constexpr float ALONG_WIDTH_FACTOR = 1.15f;
+    constexpr float MIN_ALONG_LENGTH = 1.4f;
     const float width = std::ranges::max(points, {}, &RibbonPoint::Width).Width * relativeWidth;
+    const Rgba color = washed(Rgba{}).Faded(relativeOpacity);
+    if (pen->IsDotSpriteAlongStroke) {
+        const Vec2 head = points.front().Position;
+        const Vec2 tail = points.back().Position;
+        const Vec2 up = (head - tail).Normalized();
+        const float across = ALONG_WIDTH_FACTOR * width;
+        drawing.Add(InkOrder::STAMPS,
+                    {.Texture = pen->DotSprite,
+                     .Center = (head + tail) / 2,
+                     .Size = {across, std::max(Distance(head, tail) + across, MIN_ALONG_LENGTH * across)},
+                     .Up = up == Vec2{} ? Vec2{0, 1} : up,
+                     .Color = color});
+        return;
+    }
     Vec2 sum;
     for (const RibbonPoint& point : points)
         sum += point.Position;
@@ -148,15 +147,14 @@ void DrawnPath::drawDot(Drawing& drawing) const
                                    .Center = sum / static_cast<float>(points.size()),
                                    .Size = Vec2{1, 1} * (DOT_SIZE_PER_WIDTH * width),
                                    .Up = {0, 1},
-                                   .Color = washed(Rgba{}).Faded(relativeOpacity)});
+                                   .Color = color});
 }
 
 RibbonStyle DrawnPath::inkShape() const
 {
     // A stretched texture shows bristles, which run straight out of a stroke's ends.
     const RibbonCap roundEnd = pen->IsTextureStretched ? RibbonCap::Joint : RibbonCap::Round;
-    // A drop is round at both ends, whatever the pen's lines end in.
-    const RibbonCap end = pen->HasFlatEnds && !isDropShaped() ? RibbonCap::Flat : roundEnd;
+    const RibbonCap end = pen->HasFlatEnds ? RibbonCap::Flat : roundEnd;
     return {.Head = segment.HasJunction() ? RibbonCap::Joint : end, .Tail = end, .WidthFactor = relativeWidth};
 }
 

@@ -19,7 +19,7 @@ public:
     void ContinueWith(DrawnPath* next);
     /// `next` goes its own way again, as when it is taken back.
     void StopContinuingWith(DrawnPath* next);
-    /// The model has a dot here, which a pen shows as its picture for dots or in a dot's own shape, if it has one.
+    /// The model has a dot here, which a pen with a picture for dots shows as that.
     void SetIsDot(bool isDot) { this->isDot = isDot; }
     bool IsEmpty() const { return segment.GetNumPoints() == 0; }
     Vec2 GetStartPos() const { return placement.Apply(segment.GetStartPos()); }
@@ -53,9 +53,6 @@ private:
     /// Gives the line a brush's swelling, when the pen has one.
     void swell();
     bool isShownAsDot() const { return isDot && !pen->DotSprite.isEmpty(); }
-    bool isDropShaped() const { return isDot && pen->DotHeadWidth > 0 && pen->DotSprite.isEmpty(); }
-    /// Gives a dot a drop's shape, when the pen draws one.
-    void shapeDrop();
     /// The caps and width of the main line, which effects on it share.
     RibbonStyle inkShape() const;
     void drawLines(Drawing& drawing) const;

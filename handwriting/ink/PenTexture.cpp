@@ -65,7 +65,7 @@ PenTexture PenTexture::Load(const QString& name)
         .IsContinuous = style[u"IsContinuous"].toBool(),
         .CornerRadius = number(style[u"CornerRadius"]),
         .DotSprite = picture(u"Stamps"_s, style[u"DotSprite"]),
-        .DotHeadWidth = number(style[u"DotHeadWidth"]),
+        .IsDotSpriteAlongStroke = style[u"IsDotSpriteAlongStroke"].toBool(),
         .JointSprite = picture(u"Stamps"_s, style[u"JointSprite"]),
         .LineRendererStartColor = color(style[u"LineRendererStartColor"]),
         .LineRendererEndColor = color(style[u"LineRendererEndColor"]),

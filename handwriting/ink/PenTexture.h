@@ -51,9 +51,9 @@ struct PenTexture {
     float CornerRadius = 0;
     /// A dot is drawn as this picture rather than as a short piece of line; empty for a line.
     QString DotSprite;
-    /// Drawn as a line, a dot swells like a drop from this share of its width at its head to its full width, with
-    /// round ends; 0 for a dot as wide all along as the pen's lines.
-    float DotHeadWidth = 0;
+    /// The dot's picture lies along the dot as it was drawn, its top at the dot's head, as long as the dot and as wide
+    /// as the line; otherwise it is a square, upright.
+    bool IsDotSpriteAlongStroke = false;
     /// Drawn over each end of a line and each joint where it bends into the next segment, as solder pools where the
     /// iron stops; empty for none.
     QString JointSprite;

@@ -146,8 +146,7 @@ TEST_F(Frames, LayouterFitsTheFramesToTheFreeArea)
     layouter.Setup(FrameLayoutType::SINGLE, 0.3f);
     const float width = layouter.GetFrameWidthRel(false);
     EXPECT_NEAR(width, 0.8133, 1e-4);
-    EXPECT_NEAR(layouter.GetCornerPosRel(false, FrameCorner::TopLeft).y, 0.2 - (110 + 0.09 * 0.85 * 1080) / 1920,
-                1e-4);
+    EXPECT_NEAR(layouter.GetCornerPosRel(false, FrameCorner::TopLeft).y, 0.2 - (110 + 0.09 * 0.85 * 1080) / 1920, 1e-4);
 
     layouter.Setup(FrameLayoutType::BATTLE, 0.3f);
     EXPECT_NEAR(layouter.GetMainFrameWidth(), BATTLE_FRAME_WIDTH, 0.01);
@@ -410,19 +409,19 @@ TEST_F(Frames, TheDefaultPenPressesItsHeadLikeABrush)
     EXPECT_GT(thicknessAt(0.06), 1.5 * thicknessAt(0.5));
 }
 
-TEST_F(Frames, ARoadAndARailwayDrawADotAsADropOfThemselvesAlongTheStroke)
+TEST_F(Frames, ARoadAndARailwayLayADotsPictureAlongTheStroke)
 {
     for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
         SCOPED_TRACE(pen.toStdString());
         LetterFrame& frame = frames->Deploy(u"汁"_s, {.Host = &screen, .Pen = pen});
         // A dot that is begun has no ink yet, and draws nothing.
-        const QPointF head =
+        const QPointF begin =
             Camera::Instance().WorldToStage(frame.GetPosition() + NextStroke(frame).front() * frame.MainFrameWidthPhys);
-        Press(head);
+        Press(begin);
         Step();
         Drawing begun(0.001f);
         frame.Surface()->DrawWithChildren(begun);
-        Release(head);
+        Release(begin);
         Step();
         RunFor(1);
 
@@ -431,42 +430,30 @@ TEST_F(Frames, ARoadAndARailwayDrawADotAsADropOfThemselvesAlongTheStroke)
         RunFor(0.5f);
         Drawing drawing(0.001f);
         frame.Surface()->DrawWithChildren(drawing);
-        std::vector<Vec2> ink;
+        std::vector<Mesh::Vertex> mark;
         for (const auto& [layer, mesh] : drawing.Meshes()) {
-            EXPECT_NE(layer.first, InkOrder::STAMPS) << "no picture stands in for the dot";
-            for (const Mesh::Vertex& vertex : mesh.Vertices)
-                if (layer.first == InkOrder::INK)
-                    ink.push_back(vertex.Position);
+            EXPECT_NE(layer.first, InkOrder::INK) << "the dot is no stub of line";
+            if (layer.first == InkOrder::STAMPS)
+                mark.insert(mark.end(), mesh.Vertices.begin(), mesh.Vertices.end());
         }
-        ASSERT_FALSE(ink.empty());
-        // The ink's long axis runs the way the dot was drawn, and it is longer than wide, narrow at the head and
-        // full at the tail, as a drop is: not a square stub, nor a round picture.
-        Vec2 center;
-        for (const Vec2 point : ink)
-            center += point / static_cast<float>(ink.size());
-        Vec2 along = dot.back() - dot.front();
-        along = along.Normalized();
-        const Vec2 across = along.Perpendicular();
-        float first = 1e9f;
-        float last = -1e9f;
-        for (const Vec2 point : ink) {
-            first = std::min(first, Dot(point - center, along));
-            last = std::max(last, Dot(point - center, along));
-        }
-        const auto widthAt = [&](float share) {
-            float low = 1e9f;
-            float high = -1e9f;
-            for (const Vec2 point : ink) {
-                if (std::abs(Dot(point - center, along) - Lerp(first, last, share)) < 0.1f * (last - first)) {
-                    low = std::min(low, Dot(point - center, across));
-                    high = std::max(high, Dot(point - center, across));
-                }
-            }
+        ASSERT_FALSE(mark.empty());
+        // The mark lies the way the dot was drawn, about as long as it and longer than wide, with its picture's
+        // narrow top at the dot's head: not a square, upright picture.
+        const Vec2 head = dot.front() * frame.MainFrameWidthPhys;
+        const Vec2 tail = dot.back() * frame.MainFrameWidthPhys;
+        const Vec2 along = (tail - head).Normalized();
+        const auto extent = [&](Vec2 axis) {
+            const auto [low, high] = std::ranges::minmax(
+                mark | std::views::transform([&](const Mesh::Vertex& vertex) { return Dot(vertex.Position, axis); }));
             return high - low;
         };
-        const float width = std::ranges::max({widthAt(0.25f), widthAt(0.5f), widthAt(0.75f)});
-        EXPECT_GT(last - first, 1.3f * width);
-        EXPECT_LT(widthAt(0.2f), 0.8f * widthAt(0.75f));
+        const float length = extent(along);
+        const float width = extent(along.Perpendicular());
+        EXPECT_GT(length, 1.3f * width);
+        EXPECT_GT(length, Distance(head, tail));
+        EXPECT_LT(length, Distance(head, tail) + 2 * width);
+        for (const Mesh::Vertex& vertex : mark)
+            EXPECT_EQ(Distance(vertex.Position, head) < Distance(vertex.Position, tail), vertex.Uv.y == 0);
 
         WriteLetter(frame);
         RunFor(0.5f);
