@@ -126,14 +126,14 @@ void LetterFrameLayouter::layOut(FrameLayoutType type, const FrameMargin& margin
         // button also clears the button's upper half. Where the screen is short for that, the frames shrink a little.
         const float panelWidth = GetFrameWidthRel(false) * CoordConverter::PanelWidth();
         // A battle has no hint button.
-        const bool onCorner = type != FrameLayoutType::BATTLE &&
-                              (CoordConverter::PanelWidth() - panelWidth) / 2 < BESIDE_BUTTON_ROOM;
+        const bool onCorner =
+            type != FrameLayoutType::BATTLE && (CoordConverter::PanelWidth() - panelWidth) / 2 < BESIDE_BUTTON_ROOM;
         const float wanted =
             (PHONE_BALLOON_ROOM + (onCorner ? CORNER_BUTTON_REACH * panelWidth : 0)) / CoordConverter::PanelHeight();
         const float extra = std::max(0.0f, wanted - gap);
-        mainFrameWidthPhys =
-            std::min(freeWidth, (freeHeight - CoordConverter::ConvRelHeightToPhysHeight(extra)) *
-                                        MAX_FRAME_RELATIVE_HEIGHT / stackHeight - gap);
+        mainFrameWidthPhys = std::min(freeWidth, (freeHeight - CoordConverter::ConvRelHeightToPhysHeight(extra)) *
+                                                         MAX_FRAME_RELATIVE_HEIGHT / stackHeight -
+                                                     gap);
         gap += extra;
     }
 

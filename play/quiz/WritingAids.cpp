@@ -115,8 +115,8 @@ void WritingAids::placeTranslationGuide()
     const qreal rightRoom = panel.GetPanelWidth() - SCREEN_EDGE - rightStart;
     const qreal height = frameRect.bottom() - top;
     if (std::max(leftRoom, rightRoom) >= MIN_GUIDE_WIDTH)
-        Set(translationGuideRoom, leftRoom > rightRoom ? room(SCREEN_EDGE, leftRoom, height)
-                                                       : room(rightStart, rightRoom, height));
+        Set(translationGuideRoom,
+            leftRoom > rightRoom ? room(SCREEN_EDGE, leftRoom, height) : room(rightStart, rightRoom, height));
     else
         Set(translationGuideRoom, room(frameRect.left(), frameRect.width(), GUIDE_BODY_HEIGHT));
 }

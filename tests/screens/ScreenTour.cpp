@@ -121,8 +121,8 @@ QStringList coveringBalloons()
         for (const QQuickItem* plate : plates) {
             const QRectF area = onScreen(*plate);
             // A meaning or a balloon that stands under the plate leaves air between them.
-            if (rect.center().y() > area.bottom() && rect.top() < area.bottom() + 2 && rect.intersects(
-                    area.adjusted(0, 0, 0, 2)))
+            if (rect.center().y() > area.bottom() && rect.top() < area.bottom() + 2 &&
+                rect.intersects(area.adjusted(0, 0, 0, 2)))
                 found << u"%1 against the plate's foot"_s.arg(what);
             if (balloon->objectName() == u"hintMessage" && rect.intersects(area))
                 found << u"%1 over the plate"_s.arg(what);

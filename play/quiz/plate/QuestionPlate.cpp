@@ -38,8 +38,8 @@ bool isInEnglish()
 } // namespace
 
 QuestionPlate::QuestionPlate(QObject* parent)
-    : LetterLayoutPlate(parent), refreshGuide(new HintButtonSuggestionGuide(this, u"REFRESH_BUTTON_SUGGESTION"_s,
-                                                                            Qt::AlignTop | Qt::AlignRight)),
+    : LetterLayoutPlate(parent),
+      refreshGuide(new HintButtonSuggestionGuide(this, u"REFRESH_BUTTON_SUGGESTION"_s, Qt::AlignTop | Qt::AlignRight)),
       translationGuide(
           new HintButtonSuggestionGuide(this, u"TRANSLATION_SUGGESTION"_s, Qt::AlignTop | Qt::AlignHCenter))
 {
