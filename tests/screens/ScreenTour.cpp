@@ -131,6 +131,44 @@ QStringList coveringBalloons()
     return found;
 }
 
+/// Where a text's letters are drawn: it is centred in its box.
+QRectF drawnText(const QQuickItem& text)
+{
+    const QRectF box = onScreen(text);
+    const qreal scale = text.height() > 0 ? box.height() / text.height() : 1;
+    const qreal height = std::min(box.height(), text.property("contentHeight").toReal() * scale);
+    return {box.left(), box.center().y() - height / 2, box.width(), height};
+}
+
+/// What of the quiz screen's sentence leaves its plate: a reading above the plate's top, an enlarged blank's too, or
+/// a note under the sentence that its last line's letters reach.
+QStringList crampedSentences()
+{
+    constexpr qreal AIR = 8;
+    QStringList found;
+    for (QQuickItem* plate : Items::Tree(*Stage::Instance().Root())) {
+        if (plate->objectName() != u"plate" || !isInPlate(*plate) || !isSeen(*plate))
+            continue;
+        const QRectF area = onScreen(*plate);
+        qreal lettersFoot = area.top();
+        const QQuickItem* note = nullptr;
+        for (const QQuickItem* item : Items::Tree(*plate)) {
+            if (!isSeen(*item))
+                continue;
+            const QString name = item->objectName();
+            if (name.startsWith(u"cell"))
+                lettersFoot = std::max(lettersFoot, onScreen(*item).bottom());
+            else if (name == u"note" && !item->property("text").toString().trimmed().isEmpty())
+                note = item;
+            else if (name == u"yomigana" && drawnText(*item).top() < area.top())
+                found << u"the reading %1 above the plate"_s.arg(item->property("text").toString());
+        }
+        if (note && drawnText(*note).top() < lettersFoot + AIR)
+            found << u"the note against the letters"_s;
+    }
+    return found;
+}
+
 } // namespace
 
 ScreenTour::ScreenTour()
@@ -151,4 +189,5 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
     EXPECT_TRUE(Picture().save(folder + u'/' + name + u".png"_s));
     EXPECT_THAT(smallTexts(), testing::IsEmpty()) << name.toStdString() << " has text below the small size";
     EXPECT_THAT(coveringBalloons(), testing::IsEmpty()) << name.toStdString() << " has a balloon over the writing";
+    EXPECT_THAT(crampedSentences(), testing::IsEmpty()) << name.toStdString() << " has a sentence that leaves its plate";
 }

@@ -12,8 +12,7 @@ namespace {
 
 const QString CLOSE_TRANSLATION = u"CloseTranslationIfNotClosed"_s;
 constexpr QChar IDEOGRAPHIC_SPACE(0x3000);
-/// The most that a cell, or a reading that has a neighbour, takes of its share of the line.
-constexpr float MAX_FILL = 0.96f;
+constexpr float MAX_FILL = SentenceGrid::MAX_FILL;
 /// From a cell's centre down to its underline, in cell heights.
 constexpr qreal UNDERLINE_DROP = 0.6;
 
@@ -40,7 +39,11 @@ void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, 
             continue;
         const auto [centre, size, pitch] = places[i];
         const bool hasYomigana = !cells[i].Yomi.isEmpty() && cells[i].Yomi != Markup::PERMANENT_HINT;
-        box |= QRectF(centre.x - pitch / 2, centre.y - size / 2, pitch, size * (hasYomigana ? 1 + YOMIGANA_HEIGHT : 1));
+        // y up. A blank, enlarged with its reading, stays inside as well.
+        const float grown = cells[i].Kind == Markup::Kind::Blank ? SentenceGrid::ENLARGED_BLANK : 1;
+        const float height = grown * size * (hasYomigana ? 1 + YOMIGANA_HEIGHT : 1);
+        const float width = std::max(pitch, grown * size);
+        box |= QRectF(centre.x - width / 2, centre.y - grown * size / 2, width, height);
     }
     if (box.isEmpty())
         return;

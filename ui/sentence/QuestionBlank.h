@@ -15,10 +15,12 @@ class QuestionBlank : public LayoutLetterWithYomigana {
     Q_PROPERTY(QList<bool> ArrowsPointOut READ ArrowsPointOut CONSTANT)
     Q_PROPERTY(bool IsEmphasized MEMBER isEmphasized NOTIFY changed)
     Q_PROPERTY(bool IsScaledUp READ IsScaledUp NOTIFY changed)
+    Q_PROPERTY(float ScaledUpSize MEMBER SCALED_UP_SIZE CONSTANT)
     Q_PROPERTY(bool IsPermanentHintMode MEMBER IsPermanentHintMode CONSTANT)
 
 public:
     static constexpr float SCALE_UP_TIME = 1.5f;
+    static constexpr float SCALED_UP_SIZE = SentenceGrid::ENLARGED_BLANK;
 
     QuestionBlank(LetterLayoutPlate& plate, const GridCell& cell, QColor letterColor, bool isYomi);
 

@@ -16,7 +16,7 @@ PlateCell {
     glyph.opacity: logic.IsYomiMode ? 1 : 0.35
     glyph.color: logic.IsYomiMode ? logic.Color : Theme.inkSoft
     glyph.rotation: paper.rotation
-    scale: logic.IsScaledUp ? 1.4 : 1
+    scale: logic.IsScaledUp ? logic.ScaledUpSize : 1
 
     Behavior on scale { NumberAnimation { duration: Theme.normalMs; easing.type: Easing.OutBack } }
 

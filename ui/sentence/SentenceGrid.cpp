@@ -1,6 +1,8 @@
 #include "ui/sentence/SentenceGrid.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -18,8 +20,8 @@ constexpr float VIEW_HEIGHT_SHARE = 0.9f;
 constexpr float PLAIN_LETTER_SIZE = 0.9f;
 /// The width of a bracket cell, in plain letters.
 constexpr float BRACKET_SPACING = 1.2f;
-/// Letters kept small by the height stand no further apart than this many times their cell.
-constexpr float LOOSEST_PITCH = 1.1f;
+/// The most that a kanji's reading widens its cell, in its sizes.
+constexpr float WIDEST_READING = 1.6f;
 /// The extra room for the English layout's large readings, in line heights.
 constexpr float ENGLISH_LEADING = 0.3f;
 /// A line's letters and the readings above them, in letter sizes, so that readings never touch the line above.
@@ -94,33 +96,58 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region) const
     const auto columns = static_cast<float>(rule.LettersInLine);
     const float viewWidth = VIEW_WIDTH_SHARE * static_cast<float>(region.width());
     float lineHeight = VIEW_HEIGHT_SHARE * static_cast<float>(region.height()) / static_cast<float>(numMaxLines);
-    const float tallest = numLines > 1 ? lineHeight / LETTERS_AND_READINGS : lineHeight;
+    // An enlarged blank keeps clear of the readings on the line below.
+    const bool hasBlank =
+        std::ranges::any_of(cells, [](const GridCell& cell) { return cell.Kind == Markup::Kind::Blank; });
+    const float lineShare = LETTERS_AND_READINGS + (hasBlank ? (ENLARGED_BLANK - 1) * rule.BracketSize / 2 : 0);
+    const float tallest = numLines > 1 ? lineHeight / lineShare : lineHeight;
     const float baseSize = std::min(tallest, viewWidth / columns);
     // However tall the region, a sentence that its width keeps small stays one block, not lines adrift on the plate.
     // The English layout's large readings keep their room.
     if (numLines > 1 && layoutType != PlateLayoutType::ENGLISH)
-        lineHeight = std::min(lineHeight, LETTERS_AND_READINGS * baseSize);
+        lineHeight = std::min(lineHeight, lineShare * baseSize);
     const float top = lineHeight * static_cast<float>(numLines) / 2;
 
-    QList<CellPlace> places;
+    // A letter stands one of its own sizes from the next, as type is set, and a kanji as far as its reading needs,
+    // as a reading is set over its kanji; only a blank, and the English layout's large kanji, always get that wider
+    // cell. The lines start together, their block in the middle.
+    const auto pitchOf = [&](const GridCell& cell, float cellSize) {
+        const bool isWide =
+            cell.Kind == Markup::Kind::Blank || (cell.IsBracket() && layoutType == PlateLayoutType::ENGLISH);
+        if (isWide)
+            return BRACKET_SPACING * cellSize;
+        const float size = cellSize * (cell.IsBracket() ? rule.BracketSize : PLAIN_LETTER_SIZE);
+        const bool hasReading = !cell.Yomi.isEmpty() && cell.Yomi != Markup::PERMANENT_HINT;
+        const float reading =
+            hasReading ? static_cast<float>(cell.Yomi.size()) * READING_LETTER_SHARE * size / MAX_FILL : 0;
+        return std::clamp(reading, size, WIDEST_READING * size);
+    };
+    std::vector<float> cellSizes(static_cast<std::size_t>(numLines));
+    float blockWidth = 0;
     for (int line = 0; line < numLines; ++line) {
         const auto brackets = static_cast<float>(
             std::ranges::count_if(cells, [&](const GridCell& cell) { return cell.Line == line && cell.IsBracket(); }));
-        const float xScale = 1 / (columns + (BRACKET_SPACING - 1) * brackets);
-        const float cellSize = baseSize * xScale * columns;
+        const float cellSize = baseSize * columns / (columns + (BRACKET_SPACING - 1) * brackets);
+        cellSizes[static_cast<std::size_t>(line)] = cellSize;
+        float width = 0;
+        for (const GridCell& cell : cells)
+            width += cell.Line == line ? pitchOf(cell, cellSize) : 0;
+        blockWidth = std::max(blockWidth, width);
+    }
+
+    QList<CellPlace> places;
+    for (int line = 0; line < numLines; ++line) {
+        const float cellSize = cellSizes[static_cast<std::size_t>(line)];
         const float offset = layoutType == PlateLayoutType::ENGLISH ? ENGLISH_LEADING * lineHeight : 0;
         if (line == 1)
             lineHeight += offset;
         const float y = offset + top - (static_cast<float>(line) + 0.5f) * lineHeight;
 
-        // Letters that the height keeps small keep nearly their own spacing, with a little air for their readings,
-        // the lines a block in the middle, rather than spread across the width.
-        const float lineWidth = std::min(viewWidth, LOOSEST_PITCH * baseSize * columns);
-        float left = -lineWidth / 2;
+        float left = -blockWidth / 2;
         for (const GridCell& cell : cells) {
             if (cell.Line != line)
                 continue;
-            const float pitch = lineWidth * xScale * (cell.IsBracket() ? BRACKET_SPACING : 1);
+            const float pitch = pitchOf(cell, cellSize);
             const float size = cellSize * (cell.IsBracket() ? rule.BracketSize : PLAIN_LETTER_SIZE);
             places.append({{left + pitch / 2, y}, size, pitch});
             left += pitch;

@@ -41,6 +41,12 @@ struct GridWord {
 class SentenceGrid {
 public:
     static constexpr int NUM_MAX_LINES = 3;
+    /// The most that each letter of a reading takes of its kanji's size.
+    static constexpr float READING_LETTER_SHARE = 1 / 1.8f;
+    /// A blank grows to this many times its size for a moment, with its reading, and the plate leaves room for that.
+    static constexpr float ENLARGED_BLANK = 1.4f;
+    /// The most that a cell, or a reading that has a neighbour, takes of its share of the line.
+    static constexpr float MAX_FILL = 0.96f;
 
     SentenceGrid() = default;
     /// With `balancedLines` the text is spread evenly over that many lines, if it can be, breaking between the phrases

@@ -15,7 +15,8 @@ constexpr qreal LETTER_REGION_MAX_X_WITH_BUTTONS = 0.89;
 /// Beside the buttons a sentence that fills its lines keeps an inner margin at the plate's left edge as well.
 constexpr qreal LETTER_REGION_MIN_X_WITH_BUTTONS = 0.03;
 constexpr qreal LETTER_REGION_MAX_X_WITH_READINGS = 0.4;
-constexpr qreal FOOT_HEIGHT = 0.2;
+/// The note and the author stand under the letters, with air between them.
+constexpr qreal FOOT_HEIGHT = 0.24;
 /// A short sentence is enlarged until this many letters would fill a line.
 constexpr float MIN_LETTERS_IN_LINE = 7.5f;
 constexpr float UNLIMITED_ZOOM = 10;

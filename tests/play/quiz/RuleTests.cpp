@@ -13,18 +13,27 @@ TEST(SentenceGrid, PlacesLinesFromTheLeftAndCentresTheirBlock)
 {
     const QList<CellPlace> plain = SentenceGrid(QString(13, u'あ'), PlateLayoutType::DEFAULT).Place(REGION);
     // Of a line 90 high, the letters leave 0.6 of their size for the readings above them. The height keeps them
-    // smaller than the width would: they stand a tenth of their cell further apart than it, twelve to the line, and
-    // do not spread over the width.
-    EXPECT_NEAR(plain[0].Pitch, 1.1 * 90 / 1.6, 0.01);
-    EXPECT_NEAR(plain[0].Center.x, -5.5 * 1.1 * 90 / 1.6, 0.01);
-    EXPECT_NEAR(plain[11].Center.x, 5.5 * 1.1 * 90 / 1.6, 0.01);
+    // smaller than the width would: they stand one of their sizes apart, as type is set, twelve to the line, and do
+    // not spread over the width.
+    EXPECT_NEAR(plain[0].Pitch, 0.9 * 90 / 1.6, 0.01);
+    EXPECT_NEAR(plain[0].Center.x, -5.5 * 0.9 * 90 / 1.6, 0.01);
+    EXPECT_NEAR(plain[11].Center.x, 5.5 * 0.9 * 90 / 1.6, 0.01);
     EXPECT_NEAR(plain[12].Center.x, plain[0].Center.x, 0.01);
     EXPECT_NEAR(plain[0].Size, 0.9 * 90 / 1.6, 0.01);
     EXPECT_NEAR(plain[0].Center.y, 45, 0.01);
     EXPECT_NEAR(plain[12].Center.y, -45, 0.01);
 
+    // A kanji with a reading of one letter sits as close as a plain letter; a blank takes a wider cell. A short sentence is
+    // centred, its lines starting together.
+    const QList<CellPlace> mixed = SentenceGrid(u"{目,め}あ[川,かわ]<br>い"_s, PlateLayoutType::DEFAULT).Place(REGION);
+    EXPECT_NEAR(mixed[0].Pitch, mixed[1].Pitch, 0.001);
+    EXPECT_NEAR(mixed[0].Pitch, mixed[0].Size, 0.001);
+    EXPECT_NEAR(mixed[2].Pitch / mixed[1].Pitch, 1.2 / 0.9, 0.001);
+    EXPECT_NEAR(mixed[0].Center.x - mixed[0].Pitch / 2, -(mixed[2].Center.x + mixed[2].Pitch / 2), 0.01);
+    EXPECT_NEAR(mixed[3].Center.x, mixed[0].Center.x - (mixed[0].Pitch - mixed[3].Pitch) / 2, 0.01);
+
     const QList<CellPlace> english = SentenceGrid(u"[山,やま]あ<br>い<br>う"_s, PlateLayoutType::ENGLISH).Place(REGION);
-    EXPECT_NEAR(english[0].Pitch / english[1].Pitch, 1.2, 0.001);
+    EXPECT_NEAR(english[0].Pitch / english[1].Pitch, 1.2 / 0.9, 0.001);
     EXPECT_NEAR(english[3].Center.y, 0.39 * 90 + 135 - 2.5 * 1.3 * 90, 0.01);
 
     // Where the width keeps the letters small, a tall region does not spread the lines apart.
@@ -173,8 +182,8 @@ TEST_F(QuizRules, ASentenceTakesTheLinesThatGiveItTheLargestLetters)
             lines[qRound(cell->Rect().center().y())] = cell->Rect().height();
         return lines.values();
     };
-    // A plate as high as a phone's has room for two even lines, of larger letters than 13 in a row could have.
-    const QList<qreal> phone = lineHeights({1000, 300});
+    // A plate this high has room for two even lines, of larger letters than 13 in a row could have.
+    const QList<qreal> phone = lineHeights({1000, 400});
     ASSERT_EQ(phone.size(), 2);
     EXPECT_GT(phone.first(), 1.2 * 1000 / 13 * 0.9 * 0.92);
     EXPECT_EQ(lineHeights({1000, 100}).size(), 1) << "a low strip keeps one line";
@@ -198,10 +207,10 @@ TEST_F(QuizRules, ASentenceTakesAnotherLineWhereThatLiftsItsReadingsToSmallText)
     };
     // On one line the letters would be nearly as large, but readings of three letters crowd each other under small
     // text.
-    const auto [lines, reading] = layOut({700, 250});
+    const auto [lines, reading] = layOut({500, 250});
     EXPECT_EQ(lines, 2);
     EXPECT_GE(reading, Theme::textSmall);
-    EXPECT_EQ(layOut({700, 150}).first, 1) << "a low strip keeps one line";
+    EXPECT_EQ(layOut({500, 150}).first, 1) << "a low strip keeps one line";
 }
 
 TEST_F(QuizRules, ASentenceBreaksBetweenThePhrasesThatTheAnalyserFinds)
