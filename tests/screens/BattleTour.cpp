@@ -58,6 +58,10 @@ TEST_F(BattleTour, AgainstTheComputer)
 
     WriteUntil(IsBattleResultOpen, 0.7f);
     Shoot(u"battle-result"_s, 3.3f);
+    // Behind the result the bar shows the same totals as the card, not the last question's.
+    const StrokeRace& race = BattleRoomManager::Instance().Race();
+    EXPECT_EQ(Find(u"scoreBar"_s).property("myScore").toInt(), race.GetTotalScore(MY_SIDE));
+    EXPECT_EQ(Find(u"scoreBar"_s).property("opponentsScore").toInt(), race.GetTotalScore(OPPONENTS_SIDE));
 }
 
 TEST_F(BattleTour, WithAFriend)

@@ -35,6 +35,14 @@ void ScoreGauge::SetKakuScores(int mine, int opponents, int scorePerKaku, int nu
     emit changed();
 }
 
+void ScoreGauge::ShowTotals(int mine, int opponents)
+{
+    const int whole = mine + opponents;
+    split = whole > 0 ? static_cast<float>(mine) / static_cast<float>(whole) : 0.5f;
+    scores = {mine, opponents};
+    emit changed();
+}
+
 void ScoreGauge::setScore(Side side, int score)
 {
     const int gain = score - std::exchange(scores[side], score);

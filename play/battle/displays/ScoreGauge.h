@@ -27,6 +27,8 @@ public:
     void SetNamesAndAppear(const Contestant& mySide, const Contestant& opponentsSide);
     void ClearScores();
     void SetKakuScores(int mine, int opponents, int scorePerKaku, int numRemainingKakus);
+    /// Once the battle is over the bar shows the whole battle's scores, split between them.
+    void ShowTotals(int mine, int opponents);
     float GetSplit() const { return split; }
 
     /// The middle of that side's part of the bar, in world units.

@@ -57,6 +57,7 @@ BattleMode::BattleMode(QuestionPanel& questionPanel)
 
 void BattleMode::Begin()
 {
+    showsTotals = false;
     listenToRoom();
     room.Players().SetMyFrameWidth(panel.Layouter.GetMainFrameWidth());
     lobby->Enter();
@@ -224,13 +225,17 @@ void BattleMode::OnQuestionEnded()
 void BattleMode::ShowResult()
 {
     room.Race().StopMeasuringTime();
+    showsTotals = true;
+    updateGauge();
     announce(UiText(u"END_OF_GAME_MESSAGE"_s), SoundEffect::DrumEnding, [this] { ending->OpenBattleResultDialog(); });
 }
 
 void BattleMode::updateGauge()
 {
     const StrokeRace& race = room.Race();
-    if (isUnderWay && panel.Cycle->Plate())
+    if (showsTotals)
+        gauge->ShowTotals(race.GetTotalScore(MY_SIDE), race.GetTotalScore(OPPONENTS_SIDE));
+    else if (isUnderWay && panel.Cycle->Plate())
         gauge->SetKakuScores(race.GetCurrentKakuScore(MY_SIDE), race.GetCurrentKakuScore(OPPONENTS_SIDE),
                              race.GetCurrentQuestionScorePerKaku(), race.GetCurrentQuestionNumRemainingKaku());
 }

@@ -77,4 +77,6 @@ private:
     float opponentWaitingTime = 0;
     /// From the versus card until the last plate has gone or the battle is broken off.
     bool isUnderWay = false;
+    /// After the last question the score bar shows the battle's totals.
+    bool showsTotals = false;
 };
