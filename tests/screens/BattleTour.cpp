@@ -50,6 +50,9 @@ TEST_F(BattleTour, AgainstTheComputer)
                                     [&](QQuickItem* plate) { return Items::StageRect(*plate).intersects(tray); });
     };
     EXPECT_TRUE(trayIsClear());
+    for (QQuickItem* plate : FindAll(u"namePlate"_s))
+        EXPECT_TRUE(Items::StageRect(*Stage::Instance().Root()).contains(Items::StageRect(*plate)))
+            << "a name plate runs off the screen";
     Tap(u"deployEmotes"_s);
     RunFor(0.5f);
     EXPECT_TRUE(trayIsClear());

@@ -20,12 +20,16 @@ QRectF stageRectOf(const LetterFrameLayouter& layouter, bool isSubFrame)
     return {corner(FrameCorner::TopLeft), corner(FrameCorner::BottomRight)};
 }
 
-/// Astride the frame's lower left corner, and mostly below it, clear of the ink.
+/// Astride the frame's lower left corner, and mostly below it, clear of the ink; whole on the screen where the frame
+/// stands near its edge.
 QRectF namePlateRect(const QRectF& frame, qreal widthShare)
 {
+    constexpr qreal SCREEN_EDGE = 8;
     const qreal width = frame.width() * widthShare;
     const qreal height = width * NAME_PLATE_ASPECT;
-    return {frame.left() - 0.15 * width, frame.bottom() - 0.35 * height, width, height};
+    const qreal left = std::clamp(frame.left() - 0.15 * width, SCREEN_EDGE,
+                                  std::max(SCREEN_EDGE, CoordConverter::PanelWidth() - SCREEN_EDGE - width));
+    return {left, frame.bottom() - 0.35 * height, width, height};
 }
 
 } // namespace
