@@ -94,7 +94,8 @@ Item {
                 id: sparks
                 x: bar.width * root.split
                 y: bar.height / 2
-                spread: 70
+                // Along the bar, not up into the header.
+                spread: 30
             }
         }
     }

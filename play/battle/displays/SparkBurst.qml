@@ -46,7 +46,8 @@ Item {
                 height: 9
                 radius: height / 2
                 color: ray.index % 2 ? Theme.gold : Theme.goldPale
-                opacity: Math.min(1, 4 * (1 - root.progress))
+                // Gone while they still fly: a spark that comes to rest lingers as a faint speck of dirt.
+                opacity: Math.max(0, 1 - root.progress / 0.7)
             }
         }
     }
