@@ -14,7 +14,7 @@ constexpr int NEW_PLACE = 0;
 
 QString caption(int number, const QString& markup)
 {
-    return QString::number(number) + u" : "_s + markup;
+    return u"%1. "_s.arg(number) + markup;
 }
 
 } // namespace

@@ -164,13 +164,30 @@ QString MyCourseOverviewDialog::CourseTitle() const
     return IsEditable() ? MyCourseActions::NameOf(*course) : QString();
 }
 
+namespace {
+
+constexpr qsizetype NUM_TILES = 7;
+
+} // namespace
+
+QString MyCourseOverviewDialog::allKanji() const
+{
+    QStringList kanji = course->KanjiSelections;
+    for (const MyQuestionEntry& entry : course->MyQuestionEntries)
+        kanji << QuestionText::ExtractQuestionKanji(entry.QuestionString);
+    return LetterUtils::RemoveDuplicates(kanji.join(QString()));
+}
+
 QString MyCourseOverviewDialog::Kanji() const
 {
-    constexpr qsizetype SHOWN = 7;
-    QStringList kanji = course->KanjiSelections;
-    for (const MyQuestionEntry& entry : course->MyQuestionEntries.mid(0, 2 * SHOWN))
-        kanji << QuestionText::ExtractQuestionKanji(entry.QuestionString);
-    return LetterUtils::RemoveDuplicates(kanji.join(QString())).left(SHOWN);
+    const QString kanji = allKanji();
+    return kanji.left(kanji.size() > NUM_TILES ? NUM_TILES - 1 : NUM_TILES);
+}
+
+int MyCourseOverviewDialog::NumMoreKanji() const
+{
+    const qsizetype total = allKanji().size();
+    return total > NUM_TILES ? static_cast<int>(total - (NUM_TILES - 1)) : 0;
 }
 
 QString MyCourseOverviewDialog::Summary() const

@@ -18,6 +18,7 @@ class MyCourseOverviewDialog : public Dialog, public Service<MyCourseOverviewDia
     Q_PROPERTY(QString TitleKey READ TitleKey NOTIFY changed)
     Q_PROPERTY(QString CourseTitle READ CourseTitle NOTIFY changed)
     Q_PROPERTY(QString Kanji READ Kanji NOTIFY changed)
+    Q_PROPERTY(int NumMoreKanji READ NumMoreKanji NOTIFY changed)
     Q_PROPERTY(QString Summary READ Summary NOTIFY changed)
     Q_PROPERTY(QUrl CloudIcon READ CloudIcon NOTIFY changed)
     Q_PROPERTY(bool IsEditable READ IsEditable NOTIFY changed)
@@ -45,7 +46,9 @@ public:
     QString TitleKey() const;
     QString CourseTitle() const;
     /// The first few that the course asks for.
+    /// The first few of the course's kanji; when there are more than fit, one tile fewer, and the rest counted.
     QString Kanji() const;
+    int NumMoreKanji() const;
     /// How much there is to play, or how much there must be.
     QString Summary() const;
     QUrl CloudIcon() const;
@@ -55,6 +58,8 @@ public:
     bool IsLast() const { return Number() == MyCourseParamManager::Instance().GetMaxMyCourseNo(); }
 
 private:
+    QString allKanji() const;
+
     void followList();
     void moveBy(int places) const;
     void deleteMyCourseAndClose();

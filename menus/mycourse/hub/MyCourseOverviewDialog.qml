@@ -82,6 +82,28 @@ Dialog {
                 }
             }
         }
+        Card {
+            objectName: "moreKanji"
+            width: 108
+            height: 108
+            visible: root.logic.NumMoreKanji > 0
+            radius: Theme.radiusSmall
+            color: Theme.ground
+            border.width: 2
+            border.color: Theme.line
+
+            Label {
+                anchors.fill: parent
+                anchors.margins: 8
+                text: "+" + root.logic.NumMoreKanji
+                size: Theme.textLarge
+                bold: true
+                fit: true
+                color: Theme.indigo
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
     }
     FormNote {
         objectName: "courseSummary"

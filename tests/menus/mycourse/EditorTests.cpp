@@ -225,6 +225,23 @@ TEST_F(MyCourseTest, TheHubMovesCopiesAndDeletes)
     EXPECT_FALSE(Find(u"MY_COURSE_KIND_LIBRARY"_s).isEnabled());
 }
 
+TEST_F(MyCourseTest, TheHubCountsTheKanjiItHasNoTileForAndTheCopyNamesCoursesPlainly)
+{
+    Boot();
+    AddKanjiCourse(u"seven"_s, u"春夏秋冬花鳥風"_s);
+    AddKanjiCourse({}, u"春夏秋冬花鳥風月"_s);
+    OpenMyCourse(2);
+    // Six tiles and a count of the rest: eight in all, as the summary says.
+    EXPECT_EQ(TextOf(u"moreKanji"_s), u"+2"_s);
+    EXPECT_EQ(TextOf(u"courseSummary"_s), UiText(u"MY_COURSE_NUM_KANJI"_s, 8));
+    PressBack();
+    OpenMyCourse(1);
+    EXPECT_FALSE(IsVisible(u"moreKanji"_s));
+    Tap(u"MY_COURSE_COPY"_s);
+    Tap(u"copyTarget"_s);
+    EXPECT_TRUE(Sees(u"2. "_s + UiText(u"UNTITLED"_s)));
+}
+
 TEST_F(MyCourseTest, TheHubStartsBattlesOnItsCourse)
 {
     Boot();
