@@ -16,7 +16,6 @@ Rectangle {
 
         objectName: labelKey
         height: parent.height
-        opacity: enabled ? 1 : 0.35
 
         Rectangle {
             anchors.fill: parent
@@ -30,6 +29,8 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height / 2 - height + 8
             size: 68
+            // Out of reach, the icon fades but its name stays easy to read.
+            color: entry.enabled ? Theme.ink : Theme.disabled
         }
         Label {
             x: 8
@@ -39,6 +40,7 @@ Rectangle {
             key: entry.labelKey
             size: Theme.textSmall
             fit: true
+            color: entry.enabled ? Theme.ink : Theme.inkSoft
             horizontalAlignment: Text.AlignHCenter
         }
     }

@@ -12,6 +12,8 @@ Pressable {
     property color color: Theme.blue
     readonly property bool isPale: color.hslLightness > 0.8
     property color textColor: isPale ? Theme.indigo : Qt.colorEqual(color, Theme.gold) ? Theme.ink : Theme.onDark
+    // Out of reach, a button lies flat in the ground's colour with its caption in soft ink, still easy to read.
+    readonly property color shownTextColor: enabled ? textColor : Theme.inkSoft
     property int textSize: Theme.textBody
     property int radius: Theme.radius
     default property alias content: face.data
@@ -26,16 +28,17 @@ Pressable {
             anchors.fill: parent
             anchors.topMargin: 9
             radius: root.radius
+            visible: root.enabled
             color: root.isPale ? Theme.line : Qt.darker(face.color, 1.3)
         },
         Rectangle {
             id: face
-            y: root.pressed ? 8 : 0
+            y: root.pressed || !root.enabled ? 8 : 0
             width: root.width
             height: root.height - 9
             radius: root.radius
-            color: root.enabled ? Qt.darker(root.color, root.pressed ? 1.08 : 1) : root.isPale ? Theme.groundDeep : Theme.disabled
-            border.width: root.isPale ? 3 : 0
+            color: root.enabled ? Qt.darker(root.color, root.pressed ? 1.08 : 1) : Theme.groundDeep
+            border.width: root.isPale || !root.enabled ? 3 : 0
             border.color: Theme.line
 
             Behavior on y { NumberAnimation { duration: Theme.quickMs / 3 } }
@@ -43,7 +46,6 @@ Pressable {
             Row {
                 anchors.centerIn: parent
                 spacing: 12
-                opacity: root.enabled ? 1 : 0.6
 
                 Icon {
                     id: glyph
@@ -52,7 +54,7 @@ Pressable {
                     visible: root.icon !== ""
                     name: root.icon
                     size: root.textSize * 1.3
-                    color: root.textColor
+                    color: root.shownTextColor
                 }
                 Label {
                     width: Math.min(caption.implicitWidth + 1, root.width - glyph.room - Theme.margin)
@@ -62,7 +64,7 @@ Pressable {
                     size: root.textSize
                     bold: true
                     fit: true
-                    color: root.textColor
+                    color: root.shownTextColor
                     horizontalAlignment: Text.AlignHCenter
                 }
             }
