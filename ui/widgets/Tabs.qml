@@ -9,7 +9,27 @@ Card {
     property var keys: []
     property int current: 0
     property color accent: Theme.vermilion
-    readonly property real tabWidth: (width - 24) / Math.max(keys.length, 1)
+    // Each tab is as wide as its name in bold with room on both sides, and what room is left is shared alike, so that
+    // a long name keeps clear of its neighbours and of the bar's rounded ends.
+    readonly property real room: width - 24
+    readonly property var naturalWidths: {
+        const widths = [];
+        for (let i = 0; i < keys.length; ++i)
+            widths.push((measures.itemAt(i) ? measures.itemAt(i).implicitWidth : 0) + 2 * tabPadding);
+        return widths;
+    }
+    readonly property real naturalTotal: naturalWidths.reduce((sum, w) => sum + w, 0)
+    readonly property var tabWidths: naturalWidths.map(w => naturalTotal > room
+                                                       ? w * room / naturalTotal
+                                                       : w + (room - naturalTotal) / Math.max(keys.length, 1))
+    readonly property int tabPadding: keys.length > 4 ? 14 : 24
+
+    function tabX(index) {
+        let x = 12;
+        for (let i = 0; i < index; ++i)
+            x += tabWidths[i] || 0;
+        return x;
+    }
 
     signal chosen(int index)
 
@@ -18,18 +38,30 @@ Card {
     border.width: 2
     border.color: Theme.line
 
-    Rectangle {
-        property real place: root.current
+    Repeater {
+        id: measures
+        model: root.keys
 
-        x: 12 + place * root.tabWidth
+        Label {
+            required property string modelData
+            visible: false
+            key: modelData
+            bold: true
+        }
+    }
+    Rectangle {
+        property real place: root.tabX(root.current)
+
+        x: place
         y: 12
-        width: root.tabWidth
+        width: root.tabWidths[root.current] || 0
         height: parent.height - 24
         radius: height / 2
         visible: root.current >= 0 && root.current < root.keys.length
         color: root.accent
 
         Behavior on place { NumberAnimation { duration: Theme.normalMs; easing.type: Easing.OutCubic } }
+        Behavior on width { NumberAnimation { duration: Theme.normalMs; easing.type: Easing.OutCubic } }
     }
     Repeater {
         model: root.keys
@@ -41,8 +73,8 @@ Card {
             required property string modelData
 
             objectName: modelData
-            x: 12 + index * root.tabWidth
-            width: root.tabWidth
+            x: root.tabX(index)
+            width: root.tabWidths[index] || 0
             height: root.height
             labelKey: modelData
             sound: "Switched"
@@ -52,9 +84,8 @@ Card {
             Label {
                 anchors.fill: parent
                 anchors.margins: 16
-                // Many narrow tabs keep their text at full size rather than shrink one of them.
-                anchors.leftMargin: root.keys.length > 4 ? 4 : 16
-                anchors.rightMargin: anchors.leftMargin
+                anchors.leftMargin: root.tabPadding
+                anchors.rightMargin: root.tabPadding
                 key: tab.modelData
                 bold: tab.index === root.current
                 fit: true
