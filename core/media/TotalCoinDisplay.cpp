@@ -14,6 +14,6 @@ TotalCoinDisplay::TotalCoinDisplay(QObject* parent) : QObject(parent)
 
 void TotalCoinDisplay::UpdateNumCoinText()
 {
-    numCoinText = ParamTable::GetCommaStrFromNumber(SettingManager::Instance().GetNumCoins());
+    numCoinText = ParamTable::GetCommaStrFromNumber(TotalCoinDisplayManager::Instance().ShownCoins());
     emit changed();
 }

@@ -3,7 +3,7 @@
 #include "core/MenuStringManager.h"
 #include "core/settings/SettingManager.h"
 
-TotalCoinDisplayManager::TotalCoinDisplayManager()
+TotalCoinDisplayManager::TotalCoinDisplayManager() : shownCoins(SettingManager::Instance().GetNumCoins())
 {
     const SettingManager* settings = &SettingManager::Instance();
     connect(&MenuStringManager::Instance(), &MenuStringManager::playerDataReplaced, this,
@@ -13,4 +13,10 @@ TotalCoinDisplayManager::TotalCoinDisplayManager()
         if (key == u"PLAYER")
             UpdateDisplay();
     });
+}
+
+void TotalCoinDisplayManager::UpdateDisplay()
+{
+    shownCoins = SettingManager::Instance().GetNumCoins();
+    emit updateRequested();
 }

@@ -1,3 +1,4 @@
+#include "core/media/TotalCoinDisplayManager.h"
 #include "core/settings/SettingManager.h"
 #include "menus/customize/AvatarEditDialog.h"
 #include "menus/customize/ToolSelectDialog.h"
@@ -8,6 +9,7 @@ TEST_F(ScreenTour, AvatarEditor)
 {
     Boot();
     SettingManager::Instance().AddCoins(650);
+    TotalCoinDisplayManager::Instance().UpdateDisplay();
     auto* editor = new AvatarEditDialog(PanelManager::Instance().GetActivePanel());
     editor->Open();
     Shoot(u"avatar-faces"_s);
@@ -38,6 +40,7 @@ TEST_F(ScreenTour, ToolShop)
 {
     Boot();
     SettingManager::Instance().AddCoins(120);
+    TotalCoinDisplayManager::Instance().UpdateDisplay();
     (new ToolSelectDialog(PanelManager::Instance().GetActivePanel()))->Open();
     Tap(u"Pencil"_s);
     Shoot(u"shop-pens"_s);

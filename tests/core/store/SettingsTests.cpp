@@ -231,6 +231,8 @@ TEST_F(SettingsTest, DisplaysFollowTheirManagersWhileTheyLive)
     const TotalCoinDisplay coins;
     Settings().AddCoins(12345);
     EXPECT_EQ(coins.NumCoinText(), u"0"_s);
+    // One opened before the reward is shown agrees with those already open.
+    EXPECT_EQ(TotalCoinDisplay().NumCoinText(), u"0"_s);
     core->coinDisplays.UpdateDisplay();
     EXPECT_EQ(coins.NumCoinText(), u"12,345"_s);
 }
