@@ -24,8 +24,8 @@ std::optional<Sharing::SavedFile> save(const QByteArray& content, QStandardPaths
     QSaveFile file(folder.filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         return std::nullopt;
-    const QString folderName = profile.IsDefault() ? QStandardPaths::displayName(place) : folder.dirName();
-    return Sharing::SavedFile{folder.filePath(name), name, folderName};
+    return Sharing::SavedFile{folder.filePath(name), name,
+                              profile.IsDefault() ? Sharing::Folder::Documents : Sharing::Folder::Profile};
 }
 
 } // namespace

@@ -8,11 +8,14 @@ namespace Sharing {
 
 void CopyText(const QString& text);
 
+/// Where a saved file went, for the game to name in the player's language.
+enum class Folder { Documents, Profile };
+
 struct SavedFile {
     QString Path;
-    /// What a player knows the file by: its name, and the folder's as the desktop shows it.
+    /// What a player knows the file by: its name, and the folder it is in.
     QString Name;
-    QString FolderName;
+    Sharing::Folder Folder;
 };
 
 /// Never overwrites. The new file is in the user's documents; a profile chosen on the command line keeps such files

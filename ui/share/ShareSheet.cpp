@@ -27,8 +27,13 @@ void ShareSheet::Save()
     const std::optional<Sharing::SavedFile> saved = Sharing::SaveText(text);
     if (saved)
         Log::Info(u"Shared text saved as "_s + saved->Path);
-    report(saved.has_value(), u"file"_s,
-           saved ? UiText(u"SHARE_SHEET_SAVED"_s, saved->Name, saved->FolderName) : QString());
+    if (!saved) {
+        report(false, u"file"_s, QString());
+        return;
+    }
+    const QString folder = UiText(saved->Folder == Sharing::Folder::Documents ? u"SHARE_SHEET_IN_DOCUMENTS"_s
+                                                                              : u"SHARE_SHEET_IN_PROFILE"_s);
+    report(true, u"file"_s, UiText(u"SHARE_SHEET_SAVED"_s, saved->Name, folder));
 }
 
 void ShareSheet::report(bool hasSucceeded, const QString& usedTarget, const QString& message)

@@ -190,7 +190,7 @@ TEST_F(MyCourseTest, TheShareSheetCopiesAndSavesWithoutOverwriting)
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(files[1].size(), 6);
     // Where to find it, as the player looks for it: no path of the machine.
-    EXPECT_EQ(TextOf(u"shareStatus"_s), u"Saved as “tessaro-2.txt” in shared"_s);
+    EXPECT_EQ(TextOf(u"shareStatus"_s), u"Saved as “tessaro-2.txt” in Tessaro’s folder of shared files."_s);
 }
 
 TEST(SecondStart, HandsItsLinkToTheRunningGameAndAKilledGameLeavesNoLock)
