@@ -1,6 +1,7 @@
 /// The row that shows which account the player is signed in with, and leads to signing in or out.
 #pragma once
 
+#include "core/MenuStringManager.h"
 #include "core/cloud/CloudAuthManager.h"
 #include "menus/settings/SignInDialog.h"
 #include "menus/settings/SignOutDialog.h"
@@ -18,7 +19,7 @@ public:
     static QString CurrentStatusText()
     {
         const CloudAuthManager& auth = CloudAuthManager::Instance();
-        return auth.IsSignedInWithId() ? auth.GetEmail() : u"---"_s;
+        return auth.IsSignedInWithId() ? auth.GetEmail() : UiText(u"ACCOUNT_NOT_SIGNED_IN"_s);
     }
 
     Q_INVOKABLE void OpenSignInOrOutDialog()

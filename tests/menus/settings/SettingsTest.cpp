@@ -1,3 +1,4 @@
+#include "core/MenuStringManager.h"
 #include "core/cloud/CloudAuthManager.h"
 #include "core/cloud/CloudDocumentStoreManager.h"
 #include "engine/Calendar.h"
@@ -106,10 +107,13 @@ TEST_F(Settings, SigningInOutAndDeletingCarryTheCoinsAsChosen)
     };
 
     Tap(u"HOME_SETTINGS"_s);
+    // The account row says in words that there is none.
+    EXPECT_TRUE(Sees(UiText(u"ACCOUNT_NOT_SIGNED_IN"_s)));
     signIn();
     Tap(u"SIGN_OUT_BUTTON"_s);
     expectNotice(u"SIGN_OUT_SUCCEEDED"_s);
     EXPECT_EQ(settings().GetNumCoins(), 0);
+    EXPECT_TRUE(Sees(UiText(u"ACCOUNT_NOT_SIGNED_IN"_s)));
 
     signIn();
     Tap(u"DELETE_ACCOUNT_BUTTON"_s);
