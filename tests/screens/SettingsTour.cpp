@@ -34,6 +34,15 @@ TEST_F(ScreenTour, Settings)
     Tap(u"SETTINGS_CLEAR_RECORDS"_s);
     Shoot(u"settings-clear-records"_s);
     PressBack();
+    // Dragged to its end, the list shows its last rows whole, above its margin.
+    const QQuickItem& rows = Find(u"settingRows"_s);
+    const QPointF middle = CenterOf(u"settingRows"_s);
+    for (int drag = 0; drag < 6 && !rows.property("atYEnd").toBool(); ++drag) {
+        Drag(middle + QPointF(0, 250), middle - QPointF(0, 250));
+        RunFor(1);
+    }
+    EXPECT_TRUE(rows.property("atYEnd").toBool());
+    EXPECT_TRUE(IsReachable(Find(u"SETTINGS_CLEAR_RECORDS"_s)));
     Shoot(u"settings-end"_s);
 }
 
