@@ -28,7 +28,6 @@ constexpr std::array<GenreButton, 10> GENRE_BUTTONS{{
 }};
 
 constexpr int NUM_PREVIEW_KANJI = 5;
-const QString TOO_FEW_MARK = u"<color=#C80000ff>!</color>"_s;
 
 const GenreButton* findButton(Genre genre)
 {
@@ -59,10 +58,12 @@ QVariantMap describeMyCourse(const MyCoursePtr& course)
     QString caption = u"%1. "_s.arg(number);
     QString subCaption = course->Title.isEmpty() ? UiText(u"UNTITLED"_s) : RichText::Escape(course->Title);
     QString icon = u"folder"_s;
+    // An empty course says so in words; one with too few to play says how many it needs.
     const auto addCount = [&subCaption](qsizetype count, const QString& unitKey, bool warnsOfTooFew) {
-        subCaption += u" · %1%2"_s.arg(count).arg(UiText(unitKey));
-        if (warnsOfTooFew && count < ParamTable::NumMinMyQuestionEntries)
-            subCaption += TOO_FEW_MARK;
+        QString countText = count == 0 ? UiText(u"MY_COURSE_EMPTY"_s) : u"%1%2"_s.arg(count).arg(UiText(unitKey));
+        if (warnsOfTooFew && count > 0 && count < ParamTable::NumMinMyQuestionEntries)
+            countText += u" · "_s + UiText(u"MY_COURSE_NEEDS"_s, ParamTable::NumMinMyQuestionEntries);
+        subCaption += (subCaption.isEmpty() ? QString() : u" · "_s) + countText;
     };
 
     switch (course->CourseType) {

@@ -285,13 +285,15 @@ TEST_F(Home, MyCourseButtonsFollowTheirListAndShowTitlesAsTyped)
     addMyCourse({.CourseType = MyCourseType::ByQuestionEntry,
                  .Title = u"<b>x</b>"_s,
                  .MyQuestionEntries = {MyQuestionEntry{}}});
+    addMyCourse({.CourseType = MyCourseType::ByQuestionEntry});
     RunFor(0.5f);
-    EXPECT_THAT(TextOf(u"myCourse_1/subCaption"_s).toStdString(), testing::ContainsRegex("一二三 · 3 kanji.*!"));
+    // Too few to play says how many it needs, in words; an empty one says so, after the untitled name.
+    EXPECT_EQ(TextOf(u"myCourse_1/subCaption"_s), u"一二三 · 3 kanji · needs 5 to play"_s);
     EXPECT_EQ(TextOf(u"myCourse_2/caption"_s), u"2. My own questions"_s);
     EXPECT_FALSE(TextOf(u"myCourse_2/subCaption"_s).contains(u"<b>"));
-    EXPECT_THAT(TextOf(u"myCourse_2/subCaption"_s).toStdString(), testing::ContainsRegex(" · 1 question.*!"));
+    EXPECT_THAT(TextOf(u"myCourse_2/subCaption"_s).toStdString(), testing::EndsWith(" · 1 question · needs 5 to play"));
+    EXPECT_EQ(TextOf(u"myCourse_3/subCaption"_s), u"Untitled · Empty"_s);
 
-    addMyCourse();
     addMyCourse();
     const MyCoursePtr fifth = addMyCourse();
     EXPECT_EQ(TextOf(u"page"_s), u"2/2"_s);
