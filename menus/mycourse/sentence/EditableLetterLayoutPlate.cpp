@@ -137,14 +137,6 @@ QString EditableLetterLayoutPlate::SelectedYomi() const
     return yomi;
 }
 
-float EditableLetterLayoutPlate::SelectionCenterX() const
-{
-    qreal sum = 0;
-    for (const LayoutLetterWithYomigana* letter : selectedLetters)
-        sum += letter->Rect().center().x();
-    return selectedLetters.isEmpty() ? GetPlateWidth() / 2 : static_cast<float>(sum / selectedLetters.size());
-}
-
 bool EditableLetterLayoutPlate::IsSelectionBlank() const
 {
     return !selectedLetters.isEmpty() &&

@@ -12,7 +12,6 @@ class EditableLetterLayoutPlate : public LetterLayoutPlate {
     Q_PROPERTY(int NumLines READ GetNumLines NOTIFY changed)
     Q_PROPERTY(bool HasBlank READ IsAnyLetterSetAsQuestionBlank NOTIFY changed)
     Q_PROPERTY(QString SelectedKanji READ SelectedKanji NOTIFY changed)
-    Q_PROPERTY(float SelectionCenterX READ SelectionCenterX NOTIFY changed)
     Q_PROPERTY(bool IsSelectionBlank READ IsSelectionBlank NOTIFY changed)
     Q_PROPERTY(bool CanToggleBlanks READ CanToggleBlanks NOTIFY changed)
 
@@ -34,7 +33,6 @@ public:
     Q_INVOKABLE void UnselectAllLetters() { select({}); }
     QString SelectedKanji() const;
     QString SelectedYomi() const;
-    float SelectionCenterX() const;
     bool IsSelectionBlank() const;
     /// Not for a mix of blanks and other kanji.
     bool CanToggleBlanks() const;

@@ -94,23 +94,19 @@ Dialog {
             size: 34
             isWarning: !root.plate.HasBlank
         }
-        Row {
-            x: Math.max(0, Math.min(root.plate.SelectionCenterX - width / 2, parent.width - width))
+        // As wide as the form, in line with Cancel and OK below.
+        ButtonRow {
             visible: root.hasSelection
-            spacing: 12
-
-            Behavior on x { NumberAnimation { duration: Theme.quickMs; easing.type: Easing.OutCubic } }
 
             Button {
                 objectName: "toggleBlank"
-                width: 320
                 key: root.plate.IsSelectionBlank ? "UNSET_AS_QUESTION_BLANK" : "SET_AS_QUESTION_BLANK"
                 color: Theme.gold
                 enabled: root.plate.CanToggleBlanks
                 onClicked: root.plate.ToggleQuestionBlankLetters()
             }
-            Button { width: 260; key: "MY_COURSE_EDIT_YOMI"; icon: "edit"; onClicked: root.logic.OpenYomiEditDialog() }
-            Button { width: 280; key: "MY_COURSE_DELETE_YOMI"; color: Theme.card; onClicked: root.plate.DeleteYomi() }
+            Button { key: "MY_COURSE_EDIT_YOMI"; icon: "edit"; onClicked: root.logic.OpenYomiEditDialog() }
+            Button { key: "MY_COURSE_DELETE_YOMI"; color: Theme.card; onClicked: root.plate.DeleteYomi() }
         }
     }
     FormButtons { dialog: root.logic; name: "question"; isOkEnabled: root.plate.HasBlank; onAccepted: root.logic.SubmitMyQuestionEntry() }
