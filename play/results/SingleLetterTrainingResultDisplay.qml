@@ -9,6 +9,8 @@ Rectangle {
 
     property string kanji
     property string sentence
+    // Or, for a practice, the kinds of reading: [{name, readings}], each name in a column of its own.
+    property var readings: []
     // The sentence is written as the question showed it, in the kanji font; the readings of a practice are not.
     property bool isQuestionSentence
     property bool isCorrect
@@ -16,7 +18,7 @@ Rectangle {
 
     signal kanjiClicked
 
-    height: 144
+    height: Math.max(144, readingRows.height + 2 * 16)
     radius: Theme.radius
     color: Theme.ground
 
@@ -41,11 +43,67 @@ Rectangle {
             bold: true
         }
     }
+    Column {
+        id: readingRows
+
+        readonly property real nameWidth: Math.max(onName.implicitWidth, kunName.implicitWidth)
+
+        anchors.left: tile.right
+        anchors.right: mark.left
+        anchors.margins: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.readings.length > 0
+        spacing: 6
+
+        Label { id: onName; visible: false; text: root.readings.length > 0 ? root.readings[0].name : ""; bold: true; size: Theme.textSmall }
+        Label { id: kunName; visible: false; text: root.readings.length > 1 ? root.readings[1].name : ""; bold: true; size: Theme.textSmall }
+        Repeater {
+            model: root.readings
+
+            // Wrapped readings line up under their first line, clear of the name.
+            Row {
+                id: readingRow
+
+                required property var modelData
+
+                width: readingRows.width
+                spacing: 16
+
+                Label {
+                    width: readingRows.nameWidth
+                    text: readingRow.modelData.name
+                    size: Theme.textSmall
+                    bold: true
+                }
+                // One label a reading, so that a long list wraps after a "、" and never inside a reading.
+                Flow {
+                    id: readingFlow
+
+                    readonly property list<string> parts: readingRow.modelData.readings.split("、")
+
+                    width: readingRow.width - readingRows.nameWidth - readingRow.spacing
+
+                    Repeater {
+                        model: readingFlow.parts
+
+                        RichLabel {
+                            required property string modelData
+                            required property int index
+
+                            markup: modelData + (index + 1 < readingFlow.parts.length ? "、" : "")
+                            size: Theme.textSmall
+                        }
+                    }
+                }
+            }
+        }
+    }
     RichLabel {
         anchors.left: tile.right
         anchors.right: mark.left
         anchors.margins: Theme.gap
         height: parent.height
+        visible: root.readings.length === 0
         markup: root.sentence
         kanji: root.isQuestionSentence
         bold: root.isQuestionSentence

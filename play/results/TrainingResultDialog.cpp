@@ -29,14 +29,16 @@ QString highlightedSentence(const QString& question, const QStringList& answers)
     return rich;
 }
 
-QString readingsOf(const QString& kanji)
+/// Each kind of reading with its name, for the row to set the name apart and wrap the readings beside it.
+QVariantList readingsOf(const QString& kanji)
 {
     const YomiganaManager& readings = YomiganaManager::Instance();
-    return u"<b>%1</b>  %2\n<b>%3</b>  %4"_s.arg(
-        RichText::Escape(UiText(u"ON_YOMI"_s)),
-        ReadingsMarkup(readings.GetYomi(kanji, YomiganaType::OnYomi), Theme::inkSoft),
-        RichText::Escape(UiText(u"KUN_YOMI"_s)),
-        ReadingsMarkup(readings.GetYomi(kanji, YomiganaType::KunYomi), Theme::inkSoft));
+    QVariantList rows;
+    for (const auto& [nameKey, type] : {std::pair{u"ON_YOMI"_s, YomiganaType::OnYomi},
+                                        std::pair{u"KUN_YOMI"_s, YomiganaType::KunYomi}})
+        rows << QVariantMap{{u"name"_s, UiText(nameKey)},
+                            {u"readings"_s, ReadingsMarkup(readings.GetYomi(kanji, type), Theme::inkSoft)}};
+    return rows;
 }
 
 } // namespace
@@ -54,7 +56,8 @@ void TrainingResultDialog::Setup(const CourseParam& course, const QList<QList<Qu
         const QStringList answers = QuestionText::ExtractQuestionKanji(question);
         const QString kanji = answers.value(0);
         rows << QVariantMap{{u"kanji"_s, kanji},
-                            {u"sentence"_s, isPractice ? readingsOf(kanji) : highlightedSentence(question, answers)},
+                            {u"sentence"_s, isPractice ? QString() : highlightedSentence(question, answers)},
+                            {u"readings"_s, isPractice ? readingsOf(kanji) : QVariantList()},
                             {u"isCorrect"_s, records.IsCorrect(i + 1)}};
     }
     score = isPractice ? 0 : records.GetScore(static_cast<int>(questions.size()));

@@ -39,6 +39,7 @@ Dialog {
             width: ListView.view.width
             kanji: modelData.kanji
             sentence: modelData.sentence
+            readings: modelData.readings
             isQuestionSentence: !root.logic.IsPractice
             isCorrect: modelData.isCorrect
             isKanjiTappable: !root.logic.IsPractice

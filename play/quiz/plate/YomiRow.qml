@@ -14,7 +14,7 @@ Pressable {
     property string shown
     /// The height that shows every reading at the small text size.
     readonly property real neededHeight: probe.height + 2 * padding
-    readonly property int padding: 4
+    readonly property int padding: 16
     readonly property list<string> readings: shown.split("、")
 
     objectName: labelKey
