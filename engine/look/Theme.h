@@ -97,6 +97,22 @@ public:
         {0x5A, 0x62, 0x70}, // slate
     }};
 
+    /// The grade badges, from the first grade to the last: a ramp through the palette, from green by blue and indigo to
+    /// vermilion, then deep gold and the plate. The steps between are even mixes of their neighbours; every one carries
+    /// card-white text at 4.5:1 or more. The levels take every other step.
+    static constexpr std::array<QColor, 10> gradeColors{{
+        green,
+        {0x3F, 0x70, 0x72}, // green and blue
+        blue,
+        {0x2A, 0x52, 0x8A}, // blue and indigo
+        indigo,
+        {0x5D, 0x42, 0x54}, // indigo, a third of the way to vermilion
+        {0x96, 0x43, 0x3E}, // two thirds of the way
+        vermilion,
+        goldDeep,
+        plate,
+    }};
+
     static inline const QString uiFont = u"Noto Sans CJK JP"_s;
     /// Textbook forms, for kanji that are being learnt.
     static inline const QString kanjiFont = u"Klee One"_s;

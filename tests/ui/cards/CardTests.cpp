@@ -12,7 +12,12 @@
 #include "ui/cards/SpokenJapanese.h"
 #include "ui/panels/PanelManager.h"
 
+#include "tests/support/TestProcess.h"
+
+#include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <cmath>
 
 namespace {
 
@@ -199,6 +204,39 @@ TEST(SystemSpeech, ReportsThatThereIsNoSpeechService)
     QSignalSpy failed(&speech, &SpeechEngine::failed);
     speech.Speak(u"うみ"_s, u"ja_JP"_s, 1);
     EXPECT_TRUE(failed.wait(30'000));
+}
+
+double luminance(const QColor& color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+TEST(GradeBadges, AreFacedInThePaletteWithLegibleTextOfOneSize)
+{
+    const QDir sprites(TestProcess::SourcePath(u"data/resources/Sprites"_s));
+    const QStringList badges = sprites.entryList({u"Grade*Caption*.svg"_s}, QDir::Files);
+    ASSERT_GE(badges.size(), 20);
+    const QRegularExpression face(uR"re(<rect x="8"[^>]*fill="(#[0-9A-Fa-f]{6})")re"_s);
+    const QRegularExpression textSize(uR"re(font-size="([0-9.]+)")re"_s);
+    QSet<QString> englishSizes;
+    for (const QString& name : badges) {
+        QFile file(sprites.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        const QRegularExpressionMatch match = face.match(svg);
+        ASSERT_TRUE(match.hasMatch()) << name.toStdString();
+        const QColor color(match.captured(1));
+        EXPECT_TRUE(std::ranges::find(Theme::gradeColors, color) != Theme::gradeColors.end())
+            << name.toStdString() << " is faced in " << match.captured(1).toStdString();
+        const double contrast = (luminance(Theme::card) + 0.05) / (luminance(color) + 0.05);
+        EXPECT_GE(contrast, 4.5) << name.toStdString();
+        if (name.endsWith(u"En.svg"_s))
+            englishSizes << textSize.match(svg).captured(1);
+    }
+    EXPECT_EQ(englishSizes.size(), 1) << "Every grade's name is set at one size.";
 }
 
 } // namespace
