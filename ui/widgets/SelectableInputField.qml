@@ -40,13 +40,14 @@ Rectangle {
         fit: true
         color: Theme.inkSoft
         horizontalAlignment: edit.horizontalAlignment
+        verticalAlignment: edit.verticalAlignment
     }
     Item {
         id: viewport
         anchors.fill: parent
         anchors.leftMargin: Theme.gap
         anchors.rightMargin: Theme.gap
-        anchors.topMargin: 8
+        anchors.topMargin: root.lines > 1 ? Theme.gap / 2 + 8 : 8
         anchors.bottomMargin: 8
         clip: true
 
@@ -65,7 +66,8 @@ Rectangle {
             height: Math.max(viewport.height, implicitHeight)
             textFormat: TextEdit.PlainText
             wrapMode: root.lines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
-            verticalAlignment: TextEdit.AlignVCenter
+            // A box of several lines fills from the top, as a page does.
+            verticalAlignment: root.lines > 1 ? TextEdit.AlignTop : TextEdit.AlignVCenter
             selectByMouse: true
             color: Theme.ink
             selectionColor: Theme.blue

@@ -71,12 +71,53 @@ Dialog {
             }
         }
     }
-    FormNote {
-        height: 64
-        text: root.logic.SelectedKanji || qsTrId("MY_COURSE_PICK_KANJI_NOTE")
-        size: root.logic.SelectedKanji ? Theme.textLarge : Theme.textSmall
-        bold: root.logic.SelectedKanji !== ""
-        color: bold ? Theme.indigo : Theme.inkSoft
+    // The kanji picked so far, each on a tile of its own so that even a lone 一 reads as a letter; the newest in sight.
+    Item {
+        width: parent.width
+        height: 84
+
+        FormNote {
+            anchors.fill: parent
+            visible: root.logic.SelectedKanji === ""
+            key: "MY_COURSE_PICK_KANJI_NOTE"
+            size: Theme.textSmall
+        }
+        ListView {
+            id: picked
+            objectName: "pickedKanji"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, contentWidth)
+            height: parent.height
+            orientation: ListView.Horizontal
+            spacing: 8
+            clip: true
+            interactive: contentWidth > parent.width
+            model: Array.from(root.logic.SelectedKanji)
+            onCountChanged: positionViewAtEnd()
+
+            delegate: Card {
+                id: pickedTile
+
+                required property string modelData
+
+                width: 76
+                height: 76
+                y: 4
+                radius: Theme.radiusSmall
+                border.width: 2
+                border.color: Theme.line
+
+                Label {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -2
+                    text: pickedTile.modelData
+                    size: 54
+                    kanji: true
+                    bold: true
+                    color: Theme.indigo
+                }
+            }
+        }
     }
     FormButtons { dialog: root.logic; name: "pick"; isOkEnabled: root.logic.SelectedKanji !== ""; onAccepted: root.logic.Close() }
 }
