@@ -62,6 +62,11 @@ struct Configuration : DeveloperSwitches {
     QString QuestionCreationManualLink;
     QString FirstOtherAppLink;
     QString SecondOtherAppLink;
+    // What the recommendation of each says: the app's name and a line about it.
+    QString FirstOtherAppName;
+    QString SecondOtherAppName;
+    QString FirstOtherAppAbout;
+    QString SecondOtherAppAbout;
 
     QStringList Problems;
 };

@@ -10,6 +10,10 @@ TEST_F(ScreenTour, ServicesDialogs)
     AsksForReview = true;
     Options.Config.OfficialSnsLink = Options.Config.FirstOtherAppLink = Options.Config.SecondOtherAppLink =
         u"https://example.org"_s;
+    Options.Config.SecondOtherAppName = u"Tessaro Kana"_s;
+    Options.Config.SecondOtherAppAbout = StartLanguage == Language::Jp
+                                             ? u"ひらがなとカタカナを、一画ずつ書いておぼえよう。"_s
+                                             : u"Learn to write hiragana and katakana, one stroke at a time."_s;
     Boot();
     SceneObject owner;
     const auto shootAndClose = [this](const QString& name) {

@@ -5,11 +5,16 @@
 #include "engine/Service.h"
 #include "ui/links/Links.h"
 
+#include <QUrl>
+
 class SpecificOtherAppDialog : public Dialog, public Service<SpecificOtherAppDialog> {
     Q_OBJECT
     QML_NAMED_ELEMENT(SpecificOtherAppDialogLogic)
     QML_UNCREATABLE("")
     Q_PROPERTY(QString TitleKey READ TitleKey NOTIFY changed)
+    Q_PROPERTY(QString AppName READ AppName NOTIFY changed)
+    Q_PROPERTY(QString About READ About NOTIFY changed)
+    Q_PROPERTY(QString Site READ Site NOTIFY changed)
 
 public:
     enum class Type { First, Second };
@@ -17,10 +22,22 @@ public:
     void Setup(Type type) { Set(otherAppType, type); }
     Q_INVOKABLE void OnDownloadSelected()
     {
-        const ParamTable& params = ParamTable::Instance();
         Close();
-        Links::Instance().Open(otherAppType == Type::First ? params.FirstOtherAppLink : params.SecondOtherAppLink);
+        Links::Instance().Open(link());
     }
+
+    /// The app by its name, a line about it and the site its link leads to; an app without a name goes by the title.
+    QString AppName() const
+    {
+        const ParamTable& params = ParamTable::Instance();
+        return otherAppType == Type::First ? params.FirstOtherAppName : params.SecondOtherAppName;
+    }
+    QString About() const
+    {
+        const ParamTable& params = ParamTable::Instance();
+        return otherAppType == Type::First ? params.FirstOtherAppAbout : params.SecondOtherAppAbout;
+    }
+    QString Site() const { return QUrl(link()).host(); }
 
     QString TitleKey() const
     {
@@ -28,5 +45,11 @@ public:
     }
 
 private:
+    QString link() const
+    {
+        const ParamTable& params = ParamTable::Instance();
+        return otherAppType == Type::First ? params.FirstOtherAppLink : params.SecondOtherAppLink;
+    }
+
     Type otherAppType = Type::First;
 };
