@@ -34,8 +34,8 @@ QVariantList readingsOf(const QString& kanji)
 {
     const YomiganaManager& readings = YomiganaManager::Instance();
     QVariantList rows;
-    for (const auto& [nameKey, type] : {std::pair{u"ON_YOMI"_s, YomiganaType::OnYomi},
-                                        std::pair{u"KUN_YOMI"_s, YomiganaType::KunYomi}})
+    for (const auto& [nameKey, type] :
+         {std::pair{u"ON_YOMI"_s, YomiganaType::OnYomi}, std::pair{u"KUN_YOMI"_s, YomiganaType::KunYomi}})
         rows << QVariantMap{{u"name"_s, UiText(nameKey)},
                             {u"readings"_s, ReadingsMarkup(readings.GetYomi(kanji, type), Theme::inkSoft)}};
     return rows;
