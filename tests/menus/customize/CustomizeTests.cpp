@@ -1,4 +1,5 @@
 #include "core/avatar/AvatarPartManager.h"
+#include "core/media/TotalCoinDisplayManager.h"
 #include "core/settings/SettingManager.h"
 #include "core/tools/ToolManager.h"
 #include "handwriting/ink/InkDisplay.h"
@@ -32,6 +33,8 @@ protected:
     {
         Boot();
         settings().AddCoins(coins - settings().GetNumCoins());
+        // As the game does once it has shown a reward.
+        TotalCoinDisplayManager::Instance().UpdateDisplay();
     }
 
     template <class Shop>
