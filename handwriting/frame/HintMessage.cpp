@@ -59,37 +59,61 @@ void HintMessage::Setup(const QString& message, Vec2 relativePosition, FrameType
 
 void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised, const QList<QRectF>& taken)
 {
-    Set(isRaised, raised);
     const QRectF off(0.5 + centre.x - halfSize.x, 0.5 - centre.y - halfSize.y, 2 * halfSize.x, 2 * halfSize.y);
     Set(keepOff, off);
-    // As the view draws it at its least: its size and its tail, one balloon more when raised; fractions of the area.
+    // As the view draws it at its least: its size and its tail; fractions of the area. It keeps a margin from the
+    // screen's edges, so that its whole shape shows.
+    const qreal edge = SCREEN_EDGE / CoordConverter::PanelWidth();
     const qreal width = size.width() / CoordConverter::PanelWidth();
-    const qreal height = (size.height() + TAIL) / CoordConverter::PanelHeight() * (raised ? 2 : 1);
-    const qreal left = std::clamp(place.x() - pivot.x() * width, 0.0, 1 - width);
-    const auto isFree = [&](qreal top) {
-        const QRectF body(left, top, width, height);
+    const qreal height = (size.height() + TAIL) / CoordConverter::PanelHeight();
+    const qreal left = std::clamp(place.x() - pivot.x() * width, edge, std::max(edge, 1 - width - edge));
+    const auto isFree = [&](qreal top, qreal tall) {
+        const QRectF body(left, top, width, tall);
         return top >= 0 && body.bottom() <= 1 &&
                std::ranges::none_of(taken, [&](const QRectF& rect) { return rect.intersects(body); });
     };
-    const qreal edge = SCREEN_EDGE / CoordConverter::PanelWidth();
     const qreal rightColumn = 1 - off.right() - edge;
     const qreal leftColumn = off.left() - edge;
-    Side chosen = Side::Below;
-    qreal room = 0;
-    if (isFree(off.bottom())) {
-        chosen = Side::Below;
-    } else if (isFree(off.top() - height)) {
-        chosen = Side::Above;
-    } else if (std::max(leftColumn, rightColumn) >= MIN_COLUMN / CoordConverter::PanelWidth()) {
-        chosen = rightColumn >= leftColumn ? Side::Right : Side::Left;
-        room = std::max(leftColumn, rightColumn);
-    } else {
+    const bool hasColumn = std::max(leftColumn, rightColumn) >= MIN_COLUMN / CoordConverter::PanelWidth();
+    // Where a balloon that is not raised stands: below, else above, else beside.
+    Side first = Side::Below;
+    if (isFree(off.bottom(), height))
+        first = Side::Below;
+    else if (isFree(off.top() - height, height))
+        first = Side::Above;
+    else if (hasColumn)
+        first = rightColumn >= leftColumn ? Side::Right : Side::Left;
+    else
         // Nowhere clear: below where the screen holds it, as before anything was taken.
-        chosen = off.bottom() + height <= 1 || off.top() - height < 0 ? Side::Below : Side::Above;
+        first = off.bottom() + height <= 1 || off.top() - height < 0 ? Side::Below : Side::Above;
+
+    Side chosen = first;
+    bool stacked = false;
+    if (raised) {
+        // A second balloon at the same place takes the other side where it is clear, else the column beside, and
+        // only where neither has room stands one balloon further out than the first.
+        if (first == Side::Below && isFree(off.top() - height, height))
+            chosen = Side::Above;
+        else if (first == Side::Above && isFree(off.bottom(), height))
+            chosen = Side::Below;
+        else if (first != Side::Right && first != Side::Left && hasColumn)
+            chosen = rightColumn >= leftColumn ? Side::Right : Side::Left;
+        else if (first == Side::Right && leftColumn >= MIN_COLUMN / CoordConverter::PanelWidth())
+            chosen = Side::Left;
+        else if (first == Side::Left && rightColumn >= MIN_COLUMN / CoordConverter::PanelWidth())
+            chosen = Side::Right;
+        else
+            stacked = true;
     }
+    Set(isRaised, stacked);
     Set(standing, chosen);
-    Set(roomWidth, room);
+    Set(roomWidth, chosen == Side::Right ? rightColumn : chosen == Side::Left ? leftColumn : 0.0);
     emit changed();
+}
+
+qreal HintMessage::Edge()
+{
+    return SCREEN_EDGE;
 }
 
 void HintMessage::Open()

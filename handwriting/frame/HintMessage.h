@@ -28,6 +28,8 @@ class HintMessage : public SceneObject {
     Q_PROPERTY(int Side READ side NOTIFY changed)
     /// Beside it, the width of the column the balloon wraps its text to, from 0 to 1 across the area; 0 for no limit.
     Q_PROPERTY(qreal RoomWidth MEMBER roomWidth NOTIFY changed)
+    /// What the balloon keeps between itself and the area's edges, in the view's units.
+    Q_PROPERTY(qreal Edge READ Edge CONSTANT)
     Q_PROPERTY(bool IsClosable MEMBER isClosable NOTIFY changed)
     Q_PROPERTY(bool IsClosing MEMBER isClosing NOTIFY changed)
     Q_PROPERTY(ClipPlayer* Clip READ Clip CONSTANT)
@@ -65,6 +67,7 @@ public:
 
     ClipPlayer* Clip() { return &clip; }
     int side() const { return static_cast<int>(standing); }
+    static qreal Edge();
 
     /// Runs when the balloon has gone.
     Handler OnMessageShownHandler;

@@ -7,7 +7,8 @@ Item {
 
     required property HintMessageLogic logic
     readonly property real presence: logic.Clip.Presence
-    readonly property bool hasTail: logic.Pivot.y === 1 || keepsOff
+    // One balloon stacked beyond another at the same place has no tail, which would reach into the first.
+    readonly property bool hasTail: logic.Pivot.y === 1 || (keepsOff && !logic.IsRaised)
     readonly property string shownText: logic.Key ? RichText.ToStyledText(qsTrId(logic.Key)) : logic.PlainText
     readonly property int shownFormat: logic.Key ? Text.StyledText : Text.PlainText
     // A balloon that keeps off the writing frame stands under it where there is room, else over it, its tail at the
@@ -47,10 +48,10 @@ Item {
         readonly property real tailMargin: Theme.radiusSmall + 24
 
         objectName: "hintMessage"
-        x: !root.aside ? Math.max(0, Math.min(wantedX, root.width - width))
+        x: !root.aside ? Math.max(root.logic.Edge, Math.min(wantedX, root.width - width - root.logic.Edge))
          : root.onRight ? (root.keepOff.x + root.keepOff.width) * root.width
          : root.keepOff.x * root.width - width
-        y: root.aside ? Math.max(0, Math.min(placeY - height / 2, root.height - height))
+        y: root.aside ? Math.max(root.logic.Edge, Math.min(placeY - height / 2, root.height - height - root.logic.Edge))
          : !root.keepsOff ? Math.max(-height / 2, placeY - root.logic.Pivot.y * height)
          : root.below ? Math.min(root.offBottom, root.height - height) : Math.max(0, root.offTop - height)
         width: Math.min(Math.max(root.logic.Size.width, measure.width + 28) + (root.aside ? 24 : 0), root.roomWidth)

@@ -2,7 +2,6 @@
 #include "core/settings/SettingManager.h"
 #include "core/tools/ToolManager.h"
 #include "handwriting/frame/CorrectCircle.h"
-#include "handwriting/frame/HintButtonSuggestionGuide.h"
 #include "handwriting/frame/LetterDisplay.h"
 #include "tests/harness/BareFrames.h"
 #include "tests/harness/Handwriting.h"
@@ -103,12 +102,21 @@ TEST_F(ScreenTour, WritingFrame)
     circle->SetCenterOffset(0.9f * frames.Layouter.GetFrameWidthRel(false), frames.Layouter.GetCenterOffsetRel(false));
     Stage::Instance().Show(circle);
     circle->Show(false, false);
-    auto* guide = new HintButtonSuggestionGuide(&frames, u"HANE_IS_NEEDED_HERE"_s, Qt::AlignBottom | Qt::AlignRight);
-    guide->Open();
-    BareFrames::Place(*guide, {500, 60, 460, 110});
     Shoot(u"frame-correct"_s, 0.5f);
 
     ParamTable::Instance().IsDebugDrawEnabled = true;
     mine.EraseDrawnLetter();
     Shoot(u"frame-judge-overlay"_s, 3);
+}
+
+TEST_F(ScreenTour, HookBalloon)
+{
+    Boot();
+    BareFrames frames(FrameLayoutType::SINGLE);
+    LetterFrame& frame = frames.Deploy(u"水"_s);
+    // A first stroke that stops short of its hook is refused; once its trace is drawn, the balloon points at the hook.
+    const Vec2 head = NextStroke(frame).front();
+    WriteStroke(frame, {head, head + Vec2{0, -0.1f}});
+    EXPECT_TRUE(RunUntil([] { return IsVisible(u"hintMessage"_s); }, 3));
+    Shoot(u"frame-hook"_s, 0.3f);
 }

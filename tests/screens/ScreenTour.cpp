@@ -99,6 +99,23 @@ QStringList coveringBalloons()
         }
     }
     QStringList found;
+    const QQuickItem& root = *Stage::Instance().Root();
+    const QRectF screen = onScreen(root);
+    for (qsizetype i = 0; i < balloons.size(); ++i) {
+        const QQuickItem& balloon = *balloons[i];
+        if (!QString::fromLatin1(balloon.metaObject()->className()).startsWith(u"Balloon"))
+            continue;
+        const QString what = u"%1 %2"_s.arg(balloon.objectName(), balloon.parentItem()->objectName());
+        // A balloon shows its whole shape, tail and all, and lies on no other.
+        const QRectF whole = onScreen(balloon).adjusted(1, 1, -1, -1);
+        if (!screen.contains(whole))
+            found << u"%1 beyond the screen's edge"_s.arg(what);
+        for (const QQuickItem* other : balloons.mid(i + 1)) {
+            if (QString::fromLatin1(other->metaObject()->className()).startsWith(u"Balloon") &&
+                whole.intersects(onScreen(*other).adjusted(1, 1, -1, -1)))
+                found << u"%1 over another balloon"_s.arg(what);
+        }
+    }
     for (const QQuickItem* balloon : balloons) {
         const QRectF whole = onScreen(*balloon);
         const qreal scale = whole.height() / balloon->height();
