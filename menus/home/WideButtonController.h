@@ -14,6 +14,8 @@ class WideButtonController : public SceneObject {
     Q_PROPERTY(bool CanSlideToLeft READ CanSlideToLeft NOTIFY changed)
     Q_PROPERTY(bool CanSlideToRight READ CanSlideToRight NOTIFY changed)
     Q_PROPERTY(bool IsEmpty READ IsEmpty NOTIFY changed)
+    /// A list that fits on one page shows no pager.
+    Q_PROPERTY(bool HasPages READ HasPages NOTIFY changed)
 
 public:
     /// The page is stored under `classification`.
@@ -30,6 +32,7 @@ public:
     bool CanSlideToLeft() const { return currentColumnIndex > 0; }
     bool CanSlideToRight() const { return currentColumnIndex + 1 < numColumns(); }
     bool IsEmpty() const { return paramList.isEmpty(); }
+    bool HasPages() const { return numColumns() > 1; }
 
 signals:
     void chosen(const WideButtonParam& param);

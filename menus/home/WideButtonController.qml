@@ -10,13 +10,14 @@ Item {
 
     Item {
         width: parent.width
-        height: pager.y - Theme.gap
+        height: pager.visible ? pager.y - Theme.gap : parent.height
 
         WideButtonColumn { logic: root.logic.ColumnA }
         WideButtonColumn { logic: root.logic.ColumnB }
     }
     Row {
         id: pager
+        visible: root.logic.HasPages
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
 

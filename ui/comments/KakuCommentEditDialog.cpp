@@ -20,9 +20,23 @@ void ask(const QString& questionKey, Handler onYes)
 
 QString captionOf(const KakuCommentEntry& entry)
 {
+    // Three strokes or more in a row read as a range: "1–7", "2, 3, 5–8".
+    QList<int> kakus = entry.KakuNoGroup;
+    std::ranges::sort(kakus);
+    kakus.erase(std::ranges::unique(kakus).begin(), kakus.end());
     QStringList numbers;
-    for (const int kakuNo : entry.KakuNoGroup)
-        numbers.append(QString::number(kakuNo));
+    for (qsizetype first = 0; first < kakus.size();) {
+        qsizetype last = first;
+        while (last + 1 < kakus.size() && kakus[last + 1] == kakus[last] + 1)
+            ++last;
+        if (last - first >= 2) {
+            numbers.append(u"%1\u2013%2"_s.arg(kakus[first]).arg(kakus[last]));
+        } else {
+            for (qsizetype i = first; i <= last; ++i)
+                numbers.append(QString::number(kakus[i]));
+        }
+        first = last + 1;
+    }
     return (UiText(u"KAKU_PREFIX"_s) + numbers.join(u", ") + UiText(u"KAKU_POSTFIX"_s)).trimmed();
 }
 

@@ -298,7 +298,7 @@ TEST_F(Home, MyCourseButtonsFollowTheirListAndShowTitlesAsTyped)
     const MyCoursePtr fifth = addMyCourse();
     EXPECT_EQ(TextOf(u"page"_s), u"2/2"_s);
     MyCourseParamManager::Instance().DeleteMyCourseParam(fifth);
-    EXPECT_EQ(TextOf(u"page"_s), u"1/1"_s);
+    EXPECT_FALSE(IsVisible(u"page"_s)) << "one page takes no pager";
     EXPECT_TRUE(IsVisible(u"myCourse_4"_s));
 }
 

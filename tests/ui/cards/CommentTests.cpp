@@ -56,6 +56,9 @@ TEST_F(CommentEditorTest, EveryStrokeTakesOneCommentAndTheyAreKept)
         Tap(name);
     RunFor(0.5f);
     EXPECT_EQ(myComments(), u"1,2:a hand|3,4,5:a mouth"_s);
+    // Three strokes in a row read as a range.
+    EXPECT_TRUE(Sees(u"Stroke 1, 2"_s));
+    EXPECT_TRUE(Sees(u"Stroke 3\u20135"_s));
     EXPECT_FALSE(IsVisible(u"COMMENT_ADD"_s));
 
     Tap(u"deleteComment"_s, 0);
