@@ -186,6 +186,37 @@ QStringList crampedSentences()
     return found;
 }
 
+bool isButton(const QQuickItem& item)
+{
+    for (const QMetaObject* type = item.metaObject(); type != nullptr; type = type->superClass()) {
+        if (QByteArrayView(type->className()).startsWith("Button_QML"))
+            return true;
+    }
+    return false;
+}
+
+/// A tutorial's balloon stands clear of the things it explains and of the buttons with a caption around them.
+QStringList coveringTutorials()
+{
+    QStringList found;
+    const QQuickItem* balloon = Items::Find(*Stage::Instance().Root(), u"tutorialBalloon"_s);
+    if (!balloon || !isSeen(*balloon))
+        return found;
+    const QRectF body = onScreen(*balloon).adjusted(1, 1, -1, -1);
+    const QRectF hole = balloon->parentItem()->property("logic").value<QObject*>()->property("Hole").toRectF();
+    const QRectF holeOnScreen = balloon->parentItem()->mapRectToScene(hole);
+    if (body.intersects(holeOnScreen))
+        found << u"the tutorial's balloon over what it explains"_s;
+    if (!onScreen(*Stage::Instance().Root()).contains(body))
+        found << u"the tutorial's balloon beyond the screen's edge"_s;
+    for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
+        if (isButton(*item) && isSeen(*item) && !holeOnScreen.intersects(onScreen(*item)) &&
+            body.intersects(onScreen(*item)))
+            found << u"the tutorial's balloon over %1"_s.arg(item->objectName());
+    }
+    return found;
+}
+
 } // namespace
 
 ScreenTour::ScreenTour()
@@ -207,4 +238,5 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
     EXPECT_THAT(smallTexts(), testing::IsEmpty()) << name.toStdString() << " has text below the small size";
     EXPECT_THAT(coveringBalloons(), testing::IsEmpty()) << name.toStdString() << " has a balloon over the writing";
     EXPECT_THAT(crampedSentences(), testing::IsEmpty()) << name.toStdString() << " has a sentence that leaves its plate";
+    EXPECT_THAT(coveringTutorials(), testing::IsEmpty()) << name.toStdString() << " has a tutorial over its buttons";
 }

@@ -5,6 +5,80 @@
 #include "engine/view/Items.h"
 #include "engine/view/Stage.h"
 
+#include <QQuickItem>
+
+#include <optional>
+
+namespace {
+
+/// The tail between the balloon and the hole's ring.
+constexpr qreal TAIL = 22;
+/// A button with a caption is left in sight before a text, a text before a tile or a row of a list.
+constexpr int BUTTON_WEIGHT = 10;
+constexpr int TEXT_WEIGHT = 3;
+constexpr int TILE_WEIGHT = 1;
+
+bool isSeen(const QQuickItem& item)
+{
+    for (const QQuickItem* each = &item; each != nullptr; each = each->parentItem()) {
+        if (!each->isVisible() || each->opacity() < 0.01)
+            return false;
+    }
+    return item.width() > 0 && item.height() > 0;
+}
+
+bool derivesFrom(const QQuickItem& item, QByteArrayView qmlType)
+{
+    for (const QMetaObject* type = item.metaObject(); type != nullptr; type = type->superClass()) {
+        const QByteArrayView name(type->className());
+        if (name.startsWith(qmlType) && name.sliced(qmlType.size()).startsWith("_QML"))
+            return true;
+    }
+    return false;
+}
+
+/// Everything that can be tapped derives from the one QML base.
+bool isPressable(const QQuickItem& item)
+{
+    return derivesFrom(item, "Pressable");
+}
+
+/// The child of the stage's root that holds the item.
+const QQuickItem* topmostBelow(const QQuickItem& root, const QQuickItem& item)
+{
+    const QQuickItem* each = &item;
+    while (each->parentItem() && each->parentItem() != &root)
+        each = each->parentItem();
+    return each;
+}
+
+/// A text's rectangle is that of its letters, not of the label around them.
+QRectF shownRect(const QQuickItem& item)
+{
+    const QRectF whole = Items::StageRect(item);
+    if (!item.inherits("QQuickText") || item.width() <= 0)
+        return whole;
+    const qreal scale = whole.width() / item.width();
+    const qreal width = std::min(whole.width(), item.property("contentWidth").toReal() * scale);
+    const qreal height = std::min(whole.height(), item.property("contentHeight").toReal() * scale);
+    const int alignment = item.property("horizontalAlignment").toInt();
+    const qreal left = alignment == Qt::AlignLeft    ? whole.left()
+                       : alignment == Qt::AlignRight ? whole.right() - width
+                                                     : whole.center().x() - width / 2;
+    return {left, whole.center().y() - height / 2, width, height};
+}
+
+bool hasPressableAbove(const QQuickItem& item)
+{
+    for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
+        if (isPressable(*each))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& messageText, Handler onDisappeared)
 {
     SetSortingLayer(SortingLayer::TopDialogContents, 1);
@@ -15,20 +89,70 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
     if (!stage)
         return;
     Items::Settle(*stage);
-    for (const QQuickItem* item : Items::Tree(*stage)) {
-        if (item->isVisible() && focusTargets.contains(item->objectName()))
+    const QList<QQuickItem*> items = Items::Tree(*stage);
+    const QQuickItem* screenOfHole = nullptr;
+    for (const QQuickItem* item : items) {
+        if (item->isVisible() && focusTargets.contains(item->objectName())) {
             hole |= Items::StageRect(*item);
+            screenOfHole = topmostBelow(*stage, *item);
+        }
+    }
+    // A list wider than the screen is ringed where it shows.
+    const QRectF screen(0, 0, CoordConverter::PanelWidth(), CoordConverter::PanelHeight());
+    if (!hole.isEmpty())
+        hole = hole.intersected(screen.adjusted(RING + 4, RING + 4, -RING - 4, -RING - 4));
+
+    // What the balloon may cover is on the screen of the things it explains; screens under it are out of sight.
+    for (const QQuickItem* item : items) {
+        if (!isSeen(*item) || (screenOfHole && topmostBelow(*stage, *item) != screenOfHole))
+            continue;
+        const QRectF rect = shownRect(*item).intersected(screen);
+        if (rect.isEmpty() || rect.intersects(hole))
+            continue;
+        if (isPressable(*item)) {
+            around.append({rect, derivesFrom(*item, "Button") ? BUTTON_WEIGHT : TILE_WEIGHT});
+        } else if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty() &&
+                   !hasPressableAbove(*item)) {
+            around.append({rect, TEXT_WEIGHT});
+        }
     }
 }
 
-QRectF TutorialDisplay::MessageArea() const
+QPointF TutorialDisplay::BalloonPlace(qreal width, qreal height) const
 {
-    const qreal width = CoordConverter::PanelWidth();
-    const qreal height = CoordConverter::PanelHeight();
+    const qreal screenWidth = CoordConverter::PanelWidth();
+    const qreal screenHeight = CoordConverter::PanelHeight();
+    const qreal x = hole.isEmpty() ? (screenWidth - width) / 2
+                                   : std::clamp(hole.center().x() - width / 2, qreal(Theme::margin),
+                                                std::max(qreal(Theme::margin), screenWidth - width - Theme::margin));
     if (hole.isEmpty())
-        return {0.1 * width, 0.2 * height, 0.8 * width, 0.3 * height};
-    return {QPointF(std::min(hole.left(), width / 2), std::max(hole.top() - 0.3 * height, 0.0)),
-            QPointF(std::max(hole.right(), width / 2), hole.top())};
+        return {x, 0.2 * screenHeight};
+    // The balloon's tail reaches toward the hole across a gap.
+    const QRectF ring = hole.adjusted(-RING - TAIL, -RING - TAIL, RING + TAIL, RING + TAIL);
+    std::optional<std::pair<qreal, qreal>> best; // cost, top
+    for (qreal top = Theme::margin / 2.0; top + height <= screenHeight - Theme::margin / 2.0; top += 4) {
+        const QRectF body(x, top, width, height);
+        if (body.intersects(ring))
+            continue;
+        qreal cost = 0;
+        for (const Covered& each : around) {
+            const QRectF overlap = each.Rect.intersected(body);
+            if (overlap.isEmpty())
+                continue;
+            cost += each.Weight;
+            // Cutting through a text or a button is worse than hiding it whole.
+            if (overlap != each.Rect)
+                cost += 1;
+        }
+        // Nearer the hole is better, other things alike.
+        const qreal distance = top + height <= ring.top() ? ring.top() - top - height : top - ring.bottom();
+        cost += distance / screenHeight;
+        if (!best || cost < best->first)
+            best = {cost, top};
+    }
+    if (!best)
+        return {x, std::max(0.0, hole.top() - RING - TAIL - height)};
+    return {x, best->second};
 }
 
 void TutorialDisplay::Appear()

@@ -42,13 +42,16 @@ Item {
     Card {
         id: balloon
 
-        readonly property rect area: root.logic.MessageArea
-        readonly property bool fitsAbove: area.height > height + 2 * Theme.margin
+        objectName: "tutorialBalloon"
+        // The logic places it, clear of what the step explains and of what is around it.
+        readonly property point place: root.logic.BalloonPlace(width, height)
+        readonly property bool fitsAbove: y + height <= hole.y
 
-        x: Math.max(Theme.margin, Math.min(area.x + (area.width - width) / 2, root.width - width - Theme.margin))
-        y: fitsAbove ? area.y + area.height - height - Theme.margin - 14 : hole.y + hole.height + Theme.margin
-        width: Math.max(Math.min(area.width, Theme.dialogWidth), 760)
-        height: message.height + 2 * Theme.margin + Theme.gap
+        x: place.x
+        y: place.y
+        width: Math.min(Theme.dialogWidth, root.width - 2 * Theme.margin)
+        // Compact, to find room between the things around what it explains.
+        height: message.height + 2 * Theme.gap + 16
 
         Rectangle {
             x: Math.max(Theme.margin, Math.min(hole.x + hole.width / 2 - balloon.x, balloon.width - Theme.margin)) - 22
@@ -64,10 +67,10 @@ Item {
             id: message
             objectName: "tutorialMessage"
             x: Theme.margin
-            y: Theme.margin
+            y: Theme.gap
             width: parent.width - 2 * Theme.margin
             markup: root.logic.Message
-            size: 42
+            size: Theme.textBody
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }

@@ -1,10 +1,12 @@
 #include "core/MenuStringManager.h"
 #include "core/settings/SettingManager.h"
+#include "engine/view/CoordConverter.h"
 #include "tests/harness/GameTest.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
 #include "ui/dialogs/HintDialog.h"
 #include "ui/dialogs/MessageBoxDialog.h"
 #include "ui/panels/PanelManager.h"
+#include "ui/tutorial/TutorialDisplay.h"
 
 using testing::ElementsAre;
 
@@ -160,7 +162,13 @@ TEST_F(PanelsAndDialogs, ATutorialFramesItsTargetAndChainsByTapOrBackKey)
     RunFor(0.5f);
     const QRectF hole =
         Find(u"tutorial"_s).parentItem()->property("logic").value<QObject*>()->property("Hole").toRectF();
-    EXPECT_EQ(hole, panel.RectOf(u"back"_s));
+    // It frames the button, its ring all on the screen though the button nears the edge.
+    const QRectF back = panel.RectOf(u"back"_s).value();
+    EXPECT_TRUE(hole.contains(back.center()));
+    EXPECT_EQ(hole.bottomRight(), back.bottomRight());
+    EXPECT_TRUE(QRectF(0, 0, CoordConverter::PanelWidth(), CoordConverter::PanelHeight())
+                    .contains(hole.adjusted(-TutorialDisplay::RING, -TutorialDisplay::RING, TutorialDisplay::RING,
+                                            TutorialDisplay::RING)));
 
     TapAt(hole.center());
     RunFor(1);
