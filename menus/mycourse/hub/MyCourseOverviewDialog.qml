@@ -13,11 +13,13 @@ Dialog {
         id: tool
 
         property string icon
-        property color tint: Theme.indigo
+        // Out of reach, a tool lies flat with its name in soft ink, still easy to read.
+        property color tint: enabled ? Theme.indigo : Theme.inkSoft
 
         objectName: labelKey
         height: 160
-        color: Theme.ground
+        opacity: 1
+        color: enabled ? Theme.ground : Theme.groundDeep
 
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -145,6 +147,7 @@ Dialog {
                 y: 14
                 width: 84
                 height: 84
+                opacity: parent.enabled ? 1 : 0.5
                 source: root.logic.CloudIcon
             }
         }
