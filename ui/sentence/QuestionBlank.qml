@@ -9,10 +9,19 @@ PlateCell {
 
     required property QuestionBlankLogic logic
     property real sway
+    // Ink written here, which takes the faint kanji's place.
+    readonly property bool holdsInk: {
+        for (let i = 0; i < inks.count; ++i) {
+            const ink = inks.itemAt(i)
+            if (ink && ink.visible)
+                return true
+        }
+        return false
+    }
 
     cell: logic
-    // A blank to trace shows its kanji faintly, so that a practice says which box is which.
-    glyph.visible: logic.IsYomiMode || logic.IsPermanentHintMode
+    // A blank to trace shows its kanji faintly, so that a practice says which box is which, until it holds the ink.
+    glyph.visible: logic.IsYomiMode || (logic.IsPermanentHintMode && !holdsInk)
     glyph.opacity: logic.IsYomiMode ? 1 : 0.35
     glyph.color: logic.IsYomiMode ? logic.Color : Theme.inkSoft
     glyph.rotation: paper.rotation
@@ -43,6 +52,7 @@ PlateCell {
     }
     Yomigana { cell: root.logic }
     Repeater {
+        id: inks
         model: root.logic.Answers
 
         DrawSurfaceView {
