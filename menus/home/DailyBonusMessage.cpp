@@ -7,6 +7,8 @@
 #include "engine/look/Theme.h"
 #include "engine/view/Stage.h"
 
+#include <QQuickItem>
+
 namespace {
 const QString TIMED_HIDE = u"HideIfNotHidden"_s;
 }
@@ -28,6 +30,20 @@ void DailyBonusMessage::Show()
 {
     // A notice over the screen: a dialog that opens after it covers it.
     SetSortingLayer(SortingLayer::DrawContents);
+    constexpr qreal MIN_HEIGHT = 220;
+    QRectF covered;
+    if (const auto* home = qobject_cast<const SceneObject*>(parent())) {
+        for (const QString& name : {u"avatar"_s, u"appTitle"_s, u"motto"_s, u"coins"_s, u"homeActions"_s})
+            covered |= home->RectOf(name).value_or(QRectF());
+    }
+    const qreal air = Theme::gap / 2.0;
+    const qreal screenWidth = Stage::Instance().Root()->width();
+    if (covered.isEmpty())
+        covered = QRectF(Theme::margin + air, 130 + air, screenWidth - 2 * (Theme::margin + air), MIN_HEIGHT - 2 * air);
+    const qreal left = std::max(air, std::min<qreal>(Theme::margin, covered.left() - air));
+    const qreal right = std::min(screenWidth - air, std::max(screenWidth - Theme::margin, covered.right() + air));
+    const qreal height = std::max(MIN_HEIGHT, covered.height() + 2 * air);
+    Set(area, QRectF(left, covered.center().y() - height / 2, right - left, height));
     Stage::Instance().Show(this);
     SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Twinkle);
     clips->PlayIn(u"Show"_s, Theme::slowSeconds, [this] { onMessageShown(); });

@@ -12,6 +12,9 @@ class DailyBonusMessage : public SceneObject {
     Q_PROPERTY(QString CoinText READ CoinText NOTIFY changed)
     Q_PROPERTY(QString MessageContents READ MessageContents NOTIFY changed)
     Q_PROPERTY(bool TakesTaps MEMBER takesTaps NOTIFY changed)
+    /// Where it stands once in: over the whole of the home screen's top, my avatar, the game's name, the coins and
+    /// the buttons beside them, which it hides for a moment.
+    Q_PROPERTY(QRectF Area MEMBER area NOTIFY changed)
 
 public:
     static constexpr float DISPLAY_DURATION = 3;
@@ -36,4 +39,5 @@ private:
     int continuousPlayDays = 0;
     int numAcquiredCoins = 0;
     bool takesTaps = false;
+    QRectF area;
 };

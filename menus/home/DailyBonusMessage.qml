@@ -10,10 +10,10 @@ Item {
 
     Pressable {
         objectName: "dailyBonus"
-        x: Theme.margin
-        y: 130 - (1 - root.logic.Clips.Presence) * 200
-        width: parent.width - 2 * Theme.margin
-        height: 220
+        x: root.logic.Area.x
+        y: root.logic.Area.y - (1 - root.logic.Clips.Presence) * 200
+        width: root.logic.Area.width
+        height: root.logic.Area.height
         opacity: root.logic.Clips.Presence
         enabled: root.logic.TakesTaps
         label: root.logic.MessageContents

@@ -67,6 +67,7 @@ Rectangle {
         spacing: -8
 
         Label {
+            objectName: "appTitle"
             key: "APP_TITLE"
             size: 104
             bold: true
@@ -85,12 +86,14 @@ Rectangle {
         }
     }
     TotalCoinDisplay {
+        objectName: "coins"
         anchors.right: parent.right
         anchors.rightMargin: 36
         y: 26
     }
     Row {
         id: actions
+        objectName: "homeActions"
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         y: 112

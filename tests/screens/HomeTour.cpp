@@ -1,6 +1,7 @@
 #include "core/kanji/KanjiGradeManager.h"
 #include "core/mycourse/MyCourseParamManager.h"
 #include "core/settings/SettingManager.h"
+#include "engine/view/Items.h"
 #include "menus/courses/CourseSelectPanel.h"
 #include "menus/home/MainPanel.h"
 #include "menus/home/UpdateRequestDialog.h"
@@ -101,6 +102,10 @@ TEST_F(ScreenTour, HomeOfARegular)
     Calendar::Instance().SetNow(Calendar::Instance().Now().addDays(1));
     Restart();
     Shoot(u"home-daily-bonus"_s);
+    // The banner hides my avatar and the game's name whole, rather than lying across them.
+    const QRectF bonus = Items::StageRect(Find(u"dailyBonus"_s));
+    for (const QString& name : {u"avatar"_s, u"appTitle"_s, u"motto"_s, u"coins"_s, u"homeActions"_s})
+        EXPECT_TRUE(bonus.contains(Items::StageRect(Find(name)))) << name.toStdString() << " sticks out of the bonus";
     Shoot(u"records-overview"_s, 5);
     Tap(u"gradeChart"_s, 1);
     Shoot(u"records-grade"_s);
