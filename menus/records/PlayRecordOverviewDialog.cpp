@@ -58,7 +58,10 @@ void PlayRecordOverviewDialog::OnChartClicked(int index)
 
 int PlayRecordOverviewDialog::ChartColumns()
 {
-    return MenuStringManager::Instance().GetMenuLanguage() == Language::En ? 3 : 5;
+    // The levels read alike and short in every language; a school grade's English caption is spelt out.
+    const bool isSpeltOut = SettingManager::Instance().GetKanjiGradeAssignment() != KanjiAssignment::Jlpt &&
+                            MenuStringManager::Instance().GetMenuLanguage() == Language::En;
+    return isSpeltOut ? 3 : 5;
 }
 
 QVariantList PlayRecordOverviewDialog::Charts()

@@ -30,7 +30,8 @@ public:
     Q_INVOKABLE void OnChartClicked(int index);
 
     static QVariantList Charts();
-    /// The English captions spell a grade out ("Grade Pre-2"): they read at the small text size only in wider buttons.
+    /// The English captions of school grades are spelt out ("Grade Pre-2"): they read at the small text size only in
+    /// wider buttons. The levels (N5 to N1) take one row in every language.
     static int ChartColumns();
     static QVariantList Legend() { return KanjiMemorizeGradeChart::Legend(); }
     /// Won or lost, in every grade and genre.

@@ -217,6 +217,10 @@ TEST_F(Home, TheBackKeyClosesOneDialogAtATimeAndThenAsksBeforeLeaving)
 {
     Boot();
     Tap(u"HOME_RECORDS"_s);
+    // The five levels take one row, in English as in Japanese.
+    const QList<QQuickItem*> charts = FindAll(u"gradeChart"_s);
+    ASSERT_EQ(charts.size(), 5);
+    EXPECT_TRUE(std::ranges::all_of(charts, [&](const QQuickItem* chart) { return chart->y() == charts[0]->y(); }));
     Tap(u"gradeChart"_s);
     for (const QString& top : {u"gradeRecord"_s, u"playRecords"_s}) {
         RunFor(0.4f);
