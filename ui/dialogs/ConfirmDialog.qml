@@ -8,6 +8,8 @@ Dialog {
     required property ConfirmDialogLogic logic
 
     dialog: logic
+    // A question that asks to agree to the terms is one before sharing, under a header as other dialogs have.
+    titleKey: logic.HasTerms ? "UI_TERMS_TITLE" : ""
     dismissible: false
     cardWidth: 880
     spacing: 36
@@ -33,8 +35,13 @@ Dialog {
         width: parent.width
         visible: root.logic.HasTerms
 
-        ButtonRow {
+        // A row each, so that a long name keeps its button's inner margin.
+        Column {
+            width: parent.width
+            spacing: Theme.gap
+
             Button {
+                width: parent.width
                 visible: root.logic.HasTermsLink
                 key: "TERMS_OF_SERVICE"
                 icon: "open_in_new"
@@ -43,6 +50,7 @@ Dialog {
                 onClicked: root.logic.termsOfServiceRequested()
             }
             Button {
+                width: parent.width
                 visible: root.logic.HasPrivacyLink
                 key: "PRIVACY_POLICY"
                 icon: "open_in_new"
