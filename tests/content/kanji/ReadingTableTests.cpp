@@ -3,19 +3,28 @@
 
 using namespace content;
 
-TEST(ReadingTableTest, BlanksAskOnlyTaughtReadings)
-{
-    const QTemporaryDir output;
-    content::Step step(TestProcess::SourcePath({}), output.path());
-    const KanjiDictionary kanji = ReadKanjiDictionary(step);
-    const WordDictionary words(step);
-    const ReadingCheck readings(step, kanji, words);
+namespace {
 
+/// The project's own tables and dictionaries, read once for a test.
+class ReadingTableTest : public ::testing::Test {
+protected:
+    const QTemporaryDir output;
+    content::Step step{TestProcess::SourcePath({}), output.path()};
+    const KanjiDictionary kanji = ReadKanjiDictionary(step);
+    const WordDictionary words{step};
+    /// A markup, and whether its readings are taught at all and by the end of elementary school.
     struct Case {
         QString Markup;
         bool IsTaught;
         bool IsTaughtInElementarySchool;
     };
+};
+
+} // namespace
+
+TEST_F(ReadingTableTest, BlanksAskOnlyTaughtReadings)
+{
+    const ReadingCheck readings(step, kanji, words);
     for (const auto& [markup, isTaught, isElementary] :
          {Case{u"[学,がっ](校,こう)"_s, true, true},               // a doubled sound
           Case{u"(本,ほん)[棚,だな]"_s, true, false},              // a voiced sound, of no school kanji
@@ -33,13 +42,8 @@ TEST(ReadingTableTest, BlanksAskOnlyTaughtReadings)
     }
 }
 
-TEST(ReadingTableTest, OnlyAWordThatTheTableGivesVouchesForABlank)
+TEST_F(ReadingTableTest, OnlyAWordThatTheTableGivesVouchesForABlank)
 {
-    const QTemporaryDir output;
-    content::Step step(TestProcess::SourcePath({}), output.path());
-    const KanjiDictionary kanji = ReadKanjiDictionary(step);
-    const WordDictionary words(step);
-
     const QTemporaryDir root;
     QDir(root.path()).mkpath(u"data/questions/reading_exceptions"_s);
     QFile file(root.filePath(u"data/questions/reading_exceptions/advanced.tsv"_s));
@@ -65,19 +69,9 @@ TEST(ReadingTableTest, OnlyAWordThatTheTableGivesVouchesForABlank)
         << "a listed name may be shown";
 }
 
-TEST(ReadingTableTest, ShownKanjiAreReadAsTheBlanksAre)
+TEST_F(ReadingTableTest, ShownKanjiAreReadAsTheBlanksAre)
 {
-    const QTemporaryDir output;
-    content::Step step(TestProcess::SourcePath({}), output.path());
-    const KanjiDictionary kanji = ReadKanjiDictionary(step);
-    const WordDictionary words(step);
     const ReadingCheck readings(step, kanji, words);
-
-    struct Case {
-        QString Markup;
-        bool IsTaught;
-        bool IsTaughtInElementarySchool;
-    };
     for (const auto& [markup, isTaught, isElementary] :
          {Case{u"(正,ただ)しい[字,じ]"_s, true, true},
           Case{u"(過,あやま)ちを[正,ただ]す"_s, true, false},       // taught at middle school
@@ -97,7 +91,7 @@ TEST(ReadingTableTest, ShownKanjiAreReadAsTheBlanksAre)
     EXPECT_TRUE(faults[0].startsWith(u"the shown 過 reads あやま,"_s)) << faults[0].toStdString();
 }
 
-TEST(ReadingTableTest, TheTableIsCheckedAndKeepsWhatKanjidicLacks)
+TEST(ReadingTableFileTest, TheTableIsCheckedAndKeepsWhatKanjidicLacks)
 {
     const QTemporaryDir root;
     const auto write = [&](const QString& path, const QByteArray& text) {
