@@ -19,8 +19,10 @@ constexpr int DEPLOYED_SORTING_ORDER = 100;
 // In sides of the stranger's frame.
 constexpr float WOBBLE = 0.05f;
 constexpr QSizeF NAME_PLATE_SIZE{0.8, 0.3};
-/// Below the ink, and beside the face on the corner.
-constexpr QPointF NAME_PLATE_OFFSET{0.12, 0.6};
+/// Below the frame, clear of its ink, and beside the face.
+constexpr QPointF NAME_PLATE_OFFSET{0.12, 0.7};
+/// How far the face steps left of the frame's centre, in its sides: its bubble, 0.7 of a side, clear of the paper.
+constexpr float FACE_STEP = 0.5f + 0.35f + 0.05f;
 constexpr QSizeF BLOCKER_SIZE{1.2, 1.2};
 /// The least room between the name tag and the screen's foot, in panel units.
 constexpr qreal SCREEN_EDGE = 12;
@@ -90,8 +92,8 @@ void FloatingStrangerAvatarButton::createAndDeployStrangersLetterFrame()
 
     SetSortingLayer(SortingLayer::DrawContents, DEPLOYED_SORTING_ORDER);
     Shrink();
-    // The face steps to the frame's left side, so that its name tag stays on the screen under a low frame.
-    drift(position - Vec2{side / 2, 0}, STRANGERS_FRAME_DEPLOY_TRANSITION_TIME, 0, Easing::Smooth);
+    // The face steps beside the frame's left side, clear of its paper and strokes.
+    drift(position - Vec2{FACE_STEP * side, 0}, STRANGERS_FRAME_DEPLOY_TRANSITION_TIME, 0, Easing::Smooth);
 }
 
 LetterFrame* FloatingStrangerAvatarButton::createVisibleFrame()
