@@ -44,7 +44,8 @@ public:
     /// The cell of each of a reading's `count` letters above a kanji `cellWidth` wide, spread over `band`.
     static float ReadingLetterSize(float cellWidth, float band, qsizetype count)
     {
-        return std::min(cellWidth * SentenceGrid::READING_LETTER_SHARE, band / static_cast<float>(std::max<qsizetype>(1, count)));
+        return std::min(cellWidth * SentenceGrid::READING_LETTER_SHARE,
+                        band / static_cast<float>(std::max<qsizetype>(1, count)));
     }
     /// A reading's letters are drawn at this share of their cells.
     static constexpr float READING_GLYPH_SHARE = 0.92f;

@@ -23,8 +23,8 @@ TEST(SentenceGrid, PlacesLinesFromTheLeftAndCentresTheirBlock)
     EXPECT_NEAR(plain[0].Center.y, 45, 0.01);
     EXPECT_NEAR(plain[12].Center.y, -45, 0.01);
 
-    // A kanji with a reading of one letter sits as close as a plain letter; a blank takes a wider cell. A short sentence is
-    // centred, its lines starting together.
+    // A kanji with a reading of one letter sits as close as a plain letter; a blank takes a wider cell. A short
+    // sentence is centred, its lines starting together.
     const QList<CellPlace> mixed = SentenceGrid(u"{目,め}あ[川,かわ]<br>い"_s, PlateLayoutType::DEFAULT).Place(REGION);
     EXPECT_NEAR(mixed[0].Pitch, mixed[1].Pitch, 0.001);
     EXPECT_NEAR(mixed[0].Pitch, mixed[0].Size, 0.001);
