@@ -22,6 +22,45 @@ bool isJapanese(QChar letter)
     return letter.unicode() >= 0x3000 && letter.unicode() < 0xA000;
 }
 
+/// A short phrase that ends a sentence ("出ます。", "なります。") goes with the phrase before it, so that no line holds
+/// it alone, and a phrase of one letter with the phrase after it, so that no line ends with it; a short quoted name
+/// (「表からえらぶ」) is one phrase.
+void joinShortPhrases(const QString& letters, QList<qsizetype>& starts)
+{
+    constexpr qsizetype SHORT_ENDING = 4;
+    constexpr qsizetype SHORT_QUOTE = 10;
+    const auto isPunctuation = [](QChar letter) { return letter.unicode() >= 0x3000 && letter.unicode() < 0x3040; };
+    for (qsizetype open = letters.indexOf(u'「'); open >= 0; open = letters.indexOf(u'「', open + 1)) {
+        const qsizetype close = letters.indexOf(u'」', open);
+        if (close > open && close - open - 1 <= SHORT_QUOTE)
+            starts.removeIf([&](qsizetype start) { return start > open && start <= close; });
+    }
+    // A phrase of one letter, as a word that the finder does not know may leave, goes with the phrase after it.
+    for (qsizetype i = 0; i < starts.size();) {
+        const qsizetype begin = i == 0 ? 0 : starts[i - 1];
+        const qsizetype letterCount = std::count_if(letters.begin() + begin, letters.begin() + starts[i],
+                                                    [&](QChar c) { return !isPunctuation(c); });
+        if (letterCount == 1 && !isPunctuation(letters[starts[i] - 1]))
+            starts.removeAt(i);
+        else
+            ++i;
+    }
+    for (qsizetype end = 0; end <= letters.size(); ++end) {
+        if (end < letters.size() && !QStringView(u"。！？").contains(letters[end]))
+            continue;
+        const auto last = std::ranges::find_if(starts.rbegin(), starts.rend(), [&](qsizetype s) { return s < end; });
+        if (last == starts.rend())
+            continue;
+        const qsizetype count =
+            std::count_if(letters.begin() + *last, letters.begin() + end, [&](QChar c) { return !isPunctuation(c); });
+        const qsizetype start = *last;
+        // Only where the phrase before it is of this sentence.
+        const qsizetype sentence = letters.first(end).lastIndexOf(QRegularExpression(u"[。！？]"_s), start - 1);
+        if (count <= SHORT_ENDING && start - sentence > 2)
+            starts.removeOne(start);
+    }
+}
+
 /// Joins the letters of each phrase, so that a line breaks only between phrases; a phrase longer than a line still
 /// breaks where it must.
 QString keepPhrases(const QString& text)
@@ -32,8 +71,10 @@ QString keepPhrases(const QString& text)
     qsizetype run = 0;
     const auto flush = [&](qsizetype end) {
         const QString letters = text.mid(run, end - run);
-        const std::optional<QList<qsizetype>> starts =
+        std::optional<QList<qsizetype>> starts =
             letters.size() > 1 ? phraseFinder()(letters) : std::optional<QList<qsizetype>>{};
+        if (starts)
+            joinShortPhrases(letters, *starts);
         for (qsizetype i = 0; i < letters.size(); ++i) {
             if (i > 0 && starts && !starts->contains(i))
                 kept += WORD_JOINER;

@@ -127,6 +127,46 @@ TEST(RichText, AJapaneseLineBreaksOnlyBetweenPhrases)
     EXPECT_EQ(RichText::ToPlainText(styled), u"Tessaro利用規約とポリシーに同意します"_s);
 }
 
+TEST(RichText, AShortEndingOrAShortQuoteIsNeverALineOfItsOwn)
+{
+    // Where the finder puts phrases: each space of the case.
+    const auto phrased = [](const QString& spaced) {
+        QList<qsizetype> starts;
+        for (qsizetype i = 0, removed = 0; i < spaced.size(); ++i) {
+            if (spaced[i] == u' ')
+                starts.append(i - removed++);
+        }
+        return starts;
+    };
+    const std::pair<QString, QString> cases[] = {
+        // A short predicate goes with the phrase before it; a long one stands alone.
+        {u"問題は 自動で 出ます。"_s, u"問題は 自動で出ます。"_s},
+        {u"金色の漢字が 空らんに なります。"_s, u"金色の漢字が 空らんになります。"_s},
+        {u"問題は ゲームが 用意します。"_s, u"問題は ゲームが 用意します。"_s},
+        // A letter that the finder takes for a phrase of its own goes with the next one.
+        {u"金色の漢字が 空 らんに なります。"_s, u"金色の漢字が 空らんになります。"_s},
+        // A sentence of one short phrase is not joined to the sentence before it.
+        {u"よし。 出ます。"_s, u"よし。 出ます。"_s},
+        // A short quoted name is one phrase; what follows it may still break off.
+        {u"「表から えらぶ」 ことも できる 漢字ばかりです"_s, u"「表からえらぶ」 ことも できる 漢字ばかりです"_s},
+    };
+    for (const auto& [found, kept] : cases) {
+        const QString letters = QString(found).remove(u' ');
+        RichText::SetPhraseFinder([&](const QString&) { return std::optional(phrased(found)); });
+        const QString joined = RichText::KeepPhrases(letters);
+        RichText::SetPhraseFinder({});
+        QString shown;
+        for (qsizetype i = 0; i < joined.size(); ++i) {
+            if (joined[i] == QChar(0x2060))
+                continue;
+            if (i > 0 && joined[i - 1] != QChar(0x2060))
+                shown += u' ';
+            shown += joined[i];
+        }
+        EXPECT_EQ(shown, kept) << found.toStdString();
+    }
+}
+
 TEST(Memory, ALargeBufferGetsAMappingOfItsOwnEvenAfterALargerOneWasFreed)
 {
 #ifdef __SANITIZE_ADDRESS__
