@@ -237,6 +237,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
     EXPECT_TRUE(Picture().save(folder + u'/' + name + u".png"_s));
     EXPECT_THAT(smallTexts(), testing::IsEmpty()) << name.toStdString() << " has text below the small size";
     EXPECT_THAT(coveringBalloons(), testing::IsEmpty()) << name.toStdString() << " has a balloon over the writing";
-    EXPECT_THAT(crampedSentences(), testing::IsEmpty()) << name.toStdString() << " has a sentence that leaves its plate";
+    EXPECT_THAT(crampedSentences(), testing::IsEmpty())
+        << name.toStdString() << " has a sentence that leaves its plate";
     EXPECT_THAT(coveringTutorials(), testing::IsEmpty()) << name.toStdString() << " has a tutorial over its buttons";
 }
