@@ -359,6 +359,74 @@ std::vector<std::size_t> balancedStarts(const std::vector<LineCell>& cells, int 
     return starts;
 }
 
+/// How well a poem's verses share its lines, the least the best.
+struct VerseScore {
+    bool LeavesAVerseAlone = false;
+    int Longest = 0;
+    int Spread = 0;
+    auto operator<=>(const VerseScore&) const = default;
+};
+
+/// Where the lines of a poem spaced into its verses start, in cells, for `numLines` lines that break only between
+/// verses: no verse alone on a line between two longer ones where another breaking fits, then the shortest longest
+/// line, then the least difference between the longest and the shortest. Empty when no such breaking fits.
+std::vector<std::size_t> verseStarts(const std::vector<LineCell>& cells, int lettersInLine, int numLines)
+{
+    std::vector<std::size_t> verses{0};
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        if (cells[i - 1].Letter == WORD_DELIMITER)
+            verses.push_back(i);
+    }
+    const auto lines = static_cast<std::size_t>(numLines);
+    if (lines == 0 || lines > verses.size())
+        return {};
+    // A line's length leaves out the space that ends it.
+    const auto lengthOf = [&](std::size_t from, std::size_t to) {
+        return static_cast<int>(to - from) - (cells[to - 1].Letter == WORD_DELIMITER ? 1 : 0);
+    };
+    std::optional<VerseScore> bestScore;
+    std::vector<std::size_t> best;
+    // Which verses open each line: the first always, and `lines - 1` more chosen in order.
+    std::vector<std::size_t> chosen{0};
+    const auto score = [&]() -> std::optional<VerseScore> {
+        std::vector<int> lengths;
+        std::vector<std::size_t> versesOnLine;
+        for (std::size_t k = 0; k < chosen.size(); ++k) {
+            const std::size_t next = k + 1 < chosen.size() ? chosen[k + 1] : verses.size();
+            const std::size_t to = next < verses.size() ? verses[next] : cells.size();
+            lengths.push_back(lengthOf(verses[chosen[k]], to));
+            versesOnLine.push_back(next - chosen[k]);
+        }
+        VerseScore result{.Longest = std::ranges::max(lengths), .Spread = 0};
+        if (result.Longest > lettersInLine)
+            return std::nullopt;
+        result.Spread = result.Longest - std::ranges::min(lengths);
+        for (std::size_t k = 1; k + 1 < lengths.size(); ++k)
+            result.LeavesAVerseAlone |= versesOnLine[k] == 1 && lengths[k] < std::min(lengths[k - 1], lengths[k + 1]);
+        return result;
+    };
+    const auto choose = [&](const auto& self, std::size_t after) -> void {
+        if (chosen.size() == lines) {
+            const std::optional<VerseScore> found = score();
+            if (found && (!bestScore || *found < *bestScore)) {
+                bestScore = found;
+                best = chosen;
+            }
+            return;
+        }
+        for (std::size_t v = after + 1; v + (lines - chosen.size()) <= verses.size(); ++v) {
+            chosen.push_back(v);
+            self(self, v);
+            chosen.pop_back();
+        }
+    };
+    choose(choose, 0);
+    std::vector<std::size_t> starts;
+    for (const std::size_t v : best)
+        starts.push_back(verses[v]);
+    return starts;
+}
+
 } // namespace
 
 QStringList BreakIntoBalancedLines(QStringView text, int lettersInLine, int numLines, const Phrasing& phrasing)
@@ -410,7 +478,11 @@ BalancedLines BalanceLines(QStringView text, int lettersInLine, int numLines, co
             balanced.Lines << QString();
             continue;
         }
-        std::vector<std::size_t> starts = balancedStarts(cells[p], lettersInLine, shares[p], isPhrased[p], true);
+        const bool isPoem =
+            std::ranges::any_of(cells[p], [](const LineCell& cell) { return cell.Letter == WORD_DELIMITER; });
+        std::vector<std::size_t> starts = isPoem
+                                              ? verseStarts(cells[p], lettersInLine, shares[p])
+                                              : balancedStarts(cells[p], lettersInLine, shares[p], isPhrased[p], true);
         if (starts.empty()) {
             starts = balancedStarts(cells[p], lettersInLine, shares[p], isPhrased[p], false);
             balanced.SplitsAWord = true;

@@ -128,6 +128,33 @@ TEST(MarkupTest, APoemSpacedIntoVersesBreaksOnlyBetweenThemWhateverTheAnalyserSa
               u"{思,おも}ひわび^/さても{命,いのち}は^/あるものを^/{憂,う}きにたへぬは^/[涙,なみだ]なりけり"_s);
 }
 
+TEST(MarkupTest, APoemBreaksBetweenVersesIntoItsMostEvenLinesAndLeavesNoShortVerseAloneBetweenLongerOnes)
+{
+    const QString sorrow = u"{思,おも}ひわび^さても{命,いのち}は^あるものを^{憂,う}きにたへぬは^[涙,なみだ]なりけり"_s;
+    const QString sleeves =
+        u"(恨,うら)みわび^ほさぬ(袖,そで)だに^あるものを^(恋,こい)に[朽,く]ちなむ^(名,な)こそ(惜,お)しけれ"_s;
+    const struct {
+        const QString& Poem;
+        int LettersInLine;
+        int NumLines;
+        QString Lines;
+    } cases[] = {
+        // The lines nearest an even third, 10 / 5 / 13 letters, would leave あるものを alone between longer ones.
+        {sorrow, 15, 3, u"{思,おも}ひわび^さても{命,いのち}は^/あるものを^{憂,う}きにたへぬは^/[涙,なみだ]なりけり"_s},
+        {sleeves, 15, 3,
+         u"(恨,うら)みわび^ほさぬ(袖,そで)だに^/あるものを^(恋,こい)に[朽,く]ちなむ^/(名,な)こそ(惜,お)しけれ"_s},
+        // Where the width holds them, the first three verses on one line and the last two on the next.
+        {sorrow, 17, 2, u"{思,おも}ひわび^さても{命,いのち}は^あるものを^/{憂,う}きにたへぬは^[涙,なみだ]なりけり"_s},
+        // On four lines さても命は and あるものを share one, as the first two sharing one would leave あるものを alone.
+        {sorrow, 12, 4, u"{思,おも}ひわび^/さても{命,いのち}は^あるものを^/{憂,う}きにたへぬは^/[涙,なみだ]なりけり"_s},
+    };
+    for (const auto& [poem, lettersInLine, numLines, lines] : cases) {
+        const Markup::BalancedLines broken = Markup::BalanceLines(poem, lettersInLine, numLines);
+        EXPECT_FALSE(broken.SplitsAWord) << lines.toStdString();
+        EXPECT_EQ(broken.Lines.join(u'/'), lines) << lettersInLine << " letters, " << numLines << " lines";
+    }
+}
+
 TEST(MarkupTest, FormatCheckNamesEachFault)
 {
     EXPECT_THAT(Markup::CheckFormat(u"[漢,かん][字,じ](字,じ)を(書,か]く"_s), IsEmpty());
