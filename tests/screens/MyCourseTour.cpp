@@ -1,3 +1,4 @@
+#include "core/MenuStringManager.h"
 #include "core/cloud/CloudStorageManager.h"
 #include "menus/mycourse/links/DeepLinkManager.h"
 #include "tests/harness/MyCourseMoves.h"
@@ -82,7 +83,7 @@ TEST_F(ScreenTour, ShareSheet)
 {
     Boot();
     RunFor(2);
-    ShareSheet::Instance().ShareText(u"Tessaro"_s, u"Tessaro -書いて、おぼえる。-"_s);
+    ShareSheet::Instance().ShareText(u"Tessaro"_s, u"Tessaro — %1"_s.arg(UiText(u"HOME_MOTTO"_s)));
     Tap(u"SHARE_SHEET_SAVE"_s);
     Shoot(u"share-text"_s);
 }
