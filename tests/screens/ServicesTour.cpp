@@ -8,8 +8,9 @@
 TEST_F(ScreenTour, ServicesDialogs)
 {
     AsksForReview = true;
-    Options.Config.OfficialSnsLink = Options.Config.FirstOtherAppLink = Options.Config.SecondOtherAppLink =
-        u"https://example.org"_s;
+    Options.Config.OfficialSnsLink = u"https://tessaro.org/news"_s;
+    Options.Config.FirstOtherAppLink = u"https://tessaro.org/apps"_s;
+    Options.Config.SecondOtherAppLink = u"https://kana.tessaro.org/"_s;
     Options.Config.SecondOtherAppName = u"Tessaro Kana"_s;
     Options.Config.SecondOtherAppAbout = StartLanguage == Language::Jp
                                              ? u"ひらがなとカタカナを、一画ずつ書いておぼえよう。"_s

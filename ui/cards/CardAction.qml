@@ -17,13 +17,12 @@ Button {
     Column {
         anchors.centerIn: parent
         width: parent.width - 16
-        opacity: root.enabled ? 1 : 0.5
 
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
             name: root.glyph
             size: 58
-            color: root.textColor
+            color: root.shownTextColor
         }
         Label {
             width: parent.width
@@ -32,7 +31,7 @@ Button {
             size: Theme.textSmall
             bold: true
             fit: true
-            color: root.textColor
+            color: root.shownTextColor
             horizontalAlignment: Text.AlignHCenter
         }
     }
