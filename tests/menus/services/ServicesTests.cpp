@@ -223,13 +223,16 @@ TEST_F(LinksAndPages, ByDefaultEveryLinkIsAShippedPageOrTheSoftwareCentreAndTheR
     EXPECT_THAT(OpenedAddresses, ElementsAre(u"appstream://"_s + QGuiApplication::desktopFileName()));
 }
 
-TEST_F(LinksAndPages, TheCreditsNameTheLicenceOfTheCodeAndOfEachSourceOfData)
+TEST_F(LinksAndPages, TheCreditsNameTheLicenceOfTheCodeAndOfEachSourceOfDataEachWholeOnALine)
 {
     Boot();
     openSettings();
     Tap(u"SETTINGS_CREDITS"_s);
-    for (const QString& licence : {u"GNU General Public License, version 3 or later"_s, u"CC BY-SA 4.0"_s,
-                                   u"CC BY-SA 3.0"_s, u"CC BY 4.0"_s, u"MPL-2.0"_s})
+    // A line never breaks inside a licence's name: its spaces and hyphens hold.
+    const auto whole = [](QString name) { return name.replace(u' ', QChar(0x00A0)).replace(u'-', QChar(0x2011)); };
+    for (const QString& licence :
+         {whole(u"GNU General Public License"_s) + u", "_s + whole(u"version 3"_s), whole(u"CC BY-SA 4.0"_s),
+          whole(u"CC BY-SA 3.0"_s), whole(u"CC BY 4.0"_s), whole(u"MPL-2.0"_s)})
         EXPECT_TRUE(Sees(licence)) << licence.toStdString();
 }
 
