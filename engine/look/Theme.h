@@ -74,9 +74,9 @@ public:
     static constexpr QColor shade{0x15, 0x12, 0x0E, 0x99};
     static constexpr QColor shadow{0x3A, 0x2C, 0x10, 0x26};
 
-    /// A model stroke shown as a hint: the one to write now, and the others.
-    static constexpr QColor hintCurrent{0xE8, 0x93, 0x3A};
-    static constexpr QColor hintOther{0xF3, 0xD3, 0xA4};
+    /// A model stroke shown as a guide or replayed: the one to write now in gold, the others in pale gold.
+    static constexpr QColor hintCurrent = gold;
+    static constexpr QColor hintOther = goldPale;
     /// The parts of a kanji taken apart, each in its own colour. The first is that of a hint; neighbours differ in hue
     /// and in lightness, so that even two parts side by side never read as one.
     static constexpr std::array<QColor, 15> partColors{{
@@ -84,7 +84,7 @@ public:
         blue,
         vermilion,
         green,
-        gold,
+        goldDeep,
         {0x7E, 0x4A, 0x8C}, // plum
         {0x2C, 0x7C, 0x80}, // teal
         {0x8B, 0x5A, 0x2B}, // chestnut

@@ -262,6 +262,19 @@ TEST_F(Frames, APassingHintCostsAMissAndALastingOneTheRecord)
     EXPECT_EQ(frame.GetPathDrawer().GetNumMisses(), 1);
     const auto currentKaku = [&] { return drawnBounds(*frame.Surface(), InkOrder::HINT_FRONT, InkOrder::HINT_FRONT); };
     EXPECT_GT(currentKaku().width(), 3 * currentKaku().height());
+    // The guide is in the theme's gold: the kaku to write now full, the rest pale.
+    const auto hues = [&](int order) {
+        std::set<std::array<std::uint8_t, 3>> shown;
+        for (const std::array<std::uint8_t, 4>& colour : inkColours(*frame.Surface(), order))
+            shown.insert({colour[0], colour[1], colour[2]});
+        return shown;
+    };
+    const auto hueOf = [](const QColor& color) {
+        const std::array<std::uint8_t, 4> bytes = bytesOf(color);
+        return std::array<std::uint8_t, 3>{bytes[0], bytes[1], bytes[2]};
+    };
+    EXPECT_THAT(hues(InkOrder::HINT_FRONT), ElementsAre(hueOf(Theme::gold)));
+    EXPECT_THAT(hues(InkOrder::HINT_BACK), ElementsAre(hueOf(Theme::goldPale)));
     WriteNextKaku(frame);
     EXPECT_GT(currentKaku().height(), 3 * currentKaku().width());
     WriteNextKaku(frame);
