@@ -50,6 +50,16 @@ PlateCell {
         border.width: root.logic.IsEmphasized ? 6 : 0
         border.color: Theme.gold
     }
+    // The box being asked for says so until ink comes: a faint pen, where a box to trace shows its kanji.
+    Icon {
+        anchors.centerIn: paper
+        visible: root.logic.IsEmphasized && !root.logic.IsYomiMode && !root.logic.IsPermanentHintMode && !root.holdsInk
+        rotation: paper.rotation
+        name: "edit"
+        size: Math.max(1, 0.42 * root.width)
+        color: Theme.inkSoft
+        opacity: 0.5
+    }
     Yomigana { cell: root.logic }
     Repeater {
         id: inks
