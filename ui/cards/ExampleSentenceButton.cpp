@@ -29,6 +29,7 @@ void ExampleSentenceButton::Setup(const QString& emphasizeLetter, QuestionEntry 
     layoutPlate->setFixedText(isEnLayout ? entry.En : QString());
     const double regionHeight = letterShare * (layoutPlate->GetNumLines() == 1 ? ONE_LINE_REGION_STRETCH : 1);
     const double regionWidth = canSpeak ? LETTER_REGION_MAX_X_WITH_SPEAK_BUTTON : 1;
+    layoutPlate->SetFlushLeft(true);
     layoutPlate->SetLetterRegion({0, (letterShare - regionHeight) / 2, regionWidth, regionHeight}, MAX_ZOOM);
     height = (PADDING + LINE_HEIGHT * static_cast<float>(layoutPlate->GetNumLines())) / letterShare;
     emit changed();

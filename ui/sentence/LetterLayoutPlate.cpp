@@ -29,9 +29,10 @@ void spreadAsCross(QList<CellPlace>& places, const QList<GridCell>& cells, const
 }
 
 /// Centres what is visible of the sentence in the region and scales it to fill that.
+constexpr qreal FILL = 0.92;
+
 void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, float maxZoom)
 {
-    constexpr qreal FILL = 0.92;
     constexpr float YOMIGANA_HEIGHT = 0.6f;
     QRectF box;
     for (qsizetype i = 0; i < places.size(); ++i) {
@@ -321,6 +322,15 @@ void LetterLayoutPlate::placeCells()
         if (QuestionBlank* blank = QuestionBlanks().value(0); blank && blank->IsPuzzleCentre())
             spreadAsCross(places, gridCells, gridCells[elements.indexOf(blank)]);
         fit(places, gridCells, region.size(), *zoomLimit);
+    }
+    if (flushLeft) {
+        float left = 0;
+        for (qsizetype i = 0; i < places.size(); ++i)
+            if (!gridCells[i].Letter.trimmed().isEmpty())
+                left = std::min(left, places[i].Center.x - places[i].Pitch / 2);
+        const auto shift = static_cast<float>(-FILL * region.width() / 2) - left;
+        for (CellPlace& place : places)
+            place.Center.x += std::min(0.0f, shift);
     }
 
     // Readings stay clear of each other, and of the plate's edge.

@@ -46,6 +46,8 @@ public:
     /// The part of the plate that holds the cells, in fractions of it from the top left. With a `maxZoom` the sentence
     /// is centred there, and a short one enlarged up to that factor.
     void SetLetterRegion(const QRectF& fractions, std::optional<float> maxZoom = {});
+    /// Sentences shown one under another begin at the region's left, as text does, rather than in its middle.
+    void SetFlushLeft(bool isFlushLeft) { flushLeft = isFlushLeft; }
 
     // The cells, in reading order.
     static int GetNumMaxLettersInLine(LayoutType layout) { return SentenceGrid::GetNumMaxLettersInLine(layout); }
@@ -113,6 +115,7 @@ private:
     QSizeF plateSize{0, 0};
     QRectF letterRegion{0, 0, 1, 1};
     std::optional<float> zoomLimit;
+    bool flushLeft = false;
     int underlineStart = 0;
     int underlineEnd = 0;
 };
