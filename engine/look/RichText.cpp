@@ -94,7 +94,10 @@ QString keepPhrases(const QString& text)
 
 QString styledLiteral(const QString& text)
 {
-    return keepPhrases(text.toHtmlEscaped().remove(WORD_JOINER)).replace(u'\n', u"<br>"_s);
+    // Styled text folds every space, a no-break one too, into a plain space; only its entity holds.
+    return keepPhrases(text.toHtmlEscaped().remove(WORD_JOINER))
+        .replace(u'\n', u"<br>"_s)
+        .replace(QChar::Nbsp, u"&nbsp;"_s);
 }
 
 QString styledTag(const QRegularExpressionMatch& tag)

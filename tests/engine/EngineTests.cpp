@@ -96,6 +96,7 @@ TEST(RichText, OnlyOurOwnTagsReachTheRenderer)
         {u"<color=#11223380>a</color>\n<b>b</b>"_s, u"<font color=\"#80112233\">a</font><br><b>b</b>"_s},
         {u"<img src=\"file:x\">&"_s, u"&lt;img src=&quot;file:x&quot;&gt;&amp;"_s},
         {RichText::Escape(u"<color=red><b>"_s), u"&lt;color=red&gt;&lt;b&gt;"_s},
+        {u"CC\u00A0BY\u2011SA 4.0"_s, u"CC&nbsp;BY\u2011SA 4.0"_s},
     };
     for (const auto& [markup, styled] : cases)
         EXPECT_EQ(RichText::ToStyledText(markup), styled);

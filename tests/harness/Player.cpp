@@ -20,7 +20,7 @@ QQuickItem& stage()
 /// What a player reads: without the invisible joiners that keep a phrase on one line.
 QString readable(QString text)
 {
-    return text.remove(QChar(0x2060));
+    return text.remove(QChar(0x2060)).replace(u"&nbsp;"_s, QChar(QChar::Nbsp));
 }
 
 QString shownText(const QQuickItem& item)
