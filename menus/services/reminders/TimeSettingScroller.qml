@@ -61,8 +61,6 @@ MouseArea {
         model: root.buttons.length
 
         Label {
-            id: button
-
             required property int index
             readonly property var place: root.buttons[index]
             readonly property bool isSelected: Math.abs(place.offset) < 0.5
@@ -76,7 +74,8 @@ MouseArea {
             color: isSelected ? Theme.indigo : Theme.inkSoft
             opacity: place.scale
             horizontalAlignment: Text.AlignHCenter
-            transform: Scale { origin.y: button.height / 2; yScale: button.place.scale }
+            // Rows away from the middle shrink whole, keeping the face of the numbers.
+            scale: place.scale
         }
     }
 }
