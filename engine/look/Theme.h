@@ -46,6 +46,8 @@ class Theme : public QObject {
     Q_PROPERTY(int gap MEMBER gap CONSTANT)
     Q_PROPERTY(int margin MEMBER margin CONSTANT)
     Q_PROPERTY(int touchSize MEMBER touchSize CONSTANT)
+    Q_PROPERTY(int balloonTail MEMBER balloonTail CONSTANT)
+    Q_PROPERTY(int balloonTailInset MEMBER balloonTailInset CONSTANT)
     Q_PROPERTY(int headerHeight MEMBER headerHeight CONSTANT)
     Q_PROPERTY(int dialogWidth MEMBER dialogWidth CONSTANT)
     Q_PROPERTY(int quickMs MEMBER quickMs CONSTANT)
@@ -128,7 +130,12 @@ public:
     static constexpr int radiusLarge = 48;
     static constexpr int gap = 24;
     static constexpr int margin = 48;
+    /// A touch target's least side.
     static constexpr int touchSize = 120;
+    /// How far a speech balloon's tail reaches out of its body, and how far from the body's side a tail stands when
+    /// it is not in the middle.
+    static constexpr int balloonTail = 24;
+    static constexpr int balloonTailInset = 60;
     static constexpr int headerHeight = 180;
     static constexpr int dialogWidth = 940;
 

@@ -13,7 +13,7 @@ Item {
     property bool tailLeft: false
     property bool tailRight: false
     readonly property bool tailAside: tailLeft || tailRight
-    readonly property real tailLength: tailAt < 0 ? 0 : 24
+    readonly property real tailLength: tailAt < 0 ? 0 : Theme.balloonTail
     default property alias content: body.data
 
     children: [

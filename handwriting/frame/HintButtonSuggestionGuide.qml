@@ -7,8 +7,6 @@ Item {
 
     required property HintButtonSuggestionGuideLogic logic
     readonly property real maxTextWidth: 640
-    // From the side to the tail, when that is not in the middle.
-    readonly property real tailInset: 60
     property real bob
     // Where the owner gives it less room than the text wants, the text breaks into lines of even length, a letter's
     // width to spare, and the balloon narrows to them.
@@ -45,8 +43,8 @@ Item {
         height: root.height - root.bobHeight
         color: Theme.vermilion
         tailUp: (root.logic.Tail & Qt.AlignTop) !== 0
-        tailAt: root.logic.Tail & Qt.AlignHCenter || width <= root.tailInset ? 0.5
-              : root.logic.Tail & Qt.AlignRight ? 1 - root.tailInset / width : root.tailInset / width
+        tailAt: root.logic.Tail & Qt.AlignHCenter || width <= Theme.balloonTailInset ? 0.5
+              : root.logic.Tail & Qt.AlignRight ? 1 - Theme.balloonTailInset / width : Theme.balloonTailInset / width
         opacity: root.logic.Clip.Presence
         scale: 0.8 + 0.2 * root.logic.Clip.Presence
 

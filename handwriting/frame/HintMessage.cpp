@@ -10,8 +10,7 @@ namespace {
 
 constexpr float DISAPPEAR_TIME = 1;
 constexpr int LONG_TEXT_LENGTH = 10;
-/// A balloon's tail, and the least width of a column beside what it keeps off, in panel units.
-constexpr qreal TAIL = 24;
+/// The least width of a column beside what a balloon keeps off, in panel units.
 constexpr qreal MIN_COLUMN = 200;
 /// Between the column's edge and the screen's.
 constexpr qreal SCREEN_EDGE = 8;
@@ -65,7 +64,7 @@ void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised, const QList<Q
     // screen's edges, so that its whole shape shows.
     const qreal edge = SCREEN_EDGE / CoordConverter::PanelWidth();
     const qreal width = size.width() / CoordConverter::PanelWidth();
-    const qreal height = (size.height() + TAIL) / CoordConverter::PanelHeight();
+    const qreal height = (size.height() + Theme::balloonTail) / CoordConverter::PanelHeight();
     const qreal left = std::clamp(place.x() - pivot.x() * width, edge, std::max(edge, 1 - width - edge));
     const auto isFree = [&](qreal top, qreal tall) {
         const QRectF body(left, top, width, tall);

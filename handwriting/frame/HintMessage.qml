@@ -30,7 +30,7 @@ Item {
     Label {
         id: measure
         visible: false
-        width: Math.min(implicitWidth, 2 * root.logic.Size.width, root.roomWidth - 28 - 24)
+        width: Math.min(implicitWidth, 2 * root.logic.Size.width, root.roomWidth - 28 - Theme.balloonTail)
         text: root.shownText
         textFormat: root.shownFormat
         size: Theme.textSmall
@@ -43,10 +43,9 @@ Item {
 
         readonly property real placeX: root.logic.Place.x * root.width
         readonly property real wantedX: placeX - root.logic.Pivot.x * width
-        // The tail is 24 long, where there is one.
-        readonly property real ownHeight: measure.contentHeight + 8 + (root.hasTail && !root.aside ? 24 : 0)
+        readonly property real ownHeight: measure.contentHeight + 8 + (root.hasTail && !root.aside ? Theme.balloonTail : 0)
         readonly property real placeY: root.logic.Place.y * root.height
-        readonly property real tailMargin: Theme.radiusSmall + 24
+        readonly property real tailMargin: Theme.radiusSmall + Theme.balloonTail
 
         objectName: "hintMessage"
         x: !root.aside ? Math.max(root.logic.Edge, Math.min(wantedX, root.width - width - root.logic.Edge))
@@ -57,7 +56,7 @@ Item {
              ? Math.max(root.logic.Edge, Math.min(placeY - height / 2, root.height - height - root.logic.Edge))
          : !root.keepsOff ? Math.max(-height / 2, placeY - root.logic.Pivot.y * height)
          : root.below ? Math.min(root.offBottom, root.height - height) : Math.max(0, root.offTop - height)
-        width: Math.min(Math.max(root.logic.Size.width, measure.width + 28) + (root.aside ? 24 : 0), root.roomWidth)
+        width: Math.min(Math.max(root.logic.Size.width, measure.width + 28) + (root.aside ? Theme.balloonTail : 0), root.roomWidth)
         height: Math.max(root.aside ? 0 : root.logic.Size.height, ownHeight)
         tailAt: !root.hasTail ? -1
               : root.aside ? Math.max(tailMargin, Math.min(placeY - y, height - tailMargin)) / height

@@ -1,6 +1,7 @@
 #include "handwriting/frame/LetterFrameLayouter.h"
 
 #include "core/ParamTable.h"
+#include "engine/look/Theme.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ constexpr float TABLET_AVATAR_COLUMN = 0.2f;
 /// A stranger's frame, its wobble, and its name tag under the face at the frame's left side, take this many times its
 /// height.
 constexpr float STRANGER_ROW_SHARE = 1.5f;
-/// A touch target's least width, 120 of 1080 units.
-constexpr float MIN_STRANGER_WIDTH = 120.0f / 1080;
+/// A touch target's least width, as a share of the screen's.
+constexpr float MIN_STRANGER_WIDTH = float(Theme::touchSize) / Camera::PANEL_WIDTH;
 /// On a phone my frame stands at least this many panel units under the plate: room for the meaning of a tapped word
 /// with air above and below it, or for a balloon that points at the sentence or at the hint button, clear of both.
 constexpr float PHONE_BALLOON_ROOM = 110;

@@ -13,9 +13,7 @@ namespace {
 
 /// Of the frame's width.
 constexpr float BUTTON_RELATIVE_WIDTH = 0.18f;
-/// A touch target's least width, and the least room between a button beside the frame and the screen's side, in panel
-/// units.
-constexpr float MIN_BUTTON_SIZE = 120;
+/// The least room between a button beside the frame and the screen's side, in panel units.
 constexpr float SCREEN_EDGE = 8;
 /// The frame's paper reaches a 48th of its side beyond it; a balloon keeps this much more air from it and the plate.
 constexpr qreal PAPER_SHARE = 1.0 / 48;
@@ -24,10 +22,6 @@ constexpr qreal AIR = 8;
 constexpr qreal MIN_GUIDE_WIDTH = 240;
 /// A balloon under a button beside the frame wraps to no less than this width.
 constexpr qreal MIN_COLUMN_GUIDE_WIDTH = 160;
-/// A balloon's tail, as long as `Balloon.qml` draws it, and how far the tail of one that points down at a button stands
-/// from its side, as `WritingAids.qml` has it.
-constexpr qreal GUIDE_TAIL = 24;
-constexpr qreal GUIDE_TAIL_INSET = 60;
 
 void openOnce(HintButtonSuggestionGuide& guide)
 {
@@ -76,8 +70,8 @@ void WritingAids::placeButtons()
     const qreal gap = Theme::gap / 2.0;
     const qreal leftRoom = frameRect.left() - gap - SCREEN_EDGE;
     const qreal rightRoom = panel.GetPanelWidth() - frameRect.right() - gap - SCREEN_EDGE;
-    const bool allRight = panel.IsBattle() && leftRoom < MIN_BUTTON_SIZE && rightRoom >= MIN_BUTTON_SIZE;
-    const bool beside = allRight || std::min(leftRoom, rightRoom) >= MIN_BUTTON_SIZE;
+    const bool allRight = panel.IsBattle() && leftRoom < Theme::touchSize && rightRoom >= Theme::touchSize;
+    const bool beside = allRight || std::min(leftRoom, rightRoom) >= Theme::touchSize;
     qreal size = BUTTON_RELATIVE_WIDTH * frameRect.width();
     if (!beside) {
         const auto onCorner = [&](QPointF corner) {
@@ -103,7 +97,7 @@ void WritingAids::placeTranslationGuide()
     const qreal paper = PAPER_SHARE * frameRect.width() + AIR;
     const qreal band = frameRect.top() - paper - top;
     const auto room = [top](qreal left, qreal width, qreal height) {
-        return QRectF(left, top - GUIDE_TAIL, width, height + GUIDE_TAIL);
+        return QRectF(left, top - Theme::balloonTail, width, height + Theme::balloonTail);
     };
     if (band >= GUIDE_BODY_HEIGHT) {
         Set(translationGuideRoom, room(frameRect.left(), frameRect.width(), band));
@@ -145,7 +139,7 @@ QRectF WritingAids::guideRoomAbove(const QRectF& button, bool isTailRight) const
     const QRectF plate = panel.PlateRect();
     const qreal bottom = button.top();
     // The tail stands at the button's middle, a tail's inset from the balloon's side.
-    const qreal tailSide = button.center().x() + (isTailRight ? GUIDE_TAIL_INSET : -GUIDE_TAIL_INSET);
+    const qreal tailSide = button.center().x() + (isTailRight ? Theme::balloonTailInset : -Theme::balloonTailInset);
     const qreal near = std::clamp<qreal>(tailSide, SCREEN_EDGE, panel.GetPanelWidth() - SCREEN_EDGE);
     const qreal far = isTailRight ? SCREEN_EDGE : panel.GetPanelWidth() - SCREEN_EDGE;
     const auto between = [](qreal a, qreal b, qreal top, qreal bottom) {
@@ -155,7 +149,7 @@ QRectF WritingAids::guideRoomAbove(const QRectF& button, bool isTailRight) const
     if (bottom - top >= GUIDE_HEIGHT)
         return between(near, far, top, bottom);
     // On the plate, beside every letter that reaches down to where a balloon of two lines would stand.
-    const qreal roomTop = bottom - 2 * GUIDE_HEIGHT + GUIDE_TAIL;
+    const qreal roomTop = bottom - 2 * GUIDE_HEIGHT + Theme::balloonTail;
     qreal end = isTailRight ? plate.left() + AIR : plate.right() - AIR;
     if (const QuestionPlate* sentence = panel.Cycle->Plate()) {
         for (const LayoutPlateElement* cell : sentence->LayoutElements()) {

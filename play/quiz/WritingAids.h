@@ -2,6 +2,7 @@
 /// switch pen-only mode on or off.
 #pragma once
 
+#include "engine/look/Theme.h"
 #include "handwriting/frame/HintButtonSuggestionGuide.h"
 #include "ui/widgets/PushButton.h"
 
@@ -52,7 +53,7 @@ public:
     float ButtonSize() const { return static_cast<float>(eraseRect.width()); }
     /// The height of a balloon of one line as it bobs, without its tail and with it, in panel units.
     static constexpr float GUIDE_BODY_HEIGHT = 70;
-    static constexpr float GUIDE_HEIGHT = 94;
+    static constexpr float GUIDE_HEIGHT = GUIDE_BODY_HEIGHT + Theme::balloonTail;
     /// Ink does not start on a button. In panel units.
     bool IsOnAnyButton(QPointF point) const;
 

@@ -8,8 +8,6 @@ Item {
     id: root
 
     required property WritingAidsLogic logic
-    // From a balloon's side to its tail.
-    readonly property int tailInset: 60
 
     component CornerButton: IconButton {
         id: face
@@ -80,7 +78,7 @@ Item {
         of: root.logic.HintGuide
     }
     View {
-        x: library.x + library.width / 2 + root.tailInset - width
+        x: library.x + library.width / 2 + Theme.balloonTailInset - width
         y: library.y + library.height
         of: root.logic.AddToLibraryGuide
     }
