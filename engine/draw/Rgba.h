@@ -22,3 +22,22 @@ constexpr Rgba Lerp(Rgba from, Rgba to, float t)
 {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
+
+/// A colour as the eye sees it: lightness from 0 to 1, and two axes of hue, green to red and blue to yellow.
+struct Oklab {
+    float L = 0;
+    float A = 0;
+    float B = 0;
+
+    static Oklab From(Rgba color);
+    /// Opaque; a colour beyond the screen's reach is brought back within it.
+    Rgba ToRgba() const;
+    float Chroma() const { return std::hypot(A, B); }
+    /// In degrees.
+    float Hue() const;
+};
+
+/// `share` of the way from `from` toward the tint `to`, as a tint deepens rather than greys: the lightness moves
+/// evenly while the tint's hue and colour come early, so that dark ink on its way to a bright tint is a deep shade of
+/// the tint and never a muddy grey. The opacity moves evenly too.
+Rgba TintMix(Rgba from, Rgba to, float share);

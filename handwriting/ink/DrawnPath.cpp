@@ -274,8 +274,10 @@ void DrawnPath::Tint(Rgba color, float seconds)
 {
     // The ink takes the colour up quickly, as a whole, and lets it go more slowly.
     constexpr float RISE_SHARE = 0.15f;
-    wash(color, seconds, Easing::Linear, [](float t) {
-        return t < RISE_SHARE ? SmoothStep(t / RISE_SHARE) : 1 - SmoothStep((t - RISE_SHARE) / (1 - RISE_SHARE));
+    // A tint over another rises from where that one stood, so that the ink does not flicker back to its own between.
+    wash(color, seconds, Easing::Linear, [from = washShare](float t) {
+        return t < RISE_SHARE ? Lerp(from, 1.0f, SmoothStep(t / RISE_SHARE))
+                              : 1 - SmoothStep((t - RISE_SHARE) / (1 - RISE_SHARE));
     });
 }
 
@@ -289,18 +291,27 @@ void DrawnPath::wash(Rgba color, float seconds, Easing easing, std::function<flo
 {
     if (IsEmpty())
         return;
+    // Praise in the colour that shows already, ending sooner, adds nothing: the ink keeps the wash it has, so that
+    // strokes praised together fade together rather than one after another.
+    if (color == washColor && seconds <= washSecondsLeft)
+        return;
     stopWashing();
     washColor = color;
     washShare = strength(0);
+    washSecondsLeft = seconds;
     Animate(
-        u"wash"_s, seconds, easing, [this, strength = std::move(strength)](float t) { washShare = strength(t); },
-        [this] { washShare = 0; });
+        u"wash"_s, seconds, easing,
+        [this, seconds, strength = std::move(strength)](float t) {
+            washShare = strength(t);
+            washSecondsLeft = (1 - t) * seconds;
+        },
+        [this] { washShare = washSecondsLeft = 0; });
 }
 
 void DrawnPath::stopWashing()
 {
     CancelInvoke(u"wash"_s);
-    washShare = 0;
+    washShare = washSecondsLeft = 0;
     emit redrawWanted();
 }
 

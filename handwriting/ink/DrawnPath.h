@@ -67,7 +67,7 @@ private:
     /// The ink's own colour with the wash mixed in, at the ink's own opacity.
     Rgba washed(Rgba own) const
     {
-        return isWashing() ? Lerp(own, Rgba{washColor.r, washColor.g, washColor.b, own.a}, washShare) : own;
+        return isWashing() ? TintMix(own, Rgba{washColor.r, washColor.g, washColor.b, own.a}, washShare) : own;
     }
 
     std::shared_ptr<const PenTexture> pen;
@@ -88,6 +88,7 @@ private:
     float relativeOpacity = 1;
     Rgba washColor;
     float washShare = 0;
+    float washSecondsLeft = 0;
     bool isHaneParticleShown = false;
     bool isDot = false;
     std::vector<QPointer<DrawnPath>> continuations;

@@ -87,31 +87,42 @@ std::array<std::uint8_t, 4> bytesOf(const QColor& color)
             static_cast<std::uint8_t>(color.blue()), 255};
 }
 
-/// How far the ink drawn at `order` has gone from `from` to `to`, when all of it is one colour and that colour a mix
-/// of the two and nothing else; none otherwise.
+Rgba rgbaOf(const std::array<std::uint8_t, 4>& bytes)
+{
+    return Rgba::FromBytes(bytes[0], bytes[1], bytes[2]);
+}
+
+/// How far the ink drawn at `order` has gone from `from` toward the tint `to`, when all of it is one colour and that
+/// colour one on the tint's way and nothing else; none otherwise.
 std::optional<float> oneMixOf(const DrawSurface& surface, const QColor& from, const QColor& to,
                               int order = InkOrder::INK)
 {
+    constexpr int STEPS = 1000;
     const std::set<std::array<std::uint8_t, 4>> colours = inkColours(surface, order);
     if (colours.size() != 1)
         return std::nullopt;
-    const std::array<std::uint8_t, 4> shown = *colours.begin();
-    const std::array<std::uint8_t, 4> start = bytesOf(from);
-    const std::array<std::uint8_t, 4> end = bytesOf(to);
-    int widest = 0;
-    for (int channel = 0; channel < 3; ++channel) {
-        if (std::abs(end[channel] - start[channel]) > std::abs(end[widest] - start[widest]))
-            widest = channel;
-    }
-    const float share =
-        static_cast<float>(shown[widest] - start[widest]) / static_cast<float>(end[widest] - start[widest]);
-    for (int channel = 0; channel < 4; ++channel) {
+    const Rgba shown = rgbaOf(*colours.begin());
+    for (int step = 0; step <= STEPS; ++step) {
+        const float share = static_cast<float>(step) / STEPS;
+        const Rgba mixed = TintMix(Rgba::From(from), Rgba::From(to), share);
         // The bytes are rounded down from the mix.
-        const float mixed = Lerp(static_cast<float>(start[channel]), static_cast<float>(end[channel]), share);
-        if (std::abs(static_cast<float>(shown[channel]) - mixed) > 1.5f)
-            return std::nullopt;
+        if (std::abs(mixed.r - shown.r) < 1.5f / 255 && std::abs(mixed.g - shown.g) < 1.5f / 255 &&
+            std::abs(mixed.b - shown.b) < 1.5f / 255)
+            return share;
     }
-    return share >= -0.01f && share <= 1.01f ? std::optional(std::clamp(share, 0.0f, 1.0f)) : std::nullopt;
+    return std::nullopt;
+}
+
+/// Whether ink on its way to a tint reads as a deeper shade of it: of the tint's hue, and about as colourful for its
+/// lightness. Ink mixed with green as paint is, in equal parts of each channel, is a grey green, and with gold an
+/// olive brown: mud.
+bool isShadeOf(const DrawSurface& surface, const QColor& tint)
+{
+    const Oklab want = Oklab::From(Rgba::From(tint));
+    const std::set<std::array<std::uint8_t, 4>> colours = inkColours(surface);
+    return colours.size() == 1 && [&](const Oklab& shown) {
+        return std::abs(shown.Hue() - want.Hue()) < 10 && shown.Chroma() / shown.L > 0.7f * want.Chroma() / want.L;
+    }(Oklab::From(rgbaOf(*colours.begin())));
 }
 
 bool showsShape(const DrawSurface& surface)
@@ -338,12 +349,14 @@ TEST_F(Frames, ARightKakuIsTintedOnItsOwnShapeAndAMissTracedInACleanLine)
     WriteNextKaku(frame);
     const QRectF ink = inkBounds(surface);
     // The tint is on the ink itself, and no copy lies on it. At every moment the whole kaku is one colour, the
-    // theme's green mixed with nothing but the ink: it takes the green quickly and fades back into the ink.
+    // theme's green mixed with nothing but the ink, and a deep green rather than a grey one: it takes the green quickly
+    // and fades back into the ink.
     std::vector<float> greens;
     for (int step = 0; step < 17; ++step) {
         RunFor(0.02f);
         const std::optional<float> green = oneMixOf(surface, Theme::ink, Theme::green);
         ASSERT_TRUE(green) << "a still at " << step << " shows more than one colour, or another";
+        EXPECT_TRUE(*green < 0.2f || isShadeOf(surface, Theme::green)) << "a still at " << step << " is muddy";
         greens.push_back(*green);
         EXPECT_TRUE(drawnBounds(surface, InkOrder::EMPHASIS, InkOrder::MARKS).isNull()) << "nothing floats on the ink";
     }
@@ -379,6 +392,7 @@ TEST_F(Frames, ATracerOnATintedKakuShowsOneColourAtATime)
         RunFor(0.02f);
         const std::optional<float> gold = oneMixOf(surface, Theme::ink, Theme::gold);
         ASSERT_TRUE(gold) << "a still at " << step << " shows more than one colour, or another";
+        EXPECT_TRUE(*gold < 0.2f || isShadeOf(surface, Theme::gold)) << "a still at " << step << " is muddy";
         EXPECT_TRUE(inkColours(surface, InkOrder::EMPHASIS).empty());
         golds.push_back(*gold);
     }
@@ -387,6 +401,25 @@ TEST_F(Frames, ATracerOnATintedKakuShowsOneColourAtATime)
     EXPECT_GT(*peak, 0.95f);
     EXPECT_LT(peak - golds.begin(), 8);
     EXPECT_TRUE(std::ranges::is_sorted(peak, golds.end(), std::greater{}));
+    EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
+}
+
+TEST_F(Frames, AWholeLetterPraisedFadesAsOne)
+{
+    LetterFrame& frame = frames->Deploy(u"海"_s, {.Host = &screen});
+    const DrawSurface& surface = *frame.Surface();
+    WriteLetter(frame);
+    // The letter's gold, the ends in line and the tracers all praise it at once. Once the gold has risen, no stroke
+    // lets it go before the others, which would lie darker over them where they cross.
+    RunFor(0.12f);
+    std::vector<float> golds;
+    for (int step = 0; step < 100 && (golds.empty() || golds.back() > 0); ++step) {
+        const std::optional<float> gold = oneMixOf(surface, Theme::ink, Theme::gold);
+        ASSERT_TRUE(gold) << "a still at " << step << " shows more than one colour, or another";
+        golds.push_back(*gold);
+        RunFor(0.02f);
+    }
+    EXPECT_GT(std::ranges::max(golds), 0.95f);
     EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
 }
 
