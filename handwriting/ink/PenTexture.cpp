@@ -35,16 +35,31 @@ QStringList pictures(const QString& folder, const QJsonValue& names)
     return paths;
 }
 
+Vec2 offset(const QJsonValue& line)
+{
+    return {number(line[u"Offset"][u"x"]), number(line[u"Offset"][u"y"])};
+}
+
 std::vector<PenBackLine> backLines(const QJsonObject& style)
 {
     std::vector<PenBackLine> lines;
     int ordersBehind = 0;
     for (const QString& key : {u"Outer1"_s, u"Outer2"_s, u"DropShadow"_s}) {
         ++ordersBehind;
-        if (const QJsonValue line = style[key]; line.isObject()) {
-            const Vec2 offset{number(line[u"Offset"][u"x"]), number(line[u"Offset"][u"y"])};
-            lines.push_back({color(line[u"Color"]), number(line[u"WidthOffset"]), offset, ordersBehind});
-        }
+        if (const QJsonValue line = style[key]; line.isObject())
+            lines.push_back({color(line[u"Color"]), number(line[u"WidthOffset"]), offset(line), ordersBehind});
+    }
+    // The side of a ribbon that stands up from the paper, in place of a second outline: copies of the line, each a
+    // step further towards the offset, close enough to merge into one face. Under them, the farthest copy a little
+    // wider in the rim's colour draws the face's lower edge.
+    if (const QJsonValue side = style[u"Extrusion"]; side.isObject()) {
+        constexpr int ORDERS_BEHIND = 2;
+        const int steps = std::max(1, side[u"Steps"].toInt());
+        const Vec2 far = offset(side);
+        const float width = number(side[u"WidthOffset"]);
+        lines.push_back({color(side[u"RimColor"]), number(side[u"RimWidthOffset"]), far, ORDERS_BEHIND});
+        for (int step = 1; step <= steps; ++step)
+            lines.push_back({color(side[u"Color"]), width, far * (static_cast<float>(step) / steps), ORDERS_BEHIND});
     }
     return lines;
 }

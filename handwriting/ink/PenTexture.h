@@ -1,5 +1,5 @@
-/// The look of a pen, from Pens/pen_styles.json: a line, up to two outlines and a shadow behind it, and small pictures
-/// stamped along it. Widths and offsets are world units.
+/// The look of a pen, from Pens/pen_styles.json: a line, outlines, a side standing up from the paper and a shadow
+/// behind it, and small pictures stamped along it. Widths and offsets are world units.
 #pragma once
 
 #include "engine/draw/Rgba.h"

@@ -148,3 +148,39 @@ TEST_F(GameTest, SolderPoolsWhereTheLineStartsBendsAndStops)
     second->Show(segment({{4, -2}, {4, -4}}, &across));
     EXPECT_EQ(pools(ink), (std::vector<std::pair<float, float>>{{0, 0}, {4, -4}, {4, 0}}));
 }
+
+TEST_F(GameTest, AnExtrudedPenStandsOnOneUnbrokenSide)
+{
+    Boot();
+    const auto pen = std::make_shared<const PenTexture>(PenTexture::Load(u"Orange3dPen"_s));
+    // The side is solid; a shadow beyond it is not part of it.
+    const auto reach = [](const PenBackLine& line) { return line.Color.a < 1 ? 0 : line.Offset.Length(); };
+    const PenBackLine side = std::ranges::max(pen->BackLines, {}, reach);
+    ASSERT_GT(side.Offset.Length(), 0.1f);
+
+    RandomSource decoration(1);
+    Graphic ink(nullptr);
+    DrawnSegment drawn;
+    for (const Vec2 point : {Vec2{0, 0}, Vec2{2, 0}, Vec2{4, 0}})
+        drawn.AddPoint({.Position = point, .Reference = point, .PenWidth = 0.5f});
+    (new DrawnPath(&ink, pen, {}, 0, decoration))->Show(drawn);
+    Drawing drawing(0.01f);
+    ink.DrawWithChildren(drawing);
+    const auto behind = [&](Vec2 point) {
+        for (const auto& [layer, mesh] : drawing.Meshes()) {
+            if (layer.first < InkOrder::INK && covers(mesh, point))
+                return true;
+        }
+        return false;
+    };
+    // The side leaves no paper showing between the line's lower edge and that of its farthest copy, along the line and
+    // at its flat end, where copies too far apart would show steps.
+    constexpr float INSIDE = 0.02f;
+    const float width = 0.5f * INK_PER_PEN_WIDTH * pen->WidthScale;
+    for (const Vec2 edge : {Vec2{2, INSIDE - width / 2}, Vec2{INSIDE, INSIDE - width / 2}}) {
+        for (int step = 0; step <= 20; ++step) {
+            const float t = static_cast<float>(step) / 20;
+            EXPECT_TRUE(behind(edge + side.Offset * t)) << edge.x << " " << t;
+        }
+    }
+}
