@@ -9,6 +9,7 @@ CardButton {
     // A ShopItem.
     required property var tool
     property url icon
+    property int tagHeight: 50
 
     objectName: tool.Type
     labelKey: "TOOL_" + tool.Type
@@ -24,6 +25,7 @@ CardButton {
     PriceTag {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.bottom
+        height: root.tagHeight
         visible: !root.tool.IsOwned
         price: root.tool.Price
         affordable: root.tool.IsAffordable

@@ -9,6 +9,9 @@ Item {
     required property ToolSelectScrollerLogic logic
 
     readonly property int buttonSize: logic.Compact ? 150 : 190
+    readonly property int tagHeight: 50
+    // The tool in the middle is half as large again, with its price tag across its lower edge: the band holds both.
+    readonly property real bandHeight: 1.5 * (buttonSize + tagHeight)
     readonly property var items: logic.Items
     readonly property var centered: items[Math.max(0, list.currentIndex)]
 
@@ -43,7 +46,7 @@ Item {
 
         objectName: "toolList"
         width: parent.width
-        height: 1.75 * root.buttonSize
+        height: root.bandHeight
         orientation: ListView.Horizontal
         spacing: 66
         model: root.logic.Count
@@ -72,6 +75,7 @@ Item {
                 height: width
                 scale: 1.5 - 0.5 * Math.min(cell.distance, 1)
                 tool: cell.tool
+                tagHeight: root.tagHeight
                 icon: root.logic.IconOf(cell.index)
                 selected: cell.index === root.logic.SelectedIndex
                 onClicked: root.logic.OnToolClicked(cell.index, cell.distance)
