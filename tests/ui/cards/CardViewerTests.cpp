@@ -66,6 +66,30 @@ TEST_F(CardViewerTest, ACardOpensComesBackAndCanBeRemoved)
     EXPECT_FALSE(CardViewerPanel::Instance().IsShowingAnyCard());
 }
 
+TEST_F(CardViewerTest, ACardOfTheLibraryOffersRemovalAndAKanjiReachedFromItOffersTheLibrary)
+{
+    openWith(u"休"_s);
+    Tap(u"card_休"_s);
+    RunFor(1);
+    EXPECT_TRUE(IsVisible(u"CARD_REMOVE"_s));
+    EXPECT_FALSE(IsVisible(u"CARD_LIBRARY"_s));
+
+    // By its 木 to the card of 木, which is not in the library.
+    Tap(u"CARD_DISASSEMBLE"_s);
+    TapKaku(4);
+    Tap(u"HorizontalKanjiCard_木/CARD_JUMP"_s);
+    RunFor(1);
+    EXPECT_EQ(TextOf(u"kanjiLetter"_s), u"木"_s);
+    EXPECT_TRUE(IsVisible(u"CARD_LIBRARY"_s));
+    EXPECT_FALSE(IsVisible(u"CARD_REMOVE"_s));
+
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(TextOf(u"kanjiLetter"_s), u"休"_s);
+    EXPECT_TRUE(IsVisible(u"CARD_REMOVE"_s));
+    EXPECT_FALSE(IsVisible(u"CARD_LIBRARY"_s));
+}
+
 TEST_F(CardViewerTest, AnEmptyLibraryIsExplainedAndFilledFromAllKanji)
 {
     openWith({});
