@@ -120,3 +120,17 @@ TEST_F(ScreenTour, HookBalloon)
     EXPECT_TRUE(RunUntil([] { return IsVisible(u"hintMessage"_s); }, 3));
     Shoot(u"frame-hook"_s, 0.3f);
 }
+
+TEST_F(ScreenTour, PensInTheFrame)
+{
+    if (qEnvironmentVariable("TESSARO_TOUR", u"ja-phone"_s) != u"ja-phone")
+        GTEST_SKIP() << "A pen looks the same in every language, and the phone's frame is the smallest.";
+    Boot();
+    // The pens whose look is in their form rather than their colour, at the size they are written at.
+    for (const QString& pen : {u"Blue3dPen"_s, u"Orange3dPen"_s, u"Hammer"_s}) {
+        BareFrames frames(FrameLayoutType::SINGLE);
+        WriteLetter(frames.Deploy(u"海"_s, {.Pen = pen}));
+        RunFor(2);
+        Shoot(u"frame-pen-%1"_s.arg(pen));
+    }
+}
