@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/look/Theme.h"
+#include "handwriting/ink/HookShape.h"
 #include "handwriting/ink/InkParticles.h"
 #include "handwriting/ink/LineEffect.h"
 
@@ -161,7 +162,8 @@ RibbonStyle DrawnPath::inkShape() const
 void DrawnPath::drawLines(Drawing& drawing) const
 {
     RibbonStyle shape = inkShape();
-    // A continuous pen draws the segments that carry on from this one with it, ending as the last of them does.
+    // The segments that carry on from this one, a continuous pen's or a hook, are drawn with it, ending as the last of
+    // them does.
     RibbonPath joined = line;
     RibbonPath faintJoined = faintLine;
     std::vector<std::size_t> corners;
@@ -169,16 +171,26 @@ void DrawnPath::drawLines(Drawing& drawing) const
     for (const QPointer<DrawnPath>& next : continuations) {
         if (!IsAlive(next) || next->line.empty())
             continue;
-        corners.push_back(joined.size() - 1);
-        faintCorners.push_back(faintJoined.size() - 1);
+        // A pen that keeps its corners sharp keeps them so, but for a hook's.
+        if (pen->CornerRadius > 0 || next->isHook) {
+            corners.push_back(joined.size() - 1);
+            faintCorners.push_back(faintJoined.size() - 1);
+        }
+        const float cornerWidth = joined.back().Width;
         joined.insert(joined.end(), next->line.begin() + 1, next->line.end());
         faintJoined.insert(faintJoined.end(), next->faintLine.begin() + 1, next->faintLine.end());
+        if (next->isHook) {
+            const float tip = std::max(HookShape::TIP_SHARE, pen->MinWidthRatio);
+            HookShape::Flick(std::span(joined).last(next->line.size()), cornerWidth, tip);
+            HookShape::Flick(std::span(faintJoined).last(next->faintLine.size()), cornerWidth, tip);
+        }
         shape.Tail = next->inkShape().Tail;
     }
-    if (pen->CornerRadius > 0 && !corners.empty()) {
-        joined = BendCorners(joined, corners, pen->CornerRadius);
+    const float radius = pen->CornerRadius > 0 ? pen->CornerRadius : HookShape::CORNER_RADIUS;
+    if (!corners.empty()) {
+        joined = BendCorners(joined, corners, radius);
         if (std::ranges::any_of(pen->BackLines, [](const PenBackLine& back) { return back.Color.a <= FAINT_OPACITY; }))
-            faintJoined = BendCorners(faintJoined, faintCorners, pen->CornerRadius);
+            faintJoined = BendCorners(faintJoined, faintCorners, radius);
     }
     // The joined line is one stroke, so it shows one wash: its own, or else that of a segment carrying it on.
     const DrawnPath* colours = this;

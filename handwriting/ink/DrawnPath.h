@@ -21,6 +21,8 @@ public:
     void StopContinuingWith(DrawnPath* next);
     /// The model has a dot here, which a pen with a picture for dots shows as that.
     void SetIsDot(bool isDot) { this->isDot = isDot; }
+    /// The model has a hook here: the flick at the end of the segment that it continues, drawn with it as one line.
+    void SetIsHook(bool isHook) { this->isHook = isHook; }
     bool IsEmpty() const { return segment.GetNumPoints() == 0; }
     Vec2 GetStartPos() const { return placement.Apply(segment.GetStartPos()); }
     Vec2 GetEndPos() const { return placement.Apply(segment.GetEndPos()); }
@@ -91,6 +93,7 @@ private:
     float washSecondsLeft = 0;
     bool isHaneParticleShown = false;
     bool isDot = false;
+    bool isHook = false;
     std::vector<QPointer<DrawnPath>> continuations;
     /// The segment that draws this one's line, if any.
     QPointer<DrawnPath> continued;

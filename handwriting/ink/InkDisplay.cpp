@@ -27,10 +27,14 @@ void InkDisplay::OnSegmentAdded(const DrawnSegment& segment)
     if (paths.empty())
         decoration.Seed(qHash(letter.GetLetter()));
     auto* path = new DrawnPath(this, pen, placement, STAMP_STEP_SHARE * letter.GetFrameWidth(), decoration);
-    if (DrawnPath* previous = lastPath(); previous && pen->IsContinuous && segment.HasJunction())
+    const int index = GetNumDrawnPaths();
+    // A hook grows out of the line that it ends, in every pen, as one shape.
+    const bool isHook = index < letter.GetNumTotalStrokes() && letter.GetStrokes()[index].IsStrokeHane;
+    if (DrawnPath* previous = lastPath(); previous && (pen->IsContinuous || isHook) && segment.HasJunction())
         previous->ContinueWith(path);
     paths.push_back(path);
-    path->SetIsDot(isDot(GetNumDrawnPaths() - 1));
+    path->SetIsDot(isDot(index));
+    path->SetIsHook(isHook);
     path->Show(segment);
 }
 

@@ -19,8 +19,10 @@ StrokeTracer::StrokeTracer(Graphic* parent, DrawingMirror* mirror, Vec2 frameCen
 
 void StrokeTracer::TraceStrokes(const StrokePathChecker& first, TraceColor color, float speed, Handler onFinished)
 {
-    for (const auto* stroke = &first; stroke; stroke = stroke->IsConnectedToNextStroke() ? stroke->Next : nullptr)
+    for (const auto* stroke = &first; stroke; stroke = stroke->IsConnectedToNextStroke() ? stroke->Next : nullptr) {
         lines.push_back(ModelLine::AsExpected(*stroke, first.RelocationOffset));
+        isHook.push_back(stroke != &first && stroke->IsStrokeHane);
+    }
     traceSpeed = speed;
     onTraceFinished = std::move(onFinished);
     trail = new TraceLine(this, Rgba::From(color == TraceColor::RED ? Theme::vermilion : Theme::blue));
@@ -38,6 +40,8 @@ void StrokeTracer::traceLine(std::size_t index)
     const float seconds = lines[index].TraceSeconds / traceSpeed;
     const RibbonPoint head = lines[index].At(0);
     trail->ExtendTo(head.Position, head.Width * INK_PER_PEN_WIDTH);
+    if (isHook[index])
+        trail->BeginHook();
     if (mirror)
         mirror->AddRemoteStrokeTraceParticle(seconds, head.Width, head.Position - frameCenter);
 

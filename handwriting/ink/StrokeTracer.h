@@ -23,6 +23,7 @@ private:
     DrawingMirror* mirror;
     Vec2 frameCenter;
     std::vector<ModelLine> lines;
+    std::vector<bool> isHook;
     float traceSpeed = 1;
     Handler onTraceFinished;
     TraceLine* trail = nullptr;

@@ -1,20 +1,25 @@
 #include "handwriting/ink/TraceLine.h"
 
 #include "engine/look/Theme.h"
+#include "handwriting/ink/HookShape.h"
 #include "handwriting/ink/InkMetrics.h"
 
 namespace {
 
 constexpr float HOLD_SECONDS = 0.5f;
 constexpr float FADE_SECONDS = Theme::slowSeconds;
-/// A guide, not ink: a little lighter than the writer's own.
-constexpr float OPACITY = 0.9f;
+/// A guide, not ink: a little lighter than the writer's own, as if a tenth of the paper showed through. It is opaque
+/// all the same, so that where the line folds on itself, as at a hook's corner, it is no darker.
+constexpr float PAPER_SHARE = 0.1f;
 /// Closer points than this share of the width would add nothing.
 constexpr float MIN_STEP_SHARE = 0.1f;
 
 } // namespace
 
-TraceLine::TraceLine(Graphic* parent, Rgba color) : Graphic(parent), color(color) {}
+TraceLine::TraceLine(Graphic* parent, Rgba color)
+    : Graphic(parent), color(Lerp(color, Rgba::From(Theme::card), PAPER_SHARE))
+{
+}
 
 void TraceLine::ExtendTo(Vec2 position, float width)
 {
@@ -26,6 +31,12 @@ void TraceLine::ExtendTo(Vec2 position, float width)
         points.push_back({position, width});
     }
     emit redrawWanted();
+}
+
+void TraceLine::BeginHook()
+{
+    if (!points.empty())
+        hookStart = points.size() - 1;
 }
 
 void TraceLine::Finish()
@@ -40,5 +51,10 @@ void TraceLine::Finish()
 
 void TraceLine::Draw(Drawing& drawing) const
 {
-    drawing.Add(InkOrder::MARKS, SmoothPath(points), {.StartColor = color.Faded(OPACITY * opacity)});
+    RibbonPath line = points;
+    if (hookStart && *hookStart + 1 < line.size()) {
+        HookShape::Flick(std::span(line).subspan(*hookStart), line[*hookStart].Width);
+        line = BendCorners(line, std::array{*hookStart}, HookShape::CORNER_RADIUS);
+    }
+    drawing.Add(InkOrder::MARKS, SmoothPath(line), {.StartColor = color.Faded(opacity)});
 }

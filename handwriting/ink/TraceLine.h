@@ -4,12 +4,16 @@
 
 #include "engine/draw/Graphic.h"
 
+#include <optional>
+
 class TraceLine : public Graphic {
 public:
     TraceLine(Graphic* parent, Rgba color);
 
     /// `width` is that of ink at this point.
     void ExtendTo(Vec2 position, float width);
+    /// The line goes on as a hook from where it is now, which it flicks out of as the ink does.
+    void BeginHook();
     /// Shows the whole line a moment longer, then lets it go.
     void Finish();
 
@@ -18,6 +22,7 @@ private:
 
     Rgba color;
     RibbonPath points;
+    std::optional<std::size_t> hookStart;
     float opacity = 1;
     bool isFinished = false;
 };

@@ -67,6 +67,14 @@ TEST_F(InkSheets, LettersPensAndPapers)
     }
     ShootSheets(u"ink-dots"_s, dots, 3);
 
+    // Hooks of every kind, each growing out of its line, in the default pen and in brushes and a pencil.
+    QList<Sample> hooks;
+    for (const QString& pen : {u"DefaultPen"_s, u"WritingBrush"_s, u"RedWritingBrush"_s, u"Pencil"_s}) {
+        for (const QString& letter : {u"水"_s, u"手"_s, u"心"_s, u"式"_s, u"子"_s})
+            hooks.append({letter, pen});
+    }
+    ShootSheets(u"ink-hooks"_s, hooks, 4);
+
     QList<Sample> papers;
     for (const ToolTypeEntry& paper : ToolManager::Instance().GetToolTypeList(ToolCategory::Paper))
         papers.append({u"永"_s, {}, paper.Type});
