@@ -16,7 +16,10 @@ constexpr float SUB_FRAME_SCALE_STRANGER = 0.25f;
 constexpr float MIN_FRAME_RELATIVE_WIDTH_TABLET = 0.6667f;
 constexpr float MAX_FRAME_RELATIVE_WIDTH_TABLET = 0.72f;
 constexpr float TABLET_EDGE = 0.025f;
-constexpr float INTER_FRAME_H_SPACE = 0.02f;
+/// The paper under a writing square reaches this share of its side beyond each edge, and the papers of frames side by
+/// side keep the theme's gap between them.
+constexpr float PAPER_REACH = 1.0f / 48;
+constexpr float INTER_PAPER_H_SPACE = float(Theme::gap) / Camera::PANEL_WIDTH;
 constexpr float SUB_FRAME_SCALE_OPPONENT_BESIDE = 0.36f;
 /// The meaning of a tapped word stands under the plate's foot, 12 and 67 of 1440 units, and the frame's paper reaches
 /// 15 above it: the frame starts below both, with air between.
@@ -59,13 +62,18 @@ void LetterFrameLayouter::layOutSideBySide(FrameLayoutType type, float upperCont
 {
     const float freeHeight = 1 - upperContentsHeightRatio - TABLET_BOTTOM_ROW;
     const bool isBattle = type == FrameLayoutType::BATTLE;
-    subFrameRelativeScale = isBattle ? SUB_FRAME_SCALE_OPPONENT_BESIDE : SUB_FRAME_SCALE_STRANGER;
+    // The opponent's frame gives up a little of its size before mine would drop below two thirds of the width.
+    constexpr float BESIDE_TWO_THIRDS =
+        (1 - 2 * TABLET_EDGE - INTER_PAPER_H_SPACE) / ((1 + 2 * PAPER_REACH) * MIN_FRAME_RELATIVE_WIDTH_TABLET) - 1;
+    subFrameRelativeScale =
+        isBattle ? std::min(SUB_FRAME_SCALE_OPPONENT_BESIDE, BESIDE_TWO_THIRDS) : SUB_FRAME_SCALE_STRANGER;
 
     const auto widthFor = [](float height) {
         return CoordConverter::ConvPhysWidthToRelWidth(CoordConverter::ConvRelHeightToPhysHeight(height));
     };
     const float besideWidth =
-        isBattle ? (1 - 2 * TABLET_EDGE - INTER_FRAME_H_SPACE) / (1 + subFrameRelativeScale) : 1 - 2 * TABLET_EDGE;
+        isBattle ? (1 - 2 * TABLET_EDGE - INTER_PAPER_H_SPACE) / ((1 + subFrameRelativeScale) * (1 + 2 * PAPER_REACH))
+                 : 1 - 2 * TABLET_EDGE;
     float width = std::min({MAX_FRAME_RELATIVE_WIDTH_TABLET, besideWidth, widthFor(freeHeight - TABLET_UNDER_PLATE)});
     // Below two thirds of the width the frame would waste the tablet's breadth: it takes part of the row below, never
     // the sentence nor the meaning under it.
@@ -84,7 +92,8 @@ void LetterFrameLayouter::layOutSideBySide(FrameLayoutType type, float upperCont
     const float wanted = below - heightOf(MIN_STRANGER_WIDTH * STRANGER_ROW_SHARE);
     const float top = 0.5f - upperContentsHeightRatio -
                       (isBattle ? TABLET_UNDER_BATTLE_PLATE : std::clamp(wanted, least, TABLET_BALLOON_ROOM));
-    const float pairWidth = isBattle ? width * (1 + subFrameRelativeScale) + INTER_FRAME_H_SPACE : width;
+    const float space = INTER_PAPER_H_SPACE + PAPER_REACH * width * (1 + subFrameRelativeScale);
+    const float pairWidth = isBattle ? width * (1 + subFrameRelativeScale) + space : width;
     mainFrameCenterOffsetRel = {(width - pairWidth) / 2, top - mainHeight / 2};
     // A frame that reaches down into the row below steps right, clear of my avatar.
     if (!isBattle && top - mainHeight < -0.5f + TABLET_BOTTOM_ROW - 1e-4f)
@@ -98,7 +107,7 @@ void LetterFrameLayouter::layOutSideBySide(FrameLayoutType type, float upperCont
     const float subHalfHeight = GetFrameHeightRel(true) / 2;
     if (isBattle) {
         // Level with the foot of mine, where the eye drops from the sentence to the opponent.
-        subFrameCenterOffsetRel = {mainFrameCenterOffsetRel.x + width / 2 + INTER_FRAME_H_SPACE + subHalfWidth,
+        subFrameCenterOffsetRel = {mainFrameCenterOffsetRel.x + width / 2 + space + subHalfWidth,
                                    top - mainHeight + subHalfHeight};
     } else {
         // A stranger drifts along the row under the frame, never over it, and opens its frame just below mine, with

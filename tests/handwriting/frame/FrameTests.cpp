@@ -208,6 +208,11 @@ TEST_F(TabletFrames, KeepTwoThirdsOfTheWidthWithTheOtherFrameBesideAndClearOfThe
         EXPECT_TRUE(mine.bottom() <= 0.5 - ParamTable::BannerBarHeightLow || mine.left() >= -0.3 - 1e-4)
             << "above my avatar or beside it";
         EXPECT_FALSE(mine.intersects(theirs));
+        if (type == FrameLayoutType::BATTLE) {
+            // The papers, which reach a 48th of their side beyond the squares, stand the theme's gap apart.
+            const double apart = (theirs.left() - theirs.width() / 48) - (mine.right() + mine.width() / 48);
+            EXPECT_GE(apart, double(Theme::gap) / Camera::PANEL_WIDTH - 1e-4);
+        }
         EXPECT_TRUE(screen.contains(mine));
         EXPECT_TRUE(screen.contains(theirs));
     }
