@@ -428,6 +428,43 @@ TEST_F(Frames, AWholeLetterPraisedFadesAsOne)
     EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
 }
 
+TEST_F(Frames, AHookGrowsOutOfItsLineAndNarrowsToAPoint)
+{
+    constexpr int STEPS = 400;
+    LetterFrame& frame = frames->Deploy(u"水"_s, {.Host = &screen});
+    WriteNextKaku(frame);
+    RunFor(1);
+    Drawing drawing(0.001f);
+    frame.Surface()->DrawWithChildren(drawing);
+    std::vector<QPolygonF> triangles;
+    for (const auto& [layer, mesh] : drawing.Meshes()) {
+        for (std::size_t i = 0; layer.first == InkOrder::INK && i < mesh.Indices.size(); i += 3) {
+            QPolygonF triangle;
+            for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3))
+                triangle.append({mesh.Vertices[index].Position.x, mesh.Vertices[index].Position.y});
+            triangles.push_back(triangle);
+        }
+    }
+    const auto isInk = [&](QPointF point) {
+        return std::ranges::any_of(triangles, [&](const QPolygonF& t) { return t.containsPoint(point, {}); });
+    };
+    // The upright stands in the middle and its hook flicks left, out of its foot.
+    const QRectF ink = inkBounds(*frame.Surface());
+    const double step = ink.width() / STEPS;
+    const double middle = ink.center().y();
+    int upright = 0;
+    for (int i = 0; i < STEPS; ++i)
+        upright += isInk({ink.left() + (i + 0.5) * step, middle});
+    // Across the hook, near its tip, the ink is narrow beside the line; a hook stuck on as a piece of its own ends
+    // round, half as wide as the line, even there.
+    const double nearTip = ink.left() + 0.1 * (ink.center().x() - ink.left());
+    int tip = 0;
+    for (int i = 0; i < STEPS; ++i)
+        tip += isInk({nearTip, ink.top() + (i + 0.5) * ink.height() / STEPS});
+    EXPECT_GT(upright, 0);
+    EXPECT_LT(tip * ink.height() / STEPS, 0.4 * upright * step);
+}
+
 TEST_F(Frames, TheDefaultPenPressesItsHeadLikeABrush)
 {
     constexpr int STEPS = 200;
