@@ -80,9 +80,12 @@ void FrameHints::ShowDrawnBushu(const LetterRadical& radical, bool isRaised)
 
 void FrameHints::pointAt(Vec2 position, const QString& key)
 {
-    KeepOffFrame(*HintMessage::CreateAndShow(&frame, key, ConvPhysPosToRelPos(position),
-                                             HintMessage::FrameType::BottomCorner, false),
-                 frame);
+    // One balloon points into the frame at a time: a new one takes the place of one still going.
+    if (pointer)
+        pointer->Destroy();
+    pointer = HintMessage::CreateAndShow(&frame, key, ConvPhysPosToRelPos(position),
+                                         HintMessage::FrameType::BottomCorner, false);
+    KeepOffFrame(*pointer, frame);
 }
 
 void FrameHints::KeepOffFrame(HintMessage& balloon, const LetterFrame& frame, bool raised)

@@ -4,6 +4,8 @@
 #include "handwriting/frame/HintMessage.h"
 #include "handwriting/pen/PenListeners.h"
 
+#include <QPointer>
+
 class InkDisplay;
 class LetterFrame;
 class ModelDisplay;
@@ -30,4 +32,5 @@ private:
     LetterFrame& frame;
     ModelDisplay& model;
     InkDisplay& ink;
+    QPointer<HintMessage> pointer;
 };

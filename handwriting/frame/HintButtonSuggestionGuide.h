@@ -25,6 +25,8 @@ public:
     void Close();
 
     bool IsOpen() const { return isOpen; }
+    /// Where it shows, on the stage, from its opening until it starts to go; none otherwise.
+    std::optional<QRectF> ShownRect() const { return isOpen ? RectOf(key) : std::nullopt; }
     /// For an owner that moves it to another side of its button.
     void SetTail(Qt::Alignment where) { Set(tail, where); }
     ClipPlayer* Clip() { return &clip; }

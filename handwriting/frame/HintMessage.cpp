@@ -14,6 +14,44 @@ constexpr int LONG_TEXT_LENGTH = 10;
 constexpr qreal MIN_COLUMN = 200;
 /// Between the column's edge and the screen's.
 constexpr qreal SCREEN_EDGE = 8;
+/// A balloon of two lines beside what it keeps off, and the air it keeps from what is taken there, in panel units.
+constexpr qreal ASIDE_HEIGHT = 72;
+constexpr qreal AIR = 8;
+
+/// The stretch of the column that is clear of the taken rectangles and tall enough for a
+/// balloon beside, nearest `place`; the whole column where none is.
+QRectF clearStretch(QRectF column, const QList<QRectF>& taken, qreal place)
+{
+    const qreal air = AIR / CoordConverter::PanelHeight();
+    const qreal least = ASIDE_HEIGHT / CoordConverter::PanelHeight();
+    QList<std::pair<qreal, qreal>> blocked;
+    for (const QRectF& rect : taken) {
+        if (rect.right() > column.left() && rect.left() < column.right())
+            blocked.append({rect.top() - air, rect.bottom() + air});
+    }
+    std::ranges::sort(blocked);
+    QList<std::pair<qreal, qreal>> stretches;
+    qreal from = column.top();
+    for (const auto& [top, bottom] : blocked) {
+        if (top > from)
+            stretches.append({from, std::min(top, column.bottom())});
+        from = std::max(from, bottom);
+    }
+    if (from < column.bottom())
+        stretches.append({from, column.bottom()});
+    QRectF chosen = column;
+    qreal nearest = 2;
+    for (const auto& [top, bottom] : stretches) {
+        if (bottom - top < least)
+            continue;
+        const qreal distance = place < top ? top - place : place > bottom ? place - bottom : 0;
+        if (distance < nearest) {
+            nearest = distance;
+            chosen = QRectF(QPointF(column.left(), top), QPointF(column.right(), bottom));
+        }
+    }
+    return chosen;
+}
 
 } // namespace
 
@@ -106,7 +144,14 @@ void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised, const QList<Q
     }
     Set(isRaised, stacked);
     Set(standing, chosen);
-    Set(roomWidth, chosen == Side::Right ? rightColumn : chosen == Side::Left ? leftColumn : 0.0);
+    if (chosen == Side::Right || chosen == Side::Left) {
+        // Beside what it keeps off, and no higher or lower.
+        const QRectF column(QPointF(chosen == Side::Right ? off.right() : edge, std::max(0.0, off.top())),
+                            QPointF(chosen == Side::Right ? 1 - edge : off.left(), std::min(1.0, off.bottom())));
+        Set(room, clearStretch(column, taken, place.y()));
+    } else {
+        Set(room, QRectF());
+    }
     emit changed();
 }
 

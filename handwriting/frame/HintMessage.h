@@ -26,8 +26,10 @@ class HintMessage : public SceneObject {
     Q_PROPERTY(bool IsRaised MEMBER isRaised NOTIFY changed)
     /// Which side of what it keeps off the balloon stands on, a `Side`.
     Q_PROPERTY(int Side READ side NOTIFY changed)
-    /// Beside it, the width of the column the balloon wraps its text to, from 0 to 1 across the area; 0 for no limit.
-    Q_PROPERTY(qreal RoomWidth MEMBER roomWidth NOTIFY changed)
+    /// Beside it, the part of the column the balloon stands in, from 0 to 1 across the area, y down: it wraps its text
+    /// to the column's width, and stands in the stretch of it that is clear of what is taken, nearest its place.
+    /// Empty for no limit.
+    Q_PROPERTY(QRectF Room MEMBER room NOTIFY changed)
     /// What the balloon keeps between itself and the area's edges, in the view's units.
     Q_PROPERTY(qreal Edge READ Edge CONSTANT)
     Q_PROPERTY(bool IsClosable MEMBER isClosable NOTIFY changed)
@@ -59,8 +61,8 @@ public:
     void Open();
     /// Keeps the balloon off a rectangle around `centre`, both relative to the screen as the place is, and off the
     /// `taken` rectangles (from 0 to 1 across the area, y down) such as name plates: the balloon stands below it where
-    /// there is room, else above, else beside it in the wider column, its text wrapped to that; its tail reaches to
-    /// the edge toward the place.
+    /// there is room, else above, else beside it in the wider column, its text wrapped to that and clear of what is
+    /// taken there; its tail reaches to the edge toward the place.
     void KeepOff(Vec2 centre, Vec2 halfSize, bool raised = false, const QList<QRectF>& taken = {});
     void OpenOnStage();
     Q_INVOKABLE void Close();
@@ -82,7 +84,7 @@ private:
     QRectF keepOff;
     bool isRaised = false;
     Side standing = Side::Below;
-    qreal roomWidth = 0;
+    QRectF room;
     float guideDisplayTime = DEFAULT_DISPLAY_TIME;
     bool isClosable = false;
     bool isClosing = false;

@@ -24,7 +24,9 @@ Item {
     readonly property bool aside: keepsOff && logic.Side >= 2
     readonly property bool onRight: logic.Side === 2
     // Beside it, the text wraps to the column.
-    readonly property real roomWidth: aside ? logic.RoomWidth * width : Infinity
+    readonly property real roomWidth: aside ? logic.Room.width * width : Infinity
+    readonly property real roomTop: aside ? logic.Room.y * height : logic.Edge
+    readonly property real roomBottom: aside ? (logic.Room.y + logic.Room.height) * height : height - logic.Edge
 
     // The text at the smallest size that reads well; a balloon too small for it grows, up to twice its width.
     Label {
@@ -51,7 +53,7 @@ Item {
         x: !root.aside ? Math.max(root.logic.Edge, Math.min(wantedX, root.width - width - root.logic.Edge))
          : root.onRight ? (root.keepOff.x + root.keepOff.width) * root.width
          : root.keepOff.x * root.width - width
-        y: root.aside ? Math.max(root.logic.Edge, Math.min(placeY - height / 2, root.height - height - root.logic.Edge))
+        y: root.aside ? Math.max(root.roomTop, Math.min(placeY - height / 2, root.roomBottom - height))
          : !root.keepsOff && !root.hasTail
              ? Math.max(root.logic.Edge, Math.min(placeY - height / 2, root.height - height - root.logic.Edge))
          : !root.keepsOff ? Math.max(-height / 2, placeY - root.logic.Pivot.y * height)

@@ -16,9 +16,7 @@ constexpr float SUB_FRAME_SCALE_STRANGER = 0.25f;
 constexpr float MIN_FRAME_RELATIVE_WIDTH_TABLET = 0.6667f;
 constexpr float MAX_FRAME_RELATIVE_WIDTH_TABLET = 0.72f;
 constexpr float TABLET_EDGE = 0.025f;
-/// The paper under a writing square reaches this share of its side beyond each edge, and the papers of frames side by
-/// side keep the theme's gap between them.
-constexpr float PAPER_REACH = 1.0f / 48;
+/// The papers of frames side by side keep the theme's gap between them.
 constexpr float INTER_PAPER_H_SPACE = float(Theme::gap) / Camera::PANEL_WIDTH;
 constexpr float SUB_FRAME_SCALE_OPPONENT_BESIDE = 0.36f;
 /// The meaning of a tapped word stands under the plate's foot, 12 and 67 of 1440 units, and the frame's paper reaches

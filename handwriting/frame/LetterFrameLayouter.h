@@ -13,6 +13,8 @@ class LetterFrameLayouter {
 public:
     /// The gap below the sentence area, as a share of that area's height.
     static constexpr float FRAME_TO_QUESTION_PLATE_SPACE_RATIO = 0.12f;
+    /// A frame's paper reaches this share of its side beyond the square on each side.
+    static constexpr float PAPER_REACH = 1.0f / 48;
 
     /// Hangs the frames below a sentence area that takes this share of the screen's height.
     void Setup(FrameLayoutType type, float upperContentsHeightRatio);

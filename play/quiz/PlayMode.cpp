@@ -46,7 +46,7 @@ void PlayMode::SetMainCorrectCircleLayout(float relativeWidth, Vec2 relativeOffs
 
 QList<QRectF> PlayMode::TakenAroundFrame() const
 {
-    return {panel.PlateRect()};
+    return QList<QRectF>{panel.PlateRect()} + panel.Aids->ShownRects();
 }
 
 bool PlayMode::IsPermanentHintMode() const

@@ -63,29 +63,48 @@ bool WritingAids::IsOnAnyButton(QPointF point) const
                                [point](const QRectF& rect) { return rect.contains(point); });
 }
 
+QList<QRectF> WritingAids::ShownRects() const
+{
+    QList<QRectF> shown;
+    for (const auto& [button, rect] : {std::pair{eraseButton, eraseRect}, std::pair{hintButton, hintRect},
+                                       std::pair{addToLibraryButton, addToLibraryRect}}) {
+        if (button->IsShowing())
+            shown << rect;
+    }
+    QList<const HintButtonSuggestionGuide*> guides{eraseGuide, hintGuide, addToLibraryGuide};
+    if (const QuestionPlate* plate = panel.Cycle->Plate())
+        guides << plate->TranslationGuide() << plate->RefreshGuide();
+    for (const HintButtonSuggestionGuide* guide : guides) {
+        if (const std::optional<QRectF> rect = guide->ShownRect())
+            shown << *rect;
+    }
+    return shown;
+}
+
 void WritingAids::placeButtons()
 {
-    // Where the frame leaves room at its sides, as on a tablet, the buttons stand beside its corners rather than on
-    // them, clear of the sentence above; beside a battle's frame, which has no hint, the erase button goes right.
+    // Where the frame leaves room at both its sides, as on a tablet, the buttons stand beside its corners rather than
+    // on them, clear of the sentence above. Beside a battle's frame, which has room on one side only, the erase button
+    // stands on its corner as on a phone, and leaves the column on the other side to the emotes.
     const qreal gap = Theme::gap / 2.0;
     const qreal leftRoom = frameRect.left() - gap - SCREEN_EDGE;
     const qreal rightRoom = panel.GetPanelWidth() - frameRect.right() - gap - SCREEN_EDGE;
-    const bool allRight = panel.IsBattle() && leftRoom < Theme::touchSize && rightRoom >= Theme::touchSize;
-    const bool beside = allRight || std::min(leftRoom, rightRoom) >= Theme::touchSize;
+    const bool beside = std::min(leftRoom, rightRoom) >= Theme::touchSize;
     qreal size = BUTTON_RELATIVE_WIDTH * frameRect.width();
     if (!beside) {
+        const qreal top = panel.PlateRect().bottom() + AIR;
         const auto onCorner = [&](QPointF corner) {
             const qreal x = std::max(gap, std::min(corner.x() - size / 2, panel.GetPanelWidth() - size - gap));
-            return QRectF(x, corner.y() - size / 2, size, size);
+            return QRectF(x, std::max(top, corner.y() - size / 2), size, size);
         };
         Set(eraseRect, onCorner(frameRect.topLeft()));
         Set(hintRect, onCorner(frameRect.topRight()));
         Set(addToLibraryRect, onCorner(frameRect.bottomRight()));
         return;
     }
-    size = std::min({size, rightRoom, allRight ? rightRoom : leftRoom});
+    size = std::min({size, rightRoom, leftRoom});
     const qreal right = frameRect.right() + gap;
-    Set(eraseRect, QRectF(allRight ? right : frameRect.left() - gap - size, frameRect.top(), size, size));
+    Set(eraseRect, QRectF(frameRect.left() - gap - size, frameRect.top(), size, size));
     Set(hintRect, QRectF(right, frameRect.top(), size, size));
     Set(addToLibraryRect, QRectF(right, frameRect.bottom() - size, size, size));
 }

@@ -56,6 +56,9 @@ public:
     static constexpr float GUIDE_HEIGHT = GUIDE_BODY_HEIGHT + Theme::balloonTail;
     /// Ink does not start on a button. In panel units.
     bool IsOnAnyButton(QPointF point) const;
+    /// Where the buttons and the open balloons of my frame and the sentence stand, which another balloon leaves in
+    /// sight. In panel units.
+    QList<QRectF> ShownRects() const;
 
 signals:
     void addToLibraryRequested();

@@ -72,11 +72,15 @@ bool isInPlate(const QQuickItem& item)
 }
 
 /// What a balloon, a meaning, or the emote tray must leave in sight: a writing frame's paper, the sentence's letters,
-/// the names, the score, the logo, a screen's header, and the home screen's motto. A balloon's tail may reach over
-/// what it points at; its body may not. A meaning under the plate keeps clear of its foot.
+/// the names, the score, the logo, a screen's header, the home screen's motto, and for a balloon also the buttons of
+/// the frame and the emote tray. A balloon's tail may reach over what it points at; its body may not. A meaning under
+/// the plate keeps clear of its foot.
 QStringList coveringBalloons()
 {
-    static const QStringList KEPT_IN_SIGHT{u"namePlate"_s, u"scoreBar"_s, u"vsLogo"_s, u"header"_s, u"motto"_s};
+    static const QStringList KEPT_IN_SIGHT{u"namePlate"_s, u"scoreBar"_s, u"vsLogo"_s, u"header"_s,
+                                           u"motto"_s,     u"erase"_s,    u"hint"_s,   u"addToLibrary"_s};
+    // What only a balloon may not cover.
+    static const QStringList BESIDE_BALLOONS{u"erase"_s, u"hint"_s, u"addToLibrary"_s, u"emoteTray"_s};
     QList<QPair<QString, QRectF>> covered;
     QList<const QQuickItem*> balloons;
     QList<const QQuickItem*> plates;
@@ -93,10 +97,12 @@ QStringList coveringBalloons()
             plates << item;
         } else if ((name.startsWith(u"cell") && isInPlate(*item)) || KEPT_IN_SIGHT.contains(name)) {
             covered.append({name, onScreen(*item)});
-        } else if (name == u"translation" || name == u"emoteTray" ||
-                   QString::fromLatin1(item->metaObject()->className()).startsWith(u"Balloon")) {
-            balloons << item;
         }
+        if (name == u"emoteTray")
+            covered.append({name, onScreen(*item)});
+        if (name == u"translation" || name == u"emoteTray" ||
+            QString::fromLatin1(item->metaObject()->className()).startsWith(u"Balloon"))
+            balloons << item;
     }
     QStringList found;
     const QQuickItem& root = *Stage::Instance().Root();
@@ -130,7 +136,10 @@ QStringList coveringBalloons()
         else
             rect.setBottom(rect.bottom() - tail);
         const QString what = u"%1 %2"_s.arg(balloon->objectName(), balloon->parentItem()->objectName());
+        const bool isBalloon = QString::fromLatin1(balloon->metaObject()->className()).startsWith(u"Balloon");
         for (const auto& [name, area] : covered) {
+            if (BESIDE_BALLOONS.contains(name) && !isBalloon)
+                continue;
             // Letters are covered only where a balloon lies on them, not where the plate's own view holds it.
             if (rect.intersects(area) && !(name.startsWith(u"cell") && balloon->objectName() == u"translation"))
                 found << u"%1 over the %2"_s.arg(what, name);

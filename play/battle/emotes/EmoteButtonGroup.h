@@ -32,6 +32,7 @@ public:
         Set(isStacked, true);
     }
     bool IsStacked() const { return isStacked; }
+    QPointF Corner() const { return corner; }
 
 signals:
     void emoteChosen(EmoteType type);

@@ -5,6 +5,7 @@
 #include "engine/view/CoordConverter.h"
 #include "engine/view/Items.h"
 #include "engine/view/Stage.h"
+#include "handwriting/frame/LetterFrameLayouter.h"
 
 #include "play/battle/BattleRoomManager.h"
 #include "play/battle/emotes/Emote.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr int MAX_FLYING_EMOTES = 24;
 /// Their lower edge starts this share of the screen's height above its foot.
 constexpr qreal FLOOR_SHARE = 0.008;
+/// Beside my frame the tray holds its buttons two to a row, in a square of this side, with this much air around it.
+constexpr qreal AIR = 8;
+constexpr qreal STACKED_SIDE = 2.0 * Theme::touchSize + AIR;
 } // namespace
 
 EmoteExchange::EmoteExchange(QObject* parent) : SceneObject(parent)
@@ -72,15 +76,24 @@ void EmoteExchange::placeTray()
 {
     // A row of buttons needs its height and a little air below the name plates.
     const qreal room = CoordConverter::PanelHeight() - ceiling();
-    // Two rows of buttons, clear of the eraser at the top of my frame's side and of the opponent's frame below.
-    const qreal side = 2.0 * Theme::touchSize + 8;
+    // Two rows of buttons in the column beside my frame, clear of its paper, at the foot of the column just above the
+    // opponent's frame: the column's top is left to the balloons that point into my frame.
+    const qreal side = STACKED_SIDE;
+    const qreal myPaper = myFrame.width() * LetterFrameLayouter::PAPER_REACH + AIR;
     if (room >= Theme::touchSize + Theme::margin / 2.0 || myFrame.isEmpty() ||
-        myFrame.right() + side + 8 > CoordConverter::PanelWidth())
+        myFrame.right() + myPaper + side + AIR > CoordConverter::PanelWidth())
         return;
-    const qreal left = (myFrame.right() + CoordConverter::PanelWidth() - side) / 2;
-    const qreal top = std::min(myFrame.top() + Theme::touchSize + Theme::margin / 2.0,
-                               subFrame.isEmpty() ? CoordConverter::PanelHeight() : subFrame.top() - side - 8);
-    tray->StackAt({std::max(left, myFrame.right() + 8), top});
+    const qreal left = std::max((myFrame.right() + CoordConverter::PanelWidth() - side) / 2, myFrame.right() + myPaper);
+    const qreal foot = subFrame.isEmpty() ? myFrame.bottom()
+                                          : subFrame.top() - subFrame.width() * LetterFrameLayouter::PAPER_REACH - AIR;
+    tray->StackAt({left, std::max(myFrame.top(), foot - side)});
+}
+
+std::optional<QRectF> EmoteExchange::TrayArea() const
+{
+    if (!tray || !tray->IsStacked())
+        return std::nullopt;
+    return QRectF(tray->Corner(), QSizeF(STACKED_SIDE, STACKED_SIDE));
 }
 
 qreal EmoteExchange::trayEnd() const

@@ -3,6 +3,8 @@
 
 #include "play/battle/emotes/EmoteButtonGroup.h"
 
+#include <optional>
+
 class EmoteExchange : public SceneObject {
     Q_OBJECT
 
@@ -29,6 +31,9 @@ public:
         this->myFrame = myFrame;
         this->subFrame = subFrame;
     }
+
+    /// Where the tray stands beside my frame, at its widest, on the stage; none where it lies in a row at the foot.
+    std::optional<QRectF> TrayArea() const;
 
 signals:
     void myEmoteSent(EmoteType type);

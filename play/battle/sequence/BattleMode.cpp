@@ -47,11 +47,6 @@ BattleMode::BattleMode(QuestionPanel& questionPanel)
             CoordConverter::ConvRelPosToStagePos(panel.Layouter.GetCornerPosRel(isSubFrame, FrameCorner::BottomLeft))
                 .y());
     emotes->FlyBelow(framesFoot, {&duel->PlateOf(MY_SIDE), &duel->PlateOf(OPPONENTS_SIDE)});
-    const auto frameRect = [this](bool isSubFrame) {
-        return QRectF(
-            CoordConverter::ConvRelPosToStagePos(panel.Layouter.GetCornerPosRel(isSubFrame, FrameCorner::TopLeft)),
-            CoordConverter::ConvRelPosToStagePos(panel.Layouter.GetCornerPosRel(isSubFrame, FrameCorner::BottomRight)));
-    };
     emotes->PlaceTrayBeside(frameRect(false), frameRect(true));
 }
 
@@ -240,9 +235,23 @@ void BattleMode::updateGauge()
                              race.GetCurrentQuestionScorePerKaku(), race.GetCurrentQuestionNumRemainingKaku());
 }
 
+QRectF BattleMode::frameRect(bool isSubFrame) const
+{
+    return QRectF(
+        CoordConverter::ConvRelPosToStagePos(panel.Layouter.GetCornerPosRel(isSubFrame, FrameCorner::TopLeft)),
+        CoordConverter::ConvRelPosToStagePos(panel.Layouter.GetCornerPosRel(isSubFrame, FrameCorner::BottomRight)));
+}
+
 QList<QRectF> BattleMode::TakenAroundFrame() const
 {
-    return PlayMode::TakenAroundFrame() + duel->OrnamentAreas();
+    // The opponent's frame with its paper.
+    const QRectF theirs = frameRect(true);
+    const qreal paper = theirs.width() * LetterFrameLayouter::PAPER_REACH;
+    QList<QRectF> taken = PlayMode::TakenAroundFrame() + duel->OrnamentAreas();
+    taken << theirs.adjusted(-paper, -paper, paper, paper);
+    if (const std::optional<QRectF> tray = emotes->TrayArea())
+        taken << *tray;
+    return taken;
 }
 
 FrameBattle* BattleMode::GetFrameBattle()

@@ -49,6 +49,8 @@ public:
     }
 
 private:
+    /// Mine or the opponent's, on the stage, without its paper.
+    QRectF frameRect(bool isSubFrame) const;
     void listenToRoom();
     void onOpponentReady();
     void announce(const QString& text, SoundEffect sound, const Handler& next);

@@ -69,6 +69,8 @@ public:
     void HideRefreshButton();
     void HideSpeakSentenceButton() { speakButton->Disappear(); }
     void ShowRefreshButtonSuggestionGuide();
+    const HintButtonSuggestionGuide* RefreshGuide() const { return refreshGuide; }
+    const HintButtonSuggestionGuide* TranslationGuide() const { return translationGuide; }
     Q_INVOKABLE void SpeakYomi(const QString& yomi);
 
     BlankPlace GetBlankPosAndSizeRel(int blankIndex) const override;
