@@ -33,6 +33,12 @@ constexpr float TABLET_AVATAR_COLUMN = 0.2f;
 /// A stranger's frame, its wobble, and its name tag under the face at the frame's left side, take this many times its
 /// height.
 constexpr float STRANGER_ROW_SHARE = 1.5f;
+/// Between a stranger's paper and mine, as a share of the screen's height.
+constexpr float STRANGER_AIR = 0.01f;
+/// Beside my frame a stranger's face stands above its frame and its name below, reaching this many of its sides
+/// beyond its centre.
+constexpr float STRANGER_ABOVE = 1.25f;
+constexpr float STRANGER_BELOW = 0.85f;
 /// A touch target's least width, as a share of the screen's.
 constexpr float MIN_STRANGER_WIDTH = float(Theme::touchSize) / Camera::PANEL_WIDTH;
 /// On a phone my frame stands at least this many panel units under the plate: room for the meaning of a tapped word
@@ -96,22 +102,37 @@ void LetterFrameLayouter::layOutSideBySide(FrameLayoutType type, float upperCont
     // A frame that reaches down into the row below steps right, clear of my avatar.
     if (!isBattle && top - mainHeight < -0.5f + TABLET_BOTTOM_ROW - 1e-4f)
         mainFrameCenterOffsetRel.x = std::max(0.0f, TABLET_AVATAR_COLUMN + width / 2 - 0.5f);
-    if (!isBattle) {
-        // Under a tall sentence the row below is short: the stranger shrinks to fit it, but stays large enough to tap.
-        const float room = (0.5f + top - mainHeight - 1e-3f) / STRANGER_ROW_SHARE / mainHeight;
-        subFrameRelativeScale = std::clamp(room, MIN_STRANGER_WIDTH / width, SUB_FRAME_SCALE_STRANGER);
-    }
-    const float subHalfWidth = GetFrameWidthRel(true) / 2;
-    const float subHalfHeight = GetFrameHeightRel(true) / 2;
+    strangerDriftRel = {STRANGER_DRIFT_REACH, 0};
     if (isBattle) {
+        const float subHalfWidth = GetFrameWidthRel(true) / 2;
         // Level with the foot of mine, where the eye drops from the sentence to the opponent.
         subFrameCenterOffsetRel = {mainFrameCenterOffsetRel.x + width / 2 + space + subHalfWidth,
-                                   top - mainHeight + subHalfHeight};
-    } else {
-        // A stranger drifts along the row under the frame, never over it, and opens its frame just below mine, with
-        // room under it for the stranger's face.
-        subFrameCenterOffsetRel = {0, top - mainHeight - subHalfHeight};
+                                   top - mainHeight + GetFrameHeightRel(true) / 2};
+        return;
     }
+    // A stranger drifts along the row under the frame, never over it, and opens its frame below mine, their papers
+    // apart, with room under it for the stranger's name. Under a tall sentence the row below is short: the stranger
+    // shrinks to fit it, but stays large enough to tap.
+    const float paperAndAir = heightOf(PAPER_REACH * width) + STRANGER_AIR;
+    const float room = (0.5f + top - mainHeight - paperAndAir) / (STRANGER_ROW_SHARE + PAPER_REACH) / mainHeight;
+    if (room >= MIN_STRANGER_WIDTH / width) {
+        subFrameRelativeScale = std::min(room, SUB_FRAME_SCALE_STRANGER);
+        const float subHeight = GetFrameHeightRel(true);
+        subFrameCenterOffsetRel = {0, top - mainHeight - paperAndAir - subHeight * (0.5f + PAPER_REACH)};
+        return;
+    }
+    // Where even the smallest does not fit, it drifts up and down the column at my frame's left, between the erase
+    // button at its top and my avatar at its foot, its face above its frame and its name below.
+    const float airWidth = STRANGER_AIR * CoordConverter::PanelHeight() / CoordConverter::PanelWidth();
+    const float columnRight = mainFrameCenterOffsetRel.x - width / 2 - PAPER_REACH * width - airWidth;
+    const float columnLeft = -0.5f + airWidth;
+    subFrameRelativeScale = std::clamp((columnRight - columnLeft) / (1 + 2 * PAPER_REACH) / width,
+                                       MIN_STRANGER_WIDTH / width, SUB_FRAME_SCALE_STRANGER);
+    const float subHeight = GetFrameHeightRel(true);
+    const float laneTop = top - heightOf(2 * CORNER_BUTTON_REACH * width) - STRANGER_AIR - STRANGER_ABOVE * subHeight;
+    const float laneFoot = -0.5f + TABLET_BOTTOM_ROW + STRANGER_BELOW * subHeight;
+    subFrameCenterOffsetRel = {(columnLeft + columnRight) / 2, (laneTop + laneFoot) / 2};
+    strangerDriftRel = {0, std::max(0.0f, (laneTop - laneFoot) / 2)};
 }
 
 void LetterFrameLayouter::Setup(FrameLayoutType type, const FrameMargin& margin)
@@ -122,6 +143,7 @@ void LetterFrameLayouter::Setup(FrameLayoutType type, const FrameMargin& margin)
 void LetterFrameLayouter::layOut(FrameLayoutType type, const FrameMargin& margin, float gap, bool roomForBalloon)
 {
     const bool hasSubFrame = type != FrameLayoutType::SINGLE;
+    strangerDriftRel = {STRANGER_DRIFT_REACH, 0};
     subFrameRelativeScale = !hasSubFrame                      ? 1
                             : type == FrameLayoutType::BATTLE ? SUB_FRAME_SCALE_OPPONENT
                                                               : SUB_FRAME_SCALE_STRANGER;

@@ -35,6 +35,11 @@ public:
     Vec2 GetCenterOffsetPhys(bool isSubFrame) const;
     Vec2 GetCornerPosRel(bool isSubFrame, FrameCorner corner) const;
 
+    /// Half the lane a stranger drifts along, about the sub frame's centre, in fractions of the screen: across the row
+    /// under my frame, or up and down the column beside it where that row is too short.
+    Vec2 GetStrangerDriftRel() const { return strangerDriftRel; }
+    bool IsStrangerBeside() const { return strangerDriftRel.x == 0; }
+
     /// For sub frames set up from now on: a stranger's frame opens wherever the stranger has floated to.
     void SetSubFrameCenterOffsetRel(Vec2 center) { subFrameCenterOffsetRel = center; }
 
@@ -46,4 +51,7 @@ private:
     float subFrameRelativeScale = 1;
     Vec2 mainFrameCenterOffsetRel;
     Vec2 subFrameCenterOffsetRel;
+    Vec2 strangerDriftRel{STRANGER_DRIFT_REACH, 0};
+
+    static constexpr float STRANGER_DRIFT_REACH = 0.25f;
 };

@@ -74,13 +74,14 @@ bool isInPlate(const QQuickItem& item)
 /// What a balloon, a meaning, or the emote tray must leave in sight: a writing frame's paper, the sentence's letters,
 /// the names, the score, the logo, a screen's header, the home screen's motto, and for a balloon also the buttons of
 /// the frame and the emote tray. A balloon's tail may reach over what it points at; its body may not. A meaning under
-/// the plate keeps clear of its foot.
+/// the plate keeps clear of its foot. Two frames keep air between their papers.
 QStringList coveringBalloons()
 {
     static const QStringList KEPT_IN_SIGHT{u"namePlate"_s, u"scoreBar"_s, u"vsLogo"_s, u"header"_s,
                                            u"motto"_s,     u"erase"_s,    u"hint"_s,   u"addToLibrary"_s};
     // What only a balloon may not cover.
     static const QStringList BESIDE_BALLOONS{u"erase"_s, u"hint"_s, u"addToLibrary"_s, u"emoteTray"_s};
+    QList<QRectF> papers;
     QList<QPair<QString, QRectF>> covered;
     QList<const QQuickItem*> balloons;
     QList<const QQuickItem*> plates;
@@ -93,6 +94,7 @@ QStringList coveringBalloons()
             const QRectF square = onScreen(*item);
             const qreal margin = square.width() / 48;
             covered.append({u"frame"_s, square.adjusted(-margin, -margin, margin, margin)});
+            papers << covered.last().second;
         } else if (name == u"plate") {
             plates << item;
         } else if ((name.startsWith(u"cell") && isInPlate(*item)) || KEPT_IN_SIGHT.contains(name)) {
@@ -105,6 +107,12 @@ QStringList coveringBalloons()
             balloons << item;
     }
     QStringList found;
+    for (qsizetype i = 0; i < papers.size(); ++i) {
+        for (const QRectF& other : papers.mid(i + 1)) {
+            if (papers[i].adjusted(-2, -2, 2, 2).intersects(other))
+                found << u"two frames' papers against each other"_s;
+        }
+    }
     const QQuickItem& root = *Stage::Instance().Root();
     const QRectF screen = onScreen(root);
     for (qsizetype i = 0; i < balloons.size(); ++i) {

@@ -13,8 +13,6 @@ constexpr float STRANGER_FRAME_DISPLAY_TIME = 2;
 constexpr float REMOVAL_DELAY = 0.5f;
 constexpr float MIN_DURATION = 11;
 constexpr float MAX_DURATION = 15;
-/// To either side of the centre, as a fraction of the screen's width.
-constexpr float DRIFT_REACH = 0.25f;
 constexpr int DEPLOYED_SORTING_ORDER = 100;
 // In sides of the stranger's frame.
 constexpr float WOBBLE = 0.05f;
@@ -49,11 +47,11 @@ FloatingStrangerAvatarButton::FloatingStrangerAvatarButton(QuestionPanel& questi
 
 void FloatingStrangerAvatarButton::AppearAndDrift()
 {
-    const float reach = CoordConverter::ConvRelWidthToPhysWidth(DRIFT_REACH);
-    const float y = panel.Layouter.GetCenterOffsetPhys(true).y - WOBBLE * side;
-    position = {-reach, y};
+    const Vec2 reach = CoordConverter::ConvRelPosToPhysPos(panel.Layouter.GetStrangerDriftRel());
+    const Vec2 centre = panel.Layouter.GetCenterOffsetPhys(true) - Vec2{0, WOBBLE * side};
+    position = centre - reach;
     emit moved();
-    drift({reach, y}, Random::Instance().Range(MIN_DURATION, MAX_DURATION), WOBBLE * side, Easing::Linear,
+    drift(centre + reach, Random::Instance().Range(MIN_DURATION, MAX_DURATION), WOBBLE * side, Easing::Linear,
           [this] { Leave(); });
     Appear();
 }
@@ -61,8 +59,12 @@ void FloatingStrangerAvatarButton::AppearAndDrift()
 void FloatingStrangerAvatarButton::drift(Vec2 end, float seconds, float wobble, Easing easing, Handler onArrived)
 {
     const float swing = static_cast<float>(Random::Instance().Range(2, 5)) * std::numbers::pi_v<float>;
-    const auto move = [this, start = position, end, wobble, swing](float t) {
-        position = Lerp(start, end, t) + Vec2{0, wobble * std::sin(swing * t)};
+    // It wobbles across its way.
+    const Vec2 across = Distance(position, end) > 0
+                            ? Vec2{position.y - end.y, end.x - position.x} / Distance(position, end)
+                            : Vec2{0, 1};
+    const auto move = [this, start = position, end, wobble, swing, across](float t) {
+        position = Lerp(start, end, t) + across * (wobble * std::sin(swing * t));
         emit moved();
     };
     Tween(DRIFT, seconds, easing, move, std::move(onArrived));
@@ -92,8 +94,9 @@ void FloatingStrangerAvatarButton::createAndDeployStrangersLetterFrame()
 
     SetSortingLayer(SortingLayer::DrawContents, DEPLOYED_SORTING_ORDER);
     Shrink();
-    // The face steps beside the frame's left side, clear of its paper and strokes.
-    drift(position - Vec2{FACE_STEP * side, 0}, STRANGERS_FRAME_DEPLOY_TRANSITION_TIME, 0, Easing::Smooth);
+    // The face steps beside the frame's left side, clear of its paper and strokes; above it in the column beside mine.
+    const Vec2 step = panel.Layouter.IsStrangerBeside() ? Vec2{0, -FACE_STEP * side} : Vec2{FACE_STEP * side, 0};
+    drift(position - step, STRANGERS_FRAME_DEPLOY_TRANSITION_TIME, 0, Easing::Smooth);
 }
 
 LetterFrame* FloatingStrangerAvatarButton::createVisibleFrame()

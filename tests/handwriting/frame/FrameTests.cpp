@@ -208,6 +208,14 @@ TEST_F(TabletFrames, KeepTwoThirdsOfTheWidthWithTheOtherFrameBesideAndClearOfThe
         EXPECT_TRUE(mine.bottom() <= 0.5 - ParamTable::BannerBarHeightLow || mine.left() >= -0.3 - 1e-4)
             << "above my avatar or beside it";
         EXPECT_FALSE(mine.intersects(theirs));
+        // Their papers keep air between them, and a stranger's frame, however short the row under mine, stays large
+        // enough to tap.
+        const auto paper = [](const QRectF& square, double air) {
+            return square.adjusted(-square.width() / 48 - air, -square.height() / 48 - air, square.width() / 48 + air,
+                                   square.height() / 48 + air);
+        };
+        EXPECT_FALSE(paper(mine, 0.004).intersects(paper(theirs, 0)));
+        EXPECT_GE(theirs.width() * Camera::PANEL_WIDTH, Theme::touchSize - 1e-3);
         if (type == FrameLayoutType::BATTLE) {
             // The papers, which reach a 48th of their side beyond the squares, stand the theme's gap apart.
             const double apart = (theirs.left() - theirs.width() / 48) - (mine.right() + mine.width() / 48);
