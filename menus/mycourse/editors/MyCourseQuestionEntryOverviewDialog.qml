@@ -22,6 +22,7 @@ Dialog {
         width: parent.width
         height: Math.min(root.maxContentHeight - 504, 1300)
         spacing: 16
+        topMargin: 8
         bottomMargin: 8
         model: root.logic.Sentences
 
