@@ -87,7 +87,10 @@ void HintMessage::Setup(const QString& message, Vec2 relativePosition, FrameType
     plainText = usePlainText ? message : QString();
     place = {0.5 + relativePosition.x, 0.5 - relativePosition.y};
     // The balloon reaches toward the middle of the screen.
-    pivot = type == FrameType::Center ? QPointF(0.5, 0.5) : QPointF(relativePosition.x < 0 ? 0.1 : 0.9, 1);
+    pivot = type == FrameType::Center ? QPointF(0.5, 0.5)
+            : type == FrameType::Over ? QPointF(0.5, 1)
+                                      : QPointF(relativePosition.x < 0 ? 0.1 : 0.9, 1);
+    hasTail = type == FrameType::BottomCorner;
     size = balloonSize;
     guideDisplayTime = displayTime;
     isClosable = closable;

@@ -19,6 +19,8 @@ class HintMessage : public SceneObject {
     Q_PROPERTY(QPointF Place MEMBER place NOTIFY changed)
     /// The point of the balloon, from 0 to 1, y down, that lies on the place.
     Q_PROPERTY(QPointF Pivot MEMBER pivot NOTIFY changed)
+    /// A tail that points down at the place, from the balloon's bottom.
+    Q_PROPERTY(bool HasTail MEMBER hasTail NOTIFY changed)
     Q_PROPERTY(QSizeF Size MEMBER size NOTIFY changed)
     /// From 0 to 1 across the area, y down: what the balloon keeps off, standing below it or above it. Empty for none.
     Q_PROPERTY(QRectF KeepOff MEMBER keepOff NOTIFY changed)
@@ -37,8 +39,9 @@ class HintMessage : public SceneObject {
     Q_PROPERTY(ClipPlayer* Clip READ Clip CONSTANT)
 
 public:
-    /// With a tail that points down at the place, or centred on it.
-    enum class FrameType { BottomCorner, Center };
+    /// With a tail that points down at the place, centred on it, or standing on it with no tail, clear of what lies
+    /// below the place.
+    enum class FrameType { BottomCorner, Center, Over };
     enum class Side { Below, Above, Right, Left };
 
     static constexpr QSizeF DEFAULT_SIZE{400, 120};
@@ -80,6 +83,7 @@ private:
     QString plainText;
     QPointF place;
     QPointF pivot;
+    bool hasTail = false;
     QSizeF size;
     QRectF keepOff;
     bool isRaised = false;

@@ -8,7 +8,7 @@ Item {
     required property HintMessageLogic logic
     readonly property real presence: logic.Clip.Presence
     // One balloon stacked beyond another at the same place has no tail, which would reach into the first.
-    readonly property bool hasTail: logic.Pivot.y === 1 || (keepsOff && !logic.IsRaised)
+    readonly property bool hasTail: logic.HasTail || (keepsOff && !logic.IsRaised)
     readonly property string shownText: logic.Key ? RichText.ToStyledText(qsTrId(logic.Key)) : logic.PlainText
     readonly property int shownFormat: logic.Key ? Text.StyledText : Text.PlainText
     // A balloon that keeps off the writing frame stands under it where there is room, else over it, its tail at the
@@ -18,7 +18,8 @@ Item {
     readonly property real raise: logic.IsRaised ? balloon.height + 4 : 0
     readonly property real offTop: keepOff.y * height - raise
     readonly property real offBottom: (keepOff.y + keepOff.height) * height + raise
-    // A balloon centred on its place, with no tail, stays wholly inside its area, clear of the frame's border.
+    // A balloon centred on its place, with no tail, stays wholly inside its area, clear of the frame's border; one
+    // standing on its place may reach half its height above the area.
     // The logic chooses the side: below, above, right or left, where nothing else is in the way.
     readonly property bool below: logic.Side === 0
     readonly property bool aside: keepsOff && logic.Side >= 2
@@ -54,7 +55,7 @@ Item {
          : root.onRight ? (root.keepOff.x + root.keepOff.width) * root.width
          : root.keepOff.x * root.width - width
         y: root.aside ? Math.max(root.roomTop, Math.min(placeY - height / 2, root.roomBottom - height))
-         : !root.keepsOff && !root.hasTail
+         : !root.keepsOff && !root.hasTail && root.logic.Pivot.y < 1
              ? Math.max(root.logic.Edge, Math.min(placeY - height / 2, root.height - height - root.logic.Edge))
          : !root.keepsOff ? Math.max(-height / 2, placeY - root.logic.Pivot.y * height)
          : root.below ? Math.min(root.offBottom, root.height - height) : Math.max(0, root.offTop - height)

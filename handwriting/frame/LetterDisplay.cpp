@@ -11,6 +11,8 @@ namespace {
 constexpr float SIDE = 19;
 constexpr int NUM_DASHES = 24;
 constexpr float GUIDE_OPACITY = 0.2f;
+/// Between a comment's balloon and the top of the strokes it names, in the model's units: clear of the ink's width.
+constexpr float COMMENT_GAP = 0.8f;
 
 } // namespace
 
@@ -20,8 +22,8 @@ LetterDisplay::LetterDisplay(QObject* parent)
 {
     model->Comments.OnShow = [this](const QString& text, const KakuGroup& /*kakus*/, Vec2 position) {
         balloons
-            .Add(HintMessage::Create(this, text, position / SIDE, HintMessage::FrameType::Center, true,
-                                     HintMessage::COMMENT_SIZE))
+            .Add(HintMessage::Create(this, text, (position + Vec2(0, COMMENT_GAP)) / SIDE, HintMessage::FrameType::Over,
+                                     true, HintMessage::COMMENT_SIZE))
             ->Open();
     };
 }
