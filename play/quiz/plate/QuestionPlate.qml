@@ -52,12 +52,15 @@ Item {
             // A long list of readings takes what the other row leaves it, rather than shrink below the small size.
             readonly property real row: 0.3 * sentence.height
             readonly property real room: 0.94 * sentence.height - (meaning.visible ? meaning.height + spacing : 0) - spacing
+            // Where both rows hold more lines than the room takes with their padding, the padding narrows, never the
+            // air between the rows.
+            readonly property int padding: onYomi.textHeight + kunYomi.textHeight + 64 > room ? 6 : 16
 
             x: 0.44 * parent.width
             anchors.verticalCenter: parent.verticalCenter
             width: 0.53 * parent.width
             visible: root.logic.IsPractice
-            spacing: 8
+            spacing: Theme.gap / 2
 
             Label {
                 id: meaning
@@ -73,6 +76,7 @@ Item {
             YomiRow {
                 id: onYomi
                 height: Math.max(neededHeight, Math.min(readings.row, readings.room - kunYomi.neededHeight))
+                padding: readings.padding
                 labelKey: "ON_YOMI"
                 yomi: root.logic.OnYomi
                 shown: root.logic.OnYomiShown
@@ -81,6 +85,7 @@ Item {
             YomiRow {
                 id: kunYomi
                 height: Math.min(Math.max(readings.row, neededHeight), readings.room - onYomi.height)
+                padding: readings.padding
                 labelKey: "KUN_YOMI"
                 yomi: root.logic.KunYomi
                 shown: root.logic.KunYomiShown

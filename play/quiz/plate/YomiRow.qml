@@ -12,9 +12,11 @@ Pressable {
     property string yomi
     /// Shown: ReadingsMarkup of the same readings.
     property string shown
-    /// The height that shows every reading at the small text size.
+    /// The height of every reading at the small text size, and with the row's padding around it.
+    readonly property real textHeight: probe.height
     readonly property real neededHeight: probe.height + 2 * padding
-    readonly property int padding: 16
+    /// The owner narrows it where two rows must share little room.
+    property int padding: 16
     readonly property list<string> readings: shown.split("、")
 
     objectName: labelKey
