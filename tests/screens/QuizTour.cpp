@@ -83,7 +83,7 @@ TEST_F(QuizTour, Introduction)
         Leave();
         StartCourse(GenreCourse(Genre::Introduction, {}, stage));
         AnswerNext();
-        Shoot(stage == 4 ? u"quiz-introduction-library"_s : u"quiz-introduction-refresh"_s, 1);
+        Shoot(stage == 4 ? u"quiz-introduction-library"_s : u"quiz-introduction-refresh"_s, 1.5f);
     }
 }
 
