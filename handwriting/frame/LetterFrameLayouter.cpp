@@ -92,7 +92,9 @@ void LetterFrameLayouter::layOutSideBySide(FrameLayoutType type, float upperCont
         return CoordConverter::ConvPhysHeightToRelHeight(CoordConverter::ConvRelWidthToPhysWidth(share));
     };
     const float below = 1 - upperContentsHeightRatio - mainHeight;
-    const float least = std::clamp(below - heightOf(MIN_STRANGER_WIDTH), 0.0f, TABLET_UNDER_PLATE);
+    // The frame's paper keeps at least the theme's gap from the plate.
+    const float clear = std::min(below, heightOf(PAPER_REACH * width + INTER_PAPER_H_SPACE));
+    const float least = std::clamp(below - heightOf(MIN_STRANGER_WIDTH), clear, std::max(clear, TABLET_UNDER_PLATE));
     const float wanted = below - heightOf(MIN_STRANGER_WIDTH * STRANGER_ROW_SHARE);
     const float top = 0.5f - upperContentsHeightRatio -
                       (isBattle ? TABLET_UNDER_BATTLE_PLATE : std::clamp(wanted, least, TABLET_BALLOON_ROOM));

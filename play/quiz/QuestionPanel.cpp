@@ -69,9 +69,13 @@ QRectF QuestionPanel::ScoreGaugeRect() const
 
 QRectF QuestionPanel::PlateRect() const
 {
-    const float height = (CourseRules::HasTallPlate(courseParam) ? QUESTION_PLATE_TALL : QUESTION_PLATE_NORMAL) -
-                         (IsBattle() ? QUESTION_PLATE_BATTLE_SAVING : 0);
-    const float scale = std::clamp(GetPanelHeight() / REFERENCE_PANEL_HEIGHT, 0.8f, 1.15f);
+    const bool isTall = CourseRules::HasTallPlate(courseParam);
+    const float height =
+        (isTall ? QUESTION_PLATE_TALL : QUESTION_PLATE_NORMAL) - (IsBattle() ? QUESTION_PLATE_BATTLE_SAVING : 0);
+    // A tall plate of a genre shrinks with a short screen as far as the screen does, so that the frame under it keeps
+    // the theme's gaps above and below; the introduction's keeps its room for the balloons at its side.
+    const float least = isTall && courseParam.Genre != Genre::Introduction ? 0.75f : 0.8f;
+    const float scale = std::clamp(GetPanelHeight() / REFERENCE_PANEL_HEIGHT, least, 1.15f);
     return {PLATE_SIDE_MARGIN, ScoreGaugeRect().bottom(), GetPanelWidth() - 2 * PLATE_SIDE_MARGIN, height * scale};
 }
 

@@ -1,6 +1,7 @@
 #include "tests/screens/ScreenTour.h"
 
 #include "engine/look/Theme.h"
+#include "engine/view/Camera.h"
 #include "engine/view/Items.h"
 #include "engine/view/Stage.h"
 #include "ui/sentence/LayoutLetterWithYomigana.h"
@@ -74,7 +75,8 @@ bool isInPlate(const QQuickItem& item)
 /// What a balloon, a meaning, or the emote tray must leave in sight: a writing frame's paper, the sentence's letters,
 /// the names, the score, the logo, a screen's header, the home screen's motto, and for a balloon also the buttons of
 /// the frame and the emote tray. A balloon's tail may reach over what it points at; its body may not. A meaning under
-/// the plate keeps clear of its foot. Two frames keep air between their papers.
+/// the plate keeps clear of its foot. Two frames keep air between their papers, and a frame the theme's gap from the
+/// plate above it.
 QStringList coveringBalloons()
 {
     static const QStringList KEPT_IN_SIGHT{u"namePlate"_s, u"scoreBar"_s, u"vsLogo"_s, u"header"_s,
@@ -115,6 +117,16 @@ QStringList coveringBalloons()
     }
     const QQuickItem& root = *Stage::Instance().Root();
     const QRectF screen = onScreen(root);
+    // A frame's paper under the quiz screen's plate keeps the theme's gap from its foot.
+    const qreal gap = Theme::gap * screen.width() / Camera::PANEL_WIDTH - 1;
+    for (const QQuickItem* plate : plates) {
+        const QRectF area = onScreen(*plate);
+        for (const QRectF& paper : papers) {
+            if (isInPlate(*plate) && paper.top() > area.center().y() && paper.top() < area.bottom() + gap &&
+                paper.left() < area.right() && paper.right() > area.left())
+                found << u"a frame's paper against the plate's foot"_s;
+        }
+    }
     for (qsizetype i = 0; i < balloons.size(); ++i) {
         const QQuickItem& balloon = *balloons[i];
         if (!QString::fromLatin1(balloon.metaObject()->className()).startsWith(u"Balloon"))
