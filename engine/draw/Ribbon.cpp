@@ -86,10 +86,11 @@ public:
             if (Dot(sections[i - 1].Heading, sections[i].Heading) >= MIN_RUN_COSINE)
                 continue;
             addRun(std::span(sections).subspan(first, i - first + 1), first == 0 ? style.Head : RibbonCap::Flat,
-                   RibbonCap::Joint);
+                   RibbonCap::Joint, first == 0 ? style.HeadSlant : Vec2{});
             first = i;
         }
-        addRun(std::span(sections).subspan(first), first == 0 ? style.Head : RibbonCap::Flat, style.Tail);
+        addRun(std::span(sections).subspan(first), first == 0 ? style.Head : RibbonCap::Flat, style.Tail,
+               first == 0 ? style.HeadSlant : Vec2{});
     }
 
 private:
@@ -119,11 +120,11 @@ private:
         return sections;
     }
 
-    void addRun(std::span<const Section> run, RibbonCap head, RibbonCap tail)
+    void addRun(std::span<const Section> run, RibbonCap head, RibbonCap tail, Vec2 headSlant)
     {
         const std::size_t last = run.size() - 1;
         const Vec2 tailHeading = run[last > 0 ? last - 1 : 0].Heading;
-        addCap(run.front(), run.front().Heading, -1, head);
+        addCap(run.front(), run.front().Heading, -1, head, headSlant);
         for (std::size_t i = 0; i <= last; ++i) {
             const Vec2 heading = i == last ? tailHeading
                                  : i == 0  ? run[i].Heading
@@ -147,8 +148,10 @@ private:
         return first;
     }
 
-    /// Two quarter fans, from either edge to the tip. `outward` is -1 at the head and 1 at the tail.
-    void addCap(const Section& section, Vec2 heading, float outward, RibbonCap cap)
+    /// Two quarter fans, from either edge to the tip. `outward` is -1 at the head and 1 at the tail. A `slant`
+    /// stretches the fan on the side toward it and flattens it on the other; its edges and its tip stay where they
+    /// are, so that it still meets the ribbon smoothly.
+    void addCap(const Section& section, Vec2 heading, float outward, RibbonCap cap, Vec2 slant = {})
     {
         if (cap == RibbonCap::Flat)
             return;
@@ -160,7 +163,7 @@ private:
                 const float angle =
                     std::numbers::pi_v<float> / 2 * static_cast<float>(step) / static_cast<float>(steps);
                 const float across = side * std::cos(angle);
-                const float ahead = outward * std::sin(angle);
+                const float ahead = outward * std::sin(angle) * (1 + across * Dot(heading.Perpendicular(), slant));
                 const Vec2 ray = heading.Perpendicular() * across + heading * ahead;
                 const Vec2 uv{textureU(section.Along + ahead * section.Inner),
                               0.5f - 0.5f * (cap == RibbonCap::Round ? side : across)};

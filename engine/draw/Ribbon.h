@@ -34,6 +34,9 @@ struct RibbonStyle {
     Vec2 Shift;
     /// For a faint shadow or halo: its ends are rounded in fewer steps, which its pale edge does not show.
     bool HasCoarseEnds = false;
+    /// A round head reaches further back on the side that lies toward this direction, by its length in half widths,
+    /// and less on the other: the slanted entry of a brush held at an angle. Zero for a head as round as the tail.
+    Vec2 HeadSlant;
 };
 
 /// Irons out the tremor of a hand and rounds the facets of a sparse path. The ends stay where they are.

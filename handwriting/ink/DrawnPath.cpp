@@ -66,7 +66,7 @@ void DrawnPath::swell()
 {
     // A press reaches about one width along the stroke and fades smoothly.
     constexpr float PRESS_REACH = 1.1f;
-    if (pen->HeadPress == 0 && pen->Waist == 0 && pen->TailPress == 0)
+    if (pen->HeadPress == 0 && pen->Waist == 0 && pen->TailPress == 0 && !pen->IsBrush)
         return;
     std::vector<float> along{0};
     for (std::size_t i = 1; i < points.size(); ++i)
@@ -75,6 +75,10 @@ void DrawnPath::swell()
     const float reach = PRESS_REACH * std::ranges::max(points, {}, &RibbonPoint::Width).Width;
     if (length <= 0 || reach <= 0)
         return;
+    if (pen->IsBrush) {
+        layAsBrush(along, reach);
+        return;
+    }
     // A segment that carries on from another has no head of its own, and a sweep or a hook lifts the brush.
     const float head = segment.HasJunction() ? 0 : pen->HeadPress;
     const float tail = segment.IsHaraiOrHane ? 0 : pen->TailPress;
@@ -86,6 +90,43 @@ void DrawnPath::swell()
         const float middle = std::sin(std::numbers::pi_v<float> * along[i] / length);
         points[i].Width *=
             (1 + head * press(along[i])) * (1 + tail * press(length - along[i])) * (1 - pen->Waist * middle * middle);
+    }
+}
+
+void DrawnPath::layAsBrush(std::span<const float> along, float reach)
+{
+    // A dot is a drop: the tip touches the paper, and the brush is pressed down as it goes, to a round end.
+    constexpr float DOT_HEAD_SHARE = 0.45f;
+    constexpr float DOT_END_SHARE = 1.1f;
+    constexpr float DOT_SWELL_SHARE = 0.8f;
+    const float length = along.back();
+    const auto press = [&](float distance) {
+        const float x = distance / reach;
+        return std::exp(-x * x);
+    };
+    if (isDot) {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            points[i].Width *=
+                Lerp(DOT_HEAD_SHARE, DOT_END_SHARE, SmoothStep(std::min(1.0f, along[i] / length / DOT_SWELL_SHARE)));
+        return;
+    }
+    // A segment that carries on from another has no head of its own; a sweep or a hook lifts the brush away, and where
+    // the line turns into the next segment it neither stops nor thins, so that both are as wide at the corner.
+    // A sweep narrows to a point over its last part, however wide the model keeps it there.
+    constexpr float SWEEP_START = 0.7f;
+    constexpr float SWEEP_TIP_SHARE = 0.08f;
+    const float head = segment.HasJunction() ? 0 : pen->HeadPress;
+    const bool stops = !segment.IsHaraiOrHane && !isCarriedOn;
+    const float widest = std::ranges::max(points, {}, &RibbonPoint::Width).Width;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float progress = along[i] / length;
+        const float thinning =
+            isCarriedOn ? std::pow(std::sin(std::numbers::pi_v<float> * progress), 2) : SmoothStep(progress);
+        float& width = points[i].Width;
+        width *= (1 + head * press(along[i])) * (1 - pen->Thinning * thinning) *
+                 (1 + (stops ? pen->TailPress : 0) * press(length - along[i]));
+        if (segment.IsHaraiOrHane && progress > SWEEP_START)
+            width = std::min(width, widest * Lerp(1.0f, SWEEP_TIP_SHARE, (progress - SWEEP_START) / (1 - SWEEP_START)));
     }
 }
 
@@ -156,7 +197,13 @@ RibbonStyle DrawnPath::inkShape() const
     // A stretched texture shows bristles, which run straight out of a stroke's ends.
     const RibbonCap roundEnd = pen->IsTextureStretched ? RibbonCap::Joint : RibbonCap::Round;
     const RibbonCap end = pen->HasFlatEnds ? RibbonCap::Flat : roundEnd;
-    return {.Head = segment.HasJunction() ? RibbonCap::Joint : end, .Tail = end, .WidthFactor = relativeWidth};
+    // A brush held toward the upper left enters at that slant.
+    const Vec2 slant =
+        pen->IsBrush && !segment.HasJunction() && !isDot ? Vec2{-1, 1}.Normalized() * pen->HeadSlant : Vec2{};
+    return {.Head = segment.HasJunction() ? RibbonCap::Joint : end,
+            .Tail = end,
+            .WidthFactor = relativeWidth,
+            .HeadSlant = slant};
 }
 
 void DrawnPath::drawLines(Drawing& drawing) const
@@ -255,9 +302,9 @@ void DrawnPath::drawJoints(Drawing& drawing) const
     };
     // Where this segment starts, the line starts or bends; where it ends, it stops unless another carries it on.
     pool(points.front().Position);
-    const bool isCarriedOn = std::ranges::any_of(
+    const bool isJoined = std::ranges::any_of(
         continuations, [](const QPointer<DrawnPath>& next) { return IsAlive(next) && !next->IsEmpty(); });
-    if (!isCarriedOn && points.size() > 1)
+    if (!isJoined && points.size() > 1)
         pool(points.back().Position);
 }
 

@@ -23,6 +23,8 @@ public:
     void SetIsDot(bool isDot) { this->isDot = isDot; }
     /// The model has a hook here: the flick at the end of the segment that it continues, drawn with it as one line.
     void SetIsHook(bool isHook) { this->isHook = isHook; }
+    /// The model's next segment carries on from this one's end, where the line turns rather than stops.
+    void SetIsCarriedOn(bool isCarriedOn) { this->isCarriedOn = isCarriedOn; }
     bool IsEmpty() const { return segment.GetNumPoints() == 0; }
     Vec2 GetStartPos() const { return placement.Apply(segment.GetStartPos()); }
     Vec2 GetEndPos() const { return placement.Apply(segment.GetEndPos()); }
@@ -54,6 +56,8 @@ private:
     void Draw(Drawing& drawing) const override;
     /// Gives the line a brush's swelling, when the pen has one.
     void swell();
+    /// The widths of a brush's stroke, for a pen that is one. `along` holds each point's distance from the head.
+    void layAsBrush(std::span<const float> along, float reach);
     bool isShownAsDot() const { return isDot && !pen->DotSprite.isEmpty(); }
     /// The caps and width of the main line, which effects on it share.
     RibbonStyle inkShape() const;
@@ -94,6 +98,7 @@ private:
     bool isHaneParticleShown = false;
     bool isDot = false;
     bool isHook = false;
+    bool isCarriedOn = false;
     std::vector<QPointer<DrawnPath>> continuations;
     /// The segment that draws this one's line, if any.
     QPointer<DrawnPath> continued;

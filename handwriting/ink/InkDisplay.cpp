@@ -35,6 +35,8 @@ void InkDisplay::OnSegmentAdded(const DrawnSegment& segment)
     paths.push_back(path);
     path->SetIsDot(isDot(index));
     path->SetIsHook(isHook);
+    path->SetIsCarriedOn(index + 1 < letter.GetNumTotalStrokes() &&
+                         letter.GetStrokes()[index + 1].IsConnectedToPrevStroke());
     path->Show(segment);
 }
 

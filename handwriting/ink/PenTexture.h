@@ -43,6 +43,13 @@ struct PenTexture {
     float HeadPress = 0;
     float Waist = 0;
     float TailPress = 0;
+    /// The line is laid as a brush lays it, in place of the swelling above: pressed at the head, which is slanted by
+    /// `HeadSlant` half widths as a brush held toward the upper left enters, thinning by the share `Thinning` as the
+    /// stroke runs on and pressed by `TailPress` again where it stops; a dot is a drop that swells to its end.
+    /// Widths stay even where one segment turns into the next.
+    bool IsBrush = false;
+    float HeadSlant = 0;
+    float Thinning = 0;
     bool HasFlatEnds = false;
     /// The segments of one kaku are drawn as one line, as a road bends at a corner rather than breaks.
     bool IsContinuous = false;

@@ -23,6 +23,16 @@ bool covers(const Mesh& mesh, Vec2 point)
     return false;
 }
 
+/// How much of the line through `at` along `direction` the mesh covers, within 3 units either side.
+float coverage(const Mesh& mesh, Vec2 at, Vec2 direction)
+{
+    constexpr float STEP = 0.01f;
+    int covered = 0;
+    for (float t = -3; t <= 3; t += STEP)
+        covered += covers(mesh, at + direction * t) ? 1 : 0;
+    return static_cast<float>(covered) * STEP;
+}
+
 } // namespace
 
 TEST(Ribbon, HasNeitherSpikesNorGapsHoweverSharplyItTurns)
@@ -183,4 +193,52 @@ TEST_F(GameTest, AnExtrudedPenStandsOnOneUnbrokenSide)
             EXPECT_TRUE(behind(edge + side.Offset * t)) << edge.x << " " << t;
         }
     }
+}
+
+TEST_F(GameTest, TheDefaultPenLaysABrushStroke)
+{
+    Boot();
+    const auto pen = std::make_shared<const PenTexture>(PenTexture::Load(ToolManager::DEFAULT_PEN_TYPE_NAME));
+    RandomSource decoration(1);
+    // The model keeps the width even, so that all the shaping is the pen's.
+    const auto draw = [&](Vec2 from, Vec2 to, bool isSweep, bool isDot) {
+        DrawnSegment drawn;
+        drawn.IsHaraiOrHane = isSweep;
+        for (int i = 0; i <= 20; ++i) {
+            const Vec2 point = Lerp(from, to, static_cast<float>(i) / 20);
+            drawn.AddPoint({.Position = point, .Reference = point, .PenWidth = 0.5f});
+        }
+        Graphic ink(nullptr);
+        auto* path = new DrawnPath(&ink, pen, {}, 0, decoration);
+        path->SetIsDot(isDot);
+        path->Show(drawn);
+        Drawing drawing(0.01f);
+        ink.DrawWithChildren(drawing);
+        const auto found = drawing.Meshes().find({InkOrder::INK, QString()});
+        return found == drawing.Meshes().end() ? Mesh() : found->second;
+    };
+    const Vec2 up{0, 1};
+
+    // A stop: pressed at the head, thinning as it runs on, and ending round and nearly as wide as it began.
+    const Mesh stop = draw({0, 0}, {8, 0}, false, false);
+    const float head = coverage(stop, {0.4f, 0}, up);
+    EXPECT_GT(head, 1.15f * coverage(stop, {4, 0}, up));
+    EXPECT_GT(coverage(stop, {2, 0}, up), 1.05f * coverage(stop, {6, 0}, up));
+    EXPECT_GT(coverage(stop, {7.8f, 0}, up), 0.6f * head);
+    // Its head is slanted, reaching further back on its upper side than on its lower.
+    const float reach = 0.5f * INK_PER_PEN_WIDTH * pen->WidthScale / 3;
+    EXPECT_GT(coverage(stop, {0, reach}, {1, 0}), coverage(stop, {0, -reach}, {1, 0}) + 0.1f);
+
+    // A sweep comes to a point.
+    const Mesh sweep = draw({0, 0}, {8, 0}, true, false);
+    EXPECT_LT(coverage(sweep, {7.8f, 0}, up), 0.25f * coverage(sweep, {0.4f, 0}, up));
+
+    // A dot is a drop along the way it was drawn: longer than wide, and swelling from its tip to its round end.
+    const Vec2 along = Vec2{1, -1}.Normalized();
+    const Vec2 across = along.Perpendicular();
+    const Mesh dot = draw({0, 0}, along * 1.2f, false, true);
+    const float width = std::max({coverage(dot, along * 0.3f, across), coverage(dot, along * 0.6f, across),
+                                  coverage(dot, along * 0.9f, across)});
+    EXPECT_GT(coverage(dot, along * 0.6f, along), 1.3f * width);
+    EXPECT_LT(coverage(dot, along * 0.15f, across), 0.75f * coverage(dot, along * 1.05f, across));
 }
