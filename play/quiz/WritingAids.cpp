@@ -81,6 +81,13 @@ QList<QRectF> WritingAids::ShownRects() const
     return shown;
 }
 
+QRectF WritingAids::onScreen(QRectF button) const
+{
+    // Under kana tiles, which lengthen the frame's area, the library button still shows whole.
+    button.moveBottom(std::min(button.bottom(), qreal(panel.GetPanelHeight()) - SCREEN_EDGE));
+    return button;
+}
+
 void WritingAids::placeButtons()
 {
     // Where the frame leaves room at both its sides, as on a tablet, the buttons stand beside its corners rather than
@@ -99,14 +106,14 @@ void WritingAids::placeButtons()
         };
         Set(eraseRect, onCorner(frameRect.topLeft()));
         Set(hintRect, onCorner(frameRect.topRight()));
-        Set(addToLibraryRect, onCorner(frameRect.bottomRight()));
+        Set(addToLibraryRect, onScreen(onCorner(frameRect.bottomRight())));
         return;
     }
     size = std::min({size, rightRoom, leftRoom});
     const qreal right = frameRect.right() + gap;
     Set(eraseRect, QRectF(frameRect.left() - gap - size, frameRect.top(), size, size));
     Set(hintRect, QRectF(right, frameRect.top(), size, size));
-    Set(addToLibraryRect, QRectF(right, frameRect.bottom() - size, size, size));
+    Set(addToLibraryRect, onScreen(QRectF(right, frameRect.bottom() - size, size, size)));
 }
 
 void WritingAids::placeTranslationGuide()

@@ -69,6 +69,8 @@ private:
     void showHint();
     void updateEraseButton();
     void placeButtons();
+    /// The button moved up as far as it takes to stand whole on the screen.
+    QRectF onScreen(QRectF button) const;
     void placeTranslationGuide();
     /// Where a balloon that points down at this button from its lower right or left corner may stand.
     QRectF guideRoomAbove(const QRectF& button, bool isTailRight) const;

@@ -31,7 +31,8 @@ void spreadAsCross(QList<CellPlace>& places, const QList<GridCell>& cells, const
 /// Centres what is visible of the sentence in the region and scales it to fill that.
 constexpr qreal FILL = 0.92;
 
-void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, float maxZoom)
+/// A reading question's blanks are never enlarged: with `blanksGrow` false they take no more room than a letter.
+void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, float maxZoom, bool blanksGrow = true)
 {
     constexpr float YOMIGANA_HEIGHT = 0.6f;
     QRectF box;
@@ -41,7 +42,7 @@ void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, 
         const auto [centre, size, pitch] = places[i];
         const bool hasYomigana = !cells[i].Yomi.isEmpty() && cells[i].Yomi != Markup::PERMANENT_HINT;
         // y up. A blank, enlarged with its reading, stays inside as well.
-        const float grown = cells[i].Kind == Markup::Kind::Blank ? SentenceGrid::ENLARGED_BLANK : 1;
+        const float grown = blanksGrow && cells[i].Kind == Markup::Kind::Blank ? SentenceGrid::ENLARGED_BLANK : 1;
         const float height = grown * size * (hasYomigana ? 1 + YOMIGANA_HEIGHT : 1);
         const float width = std::max(pitch, grown * size);
         box |= QRectF(centre.x - width / 2, centre.y - grown * size / 2, width, height);
@@ -200,7 +201,7 @@ SentenceGrid LetterLayoutPlate::layOutLines(const QString& markup) const
             return candidate;
         QList<CellPlace> places = candidate.Place(region);
         if (zoomLimit)
-            fit(places, candidate.Cells(), region, *zoomLimit);
+            fit(places, candidate.Cells(), region, *zoomLimit, !GetCurrentEntry().IsYomi);
         const float smallest = std::ranges::min(places | std::views::transform([](const CellPlace& place) {
                                                     return std::min(place.Size, MAX_FILL * place.Pitch);
                                                 }));
@@ -243,7 +244,7 @@ SentenceGrid LetterLayoutPlate::chooseLines(const QString& markup, const Markup:
         QList<CellPlace> places = candidate.Place(region);
         if (places.isEmpty())
             continue;
-        fit(places, candidate.Cells(), region, *zoomLimit);
+        fit(places, candidate.Cells(), region, *zoomLimit, !GetCurrentEntry().IsYomi);
         const float size = std::ranges::min(places, {}, &CellPlace::Size).Size;
         const std::optional<float> reading =
             smallestReading(places, candidate.Cells(), band, static_cast<float>(region.width() / 2) - Theme::gap);
@@ -321,7 +322,7 @@ void LetterLayoutPlate::placeCells()
     if (zoomLimit) {
         if (QuestionBlank* blank = QuestionBlanks().value(0); blank && blank->IsPuzzleCentre())
             spreadAsCross(places, gridCells, gridCells[elements.indexOf(blank)]);
-        fit(places, gridCells, region.size(), *zoomLimit);
+        fit(places, gridCells, region.size(), *zoomLimit, !GetCurrentEntry().IsYomi);
     }
     if (flushLeft) {
         float left = 0;
