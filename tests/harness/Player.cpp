@@ -4,6 +4,7 @@
 #include "tests/support/EngineTest.h"
 
 #include <QQuickWindow>
+#include <QTextDocument>
 #include <QtTest/qtestkeyboard.h>
 
 namespace Player {
@@ -23,10 +24,23 @@ QString readable(QString text)
     return text.remove(QChar(0x2060)).replace(u"&nbsp;"_s, QChar(QChar::Nbsp));
 }
 
+/// A text that the item reads as markup shows without its tags: "<b>x</b>" in bold is "x".
 QString shownText(const QQuickItem& item)
 {
-    return item.inherits("QQuickText") || item.inherits("QQuickTextEdit") ? readable(item.property("text").toString())
-                                                                          : QString();
+    if (!item.inherits("QQuickText") && !item.inherits("QQuickTextEdit"))
+        return {};
+    QString text = item.property("text").toString();
+    const auto format = static_cast<Qt::TextFormat>(item.property("textFormat").toInt());
+    if (format == Qt::RichText || format == Qt::MarkdownText || format == 4 /* styled */
+        || (format == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument document;
+        if (format == Qt::MarkdownText)
+            document.setMarkdown(text);
+        else
+            document.setHtml(text);
+        text = document.toRawText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    }
+    return readable(text);
 }
 
 QStringList textsIn(QQuickItem& root)
@@ -140,7 +154,9 @@ QString TextOf(const QString& name)
 {
     QQuickItem& item = Find(name);
     const QVariant text = item.property("text");
-    return text.isValid() ? readable(text.toString()) : textsIn(item).join(u' ');
+    if (!text.isValid())
+        return textsIn(item).join(u' ');
+    return item.inherits("QQuickText") ? shownText(item) : readable(text.toString());
 }
 
 bool Sees(const QString& text)

@@ -84,7 +84,7 @@ TEST_F(InkSheets, LettersPensAndPapers)
 TEST_F(ScreenTour, WritingFrame)
 {
     Boot();
-    SettingManager::Instance().SetKakuCommentEntries(u"海"_s, {{1, {1, 2, 3}, u"水がはねる <b>three drops</b>"_s}});
+    SettingManager::Instance().SetKakuCommentEntries(u"海"_s, {{1, {1, 2, 3}, u"水がはねる three drops"_s}});
     BareFrames frames(FrameLayoutType::BATTLE);
     LetterFrame& theirs =
         frames.Deploy(u"海"_s, {.Drawer = DrawerType::Opponent, .Pen = u"RedWritingBrush"_s, .IsOnlineBattle = true});

@@ -294,8 +294,7 @@ TEST_F(Home, MyCourseButtonsFollowTheirListAndShowTitlesAsTyped)
     // Too few to play says how many it needs, in words; an empty one says so, after the untitled name.
     EXPECT_EQ(TextOf(u"myCourse_1/subCaption"_s), u"一二三 · 3 kanji · needs 5 to play"_s);
     EXPECT_EQ(TextOf(u"myCourse_2/caption"_s), u"2. My own questions"_s);
-    EXPECT_FALSE(TextOf(u"myCourse_2/subCaption"_s).contains(u"<b>"));
-    EXPECT_THAT(TextOf(u"myCourse_2/subCaption"_s).toStdString(), testing::EndsWith(" · 1 question · needs 5 to play"));
+    EXPECT_EQ(TextOf(u"myCourse_2/subCaption"_s), u"<b>x</b> · 1 question · needs 5 to play"_s) << "as typed";
     EXPECT_EQ(TextOf(u"myCourse_3/subCaption"_s), u"Untitled · Empty"_s);
 
     addMyCourse();

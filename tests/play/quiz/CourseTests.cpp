@@ -156,7 +156,7 @@ TEST_F(Quiz, AFailedLetterCostsItsOwnQuestionEvenAfterOneThatRecordsNothing)
 
     EXPECT_EQ(TextOf(u"score"_s), u"66 points"_s);
     EXPECT_EQ(FindAll(u"wrongMark"_s).size(), 1);
-    EXPECT_FALSE(Sees(u"<img"_s));
+    EXPECT_TRUE(Sees(u"<img src=x>"_s)) << "a tag that is not ours shows as typed";
     const QList<MyQuestionEntry> stored = settings().GetMyCourseQuestionEntries(1);
     ASSERT_EQ(stored.size(), 3);
     EXPECT_EQ(stored[1].QuestionPosedCount, 2);
@@ -171,7 +171,7 @@ TEST_F(Quiz, TheResultShowsATopGradeAnswerAsAKanji)
     StartCourse(GradeCourse(Grade::Two, u"串"_s));
     AnswerAll();
     RunFor(1);
-    EXPECT_TRUE(Sees(u">串</font>"_s));
+    EXPECT_TRUE(Sees(u"串"_s));
     EXPECT_TRUE(IsVisible(u"confetti"_s));
 }
 
