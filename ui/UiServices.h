@@ -6,7 +6,6 @@
 #include "ui/cards/TextToSpeechController.h"
 #include "ui/comments/KakuCommentEditDialog.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
-#include "ui/dialogs/HintDialog.h"
 #include "ui/leaderboard/LeaderBoardDialog.h"
 #include "ui/links/Links.h"
 #include "ui/panels/PanelManager.h"
@@ -16,7 +15,6 @@
 struct UiServices {
     PanelManager panels;
     ConfirmDialogManager confirmDialog;
-    HintDialogManager hintDialog;
     LeaderBoardDialog leaderBoard;
     ShareSheet shareSheet;
     Links links;

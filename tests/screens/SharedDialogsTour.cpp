@@ -30,6 +30,14 @@ TEST_F(ScreenTour, SharedDialogs)
         RunFor(0.5f);
     }
 
-    HintDialogManager::Instance().OpenHintDialog(UiText(u"STRING_LENGTH_WARNING"_s, 10));
+    // A text too long is an error, told as every notice is; a hint explains, as the one on signing out.
+    confirm.OpenLineLengthWarningDialog(10);
+    Shoot(u"dialog-length-warning"_s);
+    Tap(u"confirmYes"_s);
+    RunFor(0.5f);
+
+    HintDialog hint(nullptr);
+    hint.SetMessageText(UiText(u"SIGN_OUT_DATA_EXPLANATION"_s));
+    hint.Open();
     Shoot(u"dialog-hint"_s);
 }
