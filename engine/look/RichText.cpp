@@ -146,6 +146,23 @@ QString RichText::KeepPhrases(const QString& text)
     return keepPhrases(text);
 }
 
+QString RichText::KeepParagraph(const QString& text)
+{
+    // Longer, and the line before would be left short.
+    constexpr qsizetype LONGEST_ENDING = 24;
+    QStringList lines = keepPhrases(text).split(u'\n');
+    for (QString& line : lines) {
+        qsizetype end = line.size();
+        while (end > 0 && line[end - 1].isSpace())
+            --end;
+        const qsizetype last = end > 0 ? line.lastIndexOf(u' ', end - 1) : -1;
+        const qsizetype before = last > 0 ? line.lastIndexOf(u' ', last - 1) : -1;
+        if (before >= 0 && end - before - 1 <= LONGEST_ENDING)
+            line[last] = QChar::Nbsp;
+    }
+    return lines.join(u'\n');
+}
+
 QString RichText::ToPlainText(QString markup)
 {
     return markup.replace(u"<br>"_s, u"\n"_s).remove(TAG).remove(WORD_JOINER);

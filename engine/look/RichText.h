@@ -29,5 +29,8 @@ public:
     Q_INVOKABLE static QString ToStyledText(const QString& markup);
     /// A plain text with its phrases kept as above.
     Q_INVOKABLE static QString KeepPhrases(const QString& text);
+    /// A plain paragraph, with its phrases kept, whose last line never holds one word alone: the last two words of
+    /// each line of three or more words stay together, unless that would make a run too long to break well.
+    Q_INVOKABLE static QString KeepParagraph(const QString& text);
     Q_INVOKABLE static QString ToPlainText(QString markup);
 };

@@ -128,6 +128,22 @@ TEST(RichText, AJapaneseLineBreaksOnlyBetweenPhrases)
     EXPECT_EQ(RichText::ToPlainText(styled), u"Tessaro利用規約とポリシーに同意します"_s);
 }
 
+TEST(RichText, AParagraphNeverEndsWithOneWordAlone)
+{
+    const QChar nbsp = QChar::Nbsp;
+    const std::pair<QString, QString> cases[] = {
+        {u"A course needs at least five."_s, u"A course needs at least"_s + nbsp + u"five."_s},
+        // Each line of its own; a line of two words may still break.
+        {u"Tap it to play.\nTwo words "_s, u"Tap it to"_s + nbsp + u"play.\nTwo words "_s},
+        // Two long words together would leave the line before them short.
+        {u"Open tessaro.org/support/questions-and-answers today"_s,
+         u"Open tessaro.org/support/questions-and-answers today"_s},
+        {u"問題はゲームが用意します。"_s, u"問題はゲームが用意します。"_s},
+    };
+    for (const auto& [paragraph, kept] : cases)
+        EXPECT_EQ(RichText::KeepParagraph(paragraph), kept) << paragraph.toStdString();
+}
+
 TEST(RichText, AShortEndingOrAShortQuoteIsNeverALineOfItsOwn)
 {
     // Where the finder puts phrases: each space of the case.

@@ -35,7 +35,7 @@ Dialog {
                     width: blocks.width
                     topPadding: modelData.isHeading && index > 0 ? Theme.gap : 0
                     leftPadding: modelData.isItem ? 40 : 0
-                    text: RichText.KeepPhrases(modelData.text)
+                    text: RichText.KeepParagraph(modelData.text)
                     size: modelData.isHeading ? 42 : 36
                     bold: modelData.isHeading
                     color: modelData.isHeading ? Theme.indigo : Theme.ink

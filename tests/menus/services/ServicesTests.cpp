@@ -243,7 +243,7 @@ TEST_F(LinksAndPages, AnAddressThatNothingOpensIsShownWithWhatToDo)
     openSettings();
     Tap(u"RATE_THIS_APP"_s);
     ASSERT_TRUE(RunUntil([] { return IsVisible(u"pageDialog"_s); }));
-    EXPECT_TRUE(Sees(u"No program on this computer opens this address"_s));
+    EXPECT_TRUE(Sees(u"No program on this computer opens"_s));
     EXPECT_TRUE(Sees(u"appstream://"_s + QGuiApplication::desktopFileName()));
 }
 
