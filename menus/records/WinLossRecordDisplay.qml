@@ -24,9 +24,10 @@ Rectangle {
         height: 90
         source: root.record.gradeCaption
     }
+    // A genre's name, wide enough for the longest on one line.
     Label {
         x: Theme.gap
-        width: 280
+        width: 340
         height: parent.height
         key: root.record.genreKey
         size: 36
@@ -36,7 +37,7 @@ Rectangle {
         color: Theme.indigo
     }
     Column {
-        x: root.record.genreKey ? 328 : 270
+        x: root.record.genreKey ? 388 : 270
         anchors.verticalCenter: parent.verticalCenter
         width: rank.x - x - 8
 
