@@ -47,6 +47,8 @@ QHash<QString, Field> fieldsOf(Configuration& c)
         {u"Links/SecondOtherAppName"_s, &c.SecondOtherAppName},
         {u"Links/FirstOtherAppAbout"_s, &c.FirstOtherAppAbout},
         {u"Links/SecondOtherAppAbout"_s, &c.SecondOtherAppAbout},
+        {u"Links/FirstOtherAppIcon"_s, &c.FirstOtherAppIcon},
+        {u"Links/SecondOtherAppIcon"_s, &c.SecondOtherAppIcon},
         {u"Developer/IsQuickMode"_s, &c.IsQuickMode},
         {u"Developer/IsForcePhoneMode"_s, &c.IsForcePhoneMode},
         {u"Developer/IsForceUseCloudStorageMode"_s, &c.IsForceUseCloudStorageMode},

@@ -62,11 +62,14 @@ struct Configuration : DeveloperSwitches {
     QString QuestionCreationManualLink;
     QString FirstOtherAppLink;
     QString SecondOtherAppLink;
-    // What the recommendation of each says: the app's name and a line about it.
+    // What the recommendation of each says: the app's name and a line about it; and the address of its icon, an SVG
+    // or a picture, else a plain game badge.
     QString FirstOtherAppName;
     QString SecondOtherAppName;
     QString FirstOtherAppAbout;
     QString SecondOtherAppAbout;
+    QString FirstOtherAppIcon;
+    QString SecondOtherAppIcon;
 
     QStringList Problems;
 };

@@ -3,6 +3,7 @@
 #include "menus/services/links/SpecificOtherAppDialog.h"
 #include "menus/services/reminders/ReminderSettingDialog.h"
 #include "tests/screens/ScreenTour.h"
+#include "tests/support/TestProcess.h"
 #include "ui/review/ReviewRequestManager.h"
 
 TEST_F(ScreenTour, ServicesDialogs)
@@ -12,6 +13,8 @@ TEST_F(ScreenTour, ServicesDialogs)
     Options.Config.FirstOtherAppLink = u"https://tessaro.org/apps"_s;
     Options.Config.SecondOtherAppLink = u"https://kana.tessaro.org/"_s;
     Options.Config.SecondOtherAppName = u"Tessaro Kana"_s;
+    Options.Config.SecondOtherAppIcon =
+        QUrl::fromLocalFile(TestProcess::SourcePath(u"tests/screens/TessaroKanaIcon.svg"_s)).toString();
     Options.Config.SecondOtherAppAbout = StartLanguage == Language::Jp
                                              ? u"ひらがなとカタカナを、一画ずつ書いておぼえよう。"_s
                                              : u"Learn to write hiragana and katakana, one stroke at a time."_s;

@@ -15,6 +15,7 @@ class SpecificOtherAppDialog : public Dialog, public Service<SpecificOtherAppDia
     Q_PROPERTY(QString AppName READ AppName NOTIFY changed)
     Q_PROPERTY(QString About READ About NOTIFY changed)
     Q_PROPERTY(QString Site READ Site NOTIFY changed)
+    Q_PROPERTY(QUrl Icon READ Icon NOTIFY changed)
 
 public:
     enum class Type { First, Second };
@@ -38,6 +39,12 @@ public:
         return otherAppType == Type::First ? params.FirstOtherAppAbout : params.SecondOtherAppAbout;
     }
     QString Site() const { return QUrl(link()).host(); }
+    /// Empty for none.
+    QUrl Icon() const
+    {
+        const ParamTable& params = ParamTable::Instance();
+        return QUrl(otherAppType == Type::First ? params.FirstOtherAppIcon : params.SecondOtherAppIcon);
+    }
 
     QString TitleKey() const
     {

@@ -33,10 +33,18 @@ Dialog {
             width: 120
             height: 120
             radius: Theme.radius
-            color: Theme.indigo
+            color: icon.visible ? "transparent" : Theme.indigo
 
+            // The app's own icon, when the distributor names one.
+            Picture {
+                id: icon
+                anchors.fill: parent
+                visible: status === Image.Ready
+                source: root.logic.Icon
+            }
             Icon {
                 anchors.centerIn: parent
+                visible: !icon.visible
                 name: "sports_esports"
                 size: 72
                 color: Theme.onDark
