@@ -7,8 +7,8 @@ import Tessaro.Menus
 Dialog {
     id: root
     required property AvatarPartColorSelectDialogLogic logic
+    // No title bar of its own: it belongs to the editor, which stays in sight under it with the avatar it colours.
     dialog: logic
-    titleKey: "AVATAR_COLOR"
     cardWidth: 700
 
     Grid {

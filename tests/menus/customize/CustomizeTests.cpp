@@ -129,7 +129,9 @@ TEST_F(Customize, TriedPartsAndColorsAreStoredOnlyByApply)
     auto& editor = open<AvatarEditDialog>();
     const QStringList edit{u"AVATAR_HAIR"_s, u"nextParts"_s, u"HairGirl02"_s,
                            u"chooseColor"_s, u"color3"_s,    u"applyColor"_s};
-    tap(edit);
+    tap(edit.mid(0, 4));
+    EXPECT_TRUE(editor.IsOnScreen()) << "the colours open over the editor and the avatar they are for";
+    tap(edit.mid(4));
     EXPECT_EQ(editor.Preview()->ShownAttachment(u"hair_front_plain"_s), u"HairGirl02"_s);
     goBack();
     editor.Open();
