@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/look/Theme.h"
+#include "handwriting/ink/BrushShape.h"
 #include "handwriting/ink/HookShape.h"
 #include "handwriting/ink/InkParticles.h"
 #include "handwriting/ink/LineEffect.h"
@@ -64,9 +65,19 @@ void DrawnPath::Show(const DrawnSegment& grown)
 
 void DrawnPath::swell()
 {
+    if (pen->IsBrush) {
+        const BrushShape::End end = segment.IsHaraiOrHane ? BrushShape::End::Sweep
+                                    : isCarriedOn         ? BrushShape::End::Turn
+                                                          : BrushShape::End::Stop;
+        if (isDot)
+            BrushShape::LayDot(points);
+        else
+            BrushShape::Lay(points, {pen->HeadPress, pen->Thinning, pen->TailPress}, end, !segment.HasJunction());
+        return;
+    }
     // A press reaches about one width along the stroke and fades smoothly.
     constexpr float PRESS_REACH = 1.1f;
-    if (pen->HeadPress == 0 && pen->Waist == 0 && pen->TailPress == 0 && !pen->IsBrush)
+    if (pen->HeadPress == 0 && pen->Waist == 0 && pen->TailPress == 0)
         return;
     std::vector<float> along{0};
     for (std::size_t i = 1; i < points.size(); ++i)
@@ -75,10 +86,6 @@ void DrawnPath::swell()
     const float reach = PRESS_REACH * std::ranges::max(points, {}, &RibbonPoint::Width).Width;
     if (length <= 0 || reach <= 0)
         return;
-    if (pen->IsBrush) {
-        layAsBrush(along, reach);
-        return;
-    }
     // A segment that carries on from another has no head of its own, and a sweep or a hook lifts the brush.
     const float head = segment.HasJunction() ? 0 : pen->HeadPress;
     const float tail = segment.IsHaraiOrHane ? 0 : pen->TailPress;
@@ -90,43 +97,6 @@ void DrawnPath::swell()
         const float middle = std::sin(std::numbers::pi_v<float> * along[i] / length);
         points[i].Width *=
             (1 + head * press(along[i])) * (1 + tail * press(length - along[i])) * (1 - pen->Waist * middle * middle);
-    }
-}
-
-void DrawnPath::layAsBrush(std::span<const float> along, float reach)
-{
-    // A dot is a drop: the tip touches the paper, and the brush is pressed down as it goes, to a round end.
-    constexpr float DOT_HEAD_SHARE = 0.45f;
-    constexpr float DOT_END_SHARE = 1.1f;
-    constexpr float DOT_SWELL_SHARE = 0.8f;
-    const float length = along.back();
-    const auto press = [&](float distance) {
-        const float x = distance / reach;
-        return std::exp(-x * x);
-    };
-    if (isDot) {
-        for (std::size_t i = 0; i < points.size(); ++i)
-            points[i].Width *=
-                Lerp(DOT_HEAD_SHARE, DOT_END_SHARE, SmoothStep(std::min(1.0f, along[i] / length / DOT_SWELL_SHARE)));
-        return;
-    }
-    // A segment that carries on from another has no head of its own; a sweep or a hook lifts the brush away, and where
-    // the line turns into the next segment it neither stops nor thins, so that both are as wide at the corner.
-    // A sweep narrows to a point over its last part, however wide the model keeps it there.
-    constexpr float SWEEP_START = 0.7f;
-    constexpr float SWEEP_TIP_SHARE = 0.08f;
-    const float head = segment.HasJunction() ? 0 : pen->HeadPress;
-    const bool stops = !segment.IsHaraiOrHane && !isCarriedOn;
-    const float widest = std::ranges::max(points, {}, &RibbonPoint::Width).Width;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const float progress = along[i] / length;
-        const float thinning =
-            isCarriedOn ? std::pow(std::sin(std::numbers::pi_v<float> * progress), 2) : SmoothStep(progress);
-        float& width = points[i].Width;
-        width *= (1 + head * press(along[i])) * (1 - pen->Thinning * thinning) *
-                 (1 + (stops ? pen->TailPress : 0) * press(length - along[i]));
-        if (segment.IsHaraiOrHane && progress > SWEEP_START)
-            width = std::min(width, widest * Lerp(1.0f, SWEEP_TIP_SHARE, (progress - SWEEP_START) / (1 - SWEEP_START)));
     }
 }
 
@@ -199,7 +169,7 @@ RibbonStyle DrawnPath::inkShape() const
     const RibbonCap end = pen->HasFlatEnds ? RibbonCap::Flat : roundEnd;
     // A brush held toward the upper left enters at that slant.
     const Vec2 slant =
-        pen->IsBrush && !segment.HasJunction() && !isDot ? Vec2{-1, 1}.Normalized() * pen->HeadSlant : Vec2{};
+        pen->IsBrush && !segment.HasJunction() && !isDot ? BrushShape::HeadSlant(pen->HeadSlant) : Vec2{};
     return {.Head = segment.HasJunction() ? RibbonCap::Joint : end,
             .Tail = end,
             .WidthFactor = relativeWidth,

@@ -56,8 +56,6 @@ private:
     void Draw(Drawing& drawing) const override;
     /// Gives the line a brush's swelling, when the pen has one.
     void swell();
-    /// The widths of a brush's stroke, for a pen that is one. `along` holds each point's distance from the head.
-    void layAsBrush(std::span<const float> along, float reach);
     bool isShownAsDot() const { return isDot && !pen->DotSprite.isEmpty(); }
     /// The caps and width of the main line, which effects on it share.
     RibbonStyle inkShape() const;

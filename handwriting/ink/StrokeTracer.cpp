@@ -26,6 +26,10 @@ void StrokeTracer::TraceStrokes(const StrokePathChecker& first, TraceColor color
     traceSpeed = speed;
     onTraceFinished = std::move(onFinished);
     trail = new TraceLine(this, Rgba::From(color == TraceColor::RED ? Theme::vermilion : Theme::blue));
+    const StrokePathChecker* last = &first;
+    while (last->IsConnectedToNextStroke() && last->Next)
+        last = last->Next;
+    trail->SetEnd(last->IsStrokeHarai ? BrushShape::End::Sweep : BrushShape::End::Stop);
     traceLine(0);
 }
 

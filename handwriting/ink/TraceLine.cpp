@@ -1,8 +1,10 @@
 #include "handwriting/ink/TraceLine.h"
 
+#include "core/tools/ToolManager.h"
 #include "engine/look/Theme.h"
 #include "handwriting/ink/HookShape.h"
 #include "handwriting/ink/InkMetrics.h"
+#include "handwriting/ink/PenTexture.h"
 
 namespace {
 
@@ -19,6 +21,11 @@ constexpr float MIN_STEP_SHARE = 0.1f;
 TraceLine::TraceLine(Graphic* parent, Rgba color)
     : Graphic(parent), color(Lerp(color, Rgba::From(Theme::card), PAPER_SHARE))
 {
+    // The model is shown as the default pen writes it.
+    if (const PenTexture pen = PenTexture::Load(ToolManager::DEFAULT_PEN_TYPE_NAME); pen.IsBrush) {
+        pressure = {pen.HeadPress, pen.Thinning, pen.TailPress};
+        headSlant = BrushShape::HeadSlant(pen.HeadSlant);
+    }
 }
 
 void TraceLine::ExtendTo(Vec2 position, float width)
@@ -52,9 +59,12 @@ void TraceLine::Finish()
 void TraceLine::Draw(Drawing& drawing) const
 {
     RibbonPath line = points;
-    if (hookStart && *hookStart + 1 < line.size()) {
+    const bool hasHook = hookStart && *hookStart + 1 < line.size();
+    BrushShape::Lay(std::span(line).first(hasHook ? *hookStart + 1 : line.size()), pressure,
+                    hasHook ? BrushShape::End::Turn : end, true);
+    if (hasHook) {
         HookShape::Flick(std::span(line).subspan(*hookStart), line[*hookStart].Width);
         line = BendCorners(line, std::array{*hookStart}, HookShape::CORNER_RADIUS);
     }
-    drawing.Add(InkOrder::MARKS, SmoothPath(line), {.StartColor = color.Faded(opacity)});
+    drawing.Add(InkOrder::MARKS, SmoothPath(line), {.StartColor = color.Faded(opacity), .HeadSlant = headSlant});
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/draw/Graphic.h"
+#include "handwriting/ink/BrushShape.h"
 
 #include <optional>
 
@@ -14,6 +15,8 @@ public:
     void ExtendTo(Vec2 position, float width);
     /// The line goes on as a hook from where it is now, which it flicks out of as the ink does.
     void BeginHook();
+    /// The line is laid in the default pen's brush, ending as the model's kaku does; a hook ends it as well.
+    void SetEnd(BrushShape::End end) { this->end = end; }
     /// Shows the whole line a moment longer, then lets it go.
     void Finish();
 
@@ -21,6 +24,9 @@ private:
     void Draw(Drawing& drawing) const override;
 
     Rgba color;
+    BrushShape::Pressure pressure;
+    Vec2 headSlant;
+    BrushShape::End end = BrushShape::End::Stop;
     RibbonPath points;
     std::optional<std::size_t> hookStart;
     float opacity = 1;
