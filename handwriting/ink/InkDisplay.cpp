@@ -142,16 +142,16 @@ void InkDisplay::ShowTracers(int segment, float /*relativePos*/, float durationR
     // The whole stroke takes the gold, wherever along it the mark was earned, for as long as a tracer would take
     // to run over it.
     constexpr float TRACER_SECONDS_PER_POINT = 0.005f;
-    if (DrawnPath* path = pathAt(segment); path && segment < letter.GetNumTotalStrokes()) {
-        const float points = letter.GetStrokes()[segment].GetPacePointCount();
+    if (segment < 0 || segment >= letter.GetNumTotalStrokes())
+        return;
+    const float points = letter.GetStrokes()[segment].GetPacePointCount();
+    for (DrawnPath* path : kakuInkOf(segment))
         path->ShowTracers(points * TRACER_SECONDS_PER_POINT * durationRatio);
-    }
 }
 
 void InkDisplay::ShowEndMark(int segment, EndType /*end*/)
 {
-    if (DrawnPath* path = pathAt(segment))
-        path->Tint(Rgba::From(Theme::gold), PRAISE_TINT_SECONDS);
+    tint(kakuInkOf(segment), Rgba::From(Theme::gold), PRAISE_TINT_SECONDS);
 }
 
 void InkDisplay::FadeAway(float seconds)
@@ -193,6 +193,16 @@ DrawnSegment InkDisplay::modelSegment(int index, float share) const
 DrawnPath* InkDisplay::pathAt(int segment) const
 {
     return segment >= 0 && segment < GetNumDrawnPaths() ? paths[segment] : nullptr;
+}
+
+std::vector<DrawnPath*> InkDisplay::kakuInkOf(int segment) const
+{
+    // A kaku that turns is drawn in several segments, and is still one stroke to the eye.
+    const int kakuIndex = letter.GetKakuIndexFromStrokeIndex(segment);
+    if (kakuIndex >= 0)
+        return inkOf({kakuIndex + 1});
+    DrawnPath* path = pathAt(segment);
+    return path ? std::vector{path} : std::vector<DrawnPath*>{};
 }
 
 std::vector<DrawnPath*> InkDisplay::inkOf(const KakuGroup& group) const

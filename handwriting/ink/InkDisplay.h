@@ -55,6 +55,8 @@ private:
     /// Whether the model's segment at `index` is a dot: a kaku on its own, hardly longer than wide.
     bool isDot(int index) const;
     DrawnPath* pathAt(int segment) const;
+    /// The ink of the whole kaku that `segment` belongs to.
+    std::vector<DrawnPath*> kakuInkOf(int segment) const;
     DrawnPath* lastPath() const { return pathAt(GetNumDrawnPaths() - 1); }
     std::vector<DrawnPath*> inkOf(const KakuGroup& group) const;
     void tint(const std::vector<DrawnPath*>& ink, Rgba color, float seconds);

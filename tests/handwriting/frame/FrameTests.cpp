@@ -417,6 +417,36 @@ TEST_F(Frames, ATracerOnATintedKakuShowsOneColourAtATime)
     EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
 }
 
+TEST_F(Frames, AnEndInLineOrATracerGildsTheWholeKakuThatItEnds)
+{
+    // The first kaku of 又 turns: its segments are one stroke, and praise for where it ends or how it ran takes all of
+    // it at once, never the last segment alone.
+    const std::pair<const char*, std::function<void(DrawingMirror&, int)>> praises[] = {
+        {"an end in line",
+         [](DrawingMirror& mirror, int last) { mirror.ShowRemoteLineSegment(last, EndType::TAIL_VERT); }},
+        {"a tracer", [](DrawingMirror& mirror, int last) { mirror.ShowRemoteDrawnPathTracer(last, 0.5f); }},
+    };
+    for (const auto& [name, praise] : praises) {
+        SCOPED_TRACE(name);
+        LetterFrame& frame = frames->Deploy(u"又"_s, {.Host = &screen});
+        const DrawSurface& surface = *frame.Surface();
+        const std::vector<int> segments = frame.GetLetterPathChecker().GetStrokeIndexes({1});
+        ASSERT_GE(segments.size(), 2u);
+        WriteNextKaku(frame);
+        RunFor(1);
+        ASSERT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
+        praise(frame.GetMirrorReceiver(), segments.back());
+        float peak = 0;
+        for (int step = 0; step < 100; ++step) {
+            RunFor(0.02f);
+            const std::optional<float> gold = oneMixOf(surface, Theme::ink, Theme::gold);
+            ASSERT_TRUE(gold) << "a still at " << step << " shows more than one colour, or another";
+            peak = std::max(peak, *gold);
+        }
+        EXPECT_GT(peak, 0.95f);
+    }
+}
+
 TEST_F(Frames, AWholeLetterPraisedFadesAsOne)
 {
     LetterFrame& frame = frames->Deploy(u"海"_s, {.Host = &screen});
