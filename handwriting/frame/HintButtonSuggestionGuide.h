@@ -11,6 +11,8 @@ class HintButtonSuggestionGuide : public SceneObject {
     Q_PROPERTY(QString Key MEMBER key CONSTANT)
     Q_PROPERTY(Qt::Alignment Tail MEMBER tail NOTIFY changed)
     Q_PROPERTY(bool IsOpen READ IsOpen NOTIFY changed)
+    /// In a narrow room: the small text size and narrower sides.
+    Q_PROPERTY(bool IsCompact MEMBER isCompact NOTIFY changed)
     Q_PROPERTY(ClipPlayer* Clip READ Clip CONSTANT)
 
 public:
@@ -29,6 +31,7 @@ public:
     std::optional<QRectF> ShownRect() const { return isOpen ? RectOf(key) : std::nullopt; }
     /// For an owner that moves it to another side of its button.
     void SetTail(Qt::Alignment where) { Set(tail, where); }
+    void SetCompact(bool compact) { Set(isCompact, compact); }
     ClipPlayer* Clip() { return &clip; }
 
     bool IsAlreadyShown = false;
@@ -39,4 +42,5 @@ private:
     QString key;
     Qt::Alignment tail;
     bool isOpen = false;
+    bool isCompact = false;
 };

@@ -9,14 +9,18 @@ Item {
     readonly property real maxTextWidth: 640
     property real bob
     // Where the owner gives it less room than the text wants, the text breaks into lines of even length, a letter's
-    // width to spare, and the balloon narrows to them.
-    readonly property real roomForText: Math.min(maxTextWidth, width - 2 * Theme.gap)
+    // width to spare, and the balloon narrows to them. In a narrow column its owner makes it compact: the small text
+    // size and narrower sides.
+    readonly property bool narrow: logic.IsCompact
+    readonly property real side: narrow ? Theme.gap / 2 : Theme.gap
+    readonly property real roomForText: Math.min(maxTextWidth, width - 2 * side)
     readonly property real textWidth: {
-        const natural = unwrapped.implicitWidth + 1
+        const probe = narrow ? unwrappedSmall : unwrapped
+        const natural = probe.implicitWidth + 1
         if (natural <= roomForText)
             return natural
         const lines = Math.ceil(natural / Math.max(1, roomForText))
-        return Math.min(roomForText, natural / lines + unwrapped.font.pixelSize)
+        return Math.min(roomForText, natural / lines + probe.font.pixelSize)
     }
 
     // It bobs within its own rectangle, away from what it points at.
@@ -39,7 +43,7 @@ Item {
         x: root.logic.Tail & Qt.AlignHCenter ? (root.width - width) / 2
          : root.logic.Tail & Qt.AlignRight ? root.width - width : 0
         y: tailUp ? root.bob : root.bobHeight - root.bob
-        width: root.textWidth + 2 * Theme.gap
+        width: root.textWidth + 2 * root.side
         height: root.height - root.bobHeight
         color: Theme.vermilion
         tailUp: (root.logic.Tail & Qt.AlignTop) !== 0
@@ -54,6 +58,7 @@ Item {
             anchors.centerIn: parent
             width: root.textWidth
             key: root.logic.Key
+            size: root.narrow ? Theme.textSmall : Theme.textBody
             color: Theme.onDark
             bold: true
             wrapMode: Text.Wrap
@@ -63,6 +68,13 @@ Item {
             id: unwrapped
             visible: false
             key: root.logic.Key
+            bold: true
+        }
+        RichLabel {
+            id: unwrappedSmall
+            visible: false
+            key: root.logic.Key
+            size: Theme.textSmall
             bold: true
         }
         MouseArea {

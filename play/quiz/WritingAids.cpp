@@ -145,6 +145,7 @@ QRectF WritingAids::guideRoom(HintButtonSuggestionGuide& guide, const QRectF& bu
 {
     const Qt::Alignment side = isTailRight ? Qt::AlignRight : Qt::AlignLeft;
     guide.SetTail(Qt::AlignBottom | side);
+    guide.SetCompact(false);
     const QRectF above = guideRoomAbove(button, isTailRight);
     if (above.bottom() - above.top() >= GUIDE_HEIGHT && above.width() >= MIN_GUIDE_WIDTH)
         return above;
@@ -157,6 +158,8 @@ QRectF WritingAids::guideRoom(HintButtonSuggestionGuide& guide, const QRectF& bu
     if (column.width() < MIN_COLUMN_GUIDE_WIDTH)
         return above;
     guide.SetTail(Qt::AlignTop | side);
+    // A column narrower than a balloon beside the frame wants holds its text in fewer lines at the small size.
+    guide.SetCompact(column.width() < MIN_GUIDE_WIDTH);
     return column;
 }
 
