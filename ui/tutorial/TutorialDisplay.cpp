@@ -17,6 +17,9 @@ constexpr qreal TAIL = 22;
 constexpr int BUTTON_WEIGHT = 10;
 constexpr int TEXT_WEIGHT = 3;
 constexpr int TILE_WEIGHT = 1;
+/// A card beside the hole that no tap opens holds a thing of its own, such as a stage's kanji: the balloon had rather
+/// cover the screen's header than stand on it.
+constexpr int CARD_WEIGHT = 8;
 
 bool isSeen(const QQuickItem& item)
 {
@@ -109,7 +112,9 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
         const QRectF rect = shownRect(*item).intersected(screen);
         if (rect.isEmpty() || rect.intersects(hole))
             continue;
-        if (isPressable(*item)) {
+        if (derivesFrom(*item, "Card") && !isPressable(*item) && !hasPressableAbove(*item)) {
+            around.append({rect, CARD_WEIGHT});
+        } else if (isPressable(*item)) {
             around.append({rect, derivesFrom(*item, "Button") ? BUTTON_WEIGHT : TILE_WEIGHT});
         } else if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty() &&
                    !hasPressableAbove(*item)) {

@@ -53,15 +53,52 @@ Item {
         // Compact, to find room between the things around what it explains.
         height: message.height + 2 * Theme.gap + 16
 
+        readonly property real tailX: Math.max(Theme.margin, Math.min(hole.x + hole.width / 2 - x, width - Theme.margin))
+        // Where something else stands between the balloon and the hole, its tail reaches across to the ring.
+        readonly property real reach: fitsAbove ? hole.y - 6 - (y + height) : y - (hole.y + hole.height + 6)
+
         Rectangle {
-            x: Math.max(Theme.margin, Math.min(hole.x + hole.width / 2 - balloon.x, balloon.width - Theme.margin)) - 22
+            x: balloon.tailX - 22
             y: (balloon.fitsAbove ? balloon.height : 0) - 22
             width: 44
             height: 44
             rotation: 45
             antialiasing: true
-            visible: root.hasHole
+            visible: root.hasHole && balloon.reach <= 2 * Theme.gap
             color: balloon.color
+        }
+        Item {
+            objectName: "tutorialTail"
+            x: balloon.tailX - 22
+            y: balloon.fitsAbove ? balloon.height - 1 : -balloon.reach
+            width: 44
+            height: balloon.reach + 1
+            visible: root.hasHole && balloon.reach > 2 * Theme.gap
+
+            Rectangle {
+                x: 18
+                y: balloon.fitsAbove ? 0 : 22
+                width: 8
+                height: parent.height - 22
+                color: balloon.color
+            }
+            // The arrowhead, a square's half, points at the ring.
+            Item {
+                y: balloon.fitsAbove ? parent.height - 22 : 0
+                width: 44
+                height: 22
+                clip: true
+
+                Rectangle {
+                    x: 6
+                    y: balloon.fitsAbove ? -22 : 6
+                    width: 32
+                    height: 32
+                    rotation: 45
+                    antialiasing: true
+                    color: balloon.color
+                }
+            }
         }
         RichLabel {
             id: message
