@@ -1,4 +1,5 @@
 #include "tests/support/EngineTest.h"
+#include "tools/content/questions/BlankWords.h"
 #include "tools/content/questions/Glossary.h"
 #include "tools/content/questions/ReadingCheck.h"
 #include "tools/content/questions/SentenceCheck.h"
@@ -145,4 +146,33 @@ TEST(SentenceIndexTest, ReportsWrittenScenesThatEndAlikeAndShareAWord)
     for (const SentenceIndex::LooseCopy& copy : index.LooseCopies())
         pairs << u"%1-%2 %3 %4"_s.arg(copy.Earlier, copy.Later, copy.Predicate, copy.Shared.join(u'+'));
     EXPECT_THAT(pairs, testing::ElementsAre(u"a-b よる かえり"_s, u"k-m いる こうえん+はと+べんち"_s));
+}
+
+TEST(BlankWordsTest, NamesTheWordsThatAKanjisSentencesAskAgain)
+{
+    const MorphemeTagger tagger;
+    BlankWords asked;
+    const QList<std::pair<QString, QString>> sentences = {
+        {u"a"_s, u"[卒,そつ](業,ぎょう)して(十,じゅう)(年,ねん)になる。"_s},
+        // The same word in a compound of two, another inflection, or with the other kanji blank.
+        {u"b"_s, u"(大,だい)(学,がく)の[卒,そつ](業,ぎょう)(旅,りょ)(行,こう)に(行,い)く。"_s},
+        {u"c"_s, u"(卒,そつ)[業,ぎょう]した。"_s},
+        {u"d"_s, u"(朝,あさ)は[寒,さむ]かった。"_s},
+        {u"e"_s, u"(冬,ふゆ)は[寒,さむ]い。"_s},
+        // Other words: another reading, another word of the same kanji, or another verb.
+        {u"f"_s, u"(兄,あに)の[卒,そつ](業,ぎょう)(式,しき)に(出,で)る。"_s},
+        {u"g"_s, u"[寒,かん](気,き)が(来,く)る。"_s},
+        {u"h"_s, u"(赤,あか)ちゃんが[生,う]まれた。"_s},
+        {u"i"_s, u"(長,なが)く[生,い]きた。"_s},
+        {u"j"_s, u"(力,ちから)を[生,い]かす。"_s},
+    };
+    for (const auto& [place, markup] : sentences) {
+        const ReadText text(markup);
+        asked.Add(text, tagger.Parse(text.Plain), place);
+    }
+
+    QStringList repeats;
+    for (const BlankWords::Repeat& repeat : asked.Repeats())
+        repeats << u"%1 %2"_s.arg(repeat.Word, repeat.Places.join(u'+'));
+    EXPECT_THAT(repeats, testing::ElementsAre(u"卒業（そつ） a+b"_s, u"寒い（さむ） d+e"_s));
 }

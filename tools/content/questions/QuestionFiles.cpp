@@ -2,6 +2,7 @@
 
 #include "core/kanji/LetterUtils.h"
 #include "core/questions/Markup.h"
+#include "tools/content/questions/BlankWords.h"
 #include "tools/content/questions/Glossary.h"
 #include "tools/content/questions/ReadingCheck.h"
 #include "tools/content/questions/SentenceCheck.h"
@@ -31,6 +32,8 @@ struct CompiledFile {
     QSet<int> CourseNumbers;
     /// Where each drill sentence stands, by its text with the blank's word masked.
     QHash<QString, QString> Frames;
+    /// What the drill sentences of the file being read ask of each kanji.
+    BlankWords Asked;
 };
 
 class Compiler {
@@ -148,6 +151,8 @@ private:
                     addSentence(row.Place, {row[0], row[1], row[2]}, {{u"Type"_s, QString()}}, collection, index, file,
                                 isSchoolGradeFile(path));
             }
+            if (collection.Kind == Style::Drill)
+                warnOfRepeatedWords(file);
         }
         const QString name = u"question_sentences"_s + collection.Name;
         step.WriteJson(u"Questions/"_s + name, {{u"Name"_s, name}, {u"Entries"_s, file.Entries}});
@@ -211,6 +216,8 @@ private:
             if (collection.Kind == Style::Drill)
                 requireFreshFrame(place, text.Plain, morphemes, text.Plain.indexOf(group.Kanji), file);
         }
+        if (collection.Kind == Style::Drill)
+            file.Asked.Add(text, morphemes, place);
         entry[u"QuestionString"] = sentence.Markup;
         entry[u"En"] = sentence.English;
         entry[u"Cut"] = glossary.Cut({text, sentence.English, collection.Kind == Style::Poem}, morphemes);
@@ -250,6 +257,17 @@ private:
         if (file.Frames.contains(text))
             step.Fail(place, u"the frame %1 is already used at %2"_s.arg(text, file.Frames[text]));
         file.Frames[text] = place;
+    }
+
+    /// A kanji's sentences in one file teach it in different words. The data still asks many a word twice, so this is
+    /// a report to mend from rather than a fault.
+    void warnOfRepeatedWords(CompiledFile& file)
+    {
+        for (const BlankWords::Repeat& repeat : file.Asked.Repeats()) {
+            for (const QString& place : repeat.Places.mid(1))
+                step.Warn(place, u"asks %1, as %2 does"_s.arg(repeat.Word, repeat.Places.front()));
+        }
+        file.Asked = {};
     }
 
     void requireSentences(const Collection& collection, const CompiledFile& file, const QStringList& grades, int count)
