@@ -7,9 +7,18 @@
 namespace content {
 namespace {
 
-bool isSuffix(const Morpheme& word) { return word.Subclass == u"接尾"; }
-bool isPrefix(const Morpheme& word) { return word.PartOfSpeech == u"接頭詞"; }
-bool hasKanji(const Morpheme& word) { return std::ranges::any_of(word.Surface, TakesReading); }
+bool isSuffix(const Morpheme& word)
+{
+    return word.Subclass == u"接尾";
+}
+bool isPrefix(const Morpheme& word)
+{
+    return word.PartOfSpeech == u"接頭詞";
+}
+bool hasKanji(const Morpheme& word)
+{
+    return std::ranges::any_of(word.Surface, TakesReading);
+}
 
 /// The morphemes of the blank's word: the analyser's word with the prefixes and suffixes written on to it, as in
 /// 卒業式 and 新卒, where 卒業旅行 is two words.
