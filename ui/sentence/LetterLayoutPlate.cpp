@@ -71,9 +71,11 @@ bool hasReading(const GridCell& cell)
 /// The bands of the readings over these places, whose letters are counted by `lengthOf`; cells without one get
 /// none. A reading keeps to its own cell beside another reading, but one that would be crowded there spreads over
 /// the room that its neighbours' readings leave, or half of a plain neighbour's, and never past `left` and `right`
-/// (x as the places have it).
+/// (x as the places have it). With `joinsRuns`, the readings of kanji side by side are set together, at their
+/// letters' own size, centred over the run and reaching over the plain letters beside it where they must.
 QList<ReadingBand> readingBands(const QList<CellPlace>& places, const QList<GridCell>& cells, float relativeBand,
-                                const std::function<qsizetype(qsizetype)>& lengthOf, float left, float right)
+                                const std::function<qsizetype(qsizetype)>& lengthOf, float left, float right,
+                                bool joinsRuns)
 {
     const auto sizeOf = [&](qsizetype i) { return std::min(places[i].Size, MAX_FILL * places[i].Pitch); };
     const auto onLine = [&](qsizetype i, qsizetype j) {
@@ -93,8 +95,46 @@ QList<ReadingBand> readingBands(const QList<CellPlace>& places, const QList<Grid
         return std::max(0.0f, (MAX_FILL * places[j].Pitch - wanted(j)) / 2);
     };
     QList<ReadingBand> bands(places.size());
+    const auto inRun = [&](qsizetype i, qsizetype j) {
+        return joinsRuns && onLine(i, j) && hasReading(cells[j]) && cells[j].Kind != Markup::Kind::Blank &&
+               cells[i].Kind != Markup::Kind::Blank;
+    };
+    QList<bool> isJoined(places.size(), false);
+    for (qsizetype first = 0; first < places.size();) {
+        qsizetype last = first;
+        while (hasReading(cells[first]) && inRun(first, last + 1))
+            ++last;
+        if (last == first) {
+            ++first;
+            continue;
+        }
+        // The run's letters and what the plain letters beside it lend, half of each.
+        const auto lent = [&](qsizetype j, float edge, float from) {
+            if (onLine(first, j) && !hasReading(cells[j]))
+                return MAX_FILL * places[j].Pitch / 2;
+            return std::max(0.0f, std::abs(edge - from));
+        };
+        const float start = places[first].Center.x - places[first].Pitch / 2;
+        const float end = places[last].Center.x + places[last].Pitch / 2;
+        const float roomLeft = start - std::min(lent(first - 1, left, start), std::max(0.0f, start - left));
+        const float roomRight = end + std::min(lent(last + 1, right, end), std::max(0.0f, right - end));
+        float total = 0;
+        for (qsizetype i = first; i <= last; ++i)
+            total += static_cast<float>(lengthOf(i)) * LayoutLetterWithYomigana::ReadingLetterSize(sizeOf(i), 1e6f, 1);
+        const float scale = total > 0 ? std::min(1.0f, (roomRight - roomLeft) / total) : 1;
+        float x =
+            std::clamp((start + end - total * scale) / 2, roomLeft, std::max(roomLeft, roomRight - total * scale));
+        for (qsizetype i = first; i <= last; ++i) {
+            const float width = scale * static_cast<float>(lengthOf(i)) *
+                                LayoutLetterWithYomigana::ReadingLetterSize(sizeOf(i), 1e6f, 1);
+            bands[i] = {width, x + width / 2 - places[i].Center.x};
+            isJoined[i] = true;
+            x += width;
+        }
+        first = last + 1;
+    }
     for (qsizetype i = 0; i < places.size(); ++i) {
-        if (!hasReading(cells[i]))
+        if (!hasReading(cells[i]) || isJoined[i])
             continue;
         const float size = sizeOf(i);
         const float own = MAX_FILL * places[i].Pitch;
@@ -123,10 +163,11 @@ QList<ReadingBand> readingBands(const QList<CellPlace>& places, const QList<Grid
 
 /// The smallest reading over these places, as its letters are drawn, or none.
 std::optional<float> smallestReading(const QList<CellPlace>& places, const QList<GridCell>& cells, float relativeBand,
-                                     float halfWidth)
+                                     float halfWidth, bool joinsRuns)
 {
     const auto lengthOf = [&](qsizetype i) { return cells[i].Yomi.size(); };
-    const QList<ReadingBand> bands = readingBands(places, cells, relativeBand, lengthOf, -halfWidth, halfWidth);
+    const QList<ReadingBand> bands =
+        readingBands(places, cells, relativeBand, lengthOf, -halfWidth, halfWidth, joinsRuns);
     std::optional<float> smallest;
     for (qsizetype i = 0; i < places.size(); ++i) {
         if (!hasReading(cells[i]))
@@ -247,7 +288,8 @@ SentenceGrid LetterLayoutPlate::chooseLines(const QString& markup, const Markup:
         fit(places, candidate.Cells(), region, *zoomLimit, !GetCurrentEntry().IsYomi);
         const float size = std::ranges::min(places, {}, &CellPlace::Size).Size;
         const std::optional<float> reading =
-            smallestReading(places, candidate.Cells(), band, static_cast<float>(region.width() / 2) - Theme::gap);
+            smallestReading(places, candidate.Cells(), band, static_cast<float>(region.width() / 2) - Theme::gap,
+                            layoutType != LayoutType::ENGLISH);
         const bool liftsReadings = chosenReading && *chosenReading < static_cast<float>(Theme::textSmall) &&
                                    reading.value_or(0) > WORTH_A_LINE * *chosenReading;
         const bool isLarger = (size > WORTH_A_LINE * chosenSize || liftsReadings) && !isBetter(chosen, candidate);
@@ -340,9 +382,9 @@ void LetterLayoutPlate::placeCells()
         return kanji ? kanji->YomiganaDisplay.size() : 0;
     };
     const auto gap = static_cast<float>(Theme::gap);
-    const QList<ReadingBand> bands =
-        readingBands(places, gridCells, relativeReadingBand(), lengthOf, static_cast<float>(-region.center().x()) + gap,
-                     static_cast<float>(plateSize.width() - region.center().x()) - gap);
+    const QList<ReadingBand> bands = readingBands(
+        places, gridCells, relativeReadingBand(), lengthOf, static_cast<float>(-region.center().x()) + gap,
+        static_cast<float>(plateSize.width() - region.center().x()) - gap, layoutType != LayoutType::ENGLISH);
     for (qsizetype i = 0; i < elements.size(); ++i) {
         const CellPlace& place = places[i];
         const float size = std::min(place.Size, MAX_FILL * place.Pitch);

@@ -110,19 +110,62 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region) const
 
     // A letter stands one of its own sizes from the next, as type is set, and a kanji as far as its reading needs,
     // as a reading is set over its kanji; only a blank, and the English layout's large kanji, always get that wider
-    // cell. The lines start together, their block in the middle.
-    const auto pitchOf = [&](const GridCell& cell, float cellSize) {
-        const bool isWide =
-            cell.Kind == Markup::Kind::Blank || (cell.IsBracket() && layoutType == PlateLayoutType::ENGLISH);
-        if (isWide)
-            return BRACKET_SPACING * cellSize;
-        const float size = cellSize * (cell.IsBracket() ? rule.BracketSize : PLAIN_LETTER_SIZE);
-        const bool hasReading = !cell.Yomi.isEmpty() && cell.Yomi != Markup::PERMANENT_HINT;
-        const float reading =
-            hasReading ? static_cast<float>(cell.Yomi.size()) * READING_LETTER_SHARE * size / MAX_FILL : 0;
-        return std::clamp(reading, size, WIDEST_READING * size);
+    // cell. Kanji side by side that each have a reading stand together as one word: their readings are set together
+    // over the run, and only where those do not fit does the run take room, at its ends, never between its kanji.
+    // The lines start together, their block in the middle.
+    const auto isWide = [&](const GridCell& cell) {
+        return cell.Kind == Markup::Kind::Blank || (cell.IsBracket() && layoutType == PlateLayoutType::ENGLISH);
+    };
+    const auto sizeOf = [&](const GridCell& cell, float cellSize) {
+        return cellSize * (cell.IsBracket() ? rule.BracketSize : PLAIN_LETTER_SIZE);
+    };
+    const auto hasReading = [](const GridCell& cell) {
+        return cell.IsBracket() && !cell.Yomi.isEmpty() && cell.Yomi != Markup::PERMANENT_HINT;
+    };
+    const auto readingOf = [&](const GridCell& cell, float cellSize) {
+        return static_cast<float>(cell.Yomi.size()) * READING_LETTER_SHARE * sizeOf(cell, cellSize) / MAX_FILL;
+    };
+    // The pitch of each of a line's cells, in their order, and the room left before it.
+    struct Step {
+        float Lead = 0;
+        float Pitch = 0;
+        float Trail = 0;
+    };
+    const auto stepsOf = [&](const QList<const GridCell*>& line, float cellSize) {
+        QList<Step> steps;
+        for (qsizetype i = 0; i < line.size();) {
+            const GridCell& cell = *line[i];
+            if (isWide(cell) || !hasReading(cell)) {
+                steps.append({0, isWide(cell) ? BRACKET_SPACING * cellSize : sizeOf(cell, cellSize), 0});
+                ++i;
+                continue;
+            }
+            qsizetype end = i;
+            float sizes = 0;
+            float readings = 0;
+            while (end < line.size() && !isWide(*line[end]) && hasReading(*line[end])) {
+                sizes += sizeOf(*line[end], cellSize);
+                readings += readingOf(*line[end], cellSize);
+                ++end;
+            }
+            if (end - i == 1) {
+                steps.append({0, std::clamp(readings, sizes, WIDEST_READING * sizes), 0});
+                ++i;
+                continue;
+            }
+            const float room = std::clamp(readings - sizes, 0.0f, (WIDEST_READING - 1) * sizes);
+            for (qsizetype first = i; i < end; ++i)
+                steps.append({i == first ? room / 2 : 0, sizeOf(*line[i], cellSize), 0});
+            steps.last().Trail = room / 2;
+        }
+        return steps;
     };
     std::vector<float> cellSizes(static_cast<std::size_t>(numLines));
+    QList<QList<const GridCell*>> lines(numLines);
+    for (const GridCell& cell : cells) {
+        if (cell.Line >= 0 && cell.Line < numLines)
+            lines[cell.Line] << &cell;
+    }
     float blockWidth = 0;
     for (int line = 0; line < numLines; ++line) {
         const auto brackets = static_cast<float>(
@@ -130,8 +173,8 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region) const
         const float cellSize = baseSize * columns / (columns + (BRACKET_SPACING - 1) * brackets);
         cellSizes[static_cast<std::size_t>(line)] = cellSize;
         float width = 0;
-        for (const GridCell& cell : cells)
-            width += cell.Line == line ? pitchOf(cell, cellSize) : 0;
+        for (const Step& step : stepsOf(lines[line], cellSize))
+            width += step.Lead + step.Pitch + step.Trail;
         blockWidth = std::max(blockWidth, width);
     }
 
@@ -144,13 +187,11 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region) const
         const float y = offset + top - (static_cast<float>(line) + 0.5f) * lineHeight;
 
         float left = -blockWidth / 2;
-        for (const GridCell& cell : cells) {
-            if (cell.Line != line)
-                continue;
-            const float pitch = pitchOf(cell, cellSize);
-            const float size = cellSize * (cell.IsBracket() ? rule.BracketSize : PLAIN_LETTER_SIZE);
-            places.append({{left + pitch / 2, y}, size, pitch});
-            left += pitch;
+        const QList<Step> steps = stepsOf(lines[line], cellSize);
+        for (qsizetype i = 0; i < lines[line].size(); ++i) {
+            left += steps[i].Lead;
+            places.append({{left + steps[i].Pitch / 2, y}, sizeOf(*lines[line][i], cellSize), steps[i].Pitch});
+            left += steps[i].Pitch + steps[i].Trail;
         }
     }
     return places;

@@ -42,6 +42,25 @@ TEST(SentenceGrid, PlacesLinesFromTheLeftAndCentresTheirBlock)
     EXPECT_NEAR(tall[0].Center.y + tall[12].Center.y, 0, 0.01);
 }
 
+TEST(SentenceGrid, SetsTheReadingsOfAWordTogetherOverItsKanji)
+{
+    // The second reading is longer than its kanji: the two readings share the word, which widens only at its ends,
+    // its kanji side by side. Alone, a kanji still takes the room that its long reading needs.
+    const QList<CellPlace> word = SentenceGrid(u"を{勉,べん}{強,きょう}する"_s, PlateLayoutType::DEFAULT).Place(REGION);
+    const float size = word[1].Size;
+    EXPECT_NEAR(word[2].Center.x - word[1].Center.x, size, 0.01);
+    EXPECT_NEAR(word[1].Pitch, size, 0.01);
+    const float before = word[1].Center.x - size / 2 - (word[0].Center.x + word[0].Pitch / 2);
+    const float after = word[3].Center.x - word[3].Pitch / 2 - (word[2].Center.x + size / 2);
+    EXPECT_GT(before, 0);
+    EXPECT_NEAR(before, after, 0.01);
+    EXPECT_LT(before + after, size);
+
+    const QList<CellPlace> alone = SentenceGrid(u"を{強,きょう}する"_s, PlateLayoutType::DEFAULT).Place(REGION);
+    EXPECT_GT(alone[1].Pitch, 1.5f * alone[1].Size);
+    EXPECT_NEAR(alone[1].Center.x - alone[0].Center.x, (alone[0].Pitch + alone[1].Pitch) / 2, 0.01);
+}
+
 TEST(SentenceGrid, FindsWordsAfterAShortLineAndIgnoresBadCuts)
 {
     const SentenceGrid grid(u"あい<br>{学,がっ}[校,こう]へ"_s, PlateLayoutType::DEFAULT);
