@@ -9,6 +9,7 @@
 #include "tests/harness/GameTest.h"
 #include "tests/harness/Handwriting.h"
 
+#include <functional>
 #include <set>
 
 using testing::ElementsAre;
@@ -128,6 +129,25 @@ bool isShadeOf(const DrawSurface& surface, const QColor& tint)
 bool showsShape(const DrawSurface& surface)
 {
     return !drawnBounds(surface, InkOrder::HINT_BACK, InkOrder::HINT_FRONT).isNull();
+}
+
+/// Whether a point lies on the ink as drawn, triangle by triangle, finer than any picture's pixels.
+std::function<bool(QPointF)> inkShapeOf(DrawSurface& surface)
+{
+    Drawing drawing(0.001f);
+    surface.DrawWithChildren(drawing);
+    std::vector<QPolygonF> triangles;
+    for (const auto& [layer, mesh] : drawing.Meshes()) {
+        for (std::size_t i = 0; layer.first == InkOrder::INK && i < mesh.Indices.size(); i += 3) {
+            QPolygonF triangle;
+            for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3))
+                triangle.append({mesh.Vertices[index].Position.x, mesh.Vertices[index].Position.y});
+            triangles.push_back(triangle);
+        }
+    }
+    return [triangles = std::move(triangles)](QPointF point) {
+        return std::ranges::any_of(triangles, [&](const QPolygonF& t) { return t.containsPoint(point, {}); });
+    };
 }
 
 class Frames : public GameTest {
@@ -472,20 +492,7 @@ TEST_F(Frames, AHookGrowsOutOfItsLineAndNarrowsToAPoint)
     LetterFrame& frame = frames->Deploy(u"水"_s, {.Host = &screen});
     WriteNextKaku(frame);
     RunFor(1);
-    Drawing drawing(0.001f);
-    frame.Surface()->DrawWithChildren(drawing);
-    std::vector<QPolygonF> triangles;
-    for (const auto& [layer, mesh] : drawing.Meshes()) {
-        for (std::size_t i = 0; layer.first == InkOrder::INK && i < mesh.Indices.size(); i += 3) {
-            QPolygonF triangle;
-            for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3))
-                triangle.append({mesh.Vertices[index].Position.x, mesh.Vertices[index].Position.y});
-            triangles.push_back(triangle);
-        }
-    }
-    const auto isInk = [&](QPointF point) {
-        return std::ranges::any_of(triangles, [&](const QPolygonF& t) { return t.containsPoint(point, {}); });
-    };
+    const auto isInk = inkShapeOf(*frame.Surface());
     // The upright stands in the middle and its hook flicks left, out of its foot.
     const QRectF ink = inkBounds(*frame.Surface());
     const double step = ink.width() / STEPS;
@@ -509,17 +516,7 @@ TEST_F(Frames, TheDefaultPenPressesItsHeadLikeABrush)
     LetterFrame& frame = frames->Deploy(u"一"_s, {.Host = &screen});
     WriteLetter(frame);
     RunFor(0.5f);
-    Drawing drawing(0.001f);
-    frame.Surface()->DrawWithChildren(drawing);
-    std::vector<QPolygonF> triangles;
-    for (const auto& [layer, mesh] : drawing.Meshes()) {
-        for (std::size_t i = 0; layer.first == InkOrder::INK && i < mesh.Indices.size(); i += 3) {
-            QPolygonF triangle;
-            for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3))
-                triangle.append({mesh.Vertices[index].Position.x, mesh.Vertices[index].Position.y});
-            triangles.push_back(triangle);
-        }
-    }
+    const auto isInk = inkShapeOf(*frame.Surface());
     // How much of a line across the stroke, at a share of its length, the ink covers.
     const QRectF ink = inkBounds(*frame.Surface());
     const auto thicknessAt = [&](double share) {
@@ -527,7 +524,7 @@ TEST_F(Frames, TheDefaultPenPressesItsHeadLikeABrush)
         int covered = 0;
         for (int step = 0; step < STEPS; ++step) {
             const QPointF point(x, ink.top() + (step + 0.5) * ink.height() / STEPS);
-            covered += std::ranges::any_of(triangles, [&](const QPolygonF& t) { return t.containsPoint(point, {}); });
+            covered += isInk(point);
         }
         return covered;
     };
