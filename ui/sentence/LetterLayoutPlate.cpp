@@ -11,6 +11,7 @@
 namespace {
 
 const QString CLOSE_TRANSLATION = u"CloseTranslationIfNotClosed"_s;
+constexpr QChar IDEOGRAPHIC_SPACE(0x3000);
 constexpr float MAX_FILL = SentenceGrid::MAX_FILL;
 /// From a cell's centre down to its underline, in cell heights.
 constexpr qreal UNDERLINE_DROP = 0.6;
@@ -328,9 +329,14 @@ void LetterLayoutPlate::createCells(const QuestionEntry& entry)
 
 void LetterLayoutPlate::hideReadingsOfBlanks()
 {
-    // The underline marks the word to read, and nothing stands over it until the reading is given.
-    for (QuestionBlank* blank : QuestionBlanks()) {
-        blank->YomiganaDisplay.clear();
+    const QList<QuestionBlank*> blanks = QuestionBlanks();
+    for (QuestionBlank* blank : blanks) {
+        const bool opens = blank == blanks.first();
+        const bool closes = blank == blanks.last();
+        // The spaces spread one parenthesis over all of the blanks.
+        const qsizetype spaces = opens != closes ? 3 : 2;
+        blank->YomiganaDisplay =
+            (opens ? u"（"_s : QString()) + QString(spaces, IDEOGRAPHIC_SPACE) + (closes ? u"）"_s : QString());
         blank->UpdateYomigana();
     }
 }

@@ -159,7 +159,7 @@ TEST_F(QuizRules, OnlyCellsWithSomethingToTellTakeTapsAndAnEnlargedBlankWaits)
     EXPECT_EQ(takesTaps(), QList<bool>({false, true, true}));
 }
 
-TEST_F(QuizRules, AReadingQuestionShowsNothingOverTheWordToRead)
+TEST_F(QuizRules, AReadingQuestionHidesItsReadingsInOneParenthesis)
 {
     const auto readingsShown = [](const QString& markup) {
         LetterLayoutPlate plate;
@@ -170,8 +170,9 @@ TEST_F(QuizRules, AReadingQuestionShowsNothingOverTheWordToRead)
             shown << blank->YomiganaDisplay;
         return shown.join(u'|');
     };
-    EXPECT_EQ(readingsShown(u"[山,やま]へ"_s), u""_s);
-    EXPECT_EQ(readingsShown(u"[小,しょう][学,がっ][校,こう]"_s), u"||"_s);
+    EXPECT_EQ(readingsShown(u"[山,やま]へ"_s), u"（　　）"_s);
+    EXPECT_EQ(readingsShown(u"[学,がっ][校,こう]"_s), u"（　　　|　　　）"_s);
+    EXPECT_EQ(readingsShown(u"[小,しょう][学,がっ][校,こう]"_s), u"（　　　|　　|　　　）"_s);
 }
 
 TEST_F(QuizRules, TheCardsKanjiIsMarkedWhereverItStands)
