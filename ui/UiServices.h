@@ -6,6 +6,7 @@
 #include "ui/cards/TextToSpeechController.h"
 #include "ui/comments/KakuCommentEditDialog.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
+#include "ui/dialogs/HintDialog.h"
 #include "ui/leaderboard/LeaderBoardDialog.h"
 #include "ui/links/Links.h"
 #include "ui/panels/PanelManager.h"
@@ -15,6 +16,7 @@
 struct UiServices {
     PanelManager panels;
     ConfirmDialogManager confirmDialog;
+    HintDialogManager hintDialog;
     LeaderBoardDialog leaderBoard;
     ShareSheet shareSheet;
     Links links;

@@ -36,8 +36,6 @@ TEST_F(ScreenTour, SharedDialogs)
     Tap(u"confirmYes"_s);
     RunFor(0.5f);
 
-    HintDialog hint(nullptr);
-    hint.SetMessageText(UiText(u"SIGN_OUT_DATA_EXPLANATION"_s));
-    hint.Open();
+    HintDialogManager::Instance().OpenHintDialog(UiText(u"SIGN_OUT_DATA_EXPLANATION"_s));
     Shoot(u"dialog-hint"_s);
 }

@@ -1,7 +1,9 @@
-/// A message that explains something, under the title "Hint". A notice or an error, which the player closes with OK,
-/// goes to `ConfirmDialogManager` instead.
+/// A message that explains something, under the title "Hint", and its owner, which ignores requests while it opens or
+/// closes, for any screen to show. A notice or an error, which the player closes with OK, goes to
+/// `ConfirmDialogManager` instead.
 #pragma once
 
+#include "engine/Service.h"
 #include "ui/dialogs/Dialog.h"
 
 class HintDialog : public Dialog {
@@ -11,4 +13,20 @@ class HintDialog : public Dialog {
 
 public:
     using Dialog::Dialog;
+};
+
+class HintDialogManager : public Service<HintDialogManager> {
+public:
+    bool IsBusy() const { return dialog.IsClosing || (dialog.IsOpen && !dialog.IsOpened); }
+
+    void OpenHintDialog(const QString& message)
+    {
+        if (IsBusy())
+            return;
+        dialog.SetMessageText(message);
+        dialog.Open();
+    }
+
+private:
+    HintDialog dialog;
 };
