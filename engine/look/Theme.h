@@ -145,4 +145,7 @@ public:
     static constexpr float quickSeconds = quickMs / 1000.0f;
     static constexpr float normalSeconds = normalMs / 1000.0f;
     static constexpr float slowSeconds = slowMs / 1000.0f;
+    /// How long a tint takes to go back into the ink: so short that the eye sees the tint, then the ink, and hardly
+    /// ever the dark mix of the two between.
+    static constexpr float tintFadeSeconds = 0.1f;
 };

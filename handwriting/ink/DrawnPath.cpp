@@ -301,13 +301,12 @@ void DrawnPath::FadeTo(float endOpacity, float seconds)
 
 void DrawnPath::Tint(Rgba color, float seconds)
 {
-    // The ink takes the colour up quickly, as a whole, and lets it go more slowly.
-    constexpr float RISE_SHARE = 0.15f;
-    // A tint over another rises from where that one stood, so that the ink does not flicker back to its own between.
-    wash(color, seconds, Easing::Linear, [from = washShare](float t) {
-        return t < RISE_SHARE ? Lerp(from, 1.0f, SmoothStep(t / RISE_SHARE))
-                              : 1 - SmoothStep((t - RISE_SHARE) / (1 - RISE_SHARE));
-    });
+    // The ink is the colour whole at once and holds it, then goes back to its own in a blink: any colour between a
+    // bright tint and the dark ink is a dark, muddy one, and it shows too briefly to be seen.
+    const float total = seconds + Theme::tintFadeSeconds;
+    const float holdShare = seconds / total;
+    wash(color, total, Easing::Linear,
+         [holdShare](float t) { return t < holdShare ? 1.0f : 1 - SmoothStep((t - holdShare) / (1 - holdShare)); });
 }
 
 void DrawnPath::BurnEmphasize(Rgba color)

@@ -33,7 +33,7 @@ public:
     void FadeOut();
     void FadeTo(float endOpacity, float seconds);
 
-    /// The whole ink takes the colour quickly and fades back into its own, within `seconds`.
+    /// The whole ink is the colour at once, holds it for `seconds` and goes back to its own in the theme's short fade.
     void Tint(Rgba color, float seconds);
     /// The whole ink is the colour at once and slowly fades back into its own.
     void BurnEmphasize(Rgba color);
@@ -44,7 +44,7 @@ public:
     /// Until stopped, sparks follow the newest point.
     void StartHaraiParticle();
     void StopHaraiParticle();
-    /// The whole ink takes on gold at once, holds it about `seconds` and fades back into its own.
+    /// The whole ink takes on gold at once, holds it a little longer than `seconds` and goes back to its own.
     void ShowTracers(float seconds);
 
 private:

@@ -126,6 +126,25 @@ bool isShadeOf(const DrawSurface& surface, const QColor& tint)
     }(Oklab::From(rgbaOf(*colours.begin())));
 }
 
+/// How long a tint sampled every `step` seconds showed whole, and how long the ink showed a mix of it and its own
+/// colour.
+struct TintTimes {
+    float Whole = 0;
+    float Mixed = 0;
+};
+
+TintTimes tintTimesOf(const std::vector<float>& shares, float step)
+{
+    TintTimes times;
+    for (const float share : shares) {
+        if (share > 0.98f)
+            times.Whole += step;
+        else if (share > 0.02f)
+            times.Mixed += step;
+    }
+    return times;
+}
+
 bool showsShape(const DrawSurface& surface)
 {
     return !drawnBounds(surface, InkOrder::HINT_BACK, InkOrder::HINT_FRONT).isNull();
@@ -382,21 +401,24 @@ TEST_F(Frames, ARightKakuIsTintedOnItsOwnShapeAndAMissTracedInACleanLine)
     WriteNextKaku(frame);
     const QRectF ink = inkBounds(surface);
     // The tint is on the ink itself, and no copy lies on it. At every moment the whole kaku is one colour, the
-    // theme's green mixed with nothing but the ink, and a deep green rather than a grey one: it takes the green quickly
-    // and fades back into the ink.
+    // theme's green mixed with nothing but the ink, and a deep green rather than a grey one: it is green whole at once,
+    // holds it and goes back into the ink in a blink, so that a still seldom catches a mix of the two.
+    constexpr float STEP = 0.02f;
     std::vector<float> greens;
-    for (int step = 0; step < 17; ++step) {
-        RunFor(0.02f);
+    for (int step = 0; step < 25; ++step) {
+        RunFor(STEP);
         const std::optional<float> green = oneMixOf(surface, Theme::ink, Theme::green);
         ASSERT_TRUE(green) << "a still at " << step << " shows more than one colour, or another";
         EXPECT_TRUE(*green < 0.2f || isShadeOf(surface, Theme::green)) << "a still at " << step << " is muddy";
         greens.push_back(*green);
         EXPECT_TRUE(drawnBounds(surface, InkOrder::EMPHASIS, InkOrder::MARKS).isNull()) << "nothing floats on the ink";
     }
-    const auto peak = std::ranges::max_element(greens);
-    EXPECT_GT(*peak, 0.95f);
-    EXPECT_LT(peak - greens.begin(), 4) << "the green comes at once";
-    EXPECT_TRUE(std::ranges::is_sorted(peak, greens.end(), std::greater{})) << "and goes without coming back";
+    EXPECT_GT(greens.front(), 0.98f) << "the green comes at once";
+    EXPECT_TRUE(std::ranges::is_sorted(greens, std::greater{})) << "and goes without coming back";
+    const TintTimes times = tintTimesOf(greens, STEP);
+    EXPECT_GE(times.Whole, Theme::slowSeconds - STEP);
+    EXPECT_LE(times.Mixed, 0.12f);
+    EXPECT_LT(greens.back(), 0.02f);
     RunFor(0.1f);
     EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
 
@@ -418,22 +440,25 @@ TEST_F(Frames, ATracerOnATintedKakuShowsOneColourAtATime)
     RunFor(0.03f);
     ASSERT_GT(oneMixOf(surface, Theme::ink, Theme::green).value_or(0), 0.1f);
 
-    // The gold takes the green's place on the whole ink at once, and fades back into it; nothing runs over the ink.
+    // The gold takes the green's place on the whole ink at once, holds it and goes back into the ink in a blink;
+    // nothing runs over the ink.
+    constexpr float STEP = 0.02f;
     frame.GetMirrorReceiver().ShowRemoteDrawnPathTracer(0, 0.5f);
     std::vector<float> golds;
     for (int step = 0; step < 100 && (golds.empty() || golds.back() > 0); ++step) {
-        RunFor(0.02f);
+        RunFor(STEP);
         const std::optional<float> gold = oneMixOf(surface, Theme::ink, Theme::gold);
         ASSERT_TRUE(gold) << "a still at " << step << " shows more than one colour, or another";
         EXPECT_TRUE(*gold < 0.2f || isShadeOf(surface, Theme::gold)) << "a still at " << step << " is muddy";
         EXPECT_TRUE(inkColours(surface, InkOrder::EMPHASIS).empty());
         golds.push_back(*gold);
     }
-    const auto peak = std::ranges::max_element(golds);
-    ASSERT_NE(peak, golds.end());
-    EXPECT_GT(*peak, 0.95f);
-    EXPECT_LT(peak - golds.begin(), 8);
-    EXPECT_TRUE(std::ranges::is_sorted(peak, golds.end(), std::greater{}));
+    ASSERT_FALSE(golds.empty());
+    EXPECT_GT(golds.front(), 0.98f);
+    EXPECT_TRUE(std::ranges::is_sorted(golds, std::greater{}));
+    const TintTimes times = tintTimesOf(golds, STEP);
+    EXPECT_GE(times.Whole, 0.5f);
+    EXPECT_LE(times.Mixed, 0.12f);
     EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
 }
 
