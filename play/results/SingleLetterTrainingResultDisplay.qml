@@ -118,6 +118,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         name: root.isCorrect ? "radio_button_unchecked" : "close"
         size: 88
-        color: root.isCorrect ? Theme.vermilion : Theme.blue
+        // A teacher marks in red, the circle and the cross alike.
+        color: Theme.vermilion
     }
 }
