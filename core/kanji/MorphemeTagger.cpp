@@ -34,6 +34,9 @@ bool leansOn(const Morpheme& word, const Morpheme& before)
     const QString& kind = word.PartOfSpeech;
     if (kind == u"助詞" || kind == u"助動詞" || before.PartOfSpeech == u"接頭詞")
         return true;
+    // A demonstrative or other adnominal (この, その, 大きな) goes with the noun it stands before.
+    if (before.PartOfSpeech == u"連体詞" && kind == u"名詞")
+        return true;
     if (kind == u"記号")
         return word.Subclass != u"括弧開" && word.Subclass != u"空白";
     if (word.Subclass == u"非自立" || word.Subclass == u"接尾")

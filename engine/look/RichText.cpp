@@ -69,13 +69,21 @@ QString keepPhrases(const QString& text)
         return text;
     QString kept;
     qsizetype run = 0;
+    const auto isLatin = [](QChar letter) { return letter.unicode() < 0x80 && letter.isLetterOrNumber(); };
     const auto flush = [&](qsizetype end) {
-        const QString letters = text.mid(run, end - run);
+        if (run == end)
+            return;
+        // A Latin word written against the run ("IDで") is asked about with it, so that the particle after it stays
+        // with it; its own letters are already kept.
+        qsizetype lead = 0;
+        while (lead < run && isLatin(text[run - lead - 1]))
+            ++lead;
+        const QString letters = text.mid(run - lead, end - run + lead);
         std::optional<QList<qsizetype>> starts =
             letters.size() > 1 ? phraseFinder()(letters) : std::optional<QList<qsizetype>>{};
         if (starts)
             joinShortPhrases(letters, *starts);
-        for (qsizetype i = 0; i < letters.size(); ++i) {
+        for (qsizetype i = lead; i < letters.size(); ++i) {
             if (i > 0 && starts && !starts->contains(i))
                 kept += WORD_JOINER;
             kept += letters[i];

@@ -128,6 +128,31 @@ TEST(RichText, AJapaneseLineBreaksOnlyBetweenPhrases)
     EXPECT_EQ(RichText::ToPlainText(styled), u"Tessaro利用規約とポリシーに同意します"_s);
 }
 
+TEST(RichText, ALatinWordKeepsTheParticleAfterIt)
+{
+    const QString j = QChar(0x2060);
+    QStringList asked;
+    // A finder that knows a Latin word and the particle after it as one phrase.
+    RichText::SetPhraseFinder([&asked](const QString& letters) -> std::optional<QList<qsizetype>> {
+        asked.append(letters);
+        if (letters == u"IDで保存された"_s)
+            return QList<qsizetype>{3};
+        return QList<qsizetype>{};
+    });
+    const std::pair<QString, QString> cases[] = {
+        // May break before the word, never between it and で.
+        {u"あなたのIDで保存された"_s, u"あ"_s + j + u"な"_s + j + u"た"_s + j + u"のID"_s + j + u"で保"_s + j +
+                                          u"存"_s + j + u"さ"_s + j + u"れ"_s + j + u"た"_s},
+        // Only a word written against the run: after a space or a sign the line may break.
+        {u"ID で"_s, u"ID で"_s},
+        {u"x.の"_s, u"x.の"_s},
+    };
+    for (const auto& [text, kept] : cases)
+        EXPECT_EQ(RichText::KeepPhrases(text), kept) << text.toStdString();
+    RichText::SetPhraseFinder({});
+    EXPECT_EQ(asked, (QStringList{u"あなたの"_s, u"IDで保存された"_s})) << "a lone letter is never asked about";
+}
+
 TEST(RichText, AParagraphNeverEndsWithOneWordAlone)
 {
     const QChar nbsp = QChar::Nbsp;

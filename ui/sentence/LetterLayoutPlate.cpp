@@ -252,6 +252,21 @@ SentenceGrid LetterLayoutPlate::layOutLines(const QString& markup) const
     return chosen;
 }
 
+namespace {
+
+/// Whether each line of the grid holds a fair share of its letters, as lines broken to fit more lines must.
+bool isEven(const SentenceGrid& grid)
+{
+    constexpr float SHORTEST_SHARE = 0.6f;
+    QList<int> lengths(grid.NumLines());
+    for (const GridCell& cell : grid.Cells())
+        ++lengths[cell.Line];
+    return grid.NumLines() < 2 ||
+           static_cast<float>(std::ranges::min(lengths)) >= SHORTEST_SHARE * static_cast<float>(std::ranges::max(lengths));
+}
+
+} // namespace
+
 SentenceGrid LetterLayoutPlate::chooseLines(const QString& markup, const Markup::Phrasing& phrases) const
 {
     // Another line must pay for itself in larger letters, or the sentence stays on fewer.
@@ -292,7 +307,10 @@ SentenceGrid LetterLayoutPlate::chooseLines(const QString& markup, const Markup:
                             layoutType != LayoutType::ENGLISH);
         const bool liftsReadings = chosenReading && *chosenReading < static_cast<float>(Theme::textSmall) &&
                                    reading.value_or(0) > WORTH_A_LINE * *chosenReading;
-        const bool isLarger = (size > WORTH_A_LINE * chosenSize || liftsReadings) && !isBetter(chosen, candidate);
+        // Nor when it leaves a stub: the sentence that fits one line and would break as "さいは / 投げられた。" stays
+        // whole.
+        const bool isLarger = (size > WORTH_A_LINE * chosenSize || liftsReadings) && !isBetter(chosen, candidate) &&
+                              isEven(candidate);
         if (chosenSize == 0 || isLarger || isBetter(candidate, chosen)) {
             chosen = candidate;
             chosenSize = size;

@@ -32,7 +32,7 @@ Dialog {
         objectName: "shareStatus"
         width: parent.width
         height: 88
-        text: root.logic.Status || qsTrId("SHARE_SHEET_NOTE")
+        text: RichText.KeepPhrases(root.logic.Status || qsTrId("SHARE_SHEET_NOTE"))
         size: Theme.textSmall
         fit: true
         wrapMode: Text.Wrap

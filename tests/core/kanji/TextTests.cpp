@@ -77,6 +77,22 @@ TEST(MarkupTest, BalancedLinesAreEvenBreakBetweenPhrasesAndLeaveNoLetterAlone)
     EXPECT_EQ(lines(u"あ<br>い<br>う", 5, 2), u"あ/い/う"_s);
 }
 
+TEST(MarkupTest, APhraseKeepsItsParticlesEndingsAndDemonstrative)
+{
+    const MorphemeTagger tagger;
+    for (const QString& phrased :
+         {u"すべての データが このコンピューターの中だけに あります。"_s,
+          u"Tessaroの 共有フォルダーに 保存しました。"_s, u"その日は あなたの IDで 入れられます。"_s}) {
+        QString letters = phrased;
+        letters.remove(u' ');
+        QString shown;
+        const QList<qsizetype> starts = PhraseStarts(tagger.Parse(letters));
+        for (qsizetype i = 0; i < letters.size(); ++i)
+            shown += (starts.contains(i) ? u" "_s : QString()) + letters[i];
+        EXPECT_EQ(shown, phrased);
+    }
+}
+
 TEST(MarkupTest, BalancedLinesBreakBetweenThePhrasesThatTheAnalyserFinds)
 {
     const MorphemeTagger tagger;

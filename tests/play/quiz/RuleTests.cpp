@@ -190,12 +190,11 @@ TEST_F(QuizRules, TheCardsKanjiIsMarkedWhereverItStands)
 TEST_F(QuizRules, ASentenceTakesTheLinesThatGiveItTheLargestLetters)
 {
     // Heights of the letters in each line of a plate of this shape.
-    const auto lineHeights = [](QSizeF plateSize) {
+    const auto lineHeights = [](QSizeF plateSize, const QString& markup = u"人間は[考,かんが]えるアシである。"_s) {
         LetterLayoutPlate plate;
         plate.Resize(plateSize);
         plate.SetLetterRegion({0, 0, 1, 1}, 2);
-        plate.Setup({{.ConvertedQuestionString = u"人間は[考,かんが]えるアシである。"_s}}, Qt::white, Qt::black,
-                    PlateLayoutType::WIDE);
+        plate.Setup({{.ConvertedQuestionString = markup}}, Qt::white, Qt::black, PlateLayoutType::WIDE);
         QMap<int, qreal> lines;
         for (const LayoutPlateElement* cell : plate.LayoutElements())
             lines[qRound(cell->Rect().center().y())] = cell->Rect().height();
@@ -206,6 +205,8 @@ TEST_F(QuizRules, ASentenceTakesTheLinesThatGiveItTheLargestLetters)
     ASSERT_EQ(phone.size(), 2);
     EXPECT_GT(phone.first(), 1.2 * 1000 / 13 * 0.9 * 0.92);
     EXPECT_EQ(lineHeights({1000, 100}).size(), 1) << "a low strip keeps one line";
+    // Its only break would leave "さいは" a stub over twice as many letters.
+    EXPECT_EQ(lineHeights({1000, 400}, u"さいは[投,な]げられた。"_s).size(), 1);
 }
 
 TEST_F(QuizRules, ASentenceTakesAnotherLineWhereThatLiftsItsReadingsToSmallText)
