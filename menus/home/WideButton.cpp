@@ -5,6 +5,7 @@
 #include "core/mycourse/MyCourseParamManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/look/RichText.h"
+#include "engine/look/Theme.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ QVariantMap describeMyCourse(const MyCoursePtr& course)
     QString caption = u"%1. "_s.arg(number);
     QString subCaption = course->Title.isEmpty() ? UiText(u"UNTITLED"_s) : RichText::Escape(course->Title);
     QString icon = u"folder"_s;
+    // Each kind keeps the colour it has where a new course is chosen, wherever it stands in the list.
+    QColor accent = Theme::indigo;
     // An empty course says so in words; one with too few to play says how many it needs.
     const auto addCount = [&subCaption](qsizetype count, const QString& unitKey, bool warnsOfTooFew) {
         QString countText = count == 0 ? UiText(u"MY_COURSE_EMPTY"_s) : u"%1%2"_s.arg(count).arg(UiText(unitKey));
@@ -70,6 +73,7 @@ QVariantMap describeMyCourse(const MyCoursePtr& course)
     case MyCourseType::FromMyLibrary: {
         const QString library = SettingManager::Instance().GetAllMyLibraryKanjiLetters();
         icon = u"bookmark"_s;
+        accent = Theme::green;
         caption += UiText(u"MY_LIBRARY"_s);
         subCaption = libraryPreview(library);
         addCount(library.size(), u"LETTERS"_s, true);
@@ -77,12 +81,14 @@ QVariantMap describeMyCourse(const MyCoursePtr& course)
     }
     case MyCourseType::ByQuestionEntry:
         icon = u"edit"_s;
+        accent = Theme::vermilion;
         caption += UiText(u"MY_COURSE_BY_QUESTION_ENTRY_TITLE"_s);
         addCount(course->MyQuestionEntries.size(),
                  course->MyQuestionEntries.size() == 1 ? u"NUM_QUESTIONS_ONE"_s : u"NUM_QUESTIONS"_s, true);
         break;
     case MyCourseType::ByKanjiSelection:
         icon = u"apps"_s;
+        accent = Theme::blue;
         caption += UiText(u"MY_COURSE_BY_KANJI_SELECTION_TITLE"_s);
         addCount(course->KanjiSelections.size(), u"LETTERS"_s, false);
         break;
@@ -92,6 +98,7 @@ QVariantMap describeMyCourse(const MyCoursePtr& course)
     const CloudType cloud = course->HasUnfinishedSync ? CloudType::SyncNg : CloudType::SyncOk;
     return {{u"name"_s, u"myCourse_%1"_s.arg(number)},
             {u"icon"_s, icon},
+            {u"accent"_s, accent},
             {u"caption"_s, caption},
             {u"subCaption"_s, subCaption},
             {u"badge"_s, course->IsSyncToCloud ? SpriteManager::GetCloudSprite(cloud) : QUrl()}};

@@ -15,6 +15,7 @@ CardButton {
 
     Rectangle {
         id: emblem
+        objectName: "emblem"
         x: 28
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(root.height - 36, 176)

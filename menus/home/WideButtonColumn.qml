@@ -24,7 +24,7 @@ SlidingGroup {
             width: root.width - 2 * Theme.margin
             height: root.pitch - Theme.gap
             face: modelData
-            accent: root.accents[index]
+            accent: modelData.accent ?? root.accents[index]
             onClicked: root.logic.OnButtonClicked(index)
         }
     }

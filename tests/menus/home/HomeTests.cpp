@@ -1,5 +1,6 @@
 #include "core/mycourse/MyCourseParamManager.h"
 #include "core/settings/SettingManager.h"
+#include "engine/look/Theme.h"
 #include "menus/home/MainPanel.h"
 #include "menus/records/LineGraph.h"
 #include "menus/records/PlayRecordOverviewDialog.h"
@@ -296,6 +297,10 @@ TEST_F(Home, MyCourseButtonsFollowTheirListAndShowTitlesAsTyped)
     EXPECT_EQ(TextOf(u"myCourse_2/caption"_s), u"2. My own questions"_s);
     EXPECT_EQ(TextOf(u"myCourse_2/subCaption"_s), u"<b>x</b> · 1 question · needs 5 to play"_s) << "as typed";
     EXPECT_EQ(TextOf(u"myCourse_3/subCaption"_s), u"Untitled · Empty"_s);
+    // The emblem's colour tells the kind, wherever the course stands in the list.
+    EXPECT_EQ(Find(u"myCourse_1/emblem"_s).property("color").value<QColor>(), Theme::green);
+    EXPECT_EQ(Find(u"myCourse_2/emblem"_s).property("color").value<QColor>(), Theme::vermilion);
+    EXPECT_EQ(Find(u"myCourse_3/emblem"_s).property("color").value<QColor>(), Theme::vermilion);
 
     addMyCourse();
     const MyCoursePtr fifth = addMyCourse();
