@@ -261,8 +261,8 @@ bool isEven(const SentenceGrid& grid)
     QList<int> lengths(grid.NumLines());
     for (const GridCell& cell : grid.Cells())
         ++lengths[cell.Line];
-    return grid.NumLines() < 2 ||
-           static_cast<float>(std::ranges::min(lengths)) >= SHORTEST_SHARE * static_cast<float>(std::ranges::max(lengths));
+    return grid.NumLines() < 2 || static_cast<float>(std::ranges::min(lengths)) >=
+                                      SHORTEST_SHARE * static_cast<float>(std::ranges::max(lengths));
 }
 
 } // namespace
@@ -309,8 +309,8 @@ SentenceGrid LetterLayoutPlate::chooseLines(const QString& markup, const Markup:
                                    reading.value_or(0) > WORTH_A_LINE * *chosenReading;
         // Nor when it leaves a stub: the sentence that fits one line and would break as "さいは / 投げられた。" stays
         // whole.
-        const bool isLarger = (size > WORTH_A_LINE * chosenSize || liftsReadings) && !isBetter(chosen, candidate) &&
-                              isEven(candidate);
+        const bool isLarger =
+            (size > WORTH_A_LINE * chosenSize || liftsReadings) && !isBetter(chosen, candidate) && isEven(candidate);
         if (chosenSize == 0 || isLarger || isBetter(candidate, chosen)) {
             chosen = candidate;
             chosenSize = size;
