@@ -42,8 +42,12 @@ void InkDisplay::OnSegmentAdded(const DrawnSegment& segment)
 
 bool InkDisplay::isDot(int index) const
 {
-    // Shorter than this many of its widths.
+    // Shorter than this many of its widths; or, for a stroke that swells from its head to its end as a drop does, than
+    // the longer length.
     constexpr float DOT_LENGTH = 3.2f;
+    constexpr float DROP_LENGTH = 6;
+    // How much wider a drop is at its widest than at its head; a line's width hardly changes, by a third at most.
+    constexpr float DROP_SWELL = 1.5f;
     if (index < 0 || index >= letter.GetNumTotalStrokes())
         return false;
     const StrokePathChecker& stroke = letter.GetStrokes()[index];
@@ -53,7 +57,9 @@ bool InkDisplay::isDot(int index) const
     for (int i = 1; i < stroke.GetNumPathCenter(); ++i)
         length += Distance(stroke.GetPathCenter(i - 1, false), stroke.GetPathCenter(i, false));
     const float widest = std::ranges::max(stroke.GetGates(), {}, &PathGate::PenWidth).PenWidth * INK_PER_PEN_WIDTH;
-    return length < DOT_LENGTH * widest;
+    const bool swells =
+        !stroke.IsStrokeHarai && widest > DROP_SWELL * stroke.GetGates().front().PenWidth * INK_PER_PEN_WIDTH;
+    return length < (swells ? DROP_LENGTH : DOT_LENGTH) * widest;
 }
 
 void InkDisplay::OnLastSegmentChanged(const DrawnSegment& segment)

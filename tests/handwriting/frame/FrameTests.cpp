@@ -609,6 +609,35 @@ TEST_F(Frames, ARoadAndARailwayLayADotsPictureAlongTheStroke)
     }
 }
 
+TEST_F(Frames, ARoadOrARailwayLaysEveryDropOfALetterAsADot)
+{
+    // A dot that swells as a drop is one however long it runs: the left dot of 心, longer than its others, and the
+    // dot of 以, longer still. The lines among them stay line.
+    const std::pair<QString, std::vector<bool>> letters[] = {
+        {u"心"_s, {true, false, true, true}},
+        {u"以"_s, {false, false, true, false, false}},
+        {u"永"_s, {true, false, false, false, false}},
+    };
+    for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
+        for (const auto& [letter, dots] : letters) {
+            SCOPED_TRACE((pen + u' ' + letter).toStdString());
+            LetterFrame& frame = frames->Deploy(letter, {.Host = &screen, .Pen = pen});
+            std::size_t lineBefore = 0;
+            for (std::size_t kaku = 0; kaku < dots.size(); ++kaku) {
+                WriteNextKaku(frame);
+                RunFor(0.5f);
+                Drawing drawing(0.001f);
+                frame.Surface()->DrawWithChildren(drawing);
+                std::size_t line = 0;
+                for (const auto& [layer, mesh] : drawing.Meshes())
+                    line += layer.first == InkOrder::INK ? mesh.Vertices.size() : 0;
+                EXPECT_EQ(line == lineBefore, dots[kaku]) << "kaku " << kaku + 1;
+                lineBefore = line;
+            }
+        }
+    }
+}
+
 /// How far apart the places of its texture, across the line, that the ink itself lays on one spot lie.
 float textureOverlap(const Mesh& mesh, Vec2 spot)
 {
