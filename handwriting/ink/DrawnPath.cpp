@@ -8,6 +8,7 @@
 #include "handwriting/ink/LineEffect.h"
 
 #include <numbers>
+#include <span>
 
 namespace {
 
@@ -19,6 +20,29 @@ constexpr float TYPICAL_INK_WIDTH = 0.95f;
 /// the line by this share of its width.
 constexpr float FAINT_OPACITY = 0.3f;
 constexpr float FAINT_UNSEEN_SHARE = 0.05f;
+
+/// Stretches a hook out of its corner, the first of its points, until a line that keeps its width can turn into it in
+/// an arc of `radius` of its width, instead of folding over itself where the hook is too short for the arc.
+void lengthenToTurn(std::span<RibbonPoint> hook, Vec2 in, float radius)
+{
+    // The share of an end leg that a bent corner may take, and how far a hook may be drawn out.
+    constexpr float END_LEG_SHARE = 0.85f;
+    constexpr float MOST_STRETCH = 2.5f;
+    if (hook.size() < 2 || in == Vec2{})
+        return;
+    const Vec2 corner = hook.front().Position;
+    const Vec2 out = (hook.back().Position - corner).Normalized();
+    float length = 0;
+    for (std::size_t i = 1; i < hook.size(); ++i)
+        length += Distance(hook[i - 1].Position, hook[i].Position);
+    const float turn = std::acos(std::clamp(Dot(in, out), -1.0f, 1.0f));
+    const float needed = radius * hook.front().Width * std::tan(std::min(turn, 3.0f) / 2) / END_LEG_SHARE;
+    if (length <= 0 || out == Vec2{} || length >= needed)
+        return;
+    const float stretch = std::min(needed / length, MOST_STRETCH);
+    for (RibbonPoint& point : hook)
+        point.Position = corner + (point.Position - corner) * stretch;
+}
 
 } // namespace
 
@@ -197,6 +221,20 @@ void DrawnPath::drawLines(Drawing& drawing) const
         joined.insert(joined.end(), next->line.begin() + 1, next->line.end());
         faintJoined.insert(faintJoined.end(), next->faintLine.begin() + 1, next->faintLine.end());
         if (next->isHook) {
+            // A road or a track keeps its gauge round the corner into its hook.
+            if (pen->CornerRadius > 0) {
+                const auto inward = [](const RibbonPath& path, std::size_t corner) {
+                    std::size_t back = corner;
+                    while (back > 0 && Distance(path[back].Position, path[corner].Position) < path[corner].Width)
+                        --back;
+                    return (path[corner].Position - path[back].Position).Normalized();
+                };
+                const std::size_t corner = joined.size() - next->line.size();
+                const std::size_t faintCorner = faintJoined.size() - next->faintLine.size();
+                lengthenToTurn(std::span(joined).subspan(corner), inward(joined, corner), pen->CornerRadius);
+                lengthenToTurn(std::span(faintJoined).subspan(faintCorner), inward(faintJoined, faintCorner),
+                               pen->CornerRadius);
+            }
             const float tip = std::max(HookShape::TIP_SHARE, pen->MinWidthRatio);
             HookShape::Flick(std::span(joined).last(next->line.size()), cornerWidth, tip);
             HookShape::Flick(std::span(faintJoined).last(next->faintLine.size()), cornerWidth, tip);
