@@ -9,6 +9,8 @@
 #include <QJSValue>
 #include <QQuickItem>
 
+#include <ranges>
+
 namespace {
 
 const QHash<QString, QSize> DEVICES{{u"phone"_s, {540, 960}}, {u"tall"_s, {540, 1200}}, {u"tablet"_s, {768, 1024}}};
@@ -224,6 +226,43 @@ bool isButton(const QQuickItem& item)
     return false;
 }
 
+bool hasButtonAbove(const QQuickItem& item)
+{
+    for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
+        if (isButton(*each))
+            return true;
+    }
+    return false;
+}
+
+/// A text's letters, not the label around them nor the leading of its lines.
+QRectF drawnLetters(const QQuickItem& text)
+{
+    const QRectF box = drawnText(text);
+    const qreal scale = text.width() > 0 ? box.width() / text.width() : 1;
+    const qreal width = std::min(box.width(), text.property("contentWidth").toReal() * scale);
+    const int lines = std::max(1, text.property("lineCount").toInt());
+    const qreal size = text.property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toNumber() * scale;
+    const qreal leading = std::max(0.0, box.height() / lines - size) / 2;
+    const int alignment = text.property("horizontalAlignment").toInt();
+    const qreal left = alignment == Qt::AlignLeft    ? box.left()
+                       : alignment == Qt::AlignRight ? box.right() - width
+                                                     : box.center().x() - width / 2;
+    return {left, box.top() + leading, width, box.height() - 2 * leading};
+}
+
+/// The topmost screen below the one that holds `above` that holds the point.
+QQuickItem* screenAt(QPointF point, const QQuickItem* above)
+{
+    QList<QQuickItem*> screens = Stage::Instance().Root()->childItems();
+    std::ranges::stable_sort(screens, {}, &QQuickItem::z);
+    for (QQuickItem* each : std::views::reverse(screens)) {
+        if (each != above && !each->isAncestorOf(above) && isSeen(*each) && onScreen(*each).contains(point))
+            return each;
+    }
+    return nullptr;
+}
+
 /// A tutorial's balloon stands clear of the things it explains and of the buttons with a caption around them.
 QStringList coveringTutorials()
 {
@@ -242,6 +281,20 @@ QStringList coveringTutorials()
         if (isButton(*item) && isSeen(*item) && !holeOnScreen.intersects(onScreen(*item)) &&
             body.intersects(onScreen(*item)))
             found << u"the tutorial's balloon over %1"_s.arg(item->objectName());
+    }
+    // Nor does it cut through a text of the screen it explains: where no room is clear, it hides a text whole.
+    QQuickItem* screen = screenAt(holeOnScreen.center(), balloon);
+    if (!screen)
+        return found;
+    for (const QQuickItem* item : Items::Tree(*screen)) {
+        if (!item->inherits("QQuickText") || !isSeen(*item) || hasButtonAbove(*item) ||
+            item->property("font").value<QFont>().family() == Theme::iconFont)
+            continue;
+        const QString text = item->property("text").toString().trimmed();
+        const QRectF letters = drawnLetters(*item);
+        if (!text.isEmpty() && !letters.intersects(holeOnScreen) && body.intersects(letters) &&
+            !body.contains(letters))
+            found << u"the tutorial's balloon cutting through the text %1"_s.arg(text.left(40));
     }
     return found;
 }

@@ -5,6 +5,7 @@
 #include "engine/view/Items.h"
 #include "engine/view/Stage.h"
 
+#include <QFont>
 #include <QQuickItem>
 
 #include <optional>
@@ -55,7 +56,7 @@ const QQuickItem* topmostBelow(const QQuickItem& root, const QQuickItem& item)
     return each;
 }
 
-/// A text's rectangle is that of its letters, not of the label around them.
+/// A text's rectangle is that of its letters, not of the label around them nor of the leading of its lines.
 QRectF shownRect(const QQuickItem& item)
 {
     const QRectF whole = Items::StageRect(item);
@@ -63,7 +64,10 @@ QRectF shownRect(const QQuickItem& item)
         return whole;
     const qreal scale = whole.width() / item.width();
     const qreal width = std::min(whole.width(), item.property("contentWidth").toReal() * scale);
-    const qreal height = std::min(whole.height(), item.property("contentHeight").toReal() * scale);
+    const qreal lines = std::max(1, item.property("lineCount").toInt());
+    const qreal lineHeight = std::min(whole.height(), item.property("contentHeight").toReal() * scale) / lines;
+    const qreal letterSize = std::min(lineHeight, item.property("font").value<QFont>().pixelSize() * scale);
+    const qreal height = lineHeight * (lines - 1) + letterSize;
     const int alignment = item.property("horizontalAlignment").toInt();
     const qreal left = alignment == Qt::AlignLeft    ? whole.left()
                        : alignment == Qt::AlignRight ? whole.right() - width
@@ -71,10 +75,10 @@ QRectF shownRect(const QQuickItem& item)
     return {left, whole.center().y() - height / 2, width, height};
 }
 
-bool hasPressableAbove(const QQuickItem& item)
+bool hasPressableAbove(const QQuickItem& item, QByteArrayView qmlType = "Pressable")
 {
     for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
-        if (isPressable(*each))
+        if (derivesFrom(*each, qmlType))
             return true;
     }
     return false;
@@ -117,7 +121,8 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
         } else if (isPressable(*item)) {
             around.append({rect, derivesFrom(*item, "Button") ? BUTTON_WEIGHT : TILE_WEIGHT});
         } else if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty() &&
-                   !hasPressableAbove(*item)) {
+                   !hasPressableAbove(*item, "Button")) {
+            // A button's caption weighs with the button; the name on a tile or a row is read as any other text.
             around.append({rect, TEXT_WEIGHT});
         }
     }
@@ -145,8 +150,9 @@ QPointF TutorialDisplay::BalloonPlace(qreal width, qreal height) const
             if (overlap.isEmpty())
                 continue;
             cost += each.Weight;
-            // Cutting through a text or a button is worse than hiding it whole.
-            if (overlap != each.Rect)
+            // Cutting through a text or a button is worse than hiding it whole; the bare edge of a tile, whose
+            // texts weigh of their own, is not.
+            if (overlap != each.Rect && each.Weight != TILE_WEIGHT)
                 cost += 1;
         }
         // Nearer the hole is better, other things alike.
