@@ -292,8 +292,7 @@ QStringList coveringTutorials()
             continue;
         const QString text = item->property("text").toString().trimmed();
         const QRectF letters = drawnLetters(*item);
-        if (!text.isEmpty() && !letters.intersects(holeOnScreen) && body.intersects(letters) &&
-            !body.contains(letters))
+        if (!text.isEmpty() && !letters.intersects(holeOnScreen) && body.intersects(letters) && !body.contains(letters))
             found << u"the tutorial's balloon cutting through the text %1"_s.arg(text.left(40));
     }
     return found;
