@@ -190,7 +190,7 @@ RibbonStyle DrawnPath::inkShape() const
 {
     // A stretched texture shows bristles, which run straight out of a stroke's ends.
     const RibbonCap roundEnd = pen->IsTextureStretched ? RibbonCap::Joint : RibbonCap::Round;
-    const RibbonCap end = pen->HasFlatEnds ? RibbonCap::Flat : roundEnd;
+    const RibbonCap end = pen->HasFlatEnds && !(isDot && pen->HasRoundDots) ? RibbonCap::Flat : roundEnd;
     // A brush held toward the upper left enters at that slant.
     const Vec2 slant =
         pen->IsBrush && !segment.HasJunction() && !isDot ? BrushShape::HeadSlant(pen->HeadSlant) : Vec2{};

@@ -51,6 +51,8 @@ struct PenTexture {
     float HeadSlant = 0;
     float Thinning = 0;
     bool HasFlatEnds = false;
+    /// A dot ends round, as a blow leaves it, though lines end flat.
+    bool HasRoundDots = false;
     /// The segments of one kaku are drawn as one line, as a road bends at a corner rather than breaks.
     bool IsContinuous = false;
     /// Where one segment bends into the next, the line turns in an arc of this many of its widths, as a road or a
