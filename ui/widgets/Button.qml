@@ -56,9 +56,10 @@ Pressable {
                     size: root.textSize * 1.3
                     color: root.shownTextColor
                 }
+                // A caption of two lines keeps clear of the face's edges, as one does of its sides.
                 Label {
                     width: Math.min(caption.implicitWidth + 1, root.width - glyph.room - Theme.margin)
-                    height: face.height
+                    height: face.height - Theme.gap
                     visible: root.text !== ""
                     text: root.text
                     size: root.textSize
