@@ -11,8 +11,8 @@ Text {
     // Shrinks the text, if need be, to the label's width and height, down to the small text size.
     property bool fit: false
 
-    // Our own texts break between phrases, never inside a word.
-    text: key ? RichText.KeepPhrases(qsTrId(key)) : ""
+    // Our own texts break between phrases, never inside a word; a paragraph never ends with one word alone.
+    text: !key ? "" : wrapMode === Text.NoWrap ? RichText.KeepPhrases(qsTrId(key)) : RichText.KeepParagraph(qsTrId(key))
     textFormat: Text.PlainText
     color: Theme.ink
     font.family: kanji ? Theme.kanjiFont : Theme.uiFont

@@ -5,7 +5,7 @@ import Tessaro.Engine
 Label {
     property string markup: key ? qsTrId(key) : ""
 
-    text: RichText.ToStyledText(markup)
+    text: wrapMode === Text.NoWrap ? RichText.ToStyledText(markup) : RichText.ToStyledParagraph(markup)
     textFormat: Text.StyledText
     Accessible.name: RichText.ToPlainText(markup)
 }

@@ -100,10 +100,81 @@ QString keepPhrases(const QString& text)
     return kept;
 }
 
+/// A short quoted name ("New course", “Pick from a list”) is kept on one line, as a short 「…」 is.
+QString keepQuotes(QString text)
+{
+    constexpr qsizetype SHORT_QUOTE = 24;
+    const std::pair<QChar, QChar> quotes[] = {{u'\u201C', u'\u201D'}, {u'\u2018', u'\u2019'}, {u'"', u'"'}};
+    for (const auto& [opening, closing] : quotes) {
+        for (qsizetype open = text.indexOf(opening); open >= 0;) {
+            const qsizetype close = text.indexOf(closing, open + 1);
+            if (close < 0)
+                break;
+            // A closing quote that is an apostrophe ("anybody else’s") is no end of a name.
+            const bool isApostrophe = closing == u'\u2019' && close + 1 < text.size() && text[close + 1].isLetter();
+            if (isApostrophe) {
+                open = text.indexOf(opening, close + 1);
+                continue;
+            }
+            if (close - open - 1 <= SHORT_QUOTE && !text.mid(open + 1, close - open - 1).contains(u'\n')) {
+                for (qsizetype i = open + 1; i < close; ++i) {
+                    if (text[i] == u' ')
+                        text[i] = QChar::Nbsp;
+                }
+            }
+            open = text.indexOf(opening, close + 1);
+        }
+    }
+    return text;
+}
+
+/// The last two words of each line of three or more words are kept together, so that no line ends a paragraph with
+/// one word alone, unless the two are too long to move to a line of their own without leaving the line before short.
+/// Tags and <br> are understood, so that the same rule holds for a text with tags.
+QString keepLastWords(const QString& text)
+{
+    constexpr qsizetype LONGEST_ENDING = 24;
+    static const QRegularExpression LINE_BREAK(u"\n|<br>"_s);
+    QString kept = text;
+    qsizetype lineStart = 0;
+    while (lineStart <= kept.size()) {
+        const QRegularExpressionMatch lineBreak = LINE_BREAK.match(kept, lineStart);
+        const qsizetype lineEnd = lineBreak.hasMatch() ? lineBreak.capturedStart() : kept.size();
+        // Spaces between the words of this line, outside tags.
+        QList<qsizetype> spaces;
+        qsizetype visibleEnd = lineStart;
+        for (qsizetype i = lineStart; i < lineEnd;) {
+            const QRegularExpressionMatch tag =
+                TAG.match(kept, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            if (tag.hasMatch()) {
+                i = tag.capturedEnd();
+                continue;
+            }
+            if (kept[i] == u' ')
+                spaces.append(i);
+            else if (!kept[i].isSpace())
+                visibleEnd = i + 1;
+            ++i;
+        }
+        while (!spaces.isEmpty() && spaces.last() >= visibleEnd)
+            spaces.removeLast();
+        if (spaces.size() >= 2) {
+            const qsizetype before = spaces[spaces.size() - 2];
+            const QString ending = kept.mid(before + 1, visibleEnd - before - 1).remove(TAG);
+            if (ending.size() <= LONGEST_ENDING)
+                kept[spaces.last()] = QChar::Nbsp;
+        }
+        if (!lineBreak.hasMatch())
+            break;
+        lineStart = lineBreak.capturedEnd();
+    }
+    return kept;
+}
+
 QString styledLiteral(const QString& text)
 {
     // Styled text folds every space, a no-break one too, into a plain space; only its entity holds.
-    return keepPhrases(text.toHtmlEscaped().remove(WORD_JOINER))
+    return keepPhrases(keepQuotes(text).toHtmlEscaped().remove(WORD_JOINER))
         .replace(u'\n', u"<br>"_s)
         .replace(QChar::Nbsp, u"&nbsp;"_s);
 }
@@ -149,26 +220,19 @@ QString RichText::ToStyledText(const QString& markup)
     return styled + styledLiteral(markup.mid(done));
 }
 
+QString RichText::ToStyledParagraph(const QString& markup)
+{
+    return ToStyledText(keepLastWords(keepQuotes(markup)));
+}
+
 QString RichText::KeepPhrases(const QString& text)
 {
-    return keepPhrases(text);
+    return keepPhrases(keepQuotes(text));
 }
 
 QString RichText::KeepParagraph(const QString& text)
 {
-    // Longer, and the line before would be left short.
-    constexpr qsizetype LONGEST_ENDING = 24;
-    QStringList lines = keepPhrases(text).split(u'\n');
-    for (QString& line : lines) {
-        qsizetype end = line.size();
-        while (end > 0 && line[end - 1].isSpace())
-            --end;
-        const qsizetype last = end > 0 ? line.lastIndexOf(u' ', end - 1) : -1;
-        const qsizetype before = last > 0 ? line.lastIndexOf(u' ', last - 1) : -1;
-        if (before >= 0 && end - before - 1 <= LONGEST_ENDING)
-            line[last] = QChar::Nbsp;
-    }
-    return lines.join(u'\n');
+    return keepLastWords(KeepPhrases(text));
 }
 
 QString RichText::ToPlainText(QString markup)

@@ -27,7 +27,9 @@ public:
     static void SetPhraseFinder(PhraseFinder finder);
 
     Q_INVOKABLE static QString ToStyledText(const QString& markup);
-    /// A plain text with its phrases kept as above.
+    /// A styled paragraph, whose lines end as KeepParagraph's do.
+    Q_INVOKABLE static QString ToStyledParagraph(const QString& markup);
+    /// A plain text with its phrases kept as above, and a short quoted name ("New course") on one line.
     Q_INVOKABLE static QString KeepPhrases(const QString& text);
     /// A plain paragraph, with its phrases kept, whose last line never holds one word alone: the last two words of
     /// each line of three or more words stay together, unless that would make a run too long to break well.

@@ -164,9 +164,36 @@ TEST(RichText, AParagraphNeverEndsWithOneWordAlone)
         {u"Open tessaro.org/support/questions-and-answers today"_s,
          u"Open tessaro.org/support/questions-and-answers today"_s},
         {u"問題はゲームが用意します。"_s, u"問題はゲームが用意します。"_s},
+        // A short quoted name is never broken, a long quote may be.
+        {u"Tap \u201CNew course\u201D, then \"Choose kanji\" now"_s,
+         u"Tap \u201CNew"_s + nbsp + u"course\u201D, then \"Choose"_s + nbsp + u"kanji\""_s + nbsp + u"now"_s},
+        {u"It says \u201Cthe kanji that you have learnt at school this week\u201D"_s,
+         u"It says \u201Cthe kanji that you have learnt at school this"_s + nbsp + u"week\u201D"_s},
+        // An apostrophe closes no quote.
+        {u"Leave out \u2018anybody else\u2019s details"_s,
+         u"Leave out \u2018anybody else\u2019s"_s + nbsp + u"details"_s},
     };
     for (const auto& [paragraph, kept] : cases)
         EXPECT_EQ(RichText::KeepParagraph(paragraph), kept) << paragraph.toStdString();
+}
+
+TEST(RichText, AStyledParagraphEndsAsAPlainOneDoes)
+{
+    const std::pair<QString, QString> cases[] = {
+        // A dialog's message: each line of its own, <br> as well as a line break.
+        {u"You may keep its progress on this device."_s, u"You may keep its progress on this&nbsp;device."_s},
+        {u"<b>Signing out</b> keeps it.<br>It comes back when you sign in again."_s,
+         u"<b>Signing out</b> keeps&nbsp;it.<br>It comes back when you sign in&nbsp;again."_s},
+        // A tag is no word, and its name no letters of one.
+        {u"Its dictionary is in the <b>public domain</b>."_s, u"Its dictionary is in the <b>public&nbsp;domain</b>."_s},
+        {u"Join <color=#CF4427>now</color>"_s, u"Join <font color=\"#CF4427\">now</font>"_s},
+        {u"On the home screen tap \u201CNew course\u201D."_s,
+         u"On the home screen tap&nbsp;\u201CNew&nbsp;course\u201D."_s},
+    };
+    for (const auto& [markup, styled] : cases)
+        EXPECT_EQ(RichText::ToStyledParagraph(markup), styled) << markup.toStdString();
+    EXPECT_EQ(RichText::ToStyledText(u"Tap \u201CNew course\u201D"_s), u"Tap \u201CNew&nbsp;course\u201D"_s)
+        << "A quoted name is kept whole in any text.";
 }
 
 TEST(RichText, AShortEndingOrAShortQuoteIsNeverALineOfItsOwn)

@@ -24,6 +24,15 @@ QString readable(QString text)
     return text.remove(QChar(0x2060)).replace(u"&nbsp;"_s, QChar(QChar::Nbsp));
 }
 
+/// Whether a shown text holds the wanted one, where a no-break space that keeps words on a line reads as a space. A
+/// no-break space in the wanted text asks for one.
+bool holds(const QString& shown, const QString& wanted, bool isWhole = false)
+{
+    QString spaced = shown;
+    spaced.replace(QChar::Nbsp, u' ');
+    return isWhole ? shown == wanted || spaced == wanted : shown.contains(wanted) || spaced.contains(wanted);
+}
+
 /// A text that the item reads as markup shows without its tags: "<b>x</b>" in bold is "x".
 QString shownText(const QQuickItem& item)
 {
@@ -67,7 +76,7 @@ QList<QQuickItem*> matchesIn(QQuickItem& root, const QString& name)
             continue;
         if (item->objectName() == name)
             named.append(item);
-        else if (shownText(*item) == name)
+        else if (holds(shownText(*item), name, true))
             showing.append(item);
     }
     return named.isEmpty() ? showing : named;
@@ -154,15 +163,16 @@ QString TextOf(const QString& name)
 {
     QQuickItem& item = Find(name);
     const QVariant text = item.property("text");
+    // A no-break space that keeps words on a line reads as a space.
     if (!text.isValid())
-        return textsIn(item).join(u' ');
-    return item.inherits("QQuickText") ? shownText(item) : readable(text.toString());
+        return textsIn(item).join(u' ').replace(QChar::Nbsp, u' ');
+    return (item.inherits("QQuickText") ? shownText(item) : readable(text.toString())).replace(QChar::Nbsp, u' ');
 }
 
 bool Sees(const QString& text)
 {
     Items::Settle(stage());
-    return !textsIn(stage()).filter(text).isEmpty();
+    return std::ranges::any_of(textsIn(stage()), [&](const QString& shown) { return holds(shown, text); });
 }
 
 bool IsReachable(QQuickItem& item)
