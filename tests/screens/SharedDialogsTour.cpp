@@ -14,7 +14,7 @@ TEST_F(ScreenTour, SharedDialogs)
     RunFor(0.5f);
 
     confirm.ConfirmDialog.SetTermsOfServiceAndPrivacyPolicy();
-    confirm.Ask(UiText(u"LEADER_BOARD_INFO_SHARE_CONFIRMATION"_s), {}, ConfirmDialog::Type::Yes_No_Later);
+    confirm.Ask(UiText(u"COURSE_SHARE_CONFIRMATION"_s), {}, ConfirmDialog::Type::Yes_No_Later);
     Shoot(u"dialog-terms"_s);
     Tap(u"confirmNo"_s);
     RunFor(0.5f);

@@ -19,6 +19,7 @@ ConfirmDialog::ConfirmDialog(QObject* parent) : Dialog(parent)
 void ConfirmDialog::Open()
 {
     Set(hasTerms, std::exchange(areTermsRequested, false));
+    Set(termsTitleKey, hasTerms ? requestedTitleKey : QString());
     if (hasTerms) {
         agreement->SetOn(SettingManager::Instance().GetPolicyAndTermsAgreedFlag());
         OnDialogOpenedHandler = {};

@@ -17,6 +17,7 @@ class ConfirmDialog : public Dialog {
     Q_PROPERTY(bool HasLater READ HasLater NOTIFY changed)
     Q_PROPERTY(bool HasSlider READ HasSlider NOTIFY changed)
     Q_PROPERTY(bool HasTerms MEMBER hasTerms NOTIFY changed)
+    Q_PROPERTY(QString TermsTitleKey MEMBER termsTitleKey NOTIFY changed)
     Q_PROPERTY(bool HasTermsLink READ HasTermsLink CONSTANT)
     Q_PROPERTY(bool HasPrivacyLink READ HasPrivacyLink CONSTANT)
     Q_PROPERTY(double SliderValue MEMBER sliderValue NOTIFY changed)
@@ -37,8 +38,13 @@ public:
     void ClearHandlers();
     void SetDialogType(Type type);
     Type GetDialogType() const { return dialogType; }
-    /// For the next opening only: Yes is locked until the terms of service are agreed to.
-    void SetTermsOfServiceAndPrivacyPolicy() { areTermsRequested = true; }
+    /// For the next opening only: Yes is locked until the terms of service are agreed to. The title says what the
+    /// player agrees to: sharing a text or a course, or joining the rankings.
+    void SetTermsOfServiceAndPrivacyPolicy(const QString& titleKey = u"UI_TERMS_TITLE"_s)
+    {
+        areTermsRequested = true;
+        requestedTitleKey = titleKey;
+    }
 
     Q_INVOKABLE void OnYesSelected() { answer(OnYesSelectedHandler); }
     Q_INVOKABLE void OnNoSelected() { answer(OnNoSelectedHandler); }
@@ -71,5 +77,7 @@ private:
     double sliderValue = 0;
     bool areTermsRequested = false;
     bool hasTerms = false;
+    QString requestedTitleKey;
+    QString termsTitleKey;
     CheckBox* agreement = new CheckBox(this);
 };

@@ -8,8 +8,8 @@ Dialog {
     required property ConfirmDialogLogic logic
 
     dialog: logic
-    // A question that asks to agree to the terms is one before sharing, under a header as other dialogs have.
-    titleKey: logic.HasTerms ? "UI_TERMS_TITLE" : ""
+    // A question that asks to agree to the terms is one before sharing or joining, under a header that says which.
+    titleKey: logic.TermsTitleKey
     dismissible: false
     cardWidth: 880
     spacing: 36

@@ -30,7 +30,7 @@ void LeaderBoardDialog::Open()
         return;
     }
     ConfirmDialogManager& confirm = ConfirmDialogManager::Instance();
-    confirm.ConfirmDialog.SetTermsOfServiceAndPrivacyPolicy();
+    confirm.ConfirmDialog.SetTermsOfServiceAndPrivacyPolicy(u"UI_RANKINGS_TERMS_TITLE"_s);
     confirm.Ask(UiText(u"LEADER_BOARD_INFO_SHARE_CONFIRMATION"_s), {});
     confirm.ConfirmDialog.OnYesSelectedHandler = [this, &confirm] {
         SettingManager::Instance().SetIsAgreedToShareLeaderBoardInfo();

@@ -144,6 +144,9 @@ TEST_F(LeaderBoard, ListsAPlayerWhoAgreesAndKeepsEachAnswerWithItsPeriod)
 
     OpenGrade(Grade::Ten_N5);
     Tap(u"CATEGORY_TRAINING_RANKING"_s);
+    // The question says it is one of joining, not of sharing.
+    EXPECT_TRUE(Sees(UiText(u"UI_RANKINGS_TERMS_TITLE"_s)));
+    EXPECT_FALSE(Sees(UiText(u"UI_TERMS_TITLE"_s)));
     Tap(u"agreement"_s);
     Tap(u"confirmYes"_s);
     ASSERT_TRUE(WaitUntil([] { return IsVisible(u"myLeaderBoardRow"_s); }));

@@ -131,6 +131,7 @@ TEST_F(PanelsAndDialogs, TheTermsLockYesFromTheStartAndForOneOpeningOnly)
 {
     confirm().ConfirmDialog.SetTermsOfServiceAndPrivacyPolicy();
     confirm().Ask(u"Share?"_s, {});
+    EXPECT_TRUE(Sees(UiText(u"UI_TERMS_TITLE"_s)));
     EXPECT_FALSE(Find(u"confirmYes"_s).isEnabled());
     Tap(u"agreement"_s);
     EXPECT_TRUE(SettingManager::Instance().GetPolicyAndTermsAgreedFlag());
@@ -139,6 +140,7 @@ TEST_F(PanelsAndDialogs, TheTermsLockYesFromTheStartAndForOneOpeningOnly)
 
     confirm().Ask(u"Again?"_s, {});
     EXPECT_FALSE(IsVisible(u"agreement"_s));
+    EXPECT_FALSE(Sees(UiText(u"UI_TERMS_TITLE"_s)));
 }
 
 TEST_F(PanelsAndDialogs, AnOldTimerDoesNotCloseAReopenedMessageBox)
