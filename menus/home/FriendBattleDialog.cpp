@@ -15,7 +15,7 @@ FriendBattleDialog::FriendBattleDialog()
           new HintButtonSuggestionGuide(this, u"FRIEND_BATTLE_SHARE_SUGGESTION"_s, Qt::AlignTop | Qt::AlignRight))
 {
     OnDialogOpenedHandler = [this] {
-        if (SettingManager::Instance().GetNumFriendBattles() <= 0)
+        if (suggestsInviting)
             shareGuide->Open();
     };
 }
@@ -30,6 +30,7 @@ void FriendBattleDialog::Open()
 {
     Set(checkedInputKeyword, QString());
     Set(histories, SettingManager::Instance().GetFriendBattleKeywordHistories().mid(0, NUM_HISTORY_BUTTONS));
+    Set(suggestsInviting, SettingManager::Instance().GetNumFriendBattles() <= 0);
     shareGuide->Init();
     Dialog::Open();
     AnalyticsManager::Instance().RecordDialogOpen(u"FriendBattleDialog"_s);

@@ -16,6 +16,8 @@ class FriendBattleDialog : public Dialog, public Service<FriendBattleDialog> {
     Q_PROPERTY(QString Keyword MEMBER checkedInputKeyword NOTIFY changed)
     /// The newer first; an empty one has no button.
     Q_PROPERTY(QStringList Histories MEMBER histories NOTIFY changed)
+    /// A first friend battle is offered the invitation: the dialog keeps room for its balloon below the buttons.
+    Q_PROPERTY(bool SuggestsInviting MEMBER suggestsInviting NOTIFY changed)
 
 public:
     FriendBattleDialog();
@@ -38,4 +40,5 @@ private:
     CourseParam course;
     QString checkedInputKeyword;
     QStringList histories;
+    bool suggestsInviting = false;
 };

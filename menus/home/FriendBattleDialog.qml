@@ -68,10 +68,18 @@ Dialog {
             onClicked: root.logic.InviteFriend()
 
             View {
+                id: shareGuide
                 anchors.right: parent.right
                 anchors.top: parent.bottom
                 of: root.logic.ShareGuide
             }
         }
+    }
+    // The balloon stands wholly within the dialog, not across its edge: the room opens and closes with it.
+    Item {
+        readonly property real presence: root.logic.ShareGuide.Clip.Presence
+        width: 1
+        height: Math.max(0, shareGuide.height - root.spacing) * presence
+        visible: root.logic.SuggestsInviting && presence > 0
     }
 }
