@@ -3,6 +3,11 @@
 #include "engine/Text.h"
 
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -29,6 +34,7 @@ void joinShortPhrases(const QString& letters, QList<qsizetype>& starts)
 {
     constexpr qsizetype SHORT_ENDING = 4;
     constexpr qsizetype SHORT_QUOTE = 10;
+    constexpr qsizetype LONGEST_BEFORE_ENDING = 10;
     const auto isPunctuation = [](QChar letter) { return letter.unicode() >= 0x3000 && letter.unicode() < 0x3040; };
     for (qsizetype open = letters.indexOf(u'「'); open >= 0; open = letters.indexOf(u'「', open + 1)) {
         const qsizetype close = letters.indexOf(u'」', open);
@@ -54,9 +60,12 @@ void joinShortPhrases(const QString& letters, QList<qsizetype>& starts)
         const qsizetype count =
             std::count_if(letters.begin() + *last, letters.begin() + end, [&](QChar c) { return !isPunctuation(c); });
         const qsizetype start = *last;
-        // Only where the phrase before it is of this sentence.
+        // Only where the phrase before it is of this sentence, and not so long that the two would leave a line short.
         const qsizetype sentence = letters.first(end).lastIndexOf(QRegularExpression(u"[。！？]"_s), start - 1);
-        if (count <= SHORT_ENDING && start - sentence > 2)
+        const auto before =
+            std::ranges::find_if(starts.rbegin(), starts.rend(), [&](qsizetype s) { return s < start; });
+        const qsizetype beforeStart = std::max(before == starts.rend() ? 0 : *before, sentence + 1);
+        if (count <= SHORT_ENDING && start - sentence > 2 && start - beforeStart <= LONGEST_BEFORE_ENDING)
             starts.removeOne(start);
     }
 }
@@ -192,6 +201,86 @@ QString styledTag(const QRegularExpressionMatch& tag)
     return u"<font color=\"%1\">"_s.arg(color);
 }
 
+struct Wrapped {
+    int Lines = 0;
+    qreal Height = 0;
+};
+
+/// How the text wraps at `width`, as a text item wraps it: at word boundaries, or anywhere in a word too long.
+Wrapped wrap(const QString& text, const QFont& font, qreal width, qreal lineHeight)
+{
+    QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    Wrapped wrapped;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++wrapped.Lines;
+        wrapped.Height += line.height() * lineHeight;
+    }
+    layout.endLayout();
+    return wrapped;
+}
+
+/// The widths of the lines of a paragraph broken where its lines may break into as many lines as it takes at
+/// `width`, chosen so that those lines are as long as each other as they can be (the least sum of their squared
+/// shortfalls); a pixel to spare each, so that a line wrapped at it keeps all its letters.
+QList<qreal> evenLines(const QString& paragraph, const QFont& font, qreal width)
+{
+    const int lines = wrap(paragraph, font, width, 1).Lines;
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine whole = layout.createLine();
+    layout.endLayout();
+    // Where a line may start, and the end of the text.
+    QList<qsizetype> breaks{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < paragraph.size(); at = finder.toNextBoundary())
+        breaks.append(at);
+    breaks.append(paragraph.size());
+    const auto lineWidth = [&](std::size_t from, std::size_t to) {
+        qsizetype end = breaks[to];
+        while (end > breaks[from] && paragraph[end - 1].isSpace())
+            --end;
+        return whole.cursorToX(end) - whole.cursorToX(breaks[from]);
+    };
+    if (!whole.isValid() || lines < 2 || breaks.size() > 400)
+        return {width};
+    // cost[k][i]: the least cost of the first `i` pieces in `k` lines.
+    const std::size_t pieces = breaks.size() - 1;
+    constexpr qreal NONE = std::numeric_limits<qreal>::infinity();
+    std::vector<std::vector<qreal>> cost(lines + 1, std::vector<qreal>(pieces + 1, NONE));
+    std::vector<std::vector<std::size_t>> from(lines + 1, std::vector<std::size_t>(pieces + 1, 0));
+    cost[0][0] = 0;
+    for (int k = 1; k <= lines; ++k) {
+        for (std::size_t i = 1; i <= pieces; ++i) {
+            for (std::size_t j = i; j-- > 0;) {
+                const qreal line = lineWidth(j, i);
+                if (line > width)
+                    break;
+                if (cost[k - 1][j] == NONE)
+                    continue;
+                const qreal candidate = cost[k - 1][j] + (width - line) * (width - line);
+                if (candidate < cost[k][i]) {
+                    cost[k][i] = candidate;
+                    from[k][i] = j;
+                }
+            }
+        }
+    }
+    if (cost[lines][pieces] == NONE)
+        return {width};
+    QList<qreal> widths;
+    for (std::size_t i = pieces, k = lines; k > 0; i = from[k][i], --k)
+        widths.prepend(std::min(width, std::ceil(lineWidth(from[k][i], i)) + 1));
+    return widths;
+}
+
 } // namespace
 
 QString RichText::Escape(QString text)
@@ -238,4 +327,28 @@ QString RichText::KeepParagraph(const QString& text)
 QString RichText::ToPlainText(QString markup)
 {
     return markup.replace(u"<br>"_s, u"\n"_s).remove(TAG).remove(WORD_JOINER);
+}
+
+QVariantMap RichText::Balance(const QString& text, const QFont& font, qreal width, qreal height, qreal lineHeight,
+                              int minimumPixelSize)
+{
+    QFont sized = font;
+    if (height > 0 && font.pixelSize() > 0) {
+        int size = font.pixelSize();
+        for (; size > std::max(1, minimumPixelSize); --size) {
+            sized.setPixelSize(size);
+            if (wrap(text, sized, width, lineHeight).Height <= height)
+                break;
+        }
+        sized.setPixelSize(size);
+    }
+    QVariantList widths;
+    for (const QString& paragraph : text.split(u'\n')) {
+        for (const qreal line : evenLines(paragraph, sized, width))
+            widths.append(line);
+    }
+    qreal widest = 0;
+    for (const QVariant& line : std::as_const(widths))
+        widest = std::max(widest, line.toReal());
+    return {{u"widths"_s, widths}, {u"width"_s, widest}, {u"pixelSize"_s, sized.pixelSize()}};
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -35,4 +37,10 @@ public:
     /// each line of three or more words stay together, unless that would make a run too long to break well.
     Q_INVOKABLE static QString KeepParagraph(const QString& text);
     Q_INVOKABLE static QString ToPlainText(QString markup);
+
+    /// How a plain text wraps at `width` in as many lines as it takes there, but with those lines as even as its
+    /// breaks allow, not filled one by one to leave a stub at its end: the width to wrap at ("width") and, where
+    /// `height` is given, the largest pixel size up to the font's at which the text fits it ("pixelSize").
+    Q_INVOKABLE static QVariantMap Balance(const QString& text, const QFont& font, qreal width, qreal height = 0,
+                                           qreal lineHeight = 1, int minimumPixelSize = 1);
 };

@@ -10,5 +10,6 @@ Label {
     bold: isWarning
     color: isWarning ? Theme.vermilion : Theme.inkSoft
     wrapMode: Text.Wrap
+    balanced: true
     horizontalAlignment: Text.AlignHCenter
 }

@@ -3,6 +3,8 @@
 #include "engine/view/CoordConverter.h"
 #include "tests/support/EngineTest.h"
 
+#include <QFontMetricsF>
+
 #include <malloc.h>
 
 using testing::ElementsAre;
@@ -153,6 +155,47 @@ TEST(RichText, ALatinWordKeepsTheParticleAfterIt)
     EXPECT_EQ(asked, (QStringList{u"あなたの"_s, u"IDで保存された"_s})) << "a lone letter is never asked about";
 }
 
+TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
+{
+    QFont font;
+    font.setPixelSize(20);
+    const qreal letter = QFontMetricsF(font).horizontalAdvance(u"漢"_s);
+    // A phrase of `count` letters, which breaks nowhere inside.
+    const auto phrase = [](int count) {
+        QString letters;
+        for (int i = 0; i < count; ++i)
+            letters += (i > 0 ? QString(QChar(0x2060)) : QString()) + u"漢"_s;
+        return letters;
+    };
+    const QString twelve = u"漢字漢字漢字漢字漢字漢字"_s;
+    const QString twoPhrases = phrase(4) + phrase(8);
+    // The letters of each line.
+    const auto lengths = [&](const QVariantMap& balanced) {
+        QList<int> letters;
+        for (const QVariant& width : balanced[u"widths"_s].toList())
+            letters.append(static_cast<int>(width.toReal() / letter));
+        return letters;
+    };
+    for (const auto& [text, lettersInLine, even] : {
+             // Filled, ten and two.
+             std::tuple(twelve, 10.0, QList{6, 6}), std::tuple(twelve, 5.0, QList{4, 4, 4}),
+             std::tuple(twoPhrases, 9.0, QList{4, 8}),
+             // Filled, 16, 16 and 8, with the middle line short.
+             std::tuple(phrase(16) + phrase(6) + phrase(6) + phrase(4) + phrase(8), 16.0, QList{16, 12, 12}),
+             std::tuple(twelve, 12.0, QList{12}),                              // it fits one line
+             std::tuple(u"漢字漢字\n漢字漢字漢字漢字"_s, 5.0, QList{5, 4, 4}), // a line of its own keeps the width
+         }) {
+        const QVariantMap balanced = RichText::Balance(text, font, lettersInLine * letter);
+        EXPECT_EQ(lengths(balanced), even) << text.toStdString() << " at " << lettersInLine;
+        EXPECT_EQ(balanced[u"pixelSize"_s].toInt(), 20);
+    }
+    // Given a height, the largest size at which the text fits it, then balanced at that size.
+    // Two lines of 20 px do not fit, one line of 16 px does.
+    const QVariantMap fitted = RichText::Balance(twelve, font, 10 * letter, 1.25 * QFontMetricsF(font).height());
+    EXPECT_NEAR(fitted[u"pixelSize"_s].toInt(), 16, 1);
+    EXPECT_EQ(lengths(fitted), QList{10});
+}
+
 TEST(RichText, AParagraphNeverEndsWithOneWordAlone)
 {
     const QChar nbsp = QChar::Nbsp;
@@ -212,6 +255,9 @@ TEST(RichText, AShortEndingOrAShortQuoteIsNeverALineOfItsOwn)
         {u"問題は 自動で 出ます。"_s, u"問題は 自動で出ます。"_s},
         {u"金色の漢字が 空らんに なります。"_s, u"金色の漢字が 空らんになります。"_s},
         {u"問題は ゲームが 用意します。"_s, u"問題は ゲームが 用意します。"_s},
+        // Nor after a phrase so long that the two together would leave the line before them short.
+        {u"すべての データが このコンピューターの中だけに あります。"_s,
+         u"すべての データが このコンピューターの中だけに あります。"_s},
         // A letter that the finder takes for a phrase of its own goes with the next one.
         {u"金色の漢字が 空 らんに なります。"_s, u"金色の漢字が 空らんになります。"_s},
         // A sentence of one short phrase is not joined to the sentence before it.

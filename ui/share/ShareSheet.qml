@@ -35,6 +35,7 @@ Dialog {
         text: RichText.KeepPhrases(root.logic.Status || qsTrId("SHARE_SHEET_NOTE"))
         size: Theme.textSmall
         fit: true
+        balanced: true
         wrapMode: Text.Wrap
         color: !root.logic.Status ? Theme.inkSoft : root.logic.HasFailed ? Theme.vermilion : Theme.green
         horizontalAlignment: Text.AlignHCenter

@@ -109,6 +109,7 @@ Item {
             markup: root.logic.Message
             size: Theme.textBody
             wrapMode: Text.Wrap
+            balanced: true
             horizontalAlignment: Text.AlignHCenter
         }
         Icon {

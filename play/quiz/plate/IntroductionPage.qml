@@ -35,6 +35,7 @@ Pressable {
         anchors.bottomMargin: 3 * Theme.margin
         size: 52
         fit: true
+        balanced: true
         lineHeight: 1.15
         wrapMode: Text.Wrap
         color: Theme.onDark
