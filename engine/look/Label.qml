@@ -28,7 +28,7 @@ Text {
     textFormat: Text.PlainText
     color: Theme.ink
     font.family: kanji ? Theme.kanjiFont : Theme.uiFont
-    font.pixelSize: balance ? balance.pixelSize : size
+    font.pixelSize: balanced && balance ? balance.pixelSize : size
     font.weight: !bold ? Font.Normal : kanji ? Font.DemiBold : Font.Bold
     fontSizeMode: fit && !balance ? Text.Fit : Text.FixedSize
     // Never below the small text size: a text that would need less wraps or elides instead.
@@ -36,18 +36,4 @@ Text {
     verticalAlignment: Text.AlignVCenter
     Accessible.role: Accessible.StaticText
     Accessible.name: key ? qsTrId(key) : text
-
-    // Each line as long as the balance chose; the lines of a centred text centred on the label. Only then, as a text
-    // that listens to its lines measures itself otherwise.
-    Connections {
-        target: label.balance ? label : null
-
-        function onLineLaidOut(line) {
-            if (line.number >= label.balance.widths.length)
-                return
-            line.width = label.balance.widths[line.number]
-            if (label.horizontalAlignment === Text.AlignHCenter)
-                line.x = label.leftPadding + (label.width - label.leftPadding - label.rightPadding - line.width) / 2
-        }
-    }
 }
