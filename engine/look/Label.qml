@@ -36,4 +36,18 @@ Text {
     verticalAlignment: Text.AlignVCenter
     Accessible.role: Accessible.StaticText
     Accessible.name: key ? qsTrId(key) : text
+
+    // Each line as long as the balance chose; the lines of a centred text centred on the label. Only then, as a text
+    // that listens to its lines measures itself otherwise.
+    Connections {
+        target: label.balance ? label : null
+
+        function onLineLaidOut(line) {
+            if (line.number >= label.balance.widths.length)
+                return
+            line.width = label.balance.widths[line.number]
+            if (label.horizontalAlignment === Text.AlignHCenter)
+                line.x = label.leftPadding + (label.width - label.leftPadding - label.rightPadding - line.width) / 2
+        }
+    }
 }
