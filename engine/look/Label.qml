@@ -36,6 +36,8 @@ Text {
     verticalAlignment: Text.AlignVCenter
     Accessible.role: Accessible.StaticText
     Accessible.name: key ? qsTrId(key) : text
+    // The text may have been laid out before its balance followed it.
+    onBalanceChanged: if (balance) forceLayout()
 
     // Each line as long as the balance chose; the lines of a centred text centred on the label. Only then, as a text
     // that listens to its lines measures itself otherwise.

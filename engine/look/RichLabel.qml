@@ -7,6 +7,6 @@ Label {
 
     text: wrapMode === Text.NoWrap ? RichText.ToStyledText(markup) : RichText.ToStyledParagraph(markup)
     textFormat: Text.StyledText
-    balancedText: RichText.KeepPhrases(RichText.ToPlainText(markup))
+    balancedText: RichText.KeepParagraph(RichText.ToPlainText(markup))
     Accessible.name: RichText.ToPlainText(markup)
 }

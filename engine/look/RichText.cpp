@@ -60,12 +60,13 @@ void joinShortPhrases(const QString& letters, QList<qsizetype>& starts)
         const qsizetype count =
             std::count_if(letters.begin() + *last, letters.begin() + end, [&](QChar c) { return !isPunctuation(c); });
         const qsizetype start = *last;
-        // Only where the phrase before it is of this sentence, and not so long that the two would leave a line short.
+        // Not an opening bracket that a Latin name follows; only where the phrase before it is of this sentence, and
+        // not so long that the two would leave a line short.
         const qsizetype sentence = letters.first(end).lastIndexOf(QRegularExpression(u"[。！？]"_s), start - 1);
         const auto before =
             std::ranges::find_if(starts.rbegin(), starts.rend(), [&](qsizetype s) { return s < start; });
         const qsizetype beforeStart = std::max(before == starts.rend() ? 0 : *before, sentence + 1);
-        if (count <= SHORT_ENDING && start - sentence > 2 && start - beforeStart <= LONGEST_BEFORE_ENDING)
+        if (count > 0 && count <= SHORT_ENDING && start - sentence > 2 && start - beforeStart <= LONGEST_BEFORE_ENDING)
             starts.removeOne(start);
     }
 }

@@ -260,6 +260,8 @@ TEST(RichText, AShortEndingOrAShortQuoteIsNeverALineOfItsOwn)
          u"すべての データが このコンピューターの中だけに あります。"_s},
         // A letter that the finder takes for a phrase of its own goes with the next one.
         {u"金色の漢字が 空 らんに なります。"_s, u"金色の漢字が 空らんになります。"_s},
+        // Nor an opening bracket, where the text goes on with a Latin name.
+        {u"フォルダーに 「"_s, u"フォルダーに 「"_s},
         // A sentence of one short phrase is not joined to the sentence before it.
         {u"よし。 出ます。"_s, u"よし。 出ます。"_s},
         // A short quoted name is one phrase; what follows it may still break off.
