@@ -20,7 +20,13 @@ Item {
         if (natural <= roomForText)
             return natural
         const lines = Math.ceil(natural / Math.max(1, roomForText))
-        return Math.min(roomForText, natural / lines + probe.font.pixelSize)
+        return Math.min(roomForText, Math.max(natural / lines + probe.font.pixelSize, widestWord + 1))
+    }
+    // No line breaks inside a word of a text written with spaces, where the room allows it; words that the text keeps
+    // together, as the last two, count as one.
+    readonly property real widestWord: {
+        const words = RichText.KeepParagraph(qsTrId(logic.Key)).split(" ")
+        return words.length < 2 ? 0 : Math.max(...words.map(word => metrics.advanceWidth(word)))
     }
 
     // It bobs within its own rectangle, away from what it points at.
@@ -63,6 +69,10 @@ Item {
             bold: true
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
+        }
+        FontMetrics {
+            id: metrics
+            font: root.narrow ? unwrappedSmall.font : unwrapped.font
         }
         RichLabel {
             id: unwrapped
