@@ -169,6 +169,15 @@ std::function<bool(QPointF)> inkShapeOf(DrawSurface& surface)
     };
 }
 
+/// How far along the line from one point to another the ink lies, as a share of it, sampled at as many points.
+double inkAlong(const std::function<bool(QPointF)>& isInk, QPointF from, QPointF to, int samples)
+{
+    int covered = 0;
+    for (int i = 0; i < samples; ++i)
+        covered += isInk(from + (to - from) * (i + 0.5) / samples);
+    return static_cast<double>(covered) / samples;
+}
+
 class Frames : public GameTest {
 protected:
     void SetUp() override
@@ -520,19 +529,14 @@ TEST_F(Frames, AHookGrowsOutOfItsLineAndNarrowsToAPoint)
     const auto isInk = inkShapeOf(*frame.Surface());
     // The upright stands in the middle and its hook flicks left, out of its foot.
     const QRectF ink = inkBounds(*frame.Surface());
-    const double step = ink.width() / STEPS;
     const double middle = ink.center().y();
-    int upright = 0;
-    for (int i = 0; i < STEPS; ++i)
-        upright += isInk({ink.left() + (i + 0.5) * step, middle});
+    const double upright = inkAlong(isInk, {ink.left(), middle}, {ink.right(), middle}, STEPS) * ink.width();
     // Across the hook, near its tip, the ink is narrow beside the line; a hook stuck on as a piece of its own ends
     // round, half as wide as the line, even there.
     const double nearTip = ink.left() + 0.1 * (ink.center().x() - ink.left());
-    int tip = 0;
-    for (int i = 0; i < STEPS; ++i)
-        tip += isInk({nearTip, ink.top() + (i + 0.5) * ink.height() / STEPS});
+    const double tip = inkAlong(isInk, {nearTip, ink.top()}, {nearTip, ink.bottom()}, STEPS) * ink.height();
     EXPECT_GT(upright, 0);
-    EXPECT_LT(tip * ink.height() / STEPS, 0.4 * upright * step);
+    EXPECT_LT(tip, 0.4 * upright);
 }
 
 TEST_F(Frames, TheDefaultPenPressesItsHeadLikeABrush)
@@ -546,12 +550,7 @@ TEST_F(Frames, TheDefaultPenPressesItsHeadLikeABrush)
     const QRectF ink = inkBounds(*frame.Surface());
     const auto thicknessAt = [&](double share) {
         const double x = ink.left() + share * ink.width();
-        int covered = 0;
-        for (int step = 0; step < STEPS; ++step) {
-            const QPointF point(x, ink.top() + (step + 0.5) * ink.height() / STEPS);
-            covered += isInk(point);
-        }
-        return covered;
+        return inkAlong(isInk, {x, ink.top()}, {x, ink.bottom()}, STEPS);
     };
     // Without the press the model's own widths give about 1.1.
     EXPECT_GT(thicknessAt(0.06), 1.5 * thicknessAt(0.5));
