@@ -19,6 +19,11 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
 {
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(QStringLiteral("/"));
+    if (user == User::Same) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temporaryFolder.path());
+        process.setProcessEnvironment(environment);
+    }
     process.setChildProcessModifier([user] {
         if (user == User::Unprivileged && geteuid() == 0 &&
             (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))

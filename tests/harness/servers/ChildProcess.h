@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 class ChildProcess {
 public:
@@ -26,6 +27,8 @@ public:
     QString Output();
 
 private:
+    /// The program's temporary files, which go with it even when it was killed.
+    QTemporaryDir temporaryFolder;
     QProcess process;
     QByteArray output;
 };
