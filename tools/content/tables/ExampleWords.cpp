@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -15,12 +16,32 @@ constexpr qsizetype MAX_WORDS_IN_LIST = 4;
 constexpr qsizetype MAX_WORD_LENGTH = 5;
 constexpr int ELEMENTARY_GRADES = 6;
 constexpr qsizetype MAX_KANJI_IN_SCHOOL_WORD = 3;
+/// Fourth graders learn the prefectures, and the kanji that are taught for their names.
+constexpr int GRADE_OF_PLACE_NAMES = 3;
 constexpr qsizetype WORDS_IN_PUZZLE = 4;
 constexpr int MIN_PUZZLES_IN_GROUP = 10;
 /// A puzzle around one of these would be solved by the others too.
 constexpr QStringView INTERCHANGEABLE_NUMERALS = u"二三四五六七八九十百千";
 /// The puzzle group of each school grade.
 constexpr std::array PUZZLE_GROUPS{0, 0, 0, 1, 1, 1, 2, 2, 3, 3};
+
+QString kanjiOf(const KnownWord& word)
+{
+    QString kanji;
+    for (const QChar letter : word.Spelling) {
+        if (TakesReading(letter))
+            kanji += letter;
+    }
+    return kanji;
+}
+
+QString readingOf(const KnownWord& word)
+{
+    QString reading;
+    for (qsizetype i = 0; i < word.Spelling.size(); ++i)
+        reading += word.Shares[i].Reading < 0 ? QString(word.Spelling[i]) : word.Shares[i].Sound;
+    return reading;
+}
 
 /// Ranks the words of a kanji. The unit of difficulty is one school grade.
 class WordChooser {
@@ -48,7 +69,13 @@ public:
             words.removeIf([&](const KnownWord* word) { return !isKnown(word); });
         if (std::ranges::any_of(words, &KnownWord::IsWrittenInKanji))
             words.removeIf([](const KnownWord* word) { return !word->IsWrittenInKanji(); });
-        std::ranges::stable_sort(words, {}, [&](const KnownWord* word) { return difficulty(*word, kanji); });
+        // A place name is no example of the kanji of a common word (秋田 of 田), only of one taught for it (岐阜),
+        // and comes after the kanji's other words (静岡 of 静).
+        words.removeIf(
+            [&](const KnownWord* word) { return isPlaceName(*word) && !isTaughtForPlaceName(*word, kanji); });
+        std::ranges::stable_sort(words, {}, [&](const KnownWord* word) {
+            return std::pair{isPlaceName(*word), difficulty(*word, kanji)};
+        });
 
         // The game translates by spelling, so all kanji have to agree on one reading of a homograph.
         QList<const KnownWord*> chosen = words;
@@ -66,6 +93,19 @@ private:
     static std::tuple<int, bool, qsizetype> familiarity(const KnownWord* word)
     {
         return {word->Uses, word->Cost.has_value(), -word->Serial};
+    }
+
+    [[nodiscard]] bool isPlaceName(const KnownWord& word) const
+    {
+        return !word.MainSense.Glosses.isEmpty() && placeName.match(word.MainSense.Glosses.front()).hasMatch();
+    }
+
+    [[nodiscard]] bool isTaughtForPlaceName(const KnownWord& word, QChar kanji) const
+    {
+        const int grade = Grades.value(kanji, ELEMENTARY_GRADES);
+        return grade == GRADE_OF_PLACE_NAMES && std::ranges::none_of(word.Spelling, [&](QChar letter) {
+                   return TakesReading(letter) && Grades.value(letter, ELEMENTARY_GRADES) > grade;
+               });
     }
 
     [[nodiscard]] bool isKnownInSchool(const KnownWord& word, QChar kanji) const
@@ -116,6 +156,9 @@ private:
 
     QStringList dropped;
     QRegularExpression unfitSense;
+    /// "Akita (city, prefecture)", "Morioka (city in Iwate)", "Ginza (shopping district in Tokyo)".
+    QRegularExpression placeName{
+        uR"(^\p{Lu}[\p{L}-]* \((city|prefecture|city, prefecture|city in [^)]+|([\w ]+ )?(district|section) (in|of) [^)]+)\)$)"_s};
 };
 
 QJsonObject wordEntry(const KnownWord& word)
@@ -139,6 +182,7 @@ WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words)
 {
     WordLists lists;
     QString partners = kanji; // A puzzle must not show the same kanji twice.
+    QSet<QString> shown;      // Spellings with and without okurigana (沖合い, 沖合) are one word.
     for (const KnownWord* word : words) {
         const QString& spelling = word->Spelling;
         const bool isPair = !INTERCHANGEABLE_NUMERALS.contains(kanji) && spelling.size() == 2 &&
@@ -148,9 +192,11 @@ WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words)
         const QChar partner = isPre ? spelling.back() : spelling.front();
         if (spelling.size() == 1 && word->Uses == 0 && words.size() > WORDS_IN_PUZZLE)
             continue; // Mostly an on reading that is rarely a word by itself.
-        if (list.size() >= MAX_WORDS_IN_LIST || (isPair && partners.contains(partner)))
+        const QString sameWord = kanjiOf(*word) + u' ' + readingOf(*word);
+        if (list.size() >= MAX_WORDS_IN_LIST || (isPair && partners.contains(partner)) || shown.contains(sameWord))
             continue;
         list << wordEntry(*word);
+        shown << sameWord;
         if (isPair)
             partners += partner;
     }
