@@ -53,17 +53,14 @@ Panel {
 
         Button {
             key: "RANDOM_WRITING"
-            textSize: 34
             onClicked: root.logic.StartFixedCourse(key)
         }
         Button {
             key: "RANDOM_READING"
-            textSize: 34
             onClicked: root.logic.StartFixedCourse(key)
         }
         Button {
             key: "WEAK_LETTERS"
-            textSize: 34
             enabled: root.logic.HasWeakLetters
             onClicked: root.logic.StartFixedCourse(key)
         }

@@ -29,8 +29,27 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height / 2 - height + 8
             size: 68
-            // Out of reach, the icon fades but its name stays easy to read.
-            color: entry.enabled ? Theme.ink : Theme.disabled
+            color: Theme.ink
+        }
+        // Out of reach, a way keeps its icon and its name in full ink, and a lock says it opens later.
+        Rectangle {
+            objectName: "locked"
+            x: glyph.x + glyph.width - width / 2
+            y: glyph.y + glyph.height - height + 6
+            width: 44
+            height: width
+            radius: width / 2
+            visible: !entry.enabled
+            color: Theme.card
+            border.width: 3
+            border.color: Theme.ink
+
+            Icon {
+                anchors.centerIn: parent
+                name: "lock"
+                size: 28
+                color: Theme.ink
+            }
         }
         Label {
             x: 8
@@ -40,7 +59,7 @@ Rectangle {
             key: entry.labelKey
             size: Theme.textSmall
             fit: true
-            color: entry.enabled ? Theme.ink : Theme.inkSoft
+            color: Theme.ink
             horizontalAlignment: Text.AlignHCenter
         }
     }

@@ -61,26 +61,8 @@ Dialog {
                     count: root.logic.MaxContinuousDays
                     icon: "emoji_events"
                     accent: Theme.gold
-
-                    Rectangle {
-                        objectName: "bestRun"
-                        x: parent.width - width - 10
-                        y: -10
-                        width: tag.width + 28
-                        height: 44
-                        radius: 22
-                        visible: root.logic.IsBestRun
-                        color: Theme.vermilion
-
-                        Label {
-                            id: tag
-                            anchors.centerIn: parent
-                            key: "RECORD_NEW_BEST"
-                            size: Theme.textSmall
-                            bold: true
-                            color: Theme.onDark
-                        }
-                    }
+                    badgeKey: root.logic.IsBestRun ? "RECORD_NEW_BEST" : ""
+                    badgeName: "bestRun"
                 }
             }
             Grid {

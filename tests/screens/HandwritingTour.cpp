@@ -84,7 +84,8 @@ TEST_F(InkSheets, LettersPensAndPapers)
 TEST_F(ScreenTour, WritingFrame)
 {
     Boot();
-    SettingManager::Instance().SetKakuCommentEntries(u"海"_s, {{1, {1, 2, 3}, u"水がはねる three drops"_s}});
+    const QString comment = StartLanguage == Language::Jp ? u"水がはねる三つのしずく"_s : u"three drops of water"_s;
+    SettingManager::Instance().SetKakuCommentEntries(u"海"_s, {{1, {1, 2, 3}, comment}});
     BareFrames frames(FrameLayoutType::BATTLE);
     LetterFrame& theirs =
         frames.Deploy(u"海"_s, {.Drawer = DrawerType::Opponent, .Pen = u"RedWritingBrush"_s, .IsOnlineBattle = true});

@@ -40,6 +40,7 @@ Dialog {
                     bold: modelData.isHeading
                     color: modelData.isHeading ? Theme.indigo : Theme.ink
                     wrapMode: Text.Wrap
+                    balanced: true
                     Accessible.name: modelData.text
 
                     Rectangle {

@@ -56,12 +56,15 @@ Pressable {
                     size: root.textSize * 1.3
                     color: root.shownTextColor
                 }
-                // A caption of two lines keeps clear of the face's edges, as one does of its sides.
+                // A caption keeps its size on one line where the face has room for it; otherwise it breaks between
+                // words, never inside one, and a caption of two lines keeps clear of the face's edges.
                 Label {
+                    objectName: "buttonCaption"
                     width: Math.min(caption.implicitWidth + 1, root.width - glyph.room - Theme.margin)
                     height: face.height - Theme.gap
                     visible: root.text !== ""
-                    text: root.text
+                    text: RichText.KeepPhrases(root.text)
+                    wrapMode: Text.WordWrap
                     size: root.textSize
                     bold: true
                     fit: true

@@ -1,6 +1,7 @@
 #include "core/mycourse/MyCourseParamManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/look/Theme.h"
+#include "engine/view/Items.h"
 #include "menus/home/MainPanel.h"
 #include "menus/records/LineGraph.h"
 #include "menus/records/PlayRecordOverviewDialog.h"
@@ -8,6 +9,8 @@
 #include "tests/harness/HomeMoves.h"
 #include "tests/harness/QuizMoves.h"
 #include "ui/panels/PanelManager.h"
+
+#include <QJSValue>
 
 using testing::ElementsAre;
 
@@ -19,6 +22,21 @@ using Records = GameTest;
 SettingManager& settings()
 {
     return SettingManager::Instance();
+}
+
+double luminance(const QColor& color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor& text, const QColor& ground)
+{
+    const double one = luminance(text);
+    const double other = luminance(ground);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 void passDays(int days)
@@ -262,6 +280,60 @@ TEST_F(Home, EveryOtherScreenIsOneTapAwayAndEachVisitCounts)
                 ElementsAre(u"MainPanel 1"_s, u"CardViewerPanel 1"_s, u"SettingPanel 1"_s, u"CourseSelectPanel 1"_s));
 }
 
+TEST_F(Home, AWayOutOfReachIsDrawnInFullInkWithALockAndOpensNothing)
+{
+    Boot();
+    Tap(u"HOME_TAB_MY_COURSES"_s);
+    RunFor(0.5f);
+    QQuickItem& battles = Find(u"HOME_BATTLE_RECORDS"_s);
+    ASSERT_FALSE(battles.isEnabled()) << "My Course has no battles";
+    EXPECT_TRUE(IsVisible(u"HOME_BATTLE_RECORDS/locked"_s));
+    EXPECT_FALSE(IsVisible(u"HOME_RECORDS/locked"_s));
+    // Its name and its icon, each a text.
+    for (const QQuickItem* item : Items::Tree(battles)) {
+        if (item->inherits("QQuickText") && item->isVisible()) {
+            EXPECT_GE(contrast(item->property("color").value<QColor>(), Theme::card), 4.5)
+                << item->property("text").toString().toStdString();
+        }
+    }
+    TapAt(CenterOf(u"HOME_BATTLE_RECORDS"_s));
+    RunFor(0.5f);
+    EXPECT_FALSE(MainPanel::Instance().IsAnyDialogOpened());
+
+    Tap(u"HOME_TAB_GRADES"_s);
+    RunFor(0.5f);
+    EXPECT_FALSE(IsVisible(u"HOME_BATTLE_RECORDS/locked"_s));
+    Tap(u"HOME_BATTLE_RECORDS"_s);
+    RunFor(0.5f);
+    EXPECT_TRUE(MainPanel::Instance().IsAnyDialogOpened());
+}
+
+/// Japanese breaks between any two letters, English between words: either way a fixed course's caption has the room
+/// to stand on one line, at the body size in Japanese and no smaller than small text in English.
+void expectWholeCaptions(int smallest)
+{
+    OpenCourseList(Grade::Nine_N4);
+    for (const QString& key : {u"RANDOM_WRITING"_s, u"RANDOM_READING"_s, u"WEAK_LETTERS"_s}) {
+        const QQuickItem& caption = Find(key + u"/buttonCaption"_s);
+        EXPECT_EQ(caption.property("lineCount").toInt(), 1) << key.toStdString();
+        EXPECT_GE(caption.property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt(), smallest)
+            << key.toStdString();
+    }
+}
+
+TEST_F(Home, TheFixedCoursesKeepTheirCaptionsWholeInJapanese)
+{
+    StartLanguage = Language::Jp;
+    Boot();
+    expectWholeCaptions(Theme::textBody);
+}
+
+TEST_F(Home, TheFixedCoursesKeepTheirCaptionsWholeInEnglish)
+{
+    Boot();
+    expectWholeCaptions(Theme::textSmall);
+}
+
 TEST_F(Home, TheTabAndThePageAreRemembered)
 {
     Boot();
@@ -394,6 +466,30 @@ TEST_F(Records, TheOverviewGreetsANewDayOnceThereIsAGraph)
     EXPECT_TRUE(IsVisible(u"bestRun"_s));
     Restart();
     EXPECT_FALSE(IsVisible(u"playRecords"_s));
+}
+
+TEST_F(Records, TheNewBestMarkStandsClearOfTheTextsOfItsTile)
+{
+    Boot();
+    for (const int days : {5, 99999}) {
+        settings().SetContinuousPlayDays(days);
+        Tap(u"HOME_RECORDS"_s);
+        RunFor(0.5f);
+        QQuickItem& tile = Find(u"RECORD_LONGEST_RUN"_s);
+        QQuickItem& mark = Find(u"RECORD_LONGEST_RUN/bestRun"_s);
+        const QRectF markRect = Items::StageRect(mark);
+        EXPECT_TRUE(Items::StageRect(tile).contains(markRect)) << days;
+        for (QQuickItem* item : Items::Tree(tile)) {
+            if (!item->inherits("QQuickText") || !item->isVisible() || mark.isAncestorOf(item))
+                continue;
+            const qreal width = item->property("contentWidth").toReal();
+            const QRectF letters = item->mapRectToScene(QRectF(0, 0, width, item->height()));
+            EXPECT_FALSE(letters.intersects(markRect))
+                << days << " " << item->property("text").toString().toStdString();
+        }
+        PressBack();
+        RunFor(0.5f);
+    }
 }
 
 TEST_F(Records, BattlesOfEveryGradeAndGenreAreCounted)
