@@ -5,6 +5,7 @@
 #include "tools/author/reports/TableReports.h"
 
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <numeric>
@@ -173,6 +174,31 @@ TEST_F(TableTest, ASchoolKanjisExamplesAreSchoolWordsReadAsTaught)
         EXPECT_GE(shown.indexOf(common), 0) << common.toStdString();
         EXPECT_TRUE(rare < 0 || shown.indexOf(common) < rare) << common.toStdString();
     }
+}
+
+TEST_F(TableTest, ACardShowsAWordInOneSpelling)
+{
+    // A word is its kanji and its sound; 取扱, 取扱い and 取り扱い are one word.
+    static const QRegularExpression blank(uR"(\[(.),([^\]]*)\])"_s);
+    const auto wordOf = [](const QString& markup) {
+        QString letters;
+        for (const QRegularExpressionMatch& match : blank.globalMatch(markup))
+            letters += match.captured(1);
+        return letters + u'|' + QString(markup).replace(blank, u"\\2"_s);
+    };
+    for (int grade = static_cast<int>(Grade::Ten_N5); grade <= static_cast<int>(Grade::Two); ++grade) {
+        for (const QChar letter : kanji.Grades.GetAllLettersInGrade(static_cast<Grade>(grade))) {
+            const LetterWordEntry& entry = *kanji.Words.GetWordEntry(QString(letter));
+            QHash<QString, QString> shown;
+            for (const QString& word : entry.Pre + entry.Post + entry.Ex) {
+                const QString spelt = shown.value(wordOf(word));
+                EXPECT_TRUE(spelt.isEmpty()) << spelt.toStdString() << " and " << word.toStdString();
+                shown[wordOf(word)] = word;
+            }
+        }
+    }
+    const LetterWordEntry& handle = *kanji.Words.GetWordEntry(u"扱"_s);
+    EXPECT_TRUE((handle.Pre + handle.Post + handle.Ex).contains(u"[取,と]り[扱,あつか]い"_s));
 }
 
 TEST_F(TableTest, ShortNgWordsOnlyMatchAsAWhole)

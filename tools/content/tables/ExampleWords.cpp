@@ -5,7 +5,6 @@
 
 #include <QJsonArray>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 
@@ -82,6 +81,17 @@ public:
         chosen.removeIf([&](const KnownWord* word) {
             return std::ranges::any_of(words, [&](const KnownWord* other) {
                 return other->Spelling == word->Spelling && familiarity(other) > familiarity(word);
+            });
+        });
+        // One spelling of a word, with its okurigana in full where the dictionary calls that one common too:
+        // 取り扱い, not 取扱 and 取扱い as well. Our sentences are no guide here, as the analyser counts 取り扱い
+        // as a use of 取扱.
+        const QList<const KnownWord*> spellings = chosen;
+        chosen.removeIf([&](const KnownWord* word) {
+            return std::ranges::any_of(spellings, [&](const KnownWord* other) {
+                return other != word && kanjiOf(*other) == kanjiOf(*word) && readingOf(*other) == readingOf(*word) &&
+                       std::pair{other->IsCommon, other->Spelling.size()} >
+                           std::pair{word->IsCommon, word->Spelling.size()};
             });
         });
         return chosen;
@@ -182,7 +192,6 @@ WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words)
 {
     WordLists lists;
     QString partners = kanji; // A puzzle must not show the same kanji twice.
-    QSet<QString> shown;      // Spellings with and without okurigana (沖合い, 沖合) are one word.
     for (const KnownWord* word : words) {
         const QString& spelling = word->Spelling;
         const bool isPair = !INTERCHANGEABLE_NUMERALS.contains(kanji) && spelling.size() == 2 &&
@@ -192,11 +201,9 @@ WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words)
         const QChar partner = isPre ? spelling.back() : spelling.front();
         if (spelling.size() == 1 && word->Uses == 0 && words.size() > WORDS_IN_PUZZLE)
             continue; // Mostly an on reading that is rarely a word by itself.
-        const QString sameWord = kanjiOf(*word) + u' ' + readingOf(*word);
-        if (list.size() >= MAX_WORDS_IN_LIST || (isPair && partners.contains(partner)) || shown.contains(sameWord))
+        if (list.size() >= MAX_WORDS_IN_LIST || (isPair && partners.contains(partner)))
             continue;
         list << wordEntry(*word);
-        shown << sameWord;
         if (isPair)
             partners += partner;
     }
