@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 
 namespace content {
 namespace {
@@ -19,6 +20,8 @@ constexpr qsizetype MAX_KANJI_IN_SCHOOL_WORD = 3;
 constexpr int GRADE_OF_PLACE_NAMES = 3;
 constexpr qsizetype WORDS_IN_PUZZLE = 4;
 constexpr int MIN_PUZZLES_IN_GROUP = 10;
+constexpr float MAX_DIFFICULTY_OF_FIRST_PAIRS = 5;
+constexpr float MAX_DIFFICULTY_OVER_EASIEST_PAIR = 6;
 /// A puzzle around one of these would be solved by the others too.
 constexpr QStringView INTERCHANGEABLE_NUMERALS = u"二三四五六七八九十百千";
 /// The puzzle group of each school grade.
@@ -73,7 +76,7 @@ public:
         words.removeIf(
             [&](const KnownWord* word) { return isPlaceName(*word) && !isTaughtForPlaceName(*word, kanji); });
         std::ranges::stable_sort(words, {}, [&](const KnownWord* word) {
-            return std::pair{isPlaceName(*word), difficulty(*word, kanji)};
+            return std::pair{isPlaceName(*word), Difficulty(*word, kanji)};
         });
 
         // The game translates by spelling, so all kanji have to agree on one reading of a homograph.
@@ -98,6 +101,31 @@ public:
     }
 
     QHash<QChar, int> Grades;
+
+    /// In school grades, for a learner of the kanji's own grade.
+    [[nodiscard]] float Difficulty(const KnownWord& word, QChar kanji) const
+    {
+        constexpr float COST_PER_GRADE = 1500;
+        constexpr int COST_OF_UNKNOWN_WORD = 10'000;
+        constexpr float BONUS_FOR_ANY_USE = 6;
+        constexpr int MAX_COUNTED_USES = 4;
+        constexpr float PENALTY_FOR_LONG_COMPOUND = 3;
+        constexpr float PENALTY_FOR_UNCOMMON_WORD = 4;
+        constexpr float COST_PER_LATER_GRADE = 2;
+
+        int hardest = 0;
+        int kanjiCount = 0;
+        for (const QChar letter : word.Spelling) {
+            hardest = std::max(hardest, Grades.value(letter));
+            kanjiCount += Grades.contains(letter) ? 1 : 0;
+        }
+        // A school kanji's words are known from the beginners' sentences, not from the adults' of N3 to N1.
+        const int uses = Grades.value(kanji) < ELEMENTARY_GRADES ? word.SchoolUses : word.Uses;
+        return COST_PER_LATER_GRADE * static_cast<float>(hardest - Grades[kanji]) -
+               static_cast<float>(std::min(uses, MAX_COUNTED_USES)) + (word.IsCommon ? 0 : PENALTY_FOR_UNCOMMON_WORD) +
+               static_cast<float>(word.Cost.value_or(COST_OF_UNKNOWN_WORD)) / COST_PER_GRADE +
+               static_cast<float>(kanjiCount - 1) * PENALTY_FOR_LONG_COMPOUND - (uses > 0 ? BONUS_FOR_ANY_USE : 0);
+    }
 
 private:
     static std::tuple<int, bool, qsizetype> familiarity(const KnownWord* word)
@@ -140,30 +168,6 @@ private:
                !word.MainSense.Glosses.join(u' ').contains(unfitSense);
     }
 
-    [[nodiscard]] float difficulty(const KnownWord& word, QChar kanji) const
-    {
-        constexpr float COST_PER_GRADE = 1500;
-        constexpr int COST_OF_UNKNOWN_WORD = 10'000;
-        constexpr float BONUS_FOR_ANY_USE = 6;
-        constexpr int MAX_COUNTED_USES = 4;
-        constexpr float PENALTY_FOR_LONG_COMPOUND = 3;
-        constexpr float PENALTY_FOR_UNCOMMON_WORD = 4;
-        constexpr float COST_PER_LATER_GRADE = 2;
-
-        int hardest = 0;
-        int kanjiCount = 0;
-        for (const QChar letter : word.Spelling) {
-            hardest = std::max(hardest, Grades.value(letter));
-            kanjiCount += Grades.contains(letter) ? 1 : 0;
-        }
-        // A school kanji's words are known from the beginners' sentences, not from the adults' of N3 to N1.
-        const int uses = Grades.value(kanji) < ELEMENTARY_GRADES ? word.SchoolUses : word.Uses;
-        return COST_PER_LATER_GRADE * static_cast<float>(hardest - Grades[kanji]) -
-               static_cast<float>(std::min(uses, MAX_COUNTED_USES)) + (word.IsCommon ? 0 : PENALTY_FOR_UNCOMMON_WORD) +
-               static_cast<float>(word.Cost.value_or(COST_OF_UNKNOWN_WORD)) / COST_PER_GRADE +
-               static_cast<float>(kanjiCount - 1) * PENALTY_FOR_LONG_COMPOUND - (uses > 0 ? BONUS_FOR_ANY_USE : 0);
-    }
-
     QStringList dropped;
     QRegularExpression unfitSense;
     /// "Akita (city, prefecture)", "Morioka (city in Iwate)", "Ginza (shopping district in Tokyo)".
@@ -188,14 +192,26 @@ struct WordLists {
     QJsonArray Ex;
 };
 
-WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words)
+WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words, const WordChooser& chooser)
 {
     WordLists lists;
     QString partners = kanji; // A puzzle must not show the same kanji twice.
+    // The card shows the pairs first, so a school kanji's pair far harder than its easiest (力学 beside 協力) is shown
+    // with its other words.
+    const auto isPairOf = [&](const KnownWord* word) {
+        return !INTERCHANGEABLE_NUMERALS.contains(kanji) && word->Spelling.size() == 2 &&
+               std::ranges::all_of(word->Spelling, TakesReading);
+    };
+    float easiestPair = std::numeric_limits<float>::max();
+    for (const KnownWord* word : words) {
+        if (isPairOf(word))
+            easiestPair = std::min(easiestPair, chooser.Difficulty(*word, kanji));
+    }
+    const float hardestPair = std::max(MAX_DIFFICULTY_OF_FIRST_PAIRS, easiestPair + MAX_DIFFICULTY_OVER_EASIEST_PAIR);
+    const bool isSchoolKanji = chooser.Grades.value(kanji, ELEMENTARY_GRADES) < ELEMENTARY_GRADES;
     for (const KnownWord* word : words) {
         const QString& spelling = word->Spelling;
-        const bool isPair = !INTERCHANGEABLE_NUMERALS.contains(kanji) && spelling.size() == 2 &&
-                            std::ranges::all_of(spelling, TakesReading);
+        const bool isPair = isPairOf(word) && !(isSchoolKanji && chooser.Difficulty(*word, kanji) > hardestPair);
         const bool isPre = spelling.startsWith(kanji);
         QJsonArray& list = !isPair ? lists.Ex : (isPre ? lists.Pre : lists.Post);
         const QChar partner = isPre ? spelling.back() : spelling.front();
@@ -228,7 +244,7 @@ void WriteExampleWords(Step& step, const Curriculum& curriculum, const Vocabular
     std::array<int, PUZZLE_GROUPS.back() + 1> puzzleCounts{};
     QJsonArray rows;
     for (const QChar kanji : curriculum.Letters()) {
-        auto [pre, post, ex] = sortIntoLists(kanji, chooser.Choose(kanji, vocabulary.WordsWith(kanji)));
+        auto [pre, post, ex] = sortIntoLists(kanji, chooser.Choose(kanji, vocabulary.WordsWith(kanji)), chooser);
         for (const QString& word : added.value(kanji))
             ex << QJsonObject{{u"w"_s, word}};
         if (pre.size() + post.size() >= WORDS_IN_PUZZLE)
