@@ -74,9 +74,9 @@ public:
         // A place name is no example of the kanji of a common word (秋田 of 田), only of one taught for it (岐阜),
         // and comes after the kanji's other words (静岡 of 静).
         words.removeIf(
-            [&](const KnownWord* word) { return isPlaceName(*word) && !isTaughtForPlaceName(*word, kanji); });
+            [&](const KnownWord* word) { return IsPlaceName(*word) && !isTaughtForPlaceName(*word, kanji); });
         std::ranges::stable_sort(words, {}, [&](const KnownWord* word) {
-            return std::pair{isPlaceName(*word), Difficulty(*word, kanji)};
+            return std::pair{IsPlaceName(*word), Difficulty(*word, kanji)};
         });
 
         // The game translates by spelling, so all kanji have to agree on one reading of a homograph.
@@ -101,6 +101,11 @@ public:
     }
 
     QHash<QChar, int> Grades;
+
+    [[nodiscard]] bool IsPlaceName(const KnownWord& word) const
+    {
+        return !word.MainSense.Glosses.isEmpty() && placeName.match(word.MainSense.Glosses.front()).hasMatch();
+    }
 
     /// In school grades, for a learner of the kanji's own grade.
     [[nodiscard]] float Difficulty(const KnownWord& word, QChar kanji) const
@@ -131,11 +136,6 @@ private:
     static std::tuple<int, bool, qsizetype> familiarity(const KnownWord* word)
     {
         return {word->Uses, word->Cost.has_value(), -word->Serial};
-    }
-
-    [[nodiscard]] bool isPlaceName(const KnownWord& word) const
-    {
-        return !word.MainSense.Glosses.isEmpty() && placeName.match(word.MainSense.Glosses.front()).hasMatch();
     }
 
     [[nodiscard]] bool isTaughtForPlaceName(const KnownWord& word, QChar kanji) const
@@ -209,9 +209,13 @@ WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words, const
     }
     const float hardestPair = std::max(MAX_DIFFICULTY_OF_FIRST_PAIRS, easiestPair + MAX_DIFFICULTY_OVER_EASIEST_PAIR);
     const bool isSchoolKanji = chooser.Grades.value(kanji, ELEMENTARY_GRADES) < ELEMENTARY_GRADES;
+    // A kanji that is a word by itself (静, 熊) shows its place names (静岡, 熊本) last.
+    const bool isWordByItself =
+        std::ranges::any_of(words, [&](const KnownWord* word) { return kanjiOf(*word) == QString(kanji); });
     for (const KnownWord* word : words) {
         const QString& spelling = word->Spelling;
-        const bool isPair = isPairOf(word) && !(isSchoolKanji && chooser.Difficulty(*word, kanji) > hardestPair);
+        const bool isPair = isPairOf(word) && !(isSchoolKanji && chooser.Difficulty(*word, kanji) > hardestPair) &&
+                            !(isWordByItself && chooser.IsPlaceName(*word));
         const bool isPre = spelling.startsWith(kanji);
         QJsonArray& list = !isPair ? lists.Ex : (isPre ? lists.Pre : lists.Post);
         const QChar partner = isPre ? spelling.back() : spelling.front();
