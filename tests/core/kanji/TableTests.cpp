@@ -201,6 +201,26 @@ TEST_F(TableTest, ACardShowsAWordInOneSpelling)
     EXPECT_TRUE((handle.Pre + handle.Post + handle.Ex).contains(u"[取,と]り[扱,あつか]い"_s));
 }
 
+TEST_F(TableTest, ACardLeadsWithTheWordsALearnerKnows)
+{
+    const auto shown = [&](QStringView letter) {
+        const LetterWordEntry& entry = *kanji.Words.GetWordEntry(letter.toString());
+        return entry.Pre + entry.Post + entry.Ex;
+    };
+    const auto before = [](const QStringList& words, const QString& first, const QString& second) {
+        const qsizetype later = words.indexOf(second);
+        return words.indexOf(first) >= 0 && (later < 0 || words.indexOf(first) < later);
+    };
+    // A place name stands only on a kanji taught for it, and after the words of a kanji that is a word by itself.
+    EXPECT_FALSE(shown(u"田").contains(u"[秋,あき][田,た]"_s));
+    EXPECT_FALSE(shown(u"玉").contains(u"[埼,さい][玉,たま]"_s));
+    EXPECT_EQ(shown(u"岐").value(0), u"[岐,ぎ][阜,ふ]"_s);
+    EXPECT_TRUE(before(shown(u"静"), u"[静,しず]か"_s, u"[静,しず][岡,おか]"_s));
+    // A pair far harder than the kanji's easiest one comes after the other words.
+    EXPECT_TRUE(before(shown(u"力"), u"[協,きょう][力,りょく]"_s, u"[力,りき][学,がく]"_s));
+    EXPECT_TRUE(before(shown(u"字"), u"[漢,かん][字,じ]"_s, u"[字,じ][画,かく]"_s));
+}
+
 TEST_F(TableTest, ShortNgWordsOnlyMatchAsAWhole)
 {
     for (const QString& name : {u"ＦＵＣＫ"_s, u"バーカ!"_s, u"おっぱい星人"_s, u"早く死ね"_s})
