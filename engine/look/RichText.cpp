@@ -330,6 +330,32 @@ QString RichText::ToPlainText(QString markup)
     return markup.replace(u"<br>"_s, u"\n"_s).remove(TAG).remove(WORD_JOINER);
 }
 
+qreal RichText::WidestRun(const QString& text, const QFont& font)
+{
+    qreal widest = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine whole = layout.createLine();
+        layout.endLayout();
+        if (!whole.isValid())
+            continue;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph);
+        qsizetype start = 0;
+        for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+            qsizetype end = at;
+            while (end > start && paragraph[end - 1].isSpace())
+                --end;
+            widest = std::max(widest, whole.cursorToX(end) - whole.cursorToX(start));
+            start = at;
+        }
+    }
+    return widest;
+}
+
 QVariantMap RichText::Balance(const QString& text, const QFont& font, qreal width, qreal height, qreal lineHeight,
                               int minimumPixelSize)
 {

@@ -41,6 +41,8 @@ public:
     /// How a plain text wraps at `width` in as many lines as it takes there, but with those lines as even as its
     /// breaks allow, not filled one by one to leave a stub at its end: the width to wrap at ("width") and, where
     /// `height` is given, the largest pixel size up to the font's at which the text fits it ("pixelSize").
+    /// The width of the widest run of a plain text that no line may break: a word, or the words it keeps together.
+    static qreal WidestRun(const QString& text, const QFont& font);
     Q_INVOKABLE static QVariantMap Balance(const QString& text, const QFont& font, qreal width, qreal height = 0,
                                            qreal lineHeight = 1, int minimumPixelSize = 1);
 };

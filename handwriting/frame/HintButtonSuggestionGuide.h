@@ -13,6 +13,9 @@ class HintButtonSuggestionGuide : public SceneObject {
     Q_PROPERTY(bool IsOpen READ IsOpen NOTIFY changed)
     /// In a narrow room: the small text size and narrower sides.
     Q_PROPERTY(bool IsCompact MEMBER isCompact NOTIFY changed)
+    /// The balloon's sides beside its text.
+    Q_PROPERTY(qreal Side READ Side NOTIFY changed)
+    Q_PROPERTY(qreal BobHeight MEMBER BOB_HEIGHT CONSTANT)
     Q_PROPERTY(ClipPlayer* Clip READ Clip CONSTANT)
 
 public:
@@ -33,6 +36,22 @@ public:
     void SetTail(Qt::Alignment where) { Set(tail, where); }
     void SetCompact(bool compact) { Set(isCompact, compact); }
     ClipPlayer* Clip() { return &clip; }
+
+    /// No line of its text is wider.
+    static constexpr qreal MAX_TEXT_WIDTH = 640;
+    /// It bobs within its own rectangle, away from what it points at.
+    static constexpr qreal BOB_HEIGHT = 8;
+    /// The width of its text `markup` in a room this wide: the text's own where it fits, otherwise that of lines as
+    /// even as its breaks allow, which its balanced label breaks alike, as a label of the same text would. A word
+    /// breaks only where the room is narrower than it (see `NarrowestWhole`).
+    Q_INVOKABLE qreal TextWidth(const QString& markup, qreal room) const;
+    /// The height of its text `markup` broken as it is at `TextWidth`.
+    Q_INVOKABLE qreal TextHeight(const QString& markup, qreal textWidth) const;
+    /// Its whole size where its owner gives it a room this wide, its sides, tail and bob included.
+    QSizeF SizeIn(qreal room) const;
+    /// The narrowest room, sides included, in which none of its words breaks.
+    qreal NarrowestWhole() const;
+    qreal Side() const;
 
     bool IsAlreadyShown = false;
     float GuideDisplayTime = 2;

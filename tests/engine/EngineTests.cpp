@@ -194,6 +194,14 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
     const QVariantMap fitted = RichText::Balance(twelve, font, 10 * letter, 1.25 * QFontMetricsF(font).height());
     EXPECT_NEAR(fitted[u"pixelSize"_s].toInt(), 16, 1);
     EXPECT_EQ(lengths(fitted), QList{10});
+
+    // The widest run that no line breaks: a phrase, or words kept together; a letter where each may break alone.
+    const QString keptWords = phrase(3) + QChar::Nbsp + phrase(3);
+    for (const auto& [text, run] :
+         {std::pair(twoPhrases, phrase(8)), std::pair(twelve, u"漢"_s),
+          std::pair(phrase(3) + u"\n"_s + phrase(5), phrase(5)), std::pair(phrase(2) + u" "_s + keptWords, keptWords)})
+        EXPECT_NEAR(RichText::WidestRun(text, font), QFontMetricsF(font).horizontalAdvance(run), 1)
+            << text.toStdString();
 }
 
 TEST(RichText, AParagraphNeverEndsWithOneWordAlone)

@@ -8,6 +8,8 @@
 
 #include <QJSValue>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QTextLayout>
 
 #include <ranges>
 
@@ -64,6 +66,79 @@ QRectF onScreen(const QQuickItem& item)
     return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
 }
 
+bool derivesFrom(const QQuickItem& item, QByteArrayView qmlType)
+{
+    for (const QMetaObject* type = item.metaObject(); type != nullptr; type = type->superClass()) {
+        const QByteArrayView name(type->className());
+        if (name.startsWith(qmlType) && name.sliced(qmlType.size()).startsWith("_QML"))
+            return true;
+    }
+    return false;
+}
+
+bool isBalloonShape(const QQuickItem& item)
+{
+    return QString::fromLatin1(item.metaObject()->className()).startsWith(u"Balloon");
+}
+
+bool isIcon(const QQuickItem& text)
+{
+    return text.property("font").value<QFont>().family() == Theme::iconFont;
+}
+
+/// The text as it shows, without the tags of a styled one.
+QString shownText(const QQuickItem& text)
+{
+    QString shown = text.property("text").toString();
+    if (text.property("textFormat").toInt() != 4) // Text.StyledText
+        return shown;
+    static const QRegularExpression TAG(u"<[^>]*>"_s);
+    return shown.replace(u"<br>"_s, u"\n"_s)
+        .remove(TAG)
+        .replace(u"&nbsp;"_s, QChar(QChar::Nbsp))
+        .replace(u"&lt;"_s, u"<"_s)
+        .replace(u"&gt;"_s, u">"_s)
+        .replace(u"&quot;"_s, u"\""_s)
+        .replace(u"&amp;"_s, u"&"_s);
+}
+
+/// The wrapped texts under `holder` with a word broken across two lines: laid out at the widths their lines are
+/// given, but broken only where a line may break, some line would not fit.
+QStringList brokenWords(QQuickItem& holder)
+{
+    QStringList found;
+    for (const QQuickItem* item : Items::Tree(holder)) {
+        if (!item->inherits("QQuickText") || !isSeen(*item) || isIcon(*item) ||
+            item->property("wrapMode").toInt() == QTextOption::NoWrap || item->property("lineCount").toInt() < 2)
+            continue;
+        const QString text = shownText(*item);
+        QFont font = item->property("font").value<QFont>();
+        font.setPixelSize(item->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt());
+        QVariant balance = item->property("balance");
+        if (balance.canConvert<QJSValue>())
+            balance = balance.value<QJSValue>().toVariant();
+        const QVariantList widths = balance.toMap().value(u"widths"_s).toList();
+        const qreal room =
+            item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();
+        QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int number = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++number) {
+            const qreal width = number < widths.size() ? widths[number].toReal() : room;
+            line.setLineWidth(width);
+            if (line.naturalTextWidth() > width + 0.01) {
+                found << u"a word broken in two in %1"_s.arg(text.simplified().left(40));
+                break;
+            }
+        }
+        layout.endLayout();
+    }
+    return found;
+}
+
 /// On the quiz screen's sentence plate; other plates stand in dialogs, over any balloon.
 bool isInPlate(const QQuickItem& item)
 {
@@ -72,6 +147,31 @@ bool isInPlate(const QQuickItem& item)
             return true;
     }
     return false;
+}
+
+/// Where a text's letters are drawn: it is centred in its box.
+QRectF drawnText(const QQuickItem& text)
+{
+    const QRectF box = onScreen(text);
+    const qreal scale = text.height() > 0 ? box.height() / text.height() : 1;
+    const qreal height = std::min(box.height(), text.property("contentHeight").toReal() * scale);
+    return {box.left(), box.center().y() - height / 2, box.width(), height};
+}
+
+/// A text's letters, not the label around them nor the leading of its lines.
+QRectF drawnLetters(const QQuickItem& text)
+{
+    const QRectF box = drawnText(text);
+    const qreal scale = text.width() > 0 ? box.width() / text.width() : 1;
+    const qreal width = std::min(box.width(), text.property("contentWidth").toReal() * scale);
+    const int lines = std::max(1, text.property("lineCount").toInt());
+    const qreal size = text.property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toNumber() * scale;
+    const qreal leading = std::max(0.0, box.height() / lines - size) / 2;
+    const int alignment = text.property("horizontalAlignment").toInt();
+    const qreal left = alignment == Qt::AlignLeft    ? box.left()
+                       : alignment == Qt::AlignRight ? box.right() - width
+                                                     : box.center().x() - width / 2;
+    return {left, box.top() + leading, width, box.height() - 2 * leading};
 }
 
 /// What a balloon, a meaning, or the emote tray must leave in sight: a writing frame's paper, the sentence's letters,
@@ -87,6 +187,8 @@ QStringList coveringBalloons()
     static const QStringList BESIDE_BALLOONS{u"erase"_s, u"hint"_s, u"addToLibrary"_s, u"emoteTray"_s};
     QList<QRectF> papers;
     QList<QPair<QString, QRectF>> covered;
+    // The letters of the sentence plate's texts: its sentence, readings, note and author.
+    QList<QPair<QString, QRectF>> plateTexts;
     QList<const QQuickItem*> balloons;
     QList<const QQuickItem*> plates;
     for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
@@ -106,6 +208,14 @@ QStringList coveringBalloons()
         }
         if (name == u"emoteTray")
             covered.append({name, onScreen(*item)});
+        if (item->inherits("QQuickText") && isInPlate(*item) && !isIcon(*item) &&
+            !item->property("text").toString().trimmed().isEmpty()) {
+            bool isOwn = true;
+            for (const QQuickItem* each = item->parentItem(); each != nullptr && isOwn; each = each->parentItem())
+                isOwn = !isBalloonShape(*each) && !derivesFrom(*each, "Button") && each->objectName() != u"translation";
+            if (isOwn)
+                plateTexts.append({shownText(*item).simplified().left(40), drawnLetters(*item)});
+        }
         if (name == u"translation" || name == u"emoteTray" ||
             QString::fromLatin1(item->metaObject()->className()).startsWith(u"Balloon"))
             balloons << item;
@@ -166,6 +276,14 @@ QStringList coveringBalloons()
             if (rect.intersects(area) && !(name.startsWith(u"cell") && balloon->objectName() == u"translation"))
                 found << u"%1 over the %2"_s.arg(what, name);
         }
+        if (isBalloon) {
+            // A tip balloon leaves every text of the plate in sight, and breaks none of its own words.
+            for (const auto& [text, letters] : std::as_const(plateTexts)) {
+                if (rect.intersects(letters))
+                    found << u"%1 over the plate's text %2"_s.arg(what, text);
+            }
+            found << brokenWords(const_cast<QQuickItem&>(*balloon));
+        }
         for (const QQuickItem* plate : plates) {
             const QRectF area = onScreen(*plate);
             // A meaning or a balloon that stands under the plate leaves air between them.
@@ -177,15 +295,6 @@ QStringList coveringBalloons()
         }
     }
     return found;
-}
-
-/// Where a text's letters are drawn: it is centred in its box.
-QRectF drawnText(const QQuickItem& text)
-{
-    const QRectF box = onScreen(text);
-    const qreal scale = text.height() > 0 ? box.height() / text.height() : 1;
-    const qreal height = std::min(box.height(), text.property("contentHeight").toReal() * scale);
-    return {box.left(), box.center().y() - height / 2, box.width(), height};
 }
 
 /// What of the quiz screen's sentence leaves its plate: a reading above the plate's top, an enlarged blank's too, or
@@ -233,22 +342,6 @@ bool hasButtonAbove(const QQuickItem& item)
             return true;
     }
     return false;
-}
-
-/// A text's letters, not the label around them nor the leading of its lines.
-QRectF drawnLetters(const QQuickItem& text)
-{
-    const QRectF box = drawnText(text);
-    const qreal scale = text.width() > 0 ? box.width() / text.width() : 1;
-    const qreal width = std::min(box.width(), text.property("contentWidth").toReal() * scale);
-    const int lines = std::max(1, text.property("lineCount").toInt());
-    const qreal size = text.property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toNumber() * scale;
-    const qreal leading = std::max(0.0, box.height() / lines - size) / 2;
-    const int alignment = text.property("horizontalAlignment").toInt();
-    const qreal left = alignment == Qt::AlignLeft    ? box.left()
-                       : alignment == Qt::AlignRight ? box.right() - width
-                                                     : box.center().x() - width / 2;
-    return {left, box.top() + leading, width, box.height() - 2 * leading};
 }
 
 /// The topmost screen below the one that holds `above` that holds the point.

@@ -223,17 +223,43 @@ void QuestionPlate::showTranslationSuggestionIfNeeded()
 void QuestionPlate::ShowRefreshButtonSuggestionGuide()
 {
     // The buttons stand in a column at the right, the refresh button under the one that reads aloud; the balloon's
-    // tail reaches up onto it, and its body keeps right of every letter it would otherwise hide.
+    // tail reaches up onto it, and its body keeps right of every letter and reading it would otherwise hide, and above
+    // the note. It takes a width in which none of its words breaks: in the small size where the body size finds none.
     constexpr qreal AIR = 8;
-    constexpr qreal TWO_LINES = 170;
+    constexpr qreal READING = 0.5;
     const qreal top = (speakButton->IsShowing() ? 2 : 1) * Theme::touchSize - Theme::gap;
-    qreal left = AIR;
-    const QRectF band(0, top, PlateSize().width(), TWO_LINES);
-    for (const LayoutPlateElement* cell : LayoutElements()) {
-        if (!cell->Rect().isEmpty() && cell->Rect().intersects(band))
-            left = std::max(left, cell->Rect().right() + AIR);
+    const qreal right = PlateSize().width() - AIR;
+    const qreal foot =
+        hasFixedNote() || !author().isEmpty() ? (1 - FOOT_HEIGHT) * PlateSize().height() : PlateSize().height();
+    // Right of the letters, with their readings above them, that stand beside a balloon this tall.
+    const auto leftOf = [&](qreal height) {
+        qreal left = AIR;
+        const QRectF band(0, top, PlateSize().width(), height);
+        for (const LayoutPlateElement* cell : LayoutElements()) {
+            const QRectF letter = cell->Rect().adjusted(0, -READING * cell->Rect().height(), 0, 0);
+            if (!cell->Rect().isEmpty() && letter.intersects(band))
+                left = std::max(left, letter.right() + AIR);
+        }
+        return left;
+    };
+    QRectF room;
+    for (const bool compact : {false, true}) {
+        refreshGuide->SetCompact(compact);
+        qreal height = refreshGuide->SizeIn(right - AIR).height();
+        qreal left = leftOf(height);
+        // A narrower balloon is taller, and may meet letters further down.
+        for (int tries = 0; tries < 4; ++tries) {
+            const qreal needed = refreshGuide->SizeIn(right - left).height();
+            if (needed <= height)
+                break;
+            height = needed;
+            left = leftOf(height);
+        }
+        room = QRectF(left, top, right - left, height);
+        if (room.width() >= refreshGuide->NarrowestWhole() && room.bottom() <= foot)
+            break;
     }
-    Set(refreshGuideRoom, QRectF(left, top, PlateSize().width() - AIR - left, TWO_LINES));
+    Set(refreshGuideRoom, room);
     refreshGuide->Open();
 }
 
