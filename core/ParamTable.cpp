@@ -2,6 +2,7 @@
 
 #include "core/settings/SettingManager.h"
 #include "engine/Log.h"
+#include "engine/look/Theme.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -80,15 +81,6 @@ constexpr Names ENTRY_TYPES{u"DEFAULT",      u"RAW",         u"HINT",        u"E
                             u"HINT_SUGGEST", u"LIB_SUGGEST", u"REF_SUGGEST", u"PRACTICE"};
 constexpr Names RANKS{u"S", u"A", u"B", u"C", u"D"};
 constexpr Names PART_CATEGORIES{u"", u"Face", u"HairStyle", u"Eye", u"EyeBrow", u"FacialHair", u"Glasses"};
-
-// clang-format off
-constexpr std::array<QRgb, 36> AVATAR_PALETTE{
-    0x0A0A0A, 0x5A3837, 0xCCCCCC, 0xECCC78, 0xD87912, 0x006837, 0xBA3548, 0x42BCE6, 0xEAACBA, // hair
-    0x0A0A0A, 0x2C44EE, 0x34C9FC, 0xEC4026, 0xFD8037, 0x2C8CFC, 0xF52CB8, 0xB722EB, 0xE6BF1C, // eye
-    0xF8E1CB, 0xEFC68E, 0xFFE0DE, 0xFFDBB6, 0xEAC49C, 0xBB7153, 0xF1A18B, 0x946039, 0x55321A, // skin
-    0x0D0D27, 0x2C44EE, 0xE4E2DF, 0x633910, 0xBF3135, 0xEF8BB1, 0xFCED5C, 0x5DA431, 0xC560BA, // glasses
-};
-// clang-format on
 
 template <class Enum>
 QString nameOf(Names names, Enum value)
@@ -391,7 +383,7 @@ QString ParamTable::AvatarPartCategoryToString(AvatarPartCategory category)
 QColor ParamTable::AvatarPartTypeToColor(AvatarPartColor color)
 {
     const auto index = static_cast<size_t>(color);
-    return index < AVATAR_PALETTE.size() ? QColor(AVATAR_PALETTE[index]) : QColor(Qt::white);
+    return index < Theme::avatarColors.size() ? Theme::avatarColors[index] : QColor(Qt::white);
 }
 
 QString ParamTable::GetCommaStrFromNumber(int number)

@@ -99,6 +99,52 @@ public:
         {0x5A, 0x62, 0x70}, // slate
     }};
 
+    /// The avatar's colours, nine for each of its categories in the order of AvatarPartColor: hair, eyes, skin and
+    /// glasses. They are the palette's inks and those of the parts; skin keeps its own tones, from fair to deep.
+    static constexpr QColor ash{0xC9, 0xC3, 0xB8};
+    static constexpr std::array<QColor, 36> avatarColors{{
+        // hair
+        ink,
+        partColors[7],
+        ash,
+        gold,
+        partColors[12],
+        partColors[13],
+        vermilion,
+        partColors[11],
+        partColors[8],
+        // eyes
+        ink,
+        blue,
+        partColors[11],
+        vermilion,
+        partColors[12],
+        partColors[6],
+        partColors[8],
+        partColors[5],
+        green,
+        // skin
+        {0xF8, 0xE1, 0xCB},
+        {0xEF, 0xC6, 0x8E},
+        {0xFF, 0xE0, 0xDE},
+        {0xFF, 0xDB, 0xB6},
+        {0xEA, 0xC4, 0x9C},
+        {0xBB, 0x71, 0x53},
+        {0xF1, 0xA1, 0x8B},
+        {0x94, 0x60, 0x39},
+        {0x55, 0x32, 0x1A},
+        // glasses
+        ink,
+        indigo,
+        ash,
+        partColors[7],
+        vermilion,
+        partColors[8],
+        gold,
+        green,
+        partColors[5],
+    }};
+
     /// The grade badges, from the first grade to the last: a ramp through the palette, from green by blue and indigo to
     /// vermilion, then deep gold and the plate. The steps between are even mixes of their neighbours; every one carries
     /// card-white text at 4.5:1 or more. The levels take every other step.

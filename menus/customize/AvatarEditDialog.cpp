@@ -48,9 +48,9 @@ void AvatarEditDialog::ApplyFacePart(const AvatarPartTypeEntry& entry)
     UpdateAll();
 }
 
-void AvatarEditDialog::OpenColorSelectDialog()
+void AvatarEditDialog::OpenColorSelectDialog(QRectF previewArea)
 {
-    colorSelectDialog->Setup(currentCategory, preview->GetColors().value(currentCategory));
+    colorSelectDialog->Setup(currentCategory, preview->GetColors().value(currentCategory), previewArea);
     colorSelectDialog->Open();
 }
 

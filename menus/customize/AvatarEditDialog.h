@@ -32,7 +32,8 @@ public:
     Q_INVOKABLE void OnTabChosen(int index);
     Q_INVOKABLE void GoToNextPage() { turnTo(PageIndex() + 1); }
     Q_INVOKABLE void GoToPrevPage() { turnTo(PageIndex() - 1); }
-    Q_INVOKABLE void OpenColorSelectDialog();
+    /// `previewArea`: where the avatar stands, which the colours leave in sight.
+    Q_INVOKABLE void OpenColorSelectDialog(QRectF previewArea = {});
     Q_INVOKABLE void SaveAllAndClose();
 
     AvatarDisplay* Preview() const { return preview; }

@@ -13,6 +13,8 @@ Dialog {
     padding: 36
 
     Rectangle {
+        id: previewArea
+        objectName: "avatarPreview"
         width: parent.width
         height: Math.min(520, root.maxContentHeight - tabs.height - parts.height - footer.height - 3 * Theme.gap)
         radius: Theme.radius
@@ -44,7 +46,7 @@ Dialog {
             width: 160
             height: 190
             labelKey: "AVATAR_COLOR"
-            onClicked: root.logic.OpenColorSelectDialog()
+            onClicked: root.logic.OpenColorSelectDialog(previewArea.mapToItem(root, 0, 0, previewArea.width, previewArea.height))
 
             Grid {
                 anchors.horizontalCenter: parent.horizontalCenter

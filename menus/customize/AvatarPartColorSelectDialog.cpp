@@ -1,6 +1,9 @@
 #include "menus/customize/AvatarPartColorSelectDialog.h"
 
 #include "core/ParamTable.h"
+#include "engine/look/Theme.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -34,10 +37,27 @@ QVariantList AvatarPartColorSelectDialog::GetSwatches(AvatarPartCategory categor
     return swatches;
 }
 
-void AvatarPartColorSelectDialog::Setup(AvatarPartCategory partCategory, AvatarPartColor startingColor)
+QPointF AvatarPartColorSelectDialog::PlaceCard(QRectF clear, QSizeF card, QSizeF stage)
+{
+    const qreal margin = Theme::gap;
+    const qreal x = std::clamp(clear.center().x() - card.width() / 2, margin,
+                               std::max(margin, stage.width() - margin - card.width()));
+    const qreal lowest = stage.height() - margin - card.height();
+    if (clear.isEmpty())
+        return {x, (stage.height() - card.height()) / 2};
+    if (clear.bottom() + Theme::gap <= lowest)
+        return {x, clear.bottom() + Theme::gap};
+    if (clear.top() - Theme::gap - card.height() >= margin)
+        return {x, clear.top() - Theme::gap - card.height()};
+    return {x, std::max(margin, lowest)};
+}
+
+void AvatarPartColorSelectDialog::Setup(AvatarPartCategory partCategory, AvatarPartColor color, QRectF previewArea)
 {
     Set(category, partCategory);
-    SetColor(startingColor);
+    Set(clearArea, previewArea);
+    startingColor = color;
+    SetColor(color);
 }
 
 int AvatarPartColorSelectDialog::SelectedIndex() const
@@ -48,6 +68,14 @@ int AvatarPartColorSelectDialog::SelectedIndex() const
 void AvatarPartColorSelectDialog::OnSwatchClicked(int index)
 {
     SetColor(GetColorSelectionList(category).value(index, selectedColor));
+    emit colorApplied(selectedColor);
+}
+
+void AvatarPartColorSelectDialog::OnBackStep(bool /*isForced*/)
+{
+    SetColor(startingColor);
+    emit colorApplied(startingColor);
+    Close();
 }
 
 void AvatarPartColorSelectDialog::ApplySelectedColorAndClose()

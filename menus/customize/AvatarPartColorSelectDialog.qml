@@ -4,58 +4,113 @@ import Tessaro.Engine
 import Tessaro.Ui
 import Tessaro.Menus
 
-Dialog {
+// No title bar of its own: it belongs to the editor, whose avatar stays in sight and unshaded beside its card, and
+// takes each colour as it is tapped.
+DialogShell {
     id: root
+
     required property AvatarPartColorSelectDialogLogic logic
-    // No title bar of its own: it belongs to the editor, which stays in sight under it with the avatar it colours.
+    readonly property rect clear: logic.ClearArea
+    readonly property point place: logic.CardPlace(Qt.size(card.width, card.height), Qt.size(width, height))
+
     dialog: logic
-    cardWidth: 700
+    shaded: false
 
-    Grid {
-        anchors.horizontalCenter: parent.horizontalCenter
-        columns: 3
-        spacing: Theme.gap
-
+    // The shade around the avatar, in four pieces; a tap on any, or on the avatar, steps back.
+    backdrop: [
         Repeater {
-            model: root.logic.Swatches.length
+            model: [
+                Qt.rect(0, 0, root.width, root.clear.y),
+                Qt.rect(0, root.clear.y + root.clear.height, root.width, root.height - root.clear.y - root.clear.height),
+                Qt.rect(0, root.clear.y, root.clear.x, root.clear.height),
+                Qt.rect(root.clear.x + root.clear.width, root.clear.y, root.width - root.clear.x - root.clear.width,
+                        root.clear.height)
+            ]
 
-            Pressable {
-                id: swatch
-                required property int index
+            BackgroundShade {
+                required property rect modelData
 
-                objectName: "color" + index
-                width: 170
-                height: width
-                label: qsTrId("AVATAR_COLOR") + " " + (index + 1)
-                sound: "Selected"
-                scale: pressed ? 0.92 : 1
-                onClicked: root.logic.OnSwatchClicked(index)
+                objectName: "colorShade"
+                x: modelData.x
+                y: modelData.y
+                width: modelData.width
+                height: modelData.height
+                opacity: root.logic.Clips.Presence
+                onClicked: root.logic.Dismiss()
+            }
+        },
+        TapBlocker {
+            x: root.clear.x
+            y: root.clear.y
+            width: root.clear.width
+            height: root.clear.height
+            onClicked: root.logic.Dismiss()
+        }
+    ]
 
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    color: "transparent"
-                    border.width: 8
-                    border.color: Theme.vermilion
-                    opacity: swatch.index === root.logic.SelectedIndex ? 1 : 0
+    content: Card {
+        id: card
+        objectName: "colorCard"
+        x: root.place.x
+        y: root.place.y
+        width: swatches.width + 2 * Theme.margin
+        height: column.height + 2 * Theme.margin
+        radius: Theme.radiusLarge
 
-                    Behavior on opacity { NumberAnimation { duration: Theme.quickMs } }
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: 16
-                    radius: width / 2
-                    color: root.logic.Swatches[swatch.index]
-                    border.width: 3
-                    border.color: Qt.darker(color, 1.2)
+        TapBlocker { anchors.fill: parent }
+        Column {
+            id: column
+            x: Theme.margin
+            y: Theme.margin
+            spacing: Theme.gap
+
+            Grid {
+                id: swatches
+                columns: 5
+                spacing: Theme.gap
+
+                Repeater {
+                    model: root.logic.Swatches.length
+
+                    Pressable {
+                        id: swatch
+                        required property int index
+
+                        objectName: "color" + index
+                        width: 140
+                        height: width
+                        label: qsTrId("AVATAR_COLOR") + " " + (index + 1)
+                        sound: "Selected"
+                        scale: pressed ? 0.92 : 1
+                        onClicked: root.logic.OnSwatchClicked(index)
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: "transparent"
+                            border.width: 8
+                            border.color: Theme.vermilion
+                            opacity: swatch.index === root.logic.SelectedIndex ? 1 : 0
+
+                            Behavior on opacity { NumberAnimation { duration: Theme.quickMs } }
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: 16
+                            radius: width / 2
+                            color: root.logic.Swatches[swatch.index]
+                            border.width: 3
+                            border.color: Qt.darker(color, 1.2)
+                        }
+                    }
                 }
             }
+            Button {
+                objectName: "applyColor"
+                width: swatches.width
+                key: "OK"
+                onClicked: root.logic.ApplySelectedColorAndClose()
+            }
         }
-    }
-    Button {
-        objectName: "applyColor"
-        width: parent.width
-        key: "OK"
-        onClicked: root.logic.ApplySelectedColorAndClose()
     }
 }

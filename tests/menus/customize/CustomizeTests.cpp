@@ -2,6 +2,7 @@
 #include "core/media/TotalCoinDisplayManager.h"
 #include "core/settings/SettingManager.h"
 #include "core/tools/ToolManager.h"
+#include "engine/view/Items.h"
 #include "handwriting/ink/InkDisplay.h"
 #include "menus/customize/AvatarEditDialog.h"
 #include "menus/customize/ToolSelectDialog.h"
@@ -144,6 +145,45 @@ TEST_F(Customize, TriedPartsAndColorsAreStoredOnlyByApply)
     Restart();
     EXPECT_EQ(settings().GetAvatarPartType(HairStyle), u"HairGirl02"_s);
     EXPECT_EQ(settings().GetAvatarPartColor(HairStyle), AvatarPartColor::Hair04);
+}
+
+TEST_F(Customize, AColourIsTriedOnTheAvatarInSightAndAStepBackPutsTheOldOneBack)
+{
+    bootWith(0);
+    auto& editor = open<AvatarEditDialog>();
+    tap({u"AVATAR_HAIR"_s, u"chooseColor"_s});
+    const QRectF avatar = Items::StageRect(Find(u"avatarPreview"_s));
+    EXPECT_FALSE(Items::StageRect(Find(u"colorCard"_s)).intersects(avatar));
+    const QList<QQuickItem*> shades = FindAll(u"colorShade"_s);
+    EXPECT_FALSE(shades.isEmpty());
+    for (const QQuickItem* shade : shades)
+        EXPECT_FALSE(Items::StageRect(*shade).intersects(avatar.adjusted(1, 1, -1, -1)));
+
+    tap({u"color4"_s});
+    EXPECT_EQ(editor.Preview()->GetColors().value(HairStyle), AvatarPartColor::Hair05) << "tried as it is tapped";
+    goBack();
+    EXPECT_EQ(editor.Preview()->GetColors().value(HairStyle), AvatarPartColor::Hair01);
+    tap({u"chooseColor"_s, u"color4"_s, u"applyColor"_s});
+    EXPECT_EQ(editor.Preview()->GetColors().value(HairStyle), AvatarPartColor::Hair05);
+}
+
+TEST(AvatarColorCard, StandsUnderTheAvatarElseOverItElseAsLowAsItCan)
+{
+    const QSizeF card(900, 500);
+    const QSizeF stage(1080, 1920);
+    const struct {
+        const char* name;
+        QRectF avatar;
+        QPointF place;
+    } cases[] = {
+        {"room under", {36, 300, 1000, 500}, {86, 824}},
+        {"room over only", {36, 1300, 1000, 500}, {86, 776}},
+        {"room on neither side", {36, 200, 1000, 1500}, {86, 1396}},
+        {"no avatar given", {}, {24, 710}},
+        {"off to a side", {0, 300, 300, 300}, {24, 624}},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(AvatarPartColorSelectDialog::PlaceCard(each.avatar, card, stage), each.place) << each.name;
 }
 
 TEST_F(Customize, TheEditorOpensAtTheFaceWornAndEachCategoryKeepsItsPage)
