@@ -197,7 +197,8 @@ WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words, const
     WordLists lists;
     QString partners = kanji; // A puzzle must not show the same kanji twice.
     // The card shows the pairs first, so a school kanji's pair far harder than its easiest (力学 beside 協力) is shown
-    // with its other words.
+    // after its other words.
+    QJsonArray later;
     const auto isPairOf = [&](const KnownWord* word) {
         return !INTERCHANGEABLE_NUMERALS.contains(kanji) && word->Spelling.size() == 2 &&
                std::ranges::all_of(word->Spelling, TakesReading);
@@ -214,10 +215,10 @@ WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words, const
         std::ranges::any_of(words, [&](const KnownWord* word) { return kanjiOf(*word) == QString(kanji); });
     for (const KnownWord* word : words) {
         const QString& spelling = word->Spelling;
-        const bool isPair = isPairOf(word) && !(isSchoolKanji && chooser.Difficulty(*word, kanji) > hardestPair) &&
-                            !(isWordByItself && chooser.IsPlaceName(*word));
+        const bool isLater = isPairOf(word) && isSchoolKanji && chooser.Difficulty(*word, kanji) > hardestPair;
+        const bool isPair = isPairOf(word) && !isLater && !(isWordByItself && chooser.IsPlaceName(*word));
         const bool isPre = spelling.startsWith(kanji);
-        QJsonArray& list = !isPair ? lists.Ex : (isPre ? lists.Pre : lists.Post);
+        QJsonArray& list = isLater ? later : !isPair ? lists.Ex : (isPre ? lists.Pre : lists.Post);
         const QChar partner = isPre ? spelling.back() : spelling.front();
         if (spelling.size() == 1 && word->Uses == 0 && words.size() > WORDS_IN_PUZZLE)
             continue; // Mostly an on reading that is rarely a word by itself.
@@ -226,6 +227,10 @@ WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words, const
         list << wordEntry(*word);
         if (isPair)
             partners += partner;
+    }
+    for (const QJsonValue& word : std::as_const(later)) {
+        if (lists.Pre.size() + lists.Post.size() + lists.Ex.size() < 3 * MAX_WORDS_IN_LIST)
+            lists.Ex << word;
     }
     return lists;
 }
