@@ -42,7 +42,7 @@ bool LetterDisplay::SetLetter(const QString& kanji)
 
 void LetterDisplay::PlayStrokeOrder(Handler onShown)
 {
-    model->ShowAllStrokeShape(true, false, true);
+    model->ShowGuide();
     model->ShowAllCorrectStrokes(std::move(onShown));
 }
 

@@ -209,6 +209,8 @@ void DrawnPath::drawLines(Drawing& drawing) const
     RibbonPath faintJoined = faintLine;
     std::vector<std::size_t> corners;
     std::vector<std::size_t> faintCorners;
+    std::optional<HookShape::Lift> lift;
+    std::optional<HookShape::Lift> faintLift;
     for (const QPointer<DrawnPath>& next : continuations) {
         if (!IsAlive(next) || next->line.empty())
             continue;
@@ -221,23 +223,18 @@ void DrawnPath::drawLines(Drawing& drawing) const
         joined.insert(joined.end(), next->line.begin() + 1, next->line.end());
         faintJoined.insert(faintJoined.end(), next->faintLine.begin() + 1, next->faintLine.end());
         if (next->isHook) {
+            const std::size_t corner = joined.size() - next->line.size();
+            const std::size_t faintCorner = faintJoined.size() - next->faintLine.size();
+            const Vec2 in = HookShape::InTo(joined, corner);
+            const Vec2 faintIn = HookShape::InTo(faintJoined, faintCorner);
             // A road or a track keeps its gauge round the corner into its hook.
             if (pen->CornerRadius > 0) {
-                const auto inward = [](const RibbonPath& path, std::size_t corner) {
-                    std::size_t back = corner;
-                    while (back > 0 && Distance(path[back].Position, path[corner].Position) < path[corner].Width)
-                        --back;
-                    return (path[corner].Position - path[back].Position).Normalized();
-                };
-                const std::size_t corner = joined.size() - next->line.size();
-                const std::size_t faintCorner = faintJoined.size() - next->faintLine.size();
-                lengthenToTurn(std::span(joined).subspan(corner), inward(joined, corner), pen->CornerRadius);
-                lengthenToTurn(std::span(faintJoined).subspan(faintCorner), inward(faintJoined, faintCorner),
-                               pen->CornerRadius);
+                lengthenToTurn(std::span(joined).subspan(corner), in, pen->CornerRadius);
+                lengthenToTurn(std::span(faintJoined).subspan(faintCorner), faintIn, pen->CornerRadius);
             }
             const float tip = std::max(HookShape::TIP_SHARE, pen->MinWidthRatio);
-            HookShape::Flick(std::span(joined).last(next->line.size()), cornerWidth, tip);
-            HookShape::Flick(std::span(faintJoined).last(next->faintLine.size()), cornerWidth, tip);
+            lift = HookShape::Flick(std::span(joined).subspan(corner), in, cornerWidth, tip);
+            faintLift = HookShape::Flick(std::span(faintJoined).subspan(faintCorner), faintIn, cornerWidth, tip);
         }
         shape.Tail = next->inkShape().Tail;
     }
@@ -247,6 +244,10 @@ void DrawnPath::drawLines(Drawing& drawing) const
         if (std::ranges::any_of(pen->BackLines, [](const PenBackLine& back) { return back.Color.a <= FAINT_OPACITY; }))
             faintJoined = BendCorners(faintJoined, faintCorners, radius);
     }
+    if (lift)
+        HookShape::HoldInnerEdge(joined, *lift);
+    if (faintLift)
+        HookShape::HoldInnerEdge(faintJoined, *faintLift);
     // The joined line is one stroke, so it shows one wash: its own, or else that of a segment carrying it on.
     const DrawnPath* colours = this;
     for (const QPointer<DrawnPath>& next : continuations) {
@@ -263,14 +264,24 @@ void DrawnPath::drawLines(Drawing& drawing) const
         drawing.Add(InkOrder::INK - backLine.OrdersBehind, style.HasCoarseEnds ? faintJoined : joined, style);
     }
 
+    // A line whose picture carries its colours, as a rainbow or a road, would be a dark mud of them times a tint: it
+    // keeps them, and the tint lies on the line's own shape, over it and under its stamps, as strong as the wash.
+    const bool isPictureColoured =
+        !material.isEmpty() && pen->LineRendererStartColor == Rgba{} && pen->LineRendererEndColor == Rgba{};
+    const auto lineColor = [&](Rgba own) { return isPictureColoured ? own : colours->washed(own); };
     RibbonStyle style = shape;
-    style.EndColor = colours->washed(pen->LineRendererEndColor.Faded(relativeOpacity));
+    style.EndColor = lineColor(pen->LineRendererEndColor.Faded(relativeOpacity));
     style.StartColor =
-        segment.HasJunction() ? style.EndColor : colours->washed(pen->LineRendererStartColor.Faded(relativeOpacity));
+        segment.HasJunction() ? style.EndColor : lineColor(pen->LineRendererStartColor.Faded(relativeOpacity));
     style.Texture = material;
     if (!material.isEmpty() && !pen->IsTextureStretched)
         style.TileWidth = TYPICAL_INK_WIDTH * pen->WidthScale * placement.Scale;
     drawing.Add(InkOrder::INK, joined, style);
+    if (isPictureColoured && colours->isWashing()) {
+        RibbonStyle tint = shape;
+        tint.StartColor = tint.EndColor = colours->washColor.Faded(colours->washShare * relativeOpacity);
+        drawing.Add(InkOrder::STAMPS, joined, tint);
+    }
 }
 
 void DrawnPath::drawStamps(Drawing& drawing) const
@@ -278,6 +289,7 @@ void DrawnPath::drawStamps(Drawing& drawing) const
     const int last = static_cast<int>(points.size()) - 1;
     // A car or a train keeps clear of a segment's ends, where the line bends or stops and it would stand off it.
     const bool keepsOffEnds = pen->CornerRadius > 0;
+    // A flower or a car keeps its own colours under a tint, which a picture's colours times it would turn to mud.
     for (const auto& [stamp, point] : stamps) {
         const float reach = std::max(std::abs(stamp.Scale.x), std::abs(stamp.Scale.y)) * points[point].Width / 2;
         if (keepsOffEnds && (Distance(points[point].Position, points.front().Position) < reach ||
@@ -290,7 +302,7 @@ void DrawnPath::drawStamps(Drawing& drawing) const
                                        .Center = points[point].Position,
                                        .Size = stamp.Scale * (points[point].Width * relativeWidth),
                                        .Up = pen->IsRotationFixed || backwards == Vec2{} ? Vec2{0, 1} : backwards,
-                                       .Color = washed(Rgba{}).Faded(relativeOpacity)});
+                                       .Color = Rgba{}.Faded(relativeOpacity)});
     }
 }
 
@@ -345,12 +357,6 @@ void DrawnPath::Tint(Rgba color, float seconds)
     const float holdShare = seconds / total;
     wash(color, total, Easing::Linear,
          [holdShare](float t) { return t < holdShare ? 1.0f : 1 - SmoothStep((t - holdShare) / (1 - holdShare)); });
-}
-
-void DrawnPath::BurnEmphasize(Rgba color)
-{
-    constexpr float SECONDS = 1.7f;
-    wash(color, SECONDS, Easing::Smooth, [](float t) { return 1 - t; });
 }
 
 void DrawnPath::wash(Rgba color, float seconds, Easing easing, std::function<float(float)> strength)

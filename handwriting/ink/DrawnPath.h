@@ -35,8 +35,6 @@ public:
 
     /// The whole ink is the colour at once, holds it for `seconds` and goes back to its own in the theme's short fade.
     void Tint(Rgba color, float seconds);
-    /// The whole ink is the colour at once and slowly fades back into its own.
-    void BurnEmphasize(Rgba color);
     void ShrinkToPointEmphasize(Vec2 target, Rgba color, Handler onFinished);
 
     /// Only the first call throws sparks.

@@ -9,6 +9,8 @@ namespace {
 constexpr float ACCEPTED_TINT_SECONDS = Theme::slowSeconds;
 /// Praise for a well placed letter or for ends in line lasts a little longer, as the score that it pays rises.
 constexpr float PRAISE_TINT_SECONDS = 2 * Theme::slowSeconds;
+/// Parts that a hint points out stay marked while it is read.
+constexpr float EMPHASIS_TINT_SECONDS = 1.6f;
 
 } // namespace
 
@@ -112,8 +114,9 @@ void InkDisplay::EmphasizeKakuGreen(int kakuIndex)
 
 void InkDisplay::EmphasizeKakus(const KakuGroup& group)
 {
-    for (DrawnPath* path : inkOf(group))
-        path->BurnEmphasize(Rgba::From(Theme::gold));
+    // Long enough to read the balloon beside it by. The gold holds whole and goes back in a blink, as every tint does:
+    // a slow fade would show the olive and brown that lie between gold and the ink.
+    tint(inkOf(group), Rgba::From(Theme::gold), EMPHASIS_TINT_SECONDS);
 }
 
 void InkDisplay::OnLetterAligned(Vec2 /*centerOffset*/, float /*relativeSize*/)

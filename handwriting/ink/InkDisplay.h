@@ -36,7 +36,7 @@ public:
 
     /// The green tint and the sound of a kaku that is right or, in a battle, won.
     void EmphasizeKakuGreen(int kakuIndex);
-    /// Burns the kakus gold.
+    /// Tints the kakus gold for a while, as a hint that names them is read.
     void EmphasizeKakus(const KakuGroup& group);
     void ShowTracers(int segment, float relativePos, float durationRatio);
     /// Praises a segment whose end lines up with another's.

@@ -33,6 +33,7 @@ void ModelDisplay::Reset()
         graphic->Destroy();
     shown.assign(letter.GetNumTotalStrokes(), {});
     isShowingPermanentHint = false;
+    isGuiding = false;
     Comments.Entries = SettingManager::Instance().GetKakuCommentEntriesToShow(letter.GetLetter());
 }
 
@@ -60,6 +61,17 @@ void ModelDisplay::ShowRadicalColoredStrokeShape(const QList<SubRadicalEntry>& c
     for (const SubRadicalEntry& component : components) {
         for (const int segment : letter.GetStrokeIndexes({component.KakuGroup.begin(), component.KakuGroup.end()}))
             showShape(segment, true, component.ColorId, INK_WIDTH);
+    }
+}
+
+void ModelDisplay::ShowGuide()
+{
+    isGuiding = true;
+    for (int segment = 0; hasSegment(segment); ++segment) {
+        destroy(shown[segment].Shape);
+        shown[segment].Shape = new PathIndicator(this, ModelLine::AsPlaced(stroke(segment)),
+                                                 Rgba::From(Theme::hintOther), INK_WIDTH, InkOrder::HINT_BACK);
+        shown[segment].Shape->ShowPath(true, true, 1);
     }
 }
 
@@ -186,6 +198,9 @@ void ModelDisplay::writeFrom(int segment, const Handler& onShown)
                           Rgba::From(Theme::ink).Faded(WriteInk ? 0 : 1), INK_WIDTH, InkOrder::INK);
     const Handler writeNext = [this, segment, onShown] { writeFrom(segment + 1, onShown); };
     const Handler onTraced = [this, segment, writeNext] {
+        // The guide is for strokes still to come; under one written it would show around a narrower ink.
+        if (isGuiding)
+            destroy(shown[segment].Shape);
         const int kakuNo = stroke(segment).KakuIndex + 1;
         const bool endsKaku = !stroke(segment).IsConnectedToNextStroke();
         if (endsKaku)

@@ -39,6 +39,9 @@ public:
 
     /// Writes the letter stroke by stroke, with its comments, and calls `onShown` a while after the last.
     void ShowAllCorrectStrokes(Handler onShown);
+    /// Under a letter about to be written, its strokes as a quiet guide: each a pale shape as wide as ink, which goes
+    /// once its stroke is written.
+    void ShowGuide();
 
     KakuComments Comments;
     /// When set, this lays the ink of the stroke order, in place of the plain line.
@@ -67,5 +70,6 @@ private:
     DrawingMirror* mirror;
     std::vector<Shown> shown;
     bool isShowingPermanentHint = false;
+    bool isGuiding = false;
     float strokeTracerSpeed = 1;
 };

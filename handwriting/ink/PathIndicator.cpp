@@ -22,10 +22,10 @@ PathIndicator::PathIndicator(Graphic* parent, ModelLine line, Rgba color, float 
 {
 }
 
-void PathIndicator::ShowPath(bool isPermanent, bool isImmediate)
+void PathIndicator::ShowPath(bool isPermanent, bool isImmediate, float immediateWidth)
 {
     if (isImmediate) {
-        look = {0.7f, 1};
+        look = {immediateWidth, 1};
         return;
     }
     fadeTo({1, 1}, FADE_SECONDS);

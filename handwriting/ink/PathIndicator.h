@@ -14,8 +14,9 @@ public:
     /// With a `strokeWidth` of 2 the line is as wide as ink.
     PathIndicator(Graphic* parent, ModelLine line, Rgba color, float strokeWidth, int order);
 
-    /// Unless permanent or immediate, the line goes again by itself.
-    void ShowPath(bool isPermanent, bool isImmediate);
+    /// Unless permanent or immediate, the line goes again by itself. An immediate line is at once `immediateWidth`
+    /// of its width.
+    void ShowPath(bool isPermanent, bool isImmediate, float immediateWidth = 0.7f);
     void HidePath();
     void EmphasizePath();
     void DeEmphasizePath();

@@ -63,8 +63,10 @@ void TraceLine::Draw(Drawing& drawing) const
     BrushShape::Lay(std::span(line).first(hasHook ? *hookStart + 1 : line.size()), pressure,
                     hasHook ? BrushShape::End::Turn : end, true);
     if (hasHook) {
-        HookShape::Flick(std::span(line).subspan(*hookStart), line[*hookStart].Width);
+        const HookShape::Lift lift = HookShape::Flick(std::span(line).subspan(*hookStart),
+                                                      HookShape::InTo(line, *hookStart), line[*hookStart].Width);
         line = BendCorners(line, std::array{*hookStart}, HookShape::CORNER_RADIUS);
+        HookShape::HoldInnerEdge(line, lift);
     }
     drawing.Add(InkOrder::MARKS, SmoothPath(line), {.StartColor = color.Faded(opacity), .HeadSlant = headSlant});
 }

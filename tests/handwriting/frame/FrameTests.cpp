@@ -471,6 +471,32 @@ TEST_F(Frames, ATracerOnATintedKakuShowsOneColourAtATime)
     EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
 }
 
+TEST_F(Frames, AKakuThatAHintNamesTurnsGoldAndBackAsAShadeOfIt)
+{
+    SettingManager::Instance().SetKakuCommentEntries(u"二"_s, {{1, {1}, u"short"_s}});
+    LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen});
+    const DrawSurface& surface = *frame.Surface();
+    WriteNextKaku(frame);
+    ASSERT_TRUE(IsVisible(u"hintMessage"_s));
+    // The gold stays while the balloon is read, and never passes slowly through the olive and brown between it and
+    // the ink.
+    constexpr float STEP = 0.02f;
+    std::vector<float> golds;
+    for (int step = 0; step < 150; ++step) {
+        RunFor(STEP);
+        const std::optional<float> gold = oneMixOf(surface, Theme::ink, Theme::gold);
+        ASSERT_TRUE(gold) << "a still at " << step << " shows more than one colour, or another";
+        EXPECT_TRUE(*gold < 0.2f || isShadeOf(surface, Theme::gold)) << "a still at " << step << " is muddy";
+        golds.push_back(*gold);
+    }
+    EXPECT_GT(golds.front(), 0.98f);
+    EXPECT_TRUE(std::ranges::is_sorted(golds, std::greater{}));
+    const TintTimes times = tintTimesOf(golds, STEP);
+    EXPECT_GE(times.Whole, 1.2f);
+    EXPECT_LE(times.Mixed, 0.12f);
+    EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
+}
+
 TEST_F(Frames, AnEndInLineOrATracerGildsTheWholeKakuThatItEnds)
 {
     // The first kaku of 又 turns: its segments are one stroke, and praise for where it ends or how it ran takes all of
@@ -523,20 +549,23 @@ TEST_F(Frames, AWholeLetterPraisedFadesAsOne)
 TEST_F(Frames, AHookGrowsOutOfItsLineAndNarrowsToAPoint)
 {
     constexpr int STEPS = 400;
-    LetterFrame& frame = frames->Deploy(u"水"_s, {.Host = &screen});
-    WriteNextKaku(frame);
-    RunFor(1);
-    const auto isInk = inkShapeOf(*frame.Surface());
-    // The upright stands in the middle and its hook flicks left, out of its foot.
-    const QRectF ink = inkBounds(*frame.Surface());
-    const double middle = ink.center().y();
-    const double upright = inkAlong(isInk, {ink.left(), middle}, {ink.right(), middle}, STEPS) * ink.width();
-    // Across the hook, near its tip, the ink is narrow beside the line; a hook stuck on as a piece of its own ends
-    // round, half as wide as the line, even there.
-    const double nearTip = ink.left() + 0.1 * (ink.center().x() - ink.left());
-    const double tip = inkAlong(isInk, {nearTip, ink.top()}, {nearTip, ink.bottom()}, STEPS) * ink.height();
-    EXPECT_GT(upright, 0);
-    EXPECT_LT(tip, 0.4 * upright);
+    for (const QString& pen : {u"DefaultPen"_s, u"WritingBrush"_s, u"RedWritingBrush"_s, u"Pencil"_s}) {
+        SCOPED_TRACE(pen.toStdString());
+        LetterFrame& frame = frames->Deploy(u"水"_s, {.Host = &screen, .Pen = pen});
+        WriteNextKaku(frame);
+        RunFor(1);
+        const auto isInk = inkShapeOf(*frame.Surface());
+        // The upright stands in the middle and its hook flicks left, out of its foot.
+        const QRectF ink = inkBounds(*frame.Surface());
+        const double middle = ink.center().y();
+        const double upright = inkAlong(isInk, {ink.left(), middle}, {ink.right(), middle}, STEPS) * ink.width();
+        // Across the hook, near its tip, the ink is narrow beside the line; a hook stuck on as a piece of its own ends
+        // round, half as wide as the line, even there.
+        const double nearTip = ink.left() + 0.05 * (ink.center().x() - ink.left());
+        const double tip = inkAlong(isInk, {nearTip, ink.top()}, {nearTip, ink.bottom()}, STEPS) * ink.height();
+        EXPECT_GT(upright, 0);
+        EXPECT_LT(tip, 0.4 * upright);
+    }
 }
 
 TEST_F(Frames, TheDefaultPenPressesItsHeadLikeABrush)
@@ -805,6 +834,18 @@ TEST_F(Frames, ADisplayReplaysTheStrokeOrderWithPlainComments)
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(IsVisible(u"hintMessage"_s));
 
+    // The strokes to come lie under the replay as a pale shape as wide as the ink, never as a thin gold wire, and each
+    // goes once its stroke is written.
+    ASSERT_TRUE(display.SetLetter(u"一"_s));
+    display.PlayStrokeOrder();
+    RunFor(0.05f);
+    const QRectF guide = drawnBounds(*display.Surface(), InkOrder::HINT_BACK, InkOrder::HINT_FRONT);
+    EXPECT_THAT(inkColours(*display.Surface(), InkOrder::HINT_BACK), ElementsAre(bytesOf(Theme::hintOther)));
+    RunFor(3);
+    EXPECT_FALSE(showsShape(*display.Surface()));
+    EXPECT_NEAR(guide.height(), inkBounds(*display.Surface()).height(), 0.05 * guide.height());
+
+    ASSERT_TRUE(display.SetLetter(u"三"_s));
     std::vector<int> picked;
     display.SetOnStrokeTouchedHandler([&](int segment) { picked.push_back(segment); });
     for (const QPointF place : {QPointF(400, 430), QPointF(150, 300), QPointF(400, 170)})

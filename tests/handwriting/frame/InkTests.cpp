@@ -2,12 +2,14 @@
 #include "core/tools/ToolManager.h"
 #include "engine/Random.h"
 #include "engine/draw/Ribbon.h"
+#include "engine/look/Theme.h"
 #include "engine/storage/Resources.h"
 #include "handwriting/ink/DrawnPath.h"
 #include "handwriting/ink/PenTexture.h"
 #include "tests/harness/GameTest.h"
 
 #include <QImageReader>
+#include <set>
 
 namespace {
 
@@ -23,12 +25,12 @@ bool covers(const Mesh& mesh, Vec2 point)
     return false;
 }
 
-/// How much of the line through `at` along `direction` the mesh covers, within 3 units either side.
-float coverage(const Mesh& mesh, Vec2 at, Vec2 direction)
+/// How much of the line through `at` along `direction` the mesh covers, within `reach` units either side.
+float coverage(const Mesh& mesh, Vec2 at, Vec2 direction, float reach = 3)
 {
     constexpr float STEP = 0.01f;
     int covered = 0;
-    for (float t = -3; t <= 3; t += STEP)
+    for (float t = -reach; t <= reach; t += STEP)
         covered += covers(mesh, at + direction * t) ? 1 : 0;
     return static_cast<float>(covered) * STEP;
 }
@@ -241,4 +243,108 @@ TEST_F(GameTest, TheDefaultPenLaysABrushStroke)
                                   coverage(dot, along * 0.9f, across)});
     EXPECT_GT(coverage(dot, along * 0.6f, along), 1.3f * width);
     EXPECT_LT(coverage(dot, along * 0.15f, across), 0.75f * coverage(dot, along * 1.05f, across));
+}
+
+TEST_F(GameTest, AHookFlicksOutOfItsLineToAPoint)
+{
+    Boot();
+    // An upright ending in a hook drawn short, a line of even width up to its corner at the origin.
+    const Vec2 out = Vec2{-1, 0.6f}.Normalized();
+    const Vec2 across = out.Perpendicular();
+    for (const QString& name : {u"DefaultPen"_s, u"WritingBrush"_s, u"RedWritingBrush"_s, u"WritingBrushPro"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const auto pen = std::make_shared<const PenTexture>(PenTexture::Load(name));
+        RandomSource decoration(1);
+        Graphic ink(nullptr);
+        DrawnSegment upright;
+        for (int i = 0; i <= 20; ++i) {
+            const Vec2 point{0, 8 - 0.4f * static_cast<float>(i)};
+            upright.AddPoint({.Position = point, .Reference = point, .PenWidth = 0.5f});
+        }
+        DrawnSegment hook;
+        hook.JoinTo(upright);
+        hook.IsHaraiOrHane = true;
+        for (int i = 1; i <= 6; ++i) {
+            const Vec2 point = out * (0.15f * static_cast<float>(i));
+            hook.AddPoint({.Position = point, .Reference = point, .PenWidth = 0.5f});
+        }
+        auto* line = new DrawnPath(&ink, pen, {}, 0, decoration);
+        line->SetIsCarriedOn(true);
+        line->Show(upright);
+        auto* flick = new DrawnPath(&ink, pen, {}, 0, decoration);
+        flick->SetIsHook(true);
+        line->ContinueWith(flick);
+        flick->Show(hook);
+        Drawing drawing(0.01f);
+        ink.DrawWithChildren(drawing);
+        const Mesh mesh = [&] {
+            Mesh all;
+            for (const auto& [layer, part] : drawing.Meshes()) {
+                if (layer.first != InkOrder::INK)
+                    continue;
+                const auto first = static_cast<Mesh::Index>(all.Vertices.size());
+                all.Vertices.insert(all.Vertices.end(), part.Vertices.begin(), part.Vertices.end());
+                for (const Mesh::Index index : part.Indices)
+                    all.Indices.push_back(first + index);
+            }
+            return all;
+        }();
+        const float width = coverage(mesh, {0, 4}, {1, 0});
+        // How wide the flick is, across it, as far out of the corner as this many of the line's widths.
+        // Across it, as far as a width, not to the line.
+        const auto wide = [&](float widths) { return coverage(mesh, out * (widths * width), across, width) / width; };
+        float reach = 0;
+        while (reach < 4 && wide(reach + 0.02f) > 0)
+            reach += 0.02f;
+        // Short as it was drawn, it reaches out of the line, half a width from the corner, by most of a width.
+        EXPECT_GT(reach, 1.3f);
+        EXPECT_LT(reach, 2.5f);
+        // It closes to a point as a blade does, over its whole length, never running on as a thin sliver.
+        EXPECT_GT(wide(0.7f * reach), 0.45f);
+        EXPECT_LT(wide(0.95f * reach), 0.2f);
+    }
+}
+
+TEST_F(GameTest, APenWhosePictureHasItsColoursIsTintedOnItsShapeInTheTintItself)
+{
+    Boot();
+    // A rainbow's or a night sky's colours times a tint are a dark mud; a plain ink takes the tint itself.
+    for (const QString& name : {u"Rainbow"_s, u"Firework"_s, u"Road"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const auto pen = std::make_shared<const PenTexture>(PenTexture::Load(name));
+        RandomSource decoration(1);
+        Graphic ink(nullptr);
+        DrawnSegment drawn;
+        for (int i = 0; i <= 20; ++i) {
+            const Vec2 point{0.4f * static_cast<float>(i), 0};
+            drawn.AddPoint({.Position = point, .Reference = point, .PenWidth = 0.5f});
+        }
+        auto* path = new DrawnPath(&ink, pen, {}, 0, decoration);
+        path->Show(drawn);
+        const auto colours = [&](int order, bool isPicture) {
+            Drawing drawing(0.01f);
+            ink.DrawWithChildren(drawing);
+            std::set<std::array<int, 4>> shown;
+            for (const auto& [layer, mesh] : drawing.Meshes()) {
+                if (layer.first != order || layer.second.isEmpty() == isPicture)
+                    continue;
+                for (const Mesh::Vertex& vertex : mesh.Vertices) {
+                    if (vertex.Color[3] > 0)
+                        shown.insert({vertex.Color[0], vertex.Color[1], vertex.Color[2], vertex.Color[3]});
+                }
+            }
+            return shown;
+        };
+        const std::set<std::array<int, 4>> own = colours(InkOrder::INK, true);
+        ASSERT_FALSE(own.empty());
+        path->Tint(Rgba::From(Theme::green), Theme::slowSeconds);
+        RunFor(0.05f);
+        // The picture keeps its colours, and over it, under the stamps, the stroke's shape is the theme's green.
+        EXPECT_EQ(colours(InkOrder::INK, true), own);
+        const QColor green = Theme::green;
+        EXPECT_EQ(colours(InkOrder::STAMPS, false),
+                  (std::set<std::array<int, 4>>{{green.red(), green.green(), green.blue(), 255}}));
+        RunFor(1);
+        EXPECT_TRUE(colours(InkOrder::STAMPS, false).empty());
+    }
 }
