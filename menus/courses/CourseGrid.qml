@@ -43,6 +43,11 @@ ScrollGrid {
     onWidthChanged: reveal(true)
     Component.onCompleted: reveal(true)
     onDragStarted: glide.stop()
+    // A column comes to rest whole at the left, as the first does, not cut in two.
+    onMovementEnded: {
+        const end = Math.max(0, columns * cellWidth + leftMargin + rightMargin - width)
+        scrollTo(Controls.restingOffset(contentX - originX + leftMargin, cellWidth, end) - leftMargin, false)
+    }
 
     delegate: Item {
         id: cell
@@ -70,7 +75,7 @@ ScrollGrid {
         duration: 500
         easing.type: Easing.InOutSine
     }
-    // Most wheels turn only up and down.
+    // Most wheels turn only up and down; a notch turns a column.
     MouseArea {
         parent: root
         z: -1
@@ -78,7 +83,7 @@ ScrollGrid {
         acceptedButtons: Qt.NoButton
         onWheel: wheel => {
             const notches = (wheel.angleDelta.x || wheel.angleDelta.y) / 120
-            root.scrollTo(root.contentX - root.originX - notches * root.cellWidth / 2, true)
+            root.scrollTo(root.contentX - root.originX - notches * root.cellWidth, true)
         }
     }
     Connections {

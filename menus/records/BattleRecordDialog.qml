@@ -14,9 +14,12 @@ Dialog {
     padding: 32
 
     ScrollArea {
+        objectName: "battleRecords"
         width: parent.width
-        height: Math.min(contentHeight, root.maxContentHeight)
+        height: Math.min(contentHeight, Controls.wholeRows(root.maxContentHeight, rowPitch, column.spacing))
         contentHeight: column.height
+        // Every row is as tall as the first.
+        rowPitch: column.children.length > 0 ? column.children[0].height + column.spacing : 0
 
         Column {
             id: column

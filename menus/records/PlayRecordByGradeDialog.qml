@@ -65,8 +65,12 @@ Dialog {
     }
     ScrollGrid {
         id: grid
+        objectName: "kanjiGrid"
         width: parent.width
-        height: Math.min(root.maxContentHeight - summary.height - root.spacing, Math.ceil(count / 7) * cellHeight)
+        // Whole rows, which come to rest each at a row's start, so that none is cut at the top.
+        height: Math.min(Controls.wholeRows(root.maxContentHeight - summary.height - root.spacing, cellHeight),
+                         Math.ceil(count / 7) * cellHeight)
+        snapMode: GridView.SnapToRow
         cellWidth: Math.floor(width / 7)
         cellHeight: 146
         model: root.logic.Labels

@@ -15,5 +15,13 @@ public:
     Q_INVOKABLE static void playSound(const QString& name);
     Q_INVOKABLE static void commitTyping();
 
+    /// A list of rows that scrolls shows no row cut at its top at rest. It is as tall as the whole rows that fit in
+    /// `room`, at least one, each `pitch` apart (a row and the space under it), less the space under the last;
+    /// `spacing` is that space.
+    Q_INVOKABLE static qreal wholeRows(qreal room, qreal pitch, qreal spacing = 0);
+    /// Where a list that has come to `offset` rests: at the start of the nearest row, `pitch` apart from 0. Its end,
+    /// `end`, is rounded up to a row's start, so that the last rows stand under a whole row, with room to spare.
+    Q_INVOKABLE static qreal restingOffset(qreal offset, qreal pitch, qreal end);
+
     static bool IsReleaseMode();
 };

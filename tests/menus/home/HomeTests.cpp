@@ -492,6 +492,54 @@ TEST_F(Records, TheNewBestMarkStandsClearOfTheTextsOfItsTile)
     }
 }
 
+TEST_F(Records, OnATabletTheListsComeToRestWithNoRowCutAtTheTop)
+{
+    Options.Engine.ScreenPixels = {768, 1024};
+    Boot();
+    // Whatever a drag leaves, a list rests at a row's start, and at its end the last row ends at its foot.
+    const auto expectRowsWhole = [](const QString& name, qreal pitch, qreal spacing) {
+        QQuickItem& list = Find(name);
+        const QPointF middle = CenterOf(name);
+        for (const qreal distance : {-130.0, -75.0, -2000.0, 190.0}) {
+            Drag(middle, middle + QPointF(0, distance / 2), 0.5f);
+            RunFor(1.5f);
+            const qreal offset = list.property("contentY").toReal() - list.property("originY").toReal();
+            EXPECT_NEAR(std::remainder(offset, pitch), 0, 0.5) << name.toStdString() << " after " << distance;
+        }
+        EXPECT_NEAR(std::remainder(list.height() + spacing, pitch), 0, 0.5) << name.toStdString();
+    };
+    for (const Genre genre : {Genre::Business, Genre::Puns, Genre::HyakuninIsshu})
+        settings().SetBattleRecord(WideButton::GetCourseForGenre(genre), {.WinCount = 1}, false);
+    Tap(u"HOME_TAB_GENRES"_s);
+    Tap(u"HOME_BATTLE_RECORDS"_s);
+    RunFor(0.5f);
+    expectRowsWhole(u"battleRecords"_s, Find(u"battleRecord"_s).height() + 14, 14);
+    PressBack();
+    RunFor(0.5f);
+
+    Tap(u"HOME_RECORDS"_s);
+    Tap(u"gradeChart"_s);
+    RunFor(1);
+    expectRowsWhole(u"kanjiGrid"_s, 146, 0);
+    for (int dialog = 0; dialog < 2; ++dialog) {
+        PressBack();
+        RunFor(0.5f);
+    }
+
+    // The courses scroll sideways, in columns, and the first in sight is whole.
+    OpenCourseList(Grade::Six_N1);
+    QQuickItem& grid = Find(u"courseGrid"_s);
+    const QPointF middle = CenterOf(u"courseGrid"_s);
+    const qreal column = grid.property("cellWidth").toReal();
+    for (const qreal distance : {-300.0, -90.0, 140.0}) {
+        Drag(middle, middle + QPointF(distance, 0), 0.5f);
+        RunFor(1.5f);
+        const qreal offset = grid.property("contentX").toReal() - grid.property("originX").toReal() +
+                             grid.property("leftMargin").toReal();
+        EXPECT_NEAR(std::remainder(offset, column), 0, 0.5) << "after " << distance;
+    }
+}
+
 TEST_F(Records, BattlesOfEveryGradeAndGenreAreCounted)
 {
     Boot();
