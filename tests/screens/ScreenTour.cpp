@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
+#include <functional>
 #include <ranges>
 
 namespace {
@@ -356,7 +357,18 @@ QQuickItem* screenAt(QPointF point, const QQuickItem* above)
     return nullptr;
 }
 
-/// A tutorial's balloon stands clear of the things it explains and of the buttons with a caption around them.
+bool hasAbove(const QQuickItem& item, const std::function<bool(const QQuickItem&)>& test)
+{
+    for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
+        if (test(*each))
+            return true;
+    }
+    return false;
+}
+
+/// A tutorial's balloon stands clear of the things it explains and of the buttons with a caption around them, of the
+/// screen's header, its titles (the large texts that are no part of a tile) and the texts of a list's rows, and
+/// breaks none of its words. A long tail crosses no card but the one that the balloon stands on.
 QStringList coveringTutorials()
 {
     QStringList found;
@@ -379,15 +391,37 @@ QStringList coveringTutorials()
     QQuickItem* screen = screenAt(holeOnScreen.center(), balloon);
     if (!screen)
         return found;
+    const QQuickItem* tail = Items::Find(*balloon->parentItem(), u"tutorialTail"_s);
+    const QRectF tailLine = tail && isSeen(*tail) ? onScreen(*tail).adjusted(1, 1, -1, -1) : QRectF();
+    const auto isPressable = [](const QQuickItem& each) { return derivesFrom(each, "Pressable"); };
+    // A title or a row's text keeps a little air from the balloon.
+    const qreal air = Theme::gap / 2.0 * onScreen(*Stage::Instance().Root()).width() / Camera::PANEL_WIDTH;
     for (const QQuickItem* item : Items::Tree(*screen)) {
-        if (!item->inherits("QQuickText") || !isSeen(*item) || hasButtonAbove(*item) ||
-            item->property("font").value<QFont>().family() == Theme::iconFont)
+        if (!isSeen(*item))
+            continue;
+        const QRectF rect = onScreen(*item);
+        if (item->objectName() == u"header" && body.intersects(rect))
+            found << u"the tutorial's balloon over the header"_s;
+        if (derivesFrom(*item, "Card") && !rect.intersects(holeOnScreen) && !rect.intersects(body) &&
+            tailLine.intersects(rect))
+            found << u"the tutorial's tail across the card %1"_s.arg(item->objectName());
+        if (!item->inherits("QQuickText") || hasButtonAbove(*item) || isIcon(*item))
             continue;
         const QString text = item->property("text").toString().trimmed();
         const QRectF letters = drawnLetters(*item);
-        if (!text.isEmpty() && !letters.intersects(holeOnScreen) && body.intersects(letters) && !body.contains(letters))
+        if (text.isEmpty() || letters.intersects(holeOnScreen) ||
+            !body.intersects(letters.adjusted(-air, -air, air, air)))
+            continue;
+        const int size = item->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt();
+        if (body.intersects(letters) && !body.contains(letters))
             found << u"the tutorial's balloon cutting through the text %1"_s.arg(text.left(40));
+        else if (!hasAbove(*item, isPressable) && size >= Theme::textLarge)
+            found << u"the tutorial's balloon over the title %1"_s.arg(text.left(40));
+        else if (hasAbove(*item, isPressable) &&
+                 hasAbove(*item, [](const QQuickItem& each) { return each.inherits("QQuickFlickable"); }))
+            found << u"the tutorial's balloon over the row's text %1"_s.arg(text.left(40));
     }
+    found << brokenWords(const_cast<QQuickItem&>(*balloon));
     return found;
 }
 

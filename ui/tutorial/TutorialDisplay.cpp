@@ -1,11 +1,13 @@
 #include "ui/tutorial/TutorialDisplay.h"
 
+#include "engine/look/RichText.h"
 #include "engine/look/Theme.h"
 #include "engine/view/CoordConverter.h"
 #include "engine/view/Items.h"
 #include "engine/view/Stage.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 
 #include <optional>
@@ -14,13 +16,24 @@ namespace {
 
 /// The tail between the balloon and the hole's ring.
 constexpr qreal TAIL = 22;
-/// A button with a caption is left in sight before a text, a text before a tile or a row of a list.
-constexpr int BUTTON_WEIGHT = 10;
+/// The screen's header, its titles, the texts of a list's rows and the buttons with a caption stay in sight wherever
+/// anything is clear; then a card, a text, and last a tile or a row of a list.
+constexpr int KEPT_WEIGHT = 100;
+constexpr int CARD_WEIGHT = 8;
 constexpr int TEXT_WEIGHT = 3;
 constexpr int TILE_WEIGHT = 1;
-/// A card beside the hole that no tap opens holds a thing of its own, such as a stage's kanji: the balloon had rather
-/// cover the screen's header than stand on it.
-constexpr int CARD_WEIGHT = 8;
+/// Cutting through a text or a button is worse than hiding it whole, with this much to spare.
+constexpr int CUT_WEIGHT = 20;
+constexpr qreal SPARE = 4;
+/// A title or a row's text keeps this much air from the balloon.
+constexpr qreal AIR = 14;
+/// A balloon narrower than a dialog, to find room beside the things around the hole, is no narrower than this.
+constexpr qreal NARROWEST = 400;
+constexpr qreal NARROWER_BY = 40;
+/// The tail, drawn from the balloon to the hole's ring, ends this far from the hole.
+constexpr qreal TAIL_END = 20;
+/// A tail longer than this is drawn as a line.
+constexpr qreal SHORT_TAIL = 2 * Theme::gap;
 
 bool isSeen(const QQuickItem& item)
 {
@@ -84,6 +97,16 @@ bool hasPressableAbove(const QQuickItem& item, QByteArrayView qmlType = "Pressab
     return false;
 }
 
+/// A list's rows scroll.
+bool isInList(const QQuickItem& item)
+{
+    for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
+        if (each->inherits("QQuickFlickable"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& messageText, Handler onDisappeared)
@@ -116,54 +139,131 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
         const QRectF rect = shownRect(*item).intersected(screen);
         if (rect.isEmpty() || rect.intersects(hole))
             continue;
-        if (derivesFrom(*item, "Card") && !isPressable(*item) && !hasPressableAbove(*item)) {
+        if (item->objectName() == u"header") {
+            around.append({rect, KEPT_WEIGHT});
+        } else if (derivesFrom(*item, "Card") && !isPressable(*item) && !hasPressableAbove(*item)) {
             around.append({rect, CARD_WEIGHT});
+            cards.append(rect);
         } else if (isPressable(*item)) {
-            around.append({rect, derivesFrom(*item, "Button") ? BUTTON_WEIGHT : TILE_WEIGHT});
+            around.append({rect, derivesFrom(*item, "Button") ? KEPT_WEIGHT : TILE_WEIGHT});
         } else if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty() &&
+                   item->property("font").value<QFont>().family() != Theme::iconFont &&
                    !hasPressableAbove(*item, "Button")) {
-            // A button's caption weighs with the button; the name on a tile or a row is read as any other text.
-            around.append({rect, TEXT_WEIGHT});
+            // A button's caption weighs with the button; the name on a tile is read as any other text, but not
+            // that of a list's row, nor a title.
+            const bool isOnTile = hasPressableAbove(*item);
+            const bool isTitle = !isOnTile && item->property("font").value<QFont>().pixelSize() >= Theme::textLarge;
+            if (isTitle || (isOnTile && isInList(*item)))
+                around.append({rect.adjusted(-AIR, -AIR, AIR, AIR), KEPT_WEIGHT});
+            else
+                around.append({rect, TEXT_WEIGHT});
         }
     }
+    placeBalloon();
 }
 
-QPointF TutorialDisplay::BalloonPlace(qreal width, qreal height) const
+void TutorialDisplay::placeBalloon()
 {
     const qreal screenWidth = CoordConverter::PanelWidth();
     const qreal screenHeight = CoordConverter::PanelHeight();
-    const qreal x = hole.isEmpty() ? (screenWidth - width) / 2
-                                   : std::clamp(hole.center().x() - width / 2, qreal(Theme::margin),
-                                                std::max(qreal(Theme::margin), screenWidth - width - Theme::margin));
-    if (hole.isEmpty())
-        return {x, 0.2 * screenHeight};
-    // The balloon's tail reaches toward the hole across a gap.
-    const QRectF ring = hole.adjusted(-RING - TAIL, -RING - TAIL, RING + TAIL, RING + TAIL);
-    std::optional<std::pair<qreal, qreal>> best; // cost, top
-    for (qreal top = Theme::margin / 2.0; top + height <= screenHeight - Theme::margin / 2.0; top += 4) {
-        const QRectF body(x, top, width, height);
-        if (body.intersects(ring))
-            continue;
-        qreal cost = 0;
-        for (const Covered& each : around) {
-            const QRectF overlap = each.Rect.intersected(body);
-            if (overlap.isEmpty())
-                continue;
-            cost += each.Weight;
-            // Cutting through a text or a button is worse than hiding it whole; the bare edge of a tile, whose
-            // texts weigh of their own, is not.
-            if (overlap != each.Rect && each.Weight != TILE_WEIGHT)
-                cost += 1;
-        }
-        // Nearer the hole is better, other things alike.
-        const qreal distance = top + height <= ring.top() ? ring.top() - top - height : top - ring.bottom();
-        cost += distance / screenHeight;
-        if (!best || cost < best->first)
-            best = {cost, top};
+    const qreal widest = std::min<qreal>(Theme::dialogWidth, screenWidth - 2 * Theme::margin);
+    QFont font(Theme::uiFont);
+    font.setPixelSize(Theme::textBody);
+    // As its balanced label measures it.
+    const QString text = RichText::KeepParagraph(RichText::ToPlainText(message));
+    const auto heightAt = [&](qreal width) {
+        const qsizetype lines =
+            RichText::Balance(text, font, width - 2 * MESSAGE_SIDE).value(u"widths"_s).toList().size();
+        return std::max(qsizetype(1), lines) * QFontMetricsF(font).height() + 2 * Theme::gap + MESSAGE_FOOT;
+    };
+    if (hole.isEmpty()) {
+        Set(balloonRect, QRectF((screenWidth - widest) / 2, 0.2 * screenHeight, widest, heightAt(widest)));
+        Set(balloonTailX, screenWidth / 2);
+        return;
     }
-    if (!best)
-        return {x, std::max(0.0, hole.top() - RING - TAIL - height)};
-    return {x, best->second};
+    const QRectF ring = hole.adjusted(-RING - TAIL, -RING - TAIL, RING + TAIL, RING + TAIL);
+    struct Place {
+        qreal Cost;
+        QRectF Body;
+        qreal TailX;
+    };
+    std::optional<Place> best;
+    // A long tail crosses no card but the one the balloon stands on, and crosses a thing more lightly than the
+    // balloon would cover it.
+    const auto tailCost = [&](const QRectF& body, bool isAbove, qreal tailX) {
+        const qreal reach = isAbove ? hole.top() - TAIL_END - body.bottom() : body.top() - hole.bottom() - TAIL_END;
+        qreal cost = 0;
+        if (reach <= SHORT_TAIL)
+            return cost;
+        const QRectF line(tailX - 4, isAbove ? body.bottom() : hole.bottom() + TAIL_END, 8, reach);
+        for (const QRectF& card : std::as_const(cards)) {
+            if (line.intersects(card) && !body.intersects(card))
+                cost += KEPT_WEIGHT;
+        }
+        for (const Covered& each : std::as_const(around)) {
+            if (line.intersects(each.Rect))
+                cost += each.Weight / 4.0;
+        }
+        return cost;
+    };
+    for (qreal width = widest; width >= std::min(widest, NARROWEST); width -= NARROWER_BY) {
+        const qreal height = heightAt(width);
+        const qreal lastLeft = std::max<qreal>(Theme::margin, screenWidth - width - Theme::margin);
+        const qreal centred = std::clamp(hole.center().x() - width / 2, qreal(Theme::margin), lastLeft);
+        for (const qreal left : {centred, qreal(Theme::margin), lastLeft}) {
+            // The tail stands on the hole and within the balloon's corners, as near the hole's centre as it can.
+            const qreal firstTail = std::max(left + Theme::margin, hole.left());
+            const qreal lastTail = std::min(left + width - Theme::margin, hole.right());
+            if (firstTail > lastTail)
+                continue;
+            const qreal centredTail = std::clamp(hole.center().x(), firstTail, lastTail);
+            for (qreal top = Theme::margin / 2.0; top + height <= screenHeight - Theme::margin / 2.0; top += 4) {
+                const QRectF body(left, top, width, height);
+                const bool isAbove = body.bottom() <= ring.top();
+                if (body.intersects(ring) || (!isAbove && body.top() < ring.bottom()))
+                    continue;
+                qreal cost = 0;
+                // What it hides whole, with a little to spare.
+                const QRectF hidden = body.adjusted(SPARE, SPARE, -SPARE, -SPARE);
+                for (const Covered& each : std::as_const(around)) {
+                    const QRectF overlap = each.Rect.intersected(body);
+                    if (overlap.isEmpty())
+                        continue;
+                    cost += each.Weight;
+                    if (!hidden.contains(each.Rect) && each.Weight != TILE_WEIGHT && each.Weight != CARD_WEIGHT)
+                        cost += CUT_WEIGHT;
+                }
+                // Nearer the hole, and wider, is better, other things alike.
+                cost += (isAbove ? ring.top() - body.bottom() : body.top() - ring.bottom()) / screenHeight;
+                cost += (widest - width) / widest / 2;
+                if (best && cost >= best->Cost)
+                    continue;
+                // The tail that crosses least, the centred one where others cross as much.
+                qreal tailX = centredTail;
+                qreal leastCrossed = tailCost(body, isAbove, centredTail);
+                for (qreal x = firstTail; leastCrossed > 0 && x <= lastTail; x += Theme::gap) {
+                    const qreal crossed = tailCost(body, isAbove, x);
+                    if (crossed < leastCrossed) {
+                        leastCrossed = crossed;
+                        tailX = x;
+                    }
+                }
+                cost += leastCrossed;
+                if (!best || cost < best->Cost)
+                    best = Place{cost, body, tailX};
+            }
+        }
+    }
+    if (best) {
+        Set(balloonRect, best->Body);
+        Set(balloonTailX, best->TailX);
+        return;
+    }
+    const qreal height = heightAt(widest);
+    const qreal left = std::clamp(hole.center().x() - widest / 2, qreal(Theme::margin),
+                                  std::max<qreal>(Theme::margin, screenWidth - widest - Theme::margin));
+    Set(balloonRect, QRectF(left, std::max(0.0, hole.top() - RING - TAIL - height), widest, height));
+    Set(balloonTailX, std::clamp(hole.center().x(), left + Theme::margin, left + widest - Theme::margin));
 }
 
 void TutorialDisplay::Appear()

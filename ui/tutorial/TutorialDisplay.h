@@ -12,6 +12,11 @@ class TutorialDisplay : public SceneObject {
     Q_PROPERTY(QString Message MEMBER message CONSTANT)
     Q_PROPERTY(QRectF Hole MEMBER hole CONSTANT)
     Q_PROPERTY(bool IsDismissible MEMBER isDismissible NOTIFY changed)
+    /// Where the balloon stands on the stage, and how wide its message is; see `placeBalloon`.
+    Q_PROPERTY(QRectF BalloonRect MEMBER balloonRect NOTIFY changed)
+    Q_PROPERTY(qreal MessageWidth READ messageWidth NOTIFY changed)
+    /// Where its tail meets it, on the stage.
+    Q_PROPERTY(qreal BalloonTailX MEMBER balloonTailX NOTIFY changed)
 
 public:
     using SceneObject::SceneObject;
@@ -21,13 +26,11 @@ public:
     void Appear();
     Q_INVOKABLE void Disappear();
 
-    /// Where a balloon of this size stands, its top left on the stage: off the hole's ring and the screen's edges,
-    /// and clear of the buttons and texts around the hole where it can be; where nothing is clear, over as little
-    /// as it can, the buttons weighing most, and over whole things rather than cutting through one.
-    Q_INVOKABLE QPointF BalloonPlace(qreal width, qreal height) const;
-
     /// The ring drawn around the hole reaches this far beyond it.
     static constexpr qreal RING = 22;
+    /// Between the balloon's message and its sides; above and below it, the theme's gap, and room for the icon.
+    static constexpr qreal MESSAGE_SIDE = 48;
+    static constexpr qreal MESSAGE_FOOT = 16;
 
 private:
     /// What the balloon had better leave in sight: a button with a caption weighs most, a tile, a row or a text less.
@@ -36,10 +39,22 @@ private:
         int Weight;
     };
 
+    /// Places the balloon off the hole's ring and the screen's edges, as wide as a dialog where that is clear, or
+    /// narrower beside the things around the hole, its message broken into even lines of whole words. It leaves in
+    /// sight the screen's header, its titles, the texts of a list's rows and its buttons, and cuts through no text;
+    /// a long tail crosses no card but the one the balloon stands on. Where nothing is clear, it covers as little as
+    /// it can, whole things rather than a part of one.
+    void placeBalloon();
+    qreal messageWidth() const { return balloonRect.width() - 2 * MESSAGE_SIDE; }
+
     ClipPlayer* clips = new ClipPlayer(this);
     QString message;
     QRectF hole;
     QList<Covered> around;
+    /// The cards that the things it explains are not on, which a long tail must not cross.
+    QList<QRectF> cards;
+    QRectF balloonRect;
+    qreal balloonTailX = 0;
     Handler onDisappearedHandler;
     bool isDismissible = false;
 };

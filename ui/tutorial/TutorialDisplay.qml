@@ -43,17 +43,15 @@ Item {
         id: balloon
 
         objectName: "tutorialBalloon"
-        // The logic places it, clear of what the step explains and of what is around it.
-        readonly property point place: root.logic.BalloonPlace(width, height)
+        // The logic places and sizes it, clear of what the step explains and of what is around it.
         readonly property bool fitsAbove: y + height <= hole.y
 
-        x: place.x
-        y: place.y
-        width: Math.min(Theme.dialogWidth, root.width - 2 * Theme.margin)
-        // Compact, to find room between the things around what it explains.
-        height: message.height + 2 * Theme.gap + 16
+        x: root.logic.BalloonRect.x
+        y: root.logic.BalloonRect.y
+        width: root.logic.BalloonRect.width
+        height: root.logic.BalloonRect.height
 
-        readonly property real tailX: Math.max(Theme.margin, Math.min(hole.x + hole.width / 2 - x, width - Theme.margin))
+        readonly property real tailX: root.logic.BalloonTailX - x
         // Where something else stands between the balloon and the hole, its tail reaches across to the ring.
         readonly property real reach: fitsAbove ? hole.y - 6 - (y + height) : y - (hole.y + hole.height + 6)
 
@@ -105,7 +103,8 @@ Item {
             objectName: "tutorialMessage"
             x: Theme.margin
             y: Theme.gap
-            width: parent.width - 2 * Theme.margin
+            width: root.logic.MessageWidth
+            height: parent.height - 2 * Theme.gap - 16
             markup: root.logic.Message
             size: Theme.textBody
             wrapMode: Text.Wrap
