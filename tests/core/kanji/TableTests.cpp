@@ -216,9 +216,11 @@ TEST_F(TableTest, ACardLeadsWithTheWordsALearnerKnows)
     EXPECT_FALSE(shown(u"玉").contains(u"[埼,さい][玉,たま]"_s));
     EXPECT_EQ(shown(u"岐").value(0), u"[岐,ぎ][阜,ふ]"_s);
     EXPECT_TRUE(before(shown(u"静"), u"[静,しず]か"_s, u"[静,しず][岡,おか]"_s));
-    // A pair far harder than the kanji's easiest one comes after the other words.
+    // A pair far harder than the kanji's easiest word comes after the other words.
     EXPECT_TRUE(before(shown(u"力"), u"[協,きょう][力,りょく]"_s, u"[力,りき][学,がく]"_s));
     EXPECT_TRUE(before(shown(u"字"), u"[漢,かん][字,じ]"_s, u"[字,じ][画,かく]"_s));
+    EXPECT_TRUE(before(shown(u"思"), u"[思,おも]う"_s, u"[思,し][想,そう]"_s));
+    EXPECT_TRUE(before(shown(u"円"), u"[千,せん][円,えん]"_s, u"[円,えん][周,しゅう]"_s));
 }
 
 TEST_F(TableTest, ShortNgWordsOnlyMatchAsAWhole)

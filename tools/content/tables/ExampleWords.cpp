@@ -21,7 +21,7 @@ constexpr int GRADE_OF_PLACE_NAMES = 3;
 constexpr qsizetype WORDS_IN_PUZZLE = 4;
 constexpr int MIN_PUZZLES_IN_GROUP = 10;
 constexpr float MAX_DIFFICULTY_OF_FIRST_PAIRS = 5;
-constexpr float MAX_DIFFICULTY_OVER_EASIEST_PAIR = 6;
+constexpr float MAX_DIFFICULTY_OVER_EASIEST_WORD = 6;
 /// A puzzle around one of these would be solved by the others too.
 constexpr QStringView INTERCHANGEABLE_NUMERALS = u"二三四五六七八九十百千";
 /// The puzzle group of each school grade.
@@ -196,19 +196,17 @@ WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words, const
 {
     WordLists lists;
     QString partners = kanji; // A puzzle must not show the same kanji twice.
-    // The card shows the pairs first, so a school kanji's pair far harder than its easiest (力学 beside 協力) is shown
-    // after its other words.
+    // The card shows the pairs first, so a school kanji's pair far harder than its easiest word (力学 beside 協力,
+    // 思想 beside 思う) is shown after its other words.
     QJsonArray later;
     const auto isPairOf = [&](const KnownWord* word) {
         return !INTERCHANGEABLE_NUMERALS.contains(kanji) && word->Spelling.size() == 2 &&
                std::ranges::all_of(word->Spelling, TakesReading);
     };
-    float easiestPair = std::numeric_limits<float>::max();
-    for (const KnownWord* word : words) {
-        if (isPairOf(word))
-            easiestPair = std::min(easiestPair, chooser.Difficulty(*word, kanji));
-    }
-    const float hardestPair = std::max(MAX_DIFFICULTY_OF_FIRST_PAIRS, easiestPair + MAX_DIFFICULTY_OVER_EASIEST_PAIR);
+    float easiestWord = std::numeric_limits<float>::max();
+    for (const KnownWord* word : words)
+        easiestWord = std::min(easiestWord, chooser.Difficulty(*word, kanji));
+    const float hardestPair = std::max(MAX_DIFFICULTY_OF_FIRST_PAIRS, easiestWord + MAX_DIFFICULTY_OVER_EASIEST_WORD);
     const bool isSchoolKanji = chooser.Grades.value(kanji, ELEMENTARY_GRADES) < ELEMENTARY_GRADES;
     // A kanji that is a word by itself (静, 熊) shows its place names (静岡, 熊本) last.
     const bool isWordByItself =
