@@ -206,7 +206,10 @@ void TutorialDisplay::placeBalloon()
         }
         return cost;
     };
-    for (qreal width = widest; width >= std::min(widest, NARROWEST); width -= NARROWER_BY) {
+    // No narrower than its widest word, or whatever the message keeps together.
+    const qreal narrowest =
+        std::min(widest, std::max(NARROWEST, std::ceil(RichText::WidestRun(text, font)) + 1 + 2 * MESSAGE_SIDE));
+    for (qreal width = widest; width >= narrowest; width -= NARROWER_BY) {
         const qreal height = heightAt(width);
         const qreal lastLeft = std::max<qreal>(Theme::margin, screenWidth - width - Theme::margin);
         const qreal centred = std::clamp(hole.center().x() - width / 2, qreal(Theme::margin), lastLeft);
