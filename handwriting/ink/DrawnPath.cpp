@@ -44,6 +44,20 @@ void lengthenToTurn(std::span<RibbonPoint> hook, Vec2 in, float radius)
         point.Position = corner + (point.Position - corner) * stretch;
 }
 
+void squareOff(RibbonPath& line, const RibbonStyle& shape)
+{
+    if (line.size() < 2)
+        return;
+    const auto reachOn = [](RibbonPoint& end, const RibbonPoint& before) {
+        if (const Vec2 on = (end.Position - before.Position).Normalized(); on != Vec2{})
+            end.Position += on * (end.Width / 2);
+    };
+    if (shape.Head == RibbonCap::Flat)
+        reachOn(line.front(), line[1]);
+    if (shape.Tail == RibbonCap::Flat)
+        reachOn(line.back(), line[line.size() - 2]);
+}
+
 } // namespace
 
 DrawnPath::DrawnPath(Graphic* parent, std::shared_ptr<const PenTexture> pen, InkPlacement placement, float stampStep,
@@ -248,6 +262,10 @@ void DrawnPath::drawLines(Drawing& drawing) const
         HookShape::HoldInnerEdge(joined, *lift);
     if (faintLift)
         HookShape::HoldInnerEdge(faintJoined, *faintLift);
+    if (pen->HasSquareEnds) {
+        squareOff(joined, shape);
+        squareOff(faintJoined, shape);
+    }
     // The joined line is one stroke, so it shows one wash: its own, or else that of a segment carrying it on.
     const DrawnPath* colours = this;
     for (const QPointer<DrawnPath>& next : continuations) {

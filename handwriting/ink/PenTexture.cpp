@@ -80,6 +80,7 @@ PenTexture PenTexture::Load(const QString& name)
         .HeadSlant = number(style[u"HeadSlant"]),
         .Thinning = number(style[u"Thinning"]),
         .HasFlatEnds = style[u"HasFlatEnds"].toBool(),
+        .HasSquareEnds = style[u"HasSquareEnds"].toBool(),
         .HasRoundDots = style[u"HasRoundDots"].toBool(),
         .IsContinuous = style[u"IsContinuous"].toBool(),
         .CornerRadius = number(style[u"CornerRadius"]),

@@ -51,6 +51,9 @@ struct PenTexture {
     float HeadSlant = 0;
     float Thinning = 0;
     bool HasFlatEnds = false;
+    /// A flat end reaches on by half its width past the stroke's end, so that two strokes meeting end to end, as at
+    /// the corners of 口, close their corner rather than leave a notch in it.
+    bool HasSquareEnds = false;
     /// A dot ends round, as a blow leaves it, though lines end flat.
     bool HasRoundDots = false;
     /// The segments of one kaku are drawn as one line, as a road bends at a corner rather than breaks.

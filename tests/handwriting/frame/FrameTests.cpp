@@ -735,6 +735,53 @@ TEST_F(Frames, ARoadAndARailwayBendAtCornersAndHooksInOnePiece)
     }
 }
 
+TEST_F(Frames, ARailwayClosesTheCornersWhereStrokesMeetEndToEnd)
+{
+    // The first two kakus of 口 start together at its upper left, and the second, turning down, ends where the third
+    // ends, at its lower right.
+    LetterDisplay display(nullptr);
+    ASSERT_TRUE(display.SetLetter(u"口"_s));
+    display.ShowWritten(u"Railway"_s);
+    const auto isInk = inkShapeOf(*display.Surface());
+    const std::span<const StrokePathChecker> strokes = display.GetLetterPathChecker().GetStrokes();
+    ASSERT_EQ(strokes.size(), 4u);
+    const InkPlacement placement = display.Ink()->GetPlacement();
+    // A stroke's end, where it is drawn, and the way out of the stroke there.
+    struct End {
+        Vec2 At;
+        Vec2 Out;
+        float Width = 0;
+    };
+    const auto endOf = [&](const StrokePathChecker& stroke, bool isHead) {
+        // Not the gates beyond the model's tail.
+        std::vector<PathGate> model;
+        std::ranges::copy_if(stroke.GetGates(), std::back_inserter(model),
+                             [](const PathGate& gate) { return !gate.IsExtended; });
+        const PathGate& end = isHead ? model.front() : model.back();
+        const PathGate& next = isHead ? model[model.size() / 4] : model[model.size() * 3 / 4];
+        const Vec2 at = placement.Apply(end.Center + end.CenterOffset);
+        return End{at, (at - placement.Apply(next.Center + next.CenterOffset)).Normalized(),
+                   model[model.size() / 2].PenWidth * INK_PER_PEN_WIDTH * placement.Scale};
+    };
+    const std::pair<End, End> corners[] = {
+        {endOf(strokes[0], true), endOf(strokes[1], true)},
+        {endOf(strokes[2], false), endOf(strokes[3], false)},
+    };
+    for (const auto& [one, other] : corners) {
+        // The square beyond both ends, within the lines' width, is track: no paper shows in the corner.
+        const Vec2 meeting = (one.At + other.At) / 2;
+        int paper = 0;
+        for (int a = 0; a <= 4; ++a) {
+            for (int b = 0; b <= 4; ++b) {
+                const Vec2 point = meeting + (one.Out * static_cast<float>(a) + other.Out * static_cast<float>(b)) *
+                                                 (0.35f * one.Width / 4);
+                paper += isInk({point.x, point.y}) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(paper, 0) << "at " << meeting.x << ", " << meeting.y;
+    }
+}
+
 TEST_F(Frames, AWonKakuFlashesOnlyInTheFrameThatHasIt)
 {
     LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen, .IsOnlineBattle = true});
