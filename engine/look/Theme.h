@@ -45,6 +45,7 @@ class Theme : public QObject {
     Q_PROPERTY(int radiusLarge MEMBER radiusLarge CONSTANT)
     Q_PROPERTY(int gap MEMBER gap CONSTANT)
     Q_PROPERTY(int margin MEMBER margin CONSTANT)
+    Q_PROPERTY(int markWeight MEMBER markWeight CONSTANT)
     Q_PROPERTY(int touchSize MEMBER touchSize CONSTANT)
     Q_PROPERTY(int balloonTail MEMBER balloonTail CONSTANT)
     Q_PROPERTY(int balloonTailInset MEMBER balloonTailInset CONSTANT)
@@ -176,6 +177,8 @@ public:
     static constexpr int radiusLarge = 48;
     static constexpr int gap = 24;
     static constexpr int margin = 48;
+    /// The weight of a mark drawn on a sentence: an underline, a reading question's bracket.
+    static constexpr int markWeight = 6;
     /// A touch target's least side.
     static constexpr int touchSize = 120;
     /// How far a speech balloon's tail reaches out of its body, and how far from the body's side a tail stands when

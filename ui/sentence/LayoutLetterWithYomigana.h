@@ -19,8 +19,8 @@ class LayoutLetterWithYomigana : public LayoutPlateElement {
     Q_PROPERTY(bool IsMarkedAsBlank READ GetIsQuestionBlank NOTIFY changed)
 
 public:
+    /// A reading may always spread this wide over its kanji, in the kanji's sizes, however its neighbours crowd it.
     static constexpr float RELATIVE_YOMIGANA_WIDTH_DEFAULT = 1.6f;
-    static constexpr float RELATIVE_YOMIGANA_WIDTH_WIDE = 3;
 
     LayoutLetterWithYomigana(LetterLayoutPlate& plate, const GridCell& cell, QColor letterColor)
         : LayoutPlateElement(plate, cell, letterColor), Kanji(cell.Letter), Yomigana(cell.Yomi),

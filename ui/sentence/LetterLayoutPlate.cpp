@@ -28,32 +28,40 @@ void spreadAsCross(QList<CellPlace>& places, const QList<GridCell>& cells, const
     }
 }
 
-/// Centres what is visible of the sentence in the region and scales it to fill that.
 constexpr qreal FILL = 0.92;
 
+/// Centres what is visible of the sentence in the region, the theme's gap from its top and foot, and scales it to
+/// fill that. A blank, enlarged with its reading for a moment, may reach into that gap but stays inside the region.
 /// A reading question's blanks are never enlarged: with `blanksGrow` false they take no more room than a letter.
 void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, float maxZoom, bool blanksGrow = true)
 {
-    constexpr float YOMIGANA_HEIGHT = 0.6f;
+    // Above its letter, as `Yomigana` sets it.
+    constexpr float YOMIGANA_HEIGHT = 0.62f;
+    // y up.
     QRectF box;
+    QRectF reach;
     for (qsizetype i = 0; i < places.size(); ++i) {
         if (cells[i].Letter.trimmed().isEmpty())
             continue;
         const auto [centre, size, pitch] = places[i];
-        const bool hasYomigana = !cells[i].Yomi.isEmpty() && cells[i].Yomi != Markup::PERMANENT_HINT;
-        // y up. A blank, enlarged with its reading, stays inside as well.
+        const float height = size * (cells[i].HasReading() ? 1 + YOMIGANA_HEIGHT : 1);
+        box |= QRectF(centre.x - pitch / 2, centre.y - size / 2, pitch, height);
         const float grown = blanksGrow && cells[i].Kind == Markup::Kind::Blank ? SentenceGrid::ENLARGED_BLANK : 1;
-        const float height = grown * size * (hasYomigana ? 1 + YOMIGANA_HEIGHT : 1);
         const float width = std::max(pitch, grown * size);
-        box |= QRectF(centre.x - width / 2, centre.y - grown * size / 2, width, height);
+        reach |= QRectF(centre.x - width / 2, centre.y - grown * size / 2, width, grown * height);
     }
     if (box.isEmpty())
         return;
-    const auto room = static_cast<float>(FILL * std::min(region.width() / box.width(), region.height() / box.height()));
-    const float zoom = std::min(maxZoom, room);
-    const Vec2 middle{static_cast<float>(box.center().x()), static_cast<float>(box.center().y())};
+    reach |= box;
+    const qreal margin = region.height() > 4 * Theme::gap ? Theme::gap : (1 - FILL) / 2 * region.height();
+    const QPointF middle = box.center();
+    const qreal reachFromMiddle = std::max(reach.bottom() - middle.y(), middle.y() - reach.top());
+    const auto zoom = static_cast<float>(
+        std::min({static_cast<qreal>(maxZoom), FILL * region.width() / reach.width(),
+                  (region.height() - 2 * margin) / box.height(), region.height() / 2 / reachFromMiddle}));
+    const Vec2 shift{static_cast<float>(middle.x()), static_cast<float>(middle.y())};
     for (CellPlace& place : places)
-        place = {(place.Center - middle) * zoom, place.Size * zoom, place.Pitch * zoom};
+        place = {(place.Center - shift) * zoom, place.Size * zoom, place.Pitch * zoom};
 }
 
 /// Where a reading may spread above its kanji.
@@ -63,114 +71,83 @@ struct ReadingBand {
     float Shift = 0;
 };
 
-bool hasReading(const GridCell& cell)
-{
-    return cell.IsBracket() && !cell.Yomi.isEmpty() && cell.Yomi != Markup::PERMANENT_HINT;
-}
-
 /// The bands of the readings over these places, whose letters are counted by `lengthOf`; cells without one get
-/// none. A reading keeps to its own cell beside another reading, but one that would be crowded there spreads over
-/// the room that its neighbours' readings leave, or half of a plain neighbour's, and never past `left` and `right`
-/// (x as the places have it). With `joinsRuns`, the readings of kanji side by side are set together, at their
-/// letters' own size, centred over the run and reaching over the plain letters beside it where they must.
-QList<ReadingBand> readingBands(const QList<CellPlace>& places, const QList<GridCell>& cells, float relativeBand,
+/// none, nor do the blanks of a reading question, whose bracket keeps to them. With `joinsRuns` the readings of kanji
+/// side by side are set together over the word they make, at their letters' own size. A reading is centred over its
+/// word and reaches over the kana beside it as far as `SentenceGrid::Place` left it room to: never over a kanji, a
+/// blank or a space, nor past the line's head or `left` and `right` (x as the places have it), and clear of the
+/// readings of the words beside it. Only where that room is too small do its letters shrink.
+QList<ReadingBand> readingBands(const QList<CellPlace>& places, const QList<GridCell>& cells,
                                 const std::function<qsizetype(qsizetype)>& lengthOf, float left, float right,
-                                bool joinsRuns)
+                                bool joinsRuns, bool readingsAsked)
 {
     const auto sizeOf = [&](qsizetype i) { return std::min(places[i].Size, MAX_FILL * places[i].Pitch); };
     const auto onLine = [&](qsizetype i, qsizetype j) {
         return j >= 0 && j < cells.size() && cells[j].Line == cells[i].Line;
     };
-    const auto wanted = [&](qsizetype i) {
-        const float size = sizeOf(i);
-        return std::min(relativeBand * size,
-                        static_cast<float>(lengthOf(i)) * LayoutLetterWithYomigana::ReadingLetterSize(size, 1e6f, 1));
+    const auto isBlank = [&](qsizetype i) { return cells[i].Kind == Markup::Kind::Blank; };
+    const auto hasReading = [&](qsizetype i) {
+        return cells[i].HasReading() && !(readingsAsked && isBlank(i)) && lengthOf(i) > 0;
     };
-    // What a neighbour leaves on the side towards cell `i`.
-    const auto roomBeside = [&](qsizetype i, qsizetype j, float edge) {
-        if (!onLine(i, j))
-            return std::max(0.0f, std::abs(edge - places[i].Center.x) - places[i].Pitch / 2);
-        if (!hasReading(cells[j]))
-            return MAX_FILL * places[j].Pitch / 2;
-        return std::max(0.0f, (MAX_FILL * places[j].Pitch - wanted(j)) / 2);
+    const auto naturalWidth = [&](qsizetype i) {
+        return static_cast<float>(lengthOf(i)) * LayoutLetterWithYomigana::ReadingLetterSize(sizeOf(i), 1e6f, 1);
     };
+    const auto leftOf = [&](qsizetype i) { return places[i].Center.x - places[i].Pitch / 2; };
+    const auto rightOf = [&](qsizetype i) { return places[i].Center.x + places[i].Pitch / 2; };
+    // How far the reading of the word that ends at `edge` may reach towards the cell at `j`, which lies on the
+    // side `side` of it (-1 before, 1 after): `beyond` where the word ends its line.
+    const auto limit = [&](qsizetype word, qsizetype j, float edge, float side, float beyond) {
+        if (!onLine(word, j))
+            return beyond;
+        const float near = side < 0 ? rightOf(j) : leftOf(j);
+        if (hasReading(j))
+            return (near + edge) / 2 - side * SentenceGrid::READING_CLEARANCE * places[j].Size / 2;
+        if (!cells[j].LendsRoomToReadings())
+            return near;
+        const qsizetype other = j + static_cast<qsizetype>(side);
+        const bool isShared = onLine(j, other) && hasReading(other);
+        return near + side * SentenceGrid::OverhangRoom(places[j].Pitch, places[j].Size, isShared);
+    };
+    const auto joins = [&](qsizetype i) { return joinsRuns && !isBlank(i) && hasReading(i); };
     QList<ReadingBand> bands(places.size());
-    const auto inRun = [&](qsizetype i, qsizetype j) {
-        return joinsRuns && onLine(i, j) && hasReading(cells[j]) && cells[j].Kind != Markup::Kind::Blank &&
-               cells[i].Kind != Markup::Kind::Blank;
-    };
-    QList<bool> isJoined(places.size(), false);
     for (qsizetype first = 0; first < places.size();) {
-        qsizetype last = first;
-        while (hasReading(cells[first]) && inRun(first, last + 1))
-            ++last;
-        if (last == first) {
+        if (!hasReading(first)) {
             ++first;
             continue;
         }
-        // The run's letters and what the plain letters beside it lend, half of each.
-        const auto lent = [&](qsizetype j, float edge, float from) {
-            if (onLine(first, j) && !hasReading(cells[j]))
-                return MAX_FILL * places[j].Pitch / 2;
-            return std::max(0.0f, std::abs(edge - from));
-        };
-        const float start = places[first].Center.x - places[first].Pitch / 2;
-        const float end = places[last].Center.x + places[last].Pitch / 2;
-        const float roomLeft = start - std::min(lent(first - 1, left, start), std::max(0.0f, start - left));
-        const float roomRight = end + std::min(lent(last + 1, right, end), std::max(0.0f, right - end));
+        qsizetype last = first;
+        while (joins(first) && onLine(first, last + 1) && joins(last + 1))
+            ++last;
+        const float start = leftOf(first);
+        const float end = rightOf(last);
+        const float from = std::max(left, limit(first, first - 1, start, -1, start));
+        const float to = std::min(right, limit(last, last + 1, end, 1, right));
         float total = 0;
         for (qsizetype i = first; i <= last; ++i)
-            total += static_cast<float>(lengthOf(i)) * LayoutLetterWithYomigana::ReadingLetterSize(sizeOf(i), 1e6f, 1);
-        const float scale = total > 0 ? std::min(1.0f, (roomRight - roomLeft) / total) : 1;
-        float x =
-            std::clamp((start + end - total * scale) / 2, roomLeft, std::max(roomLeft, roomRight - total * scale));
+            total += naturalWidth(i);
+        const float room = std::max(0.0f, to - from);
+        const float scale = total > room && total > 0 ? room / total : 1;
+        float x = std::clamp((start + end - scale * total) / 2, from, std::max(from, to - scale * total));
         for (qsizetype i = first; i <= last; ++i) {
-            const float width = scale * static_cast<float>(lengthOf(i)) *
-                                LayoutLetterWithYomigana::ReadingLetterSize(sizeOf(i), 1e6f, 1);
+            const float width = scale * naturalWidth(i);
             bands[i] = {width, x + width / 2 - places[i].Center.x};
-            isJoined[i] = true;
             x += width;
         }
         first = last + 1;
-    }
-    for (qsizetype i = 0; i < places.size(); ++i) {
-        if (!hasReading(cells[i]) || isJoined[i])
-            continue;
-        const float size = sizeOf(i);
-        const float own = MAX_FILL * places[i].Pitch;
-        const bool isAlone =
-            !(onLine(i, i - 1) && hasReading(cells[i - 1])) && !(onLine(i, i + 1) && hasReading(cells[i + 1]));
-        if (isAlone) {
-            const float toEdge = std::max(0.0f, std::min(places[i].Center.x - left, right - places[i].Center.x));
-            bands[i].Width = std::min(relativeBand * size, 2 * MAX_FILL * toEdge);
-            continue;
-        }
-        const float need = wanted(i) - own;
-        if (need <= 0) {
-            bands[i].Width = own;
-            continue;
-        }
-        const float before = roomBeside(i, i - 1, left);
-        const float after = roomBeside(i, i + 1, right);
-        const float even = std::min({need / 2, before, after});
-        const float rest = need - 2 * even;
-        const float extraBefore = before > after ? std::min(rest, before - even) : 0;
-        const float extraAfter = before > after ? 0 : std::min(rest, after - even);
-        bands[i] = {own + 2 * even + extraBefore + extraAfter, (extraAfter - extraBefore) / 2};
     }
     return bands;
 }
 
 /// The smallest reading over these places, as its letters are drawn, or none.
-std::optional<float> smallestReading(const QList<CellPlace>& places, const QList<GridCell>& cells, float relativeBand,
-                                     float halfWidth, bool joinsRuns)
+std::optional<float> smallestReading(const QList<CellPlace>& places, const QList<GridCell>& cells, float halfWidth,
+                                     bool joinsRuns, bool readingsAsked)
 {
     const auto lengthOf = [&](qsizetype i) { return cells[i].Yomi.size(); };
     const QList<ReadingBand> bands =
-        readingBands(places, cells, relativeBand, lengthOf, -halfWidth, halfWidth, joinsRuns);
+        readingBands(places, cells, lengthOf, -halfWidth, halfWidth, joinsRuns, readingsAsked);
     std::optional<float> smallest;
     for (qsizetype i = 0; i < places.size(); ++i) {
-        if (!hasReading(cells[i]))
+        if (bands[i].Width <= 0)
             continue;
         const float size = std::min(places[i].Size, MAX_FILL * places[i].Pitch);
         const float drawn = LayoutLetterWithYomigana::READING_GLYPH_SHARE *
@@ -240,7 +217,7 @@ SentenceGrid LetterLayoutPlate::layOutLines(const QString& markup) const
             continue;
         if (region.isEmpty())
             return candidate;
-        QList<CellPlace> places = candidate.Place(region);
+        QList<CellPlace> places = candidate.Place(region, GetCurrentEntry().IsYomi);
         if (zoomLimit)
             fit(places, candidate.Cells(), region, *zoomLimit, !GetCurrentEntry().IsYomi);
         const float smallest = std::ranges::min(places | std::views::transform([](const CellPlace& place) {
@@ -292,19 +269,18 @@ SentenceGrid LetterLayoutPlate::chooseLines(const QString& markup, const Markup:
         return chosen;
     }
     // Readings under small text are worth a line more as well, where that lifts them.
-    const float band = relativeReadingBand();
     float chosenSize = 0;
     std::optional<float> chosenReading;
     for (int lines = chosen.NumLines(); lines <= numMaxLines; ++lines) {
         SentenceGrid candidate(markup, layoutType, numMaxLines, lines, phrases);
-        QList<CellPlace> places = candidate.Place(region);
+        QList<CellPlace> places = candidate.Place(region, GetCurrentEntry().IsYomi);
         if (places.isEmpty())
             continue;
         fit(places, candidate.Cells(), region, *zoomLimit, !GetCurrentEntry().IsYomi);
         const float size = std::ranges::min(places, {}, &CellPlace::Size).Size;
         const std::optional<float> reading =
-            smallestReading(places, candidate.Cells(), band, static_cast<float>(region.width() / 2) - Theme::gap,
-                            layoutType != LayoutType::ENGLISH);
+            smallestReading(places, candidate.Cells(), static_cast<float>(region.width() / 2) - Theme::gap,
+                            layoutType != LayoutType::ENGLISH, GetCurrentEntry().IsYomi);
         const bool liftsReadings = chosenReading && *chosenReading < static_cast<float>(Theme::textSmall) &&
                                    reading.value_or(0) > WORTH_A_LINE * *chosenReading;
         // Nor when it leaves a stub: the sentence that fits one line and would break as "さいは / 投げられた。" stays
@@ -318,12 +294,6 @@ SentenceGrid LetterLayoutPlate::chooseLines(const QString& markup, const Markup:
         }
     }
     return chosen;
-}
-
-float LetterLayoutPlate::relativeReadingBand() const
-{
-    return layoutType == LayoutType::ENGLISH ? LayoutLetterWithYomigana::RELATIVE_YOMIGANA_WIDTH_WIDE
-                                             : LayoutLetterWithYomigana::RELATIVE_YOMIGANA_WIDTH_DEFAULT;
 }
 
 QSizeF LetterLayoutPlate::letterRegionSize() const
@@ -353,8 +323,9 @@ void LetterLayoutPlate::hideReadingsOfBlanks()
         const bool closes = blank == blanks.last();
         // The spaces spread one parenthesis over all of the blanks.
         const qsizetype spaces = opens != closes ? 3 : 2;
-        blank->YomiganaDisplay =
-            (opens ? u"（"_s : QString()) + QString(spaces, IDEOGRAPHIC_SPACE) + (closes ? u"）"_s : QString());
+        blank->YomiganaDisplay = (opens ? QuestionBlank::OPENING_BRACKET.toString() : QString()) +
+                                 QString(spaces, IDEOGRAPHIC_SPACE) +
+                                 (closes ? QuestionBlank::CLOSING_BRACKET.toString() : QString());
         blank->UpdateYomigana();
     }
 }
@@ -378,11 +349,12 @@ void LetterLayoutPlate::placeCells()
                         letterRegionSize());
     const QList<GridCell>& gridCells = grid.Cells();
     const QList<LayoutPlateElement*> elements = LayoutElements();
-    QList<CellPlace> places = grid.Place(region.size());
+    const bool readingsAsked = GetCurrentEntry().IsYomi;
+    QList<CellPlace> places = grid.Place(region.size(), readingsAsked);
     if (zoomLimit) {
         if (QuestionBlank* blank = QuestionBlanks().value(0); blank && blank->IsPuzzleCentre())
             spreadAsCross(places, gridCells, gridCells[elements.indexOf(blank)]);
-        fit(places, gridCells, region.size(), *zoomLimit, !GetCurrentEntry().IsYomi);
+        fit(places, gridCells, region.size(), *zoomLimit, !readingsAsked);
     }
     if (flushLeft) {
         float left = 0;
@@ -400,9 +372,10 @@ void LetterLayoutPlate::placeCells()
         return kanji ? kanji->YomiganaDisplay.size() : 0;
     };
     const auto gap = static_cast<float>(Theme::gap);
-    const QList<ReadingBand> bands = readingBands(
-        places, gridCells, relativeReadingBand(), lengthOf, static_cast<float>(-region.center().x()) + gap,
-        static_cast<float>(plateSize.width() - region.center().x()) - gap, layoutType != LayoutType::ENGLISH);
+    const QList<ReadingBand> bands =
+        readingBands(places, gridCells, lengthOf, static_cast<float>(-region.center().x()) + gap,
+                     static_cast<float>(plateSize.width() - region.center().x()) - gap,
+                     layoutType != LayoutType::ENGLISH, readingsAsked);
     for (qsizetype i = 0; i < elements.size(); ++i) {
         const CellPlace& place = places[i];
         const float size = std::min(place.Size, MAX_FILL * place.Pitch);

@@ -97,8 +97,6 @@ private:
     SentenceGrid layOutLines(const QString& markup) const;
     /// The lines, from as few as the text needs to as many as the plate has, that give the largest letters.
     SentenceGrid chooseLines(const QString& markup, const Markup::Phrasing& phrases) const;
-    /// How wide a reading may spread over its kanji, in the kanji's sizes.
-    float relativeReadingBand() const;
     QSizeF letterRegionSize() const;
     void createCells(const QuestionEntry& entry);
     void hideReadingsOfBlanks();

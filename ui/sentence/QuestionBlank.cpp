@@ -4,6 +4,8 @@
 #include "engine/Text.h"
 #include "engine/look/Theme.h"
 
+#include <limits>
+
 namespace {
 const QString SCALE_DOWN = u"ScaleDown"_s;
 }
@@ -64,6 +66,12 @@ void QuestionBlank::PlayParticle(bool isOnlineBattle, bool keepDrawnPaths, Drawe
     const QColor sideColor = drawerType == DrawerType::Opponent ? Theme::vermilion : Theme::blue;
     emit burst(isOnlineBattle ? sideColor : Theme::green);
     SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Attach);
+}
+
+float QuestionBlank::BracketSize() const
+{
+    const float reading = ReadingLetterSize(static_cast<float>(Rect().width()), std::numeric_limits<float>::max(), 1);
+    return std::max(static_cast<float>(Theme::textSmall), reading);
 }
 
 QList<bool> QuestionBlank::ArrowsPointOut() const

@@ -17,10 +17,16 @@ class QuestionBlank : public LayoutLetterWithYomigana {
     Q_PROPERTY(bool IsScaledUp READ IsScaledUp NOTIFY changed)
     Q_PROPERTY(float ScaledUpSize MEMBER SCALED_UP_SIZE CONSTANT)
     Q_PROPERTY(bool IsPermanentHintMode MEMBER IsPermanentHintMode CONSTANT)
+    Q_PROPERTY(bool OpensBracket READ OpensBracket NOTIFY changed)
+    Q_PROPERTY(bool ClosesBracket READ ClosesBracket NOTIFY changed)
+    Q_PROPERTY(float BracketSize READ BracketSize NOTIFY changed)
 
 public:
     static constexpr float SCALE_UP_TIME = 1.5f;
     static constexpr float SCALED_UP_SIZE = SentenceGrid::ENLARGED_BLANK;
+    /// A reading question shows where its answer goes with these over the word, in place of its reading.
+    static constexpr QStringView OPENING_BRACKET = u"（";
+    static constexpr QStringView CLOSING_BRACKET = u"）";
 
     QuestionBlank(LetterLayoutPlate& plate, const GridCell& cell, QColor letterColor, bool isYomi);
 
@@ -37,6 +43,11 @@ public:
     void PlayParticle(bool isOnlineBattle, bool keepDrawnPaths, DrawerType drawerType);
 
     bool IsPuzzleCentre() const { return puzzle.has_value(); }
+    /// Whether the answer's bracket opens or closes over this blank: a word of several blanks has one bracket.
+    bool OpensBracket() const { return isYomiMode && YomiganaDisplay.startsWith(OPENING_BRACKET); }
+    bool ClosesBracket() const { return isYomiMode && YomiganaDisplay.endsWith(CLOSING_BRACKET); }
+    /// The bracket's height: as tall as a reading over the word would be, and never less than small text.
+    float BracketSize() const;
     /// A puzzle's top, left, right and bottom arrow, each pointing the way its word is read; otherwise none.
     QList<bool> ArrowsPointOut() const;
 

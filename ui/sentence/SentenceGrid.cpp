@@ -26,6 +26,9 @@ constexpr float WIDEST_READING = 1.6f;
 constexpr float ENGLISH_LEADING = 0.3f;
 /// A line's letters and the readings above them, in letter sizes, so that readings never touch the line above.
 constexpr float LETTERS_AND_READINGS = 1.6f;
+/// Of that, the row of readings, which a line without readings does without.
+constexpr float READING_ROW = 0.55f;
+constexpr float LETTERS_ROW = LETTERS_AND_READINGS - READING_ROW;
 
 LayoutRule ruleOf(PlateLayoutType layout)
 {
@@ -90,73 +93,122 @@ SentenceGrid::SentenceGrid(const QString& markup, PlateLayoutType layout, int ma
     }
 }
 
-QList<CellPlace> SentenceGrid::Place(QSizeF region) const
+bool GridCell::LendsRoomToReadings() const
 {
+    if (Kind != Markup::Kind::Shown || Letter.size() != 1)
+        return false;
+    const char16_t c = Letter[0].unicode();
+    const auto within = [c](char16_t from, char16_t to) { return from <= c && c <= to; };
+    // Kana, the prolonged sound mark and the middle dot among them, and the punctuation of Japanese text; not the
+    // iteration mark or the closing mark, which stand for kanji.
+    return within(u'\u3041', u'\u309F') || within(u'\u30A0', u'\u30FF') || within(u'\uFF66', u'\uFF9F') ||
+           within(u'\u3001', u'\u3004') || within(u'\u3008', u'\u3011') || within(u'\u3014', u'\u301F') ||
+           within(u'\uFF01', u'\uFF0F') || within(u'\uFF1A', u'\uFF20') || within(u'\uFF3B', u'\uFF40') ||
+           within(u'\uFF5B', u'\uFF65');
+}
+
+float SentenceGrid::OverhangRoom(float pitch, float size, bool isShared)
+{
+    const float oneLetter = READING_LETTER_SHARE * size;
+    return std::max(0.0f, std::min(oneLetter, isShared ? (pitch - READING_CLEARANCE * size) / 2 : pitch));
+}
+
+QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
+{
+    if (numLines == 0)
+        return {};
     const LayoutRule rule = ruleOf(layoutType);
+    const bool isEnglish = layoutType == PlateLayoutType::ENGLISH;
     const auto columns = static_cast<float>(rule.LettersInLine);
     const float viewWidth = VIEW_WIDTH_SHARE * static_cast<float>(region.width());
     float lineHeight = VIEW_HEIGHT_SHARE * static_cast<float>(region.height()) / static_cast<float>(numMaxLines);
     // An enlarged blank keeps clear of the readings on the line below.
-    const bool hasBlank =
-        std::ranges::any_of(cells, [](const GridCell& cell) { return cell.Kind == Markup::Kind::Blank; });
-    const float lineShare = LETTERS_AND_READINGS + (hasBlank ? (ENLARGED_BLANK - 1) * rule.BracketSize / 2 : 0);
+    const auto isBlank = [](const GridCell& cell) { return cell.Kind == Markup::Kind::Blank; };
+    const bool hasBlank = std::ranges::any_of(cells, isBlank);
+    const float blankGrowth = (ENLARGED_BLANK - 1) * rule.BracketSize / 2;
+    const float lineShare = LETTERS_AND_READINGS + (hasBlank ? blankGrowth : 0);
     const float tallest = numLines > 1 ? lineHeight / lineShare : lineHeight;
     const float baseSize = std::min(tallest, viewWidth / columns);
     // However tall the region, a sentence that its width keeps small stays one block, not lines adrift on the plate.
     // The English layout's large readings keep their room.
-    if (numLines > 1 && layoutType != PlateLayoutType::ENGLISH)
+    if (numLines > 1 && !isEnglish)
         lineHeight = std::min(lineHeight, lineShare * baseSize);
-    const float top = lineHeight * static_cast<float>(numLines) / 2;
 
-    // A letter stands one of its own sizes from the next, as type is set, and a kanji as far as its reading needs,
-    // as a reading is set over its kanji; only a blank, and the English layout's large kanji, always get that wider
-    // cell. Kanji side by side that each have a reading stand together as one word: their readings are set together
-    // over the run, and only where those do not fit does the run take room, at its ends, never between its kanji.
+    // A letter stands one of its own sizes from the next, as type is set; only a blank, and the English layout's
+    // large kanji, get a wider cell. Kanji side by side that each have a reading stand together as one word, their
+    // readings set together over it. A reading wider than its word reaches over the kana beside it, as ruby does,
+    // one reading letter at most and never so far as to meet the reading on the kana's other side; it reaches over
+    // no kanji, blank or space, nor past the line's head. Only what cannot reach over its neighbours widens the
+    // word, at its ends and never between its kanji, so that the text around it keeps its even spacing.
     // The lines start together, their block in the middle.
-    const auto isWide = [&](const GridCell& cell) {
-        return cell.Kind == Markup::Kind::Blank || (cell.IsBracket() && layoutType == PlateLayoutType::ENGLISH);
-    };
+    const auto isWide = [&](const GridCell& cell) { return isBlank(cell) || (cell.IsBracket() && isEnglish); };
     const auto sizeOf = [&](const GridCell& cell, float cellSize) {
         return cellSize * (cell.IsBracket() ? rule.BracketSize : PLAIN_LETTER_SIZE);
     };
-    const auto hasReading = [](const GridCell& cell) {
-        return cell.IsBracket() && !cell.Yomi.isEmpty() && cell.Yomi != Markup::PERMANENT_HINT;
+    const auto pitchOf = [&](const GridCell& cell, float cellSize) {
+        return isWide(cell) ? BRACKET_SPACING * cellSize : sizeOf(cell, cellSize);
+    };
+    // The readings that take room: a reading question hides its blanks' readings under one bracket.
+    const auto hasReading = [&](const GridCell& cell) {
+        return cell.HasReading() && !(readingsAsked && isBlank(cell));
     };
     const auto readingOf = [&](const GridCell& cell, float cellSize) {
         return static_cast<float>(cell.Yomi.size()) * READING_LETTER_SHARE * sizeOf(cell, cellSize) / MAX_FILL;
     };
-    // The pitch of each of a line's cells, in their order, and the room left before it.
+    // The pitch of each of a line's cells, in their order, and the room left before and after it.
     struct Step {
         float Lead = 0;
         float Pitch = 0;
         float Trail = 0;
     };
     const auto stepsOf = [&](const QList<const GridCell*>& line, float cellSize) {
+        const qsizetype count = line.size();
         QList<Step> steps;
-        for (qsizetype i = 0; i < line.size();) {
-            const GridCell& cell = *line[i];
-            if (isWide(cell) || !hasReading(cell)) {
-                steps.append({0, isWide(cell) ? BRACKET_SPACING * cellSize : sizeOf(cell, cellSize), 0});
-                ++i;
+        for (const GridCell* cell : line)
+            steps.append({0, pitchOf(*cell, cellSize), 0});
+        // How far a reading beside the cell at `j` may reach over it, from the side away from `beyond`; less than
+        // nothing where the cell has a reading of its own, which the reading keeps clear of.
+        const auto roomOver = [&](qsizetype j, qsizetype beyond) {
+            const GridCell& cell = *line[j];
+            if (hasReading(cell))
+                return -READING_CLEARANCE * sizeOf(cell, cellSize) / 2;
+            if (!cell.LendsRoomToReadings())
+                return 0.0f;
+            const bool isShared = beyond >= 0 && beyond < count && hasReading(*line[beyond]);
+            return OverhangRoom(steps[j].Pitch, sizeOf(cell, cellSize), isShared);
+        };
+        const auto joins = [&](const GridCell& cell) { return !isWide(cell) && hasReading(cell); };
+        for (qsizetype first = 0; first < count;) {
+            if (!hasReading(*line[first])) {
+                ++first;
                 continue;
             }
-            qsizetype end = i;
-            float sizes = 0;
-            float readings = 0;
-            while (end < line.size() && !isWide(*line[end]) && hasReading(*line[end])) {
-                sizes += sizeOf(*line[end], cellSize);
-                readings += readingOf(*line[end], cellSize);
+            qsizetype end = first + 1;
+            while (joins(*line[first]) && end < count && joins(*line[end]))
                 ++end;
+            float base = 0;
+            float reading = 0;
+            for (qsizetype i = first; i < end; ++i) {
+                base += steps[i].Pitch;
+                reading += readingOf(*line[i], cellSize);
             }
-            if (end - i == 1) {
-                steps.append({0, std::clamp(readings, sizes, WIDEST_READING * sizes), 0});
-                ++i;
-                continue;
+            const float before = first > 0 ? roomOver(first - 1, first - 2) : 0;
+            const float after = end < count ? roomOver(end, end + 1) : 0;
+            // Centred where both sides lend enough, else further over the side that lends more.
+            const float need = reading - base - std::min(0.0f, before) - std::min(0.0f, after);
+            const float lentBefore = std::max(0.0f, before);
+            const float lentAfter = std::max(0.0f, after);
+            float overBefore = std::min(need / 2, lentBefore);
+            float overAfter = std::min(need - overBefore, lentAfter);
+            overBefore = std::min(need - overAfter, lentBefore);
+            const float rest = std::clamp(need - overBefore - overAfter, 0.0f, (WIDEST_READING - 1) * base);
+            if (rest > 0) {
+                // At the line's head the word keeps its place, and all the room it needs comes after it.
+                const float lead = first == 0 || end == count ? 0 : rest / 2;
+                steps[first].Lead += lead;
+                steps[end - 1].Trail += rest - lead;
             }
-            const float room = std::clamp(readings - sizes, 0.0f, (WIDEST_READING - 1) * sizes);
-            for (qsizetype first = i; i < end; ++i)
-                steps.append({i == first ? room / 2 : 0, sizeOf(*line[i], cellSize), 0});
-            steps.last().Trail = room / 2;
+            first = end;
         }
         return steps;
     };
@@ -178,14 +230,45 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region) const
         blockWidth = std::max(blockWidth, width);
     }
 
+    // A line is as tall as its letters, and has a row for readings above them only where it has readings, so that
+    // every line stands as far below what is above it as the next. A line with a blank leaves the blank room to
+    // grow. The block is in the middle.
+    std::vector<float> centres(static_cast<std::size_t>(numLines));
+    if (isEnglish) {
+        // Its large readings take room from the lines below the first.
+        const float top = lineHeight * static_cast<float>(numLines) / 2;
+        for (int line = 0; line < numLines; ++line) {
+            const float offset = ENGLISH_LEADING * lineHeight;
+            if (line == 1)
+                lineHeight += offset;
+            centres[static_cast<std::size_t>(line)] = offset + top - (static_cast<float>(line) + 0.5f) * lineHeight;
+        }
+    } else {
+        const auto holds = [&](int line, const auto& test) { return std::ranges::any_of(lines[line], test); };
+        const auto readsAbove = [&](int line) {
+            return holds(line, [](const GridCell* cell) { return cell->HasReading(); });
+        };
+        const auto hasBlankOn = [&](int line) {
+            return holds(line, [&](const GridCell* cell) { return isBlank(*cell); });
+        };
+        float y = 0;
+        for (int line = 0; line < numLines; ++line) {
+            if (line > 0) {
+                const bool grows = hasBlankOn(line - 1) || hasBlankOn(line);
+                y -= baseSize * (LETTERS_ROW + (readsAbove(line) ? READING_ROW : 0) + (grows ? blankGrowth : 0));
+            }
+            centres[static_cast<std::size_t>(line)] = y;
+        }
+        const float top = baseSize * (0.5f + (readsAbove(0) ? READING_ROW : 0));
+        const float middle = (top + y - baseSize / 2) / 2;
+        for (float& centre : centres)
+            centre -= middle;
+    }
+
     QList<CellPlace> places;
     for (int line = 0; line < numLines; ++line) {
         const float cellSize = cellSizes[static_cast<std::size_t>(line)];
-        const float offset = layoutType == PlateLayoutType::ENGLISH ? ENGLISH_LEADING * lineHeight : 0;
-        if (line == 1)
-            lineHeight += offset;
-        const float y = offset + top - (static_cast<float>(line) + 0.5f) * lineHeight;
-
+        const float y = centres[static_cast<std::size_t>(line)];
         float left = -blockWidth / 2;
         const QList<Step> steps = stepsOf(lines[line], cellSize);
         for (qsizetype i = 0; i < lines[line].size(); ++i) {

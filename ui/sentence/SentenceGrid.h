@@ -22,6 +22,11 @@ struct GridCell {
     int TextPosition = 0;
 
     bool IsBracket() const { return Kind != Markup::Kind::Shown; }
+    /// A kanji or blank with a reading to show above it.
+    bool HasReading() const { return IsBracket() && !Yomi.isEmpty() && Yomi != Markup::PERMANENT_HINT; }
+    /// A plain kana or punctuation mark, over which a reading beside it may reach, as ruby overhangs kana. A kanji,
+    /// a blank, a space or a Latin letter lends none.
+    bool LendsRoomToReadings() const;
 };
 
 /// From the region's centre, y up.
@@ -47,6 +52,12 @@ public:
     static constexpr float ENLARGED_BLANK = 1.4f;
     /// The most that a cell, or a reading that has a neighbour, takes of its share of the line.
     static constexpr float MAX_FILL = 0.96f;
+    /// The air that readings of neighbouring words keep between them, in their kanji's sizes.
+    static constexpr float READING_CLEARANCE = 0.12f;
+
+    /// How far a reading may reach over a neighbour that lends it room, of this pitch and size: one reading letter,
+    /// and where `isShared`, as a reading on the neighbour's other side may reach over it too, less than half of it.
+    static float OverhangRoom(float pitch, float size, bool isShared);
 
     SentenceGrid() = default;
     /// With `balancedLines` the text is spread evenly over that many lines, if it can be, breaking between the phrases
@@ -64,8 +75,9 @@ public:
     /// Whether balanced lines had to break inside a word.
     bool SplitsAWord() const { return splitsAWord; }
 
-    /// One place for every cell.
-    QList<CellPlace> Place(QSizeF region) const;
+    /// One place for every cell. With `readingsAsked` the blanks' readings are the question, hidden under a bracket
+    /// that takes no more room than the blanks have.
+    QList<CellPlace> Place(QSizeF region, bool readingsAsked = false) const;
     /// `cuts` lists the text position of each word's last letter; those that make no sense are ignored.
     GridWord FindWord(int serialNo, const QString& cuts) const;
 

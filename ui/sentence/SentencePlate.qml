@@ -17,8 +17,8 @@ Rectangle {
         x: modelData.x
         y: modelData.y
         width: modelData.width
-        height: 6
-        radius: 3
+        height: Theme.markWeight
+        radius: height / 2
         color: Theme.gold
     }
 

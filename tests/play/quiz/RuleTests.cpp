@@ -5,6 +5,8 @@
 #include "tests/harness/GameTest.h"
 #include "ui/sentence/LetterLayoutPlate.h"
 
+#include <limits>
+
 namespace {
 
 const QSizeF REGION(1000, 300);
@@ -20,8 +22,7 @@ TEST(SentenceGrid, PlacesLinesFromTheLeftAndCentresTheirBlock)
     EXPECT_NEAR(plain[11].Center.x, 5.5 * 0.9 * 90 / 1.6, 0.01);
     EXPECT_NEAR(plain[12].Center.x, plain[0].Center.x, 0.01);
     EXPECT_NEAR(plain[0].Size, 0.9 * 90 / 1.6, 0.01);
-    EXPECT_NEAR(plain[0].Center.y, 45, 0.01);
-    EXPECT_NEAR(plain[12].Center.y, -45, 0.01);
+    EXPECT_NEAR(plain[0].Center.y, -plain[12].Center.y, 0.01);
 
     // A kanji with a reading of one letter sits as close as a plain letter; a blank takes a wider cell. A short
     // sentence is centred, its lines starting together.
@@ -37,28 +38,85 @@ TEST(SentenceGrid, PlacesLinesFromTheLeftAndCentresTheirBlock)
     EXPECT_NEAR(english[3].Center.y, 0.39 * 90 + 135 - 2.5 * 1.3 * 90, 0.01);
 
     // Where the width keeps the letters small, a tall region does not spread the lines apart.
-    const QList<CellPlace> tall = SentenceGrid(QString(13, u'あ'), PlateLayoutType::DEFAULT, 8).Place({1000, 1200});
+    const QList<CellPlace> tall =
+        SentenceGrid(QString(12, u'あ') + u"{山,やま}"_s, PlateLayoutType::DEFAULT, 8).Place({1000, 1200});
     EXPECT_NEAR(tall[0].Center.y - tall[12].Center.y, 1.6 * 910 / 12, 0.01);
     EXPECT_NEAR(tall[0].Center.y + tall[12].Center.y, 0, 0.01);
 }
 
-TEST(SentenceGrid, SetsTheReadingsOfAWordTogetherOverItsKanji)
+TEST(SentenceGrid, GivesALineARowForReadingsOnlyWhereItHasReadings)
 {
-    // The second reading is longer than its kanji: the two readings share the word, which widens only at its ends,
-    // its kanji side by side. Alone, a kanji still takes the room that its long reading needs.
-    const QList<CellPlace> word = SentenceGrid(u"を{勉,べん}{強,きょう}する"_s, PlateLayoutType::DEFAULT).Place(REGION);
-    const float size = word[1].Size;
-    EXPECT_NEAR(word[2].Center.x - word[1].Center.x, size, 0.01);
-    EXPECT_NEAR(word[1].Pitch, size, 0.01);
-    const float before = word[1].Center.x - size / 2 - (word[0].Center.x + word[0].Pitch / 2);
-    const float after = word[3].Center.x - word[3].Pitch / 2 - (word[2].Center.x + size / 2);
-    EXPECT_GT(before, 0);
-    EXPECT_NEAR(before, after, 0.01);
-    EXPECT_LT(before + after, size);
+    // From the foot of a line's letters to the top of what stands on the next, its readings or else its letters: the
+    // same whatever the lines hold, so that a line without readings does not stand apart. A blank, which grows for a
+    // moment, takes room from the lines beside it.
+    constexpr float READINGS = 0.6f;
+    const auto gaps = [](const QString& markup) {
+        const SentenceGrid grid(markup, PlateLayoutType::DEFAULT);
+        const QList<CellPlace> places = grid.Place(REGION);
+        QMap<int, float> foots;
+        QMap<int, float> tops;
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            const GridCell& cell = grid.Cells()[i];
+            const float size = places[i].Size;
+            foots[cell.Line] = places[i].Center.y - size / 2;
+            tops[cell.Line] = std::max(tops.value(cell.Line, -1e6f),
+                                       places[i].Center.y + size * (cell.HasReading() ? 0.5f + READINGS : 0.5f));
+        }
+        QList<float> between;
+        for (int line = 1; line < grid.NumLines(); ++line)
+            between << (foots[line - 1] - tops[line]) / places.first().Size;
+        return between;
+    };
+    const float even = gaps(u"あいう<br>{山,やま}えお"_s).value(0);
+    EXPECT_GT(even, 0);
+    const struct {
+        QString Markup;
+        float Extra;
+    } cases[] = {
+        {u"あいう<br>えお<br>かき"_s, 0},
+        {u"{山,やま}いう<br>えお<br>{川,かわ}き"_s, 0},
+        {u"あいう<br>{山,やま}お<br>かき"_s, 0},
+        {u"[山,やま]いう<br>えお"_s, 0.2f},
+    };
+    for (const auto& [markup, extra] : cases) {
+        for (const float gap : gaps(markup))
+            EXPECT_NEAR(gap, even + extra, 0.05) << markup.toStdString();
+    }
+}
 
-    const QList<CellPlace> alone = SentenceGrid(u"を{強,きょう}する"_s, PlateLayoutType::DEFAULT).Place(REGION);
-    EXPECT_GT(alone[1].Pitch, 1.5f * alone[1].Size);
-    EXPECT_NEAR(alone[1].Center.x - alone[0].Center.x, (alone[0].Pitch + alone[1].Pitch) / 2, 0.01);
+TEST(SentenceGrid, LetsAReadingReachOverTheKanaBesideItsWord)
+{
+    // The letters of a line, with a space wherever the spacing opens: a reading wider than its word reaches over the
+    // kana beside it, a reading letter's width on each side, and only what it cannot reach over widens the word. It
+    // never reaches over a kanji or a blank, nor past the line's head.
+    const auto spacing = [](const QString& markup) {
+        const SentenceGrid grid(markup, PlateLayoutType::DEFAULT);
+        const QList<CellPlace> places = grid.Place(REGION);
+        QString shown;
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            if (i > 0 && places[i].Center.x - places[i].Pitch / 2 >
+                             places[i - 1].Center.x + places[i - 1].Pitch / 2 + 0.05f * places[i].Size)
+                shown += u' ';
+            shown += grid.Cells()[i].Letter;
+        }
+        return shown;
+    };
+    const struct {
+        QString Markup;
+        QString Shown;
+    } cases[] = {
+        {u"を{勉,べん}{強,きょう}する"_s, u"を勉強する"_s},
+        {u"{大,だい}は{小,しょう}を"_s, u"大は小を"_s},
+        {u"か{今,こん}{月,げつ}{末,まつ}{日,じつ}で"_s, u"か今月末日で"_s},
+        {u"あ[小,しょう]い"_s, u"あ小い"_s},
+        {u"あ{承,うけたまわ}る"_s, u"あ 承 る"_s},
+        {u"あ{承,うけたまわ}り{承,うけたまわ}る"_s, u"あ 承 り 承 る"_s},
+        {u"山{小,しょう}川"_s, u"山 小 川"_s},
+        {u"[川,かわ]{小,しょう}山"_s, u"川 小 山"_s},
+        {u"{小,しょう}を<br>あ"_s, u"小 をあ"_s},
+    };
+    for (const auto& [markup, shown] : cases)
+        EXPECT_EQ(spacing(markup), shown) << markup.toStdString();
 }
 
 TEST(SentenceGrid, FindsWordsAfterAShortLineAndIgnoresBadCuts)
@@ -175,6 +233,121 @@ TEST_F(QuizRules, AReadingQuestionHidesItsReadingsInOneParenthesis)
     EXPECT_EQ(readingsShown(u"[小,しょう][学,がっ][校,こう]"_s), u"（　　　|　　|　　　）"_s);
 }
 
+TEST_F(QuizRules, ReadingsKeepClearOfEachOtherAndOfKanjiAndBlanks)
+{
+    // Whether each reading has the room to be drawn as large as its kanji carries: a word widens only so far.
+    const struct {
+        QString Markup;
+        bool IsRoomy;
+    } cases[] = {
+        {u"{大,だい}は{小,しょう}を[兼,か]ねる"_s, true},
+        {u"を{勉,べん}{強,きょう}する"_s, true},
+        {u"[安,あん]{心,しん}しました"_s, true},
+        {u"{山,やま}{承,うけたまわ}{川,かわ}る"_s, true},
+        {u"{今,こん}{月,げつ}{末,まつ}{日,じつ}でございます。"_s, true},
+        {u"あ{承,うけたまわ}り{承,うけたまわ}る"_s, false},
+    };
+    for (const auto& [markup, isRoomy] : cases) {
+        LetterLayoutPlate plate;
+        plate.Resize({1000, 300});
+        plate.SetLetterRegion({0, 0, 1, 1}, 2);
+        plate.Setup({{.ConvertedQuestionString = markup}}, Qt::white, Qt::black, PlateLayoutType::DEFAULT);
+        const QList<LayoutPlateElement*> cells = plate.LayoutElements();
+        // Each reading's span, and the cells of its word: kanji side by side share one reading.
+        struct Reading {
+            qreal Left;
+            qreal Right;
+            qsizetype First;
+            qsizetype Last;
+            int Line;
+        };
+        QList<Reading> readings;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const auto* kanji = qobject_cast<const LayoutLetterWithYomigana*>(cells[i]);
+            if (!kanji || kanji->YomiganaWidth() <= 0)
+                continue;
+            const qreal middle = kanji->Rect().center().x() + kanji->property("YomiganaShift").toReal();
+            const Reading reading{middle - kanji->YomiganaWidth() / 2, middle + kanji->YomiganaWidth() / 2, i, i,
+                                  kanji->YIndex};
+            const bool joins = !readings.isEmpty() && readings.last().Last == i - 1 &&
+                               !qobject_cast<const QuestionBlank*>(kanji) &&
+                               !qobject_cast<const QuestionBlank*>(cells[i - 1]);
+            if (joins)
+                readings.last() = {readings.last().Left, reading.Right, readings.last().First, i, reading.Line};
+            else
+                readings << reading;
+            if (isRoomy) {
+                EXPECT_NEAR(kanji->YomiganaLetterSize(),
+                            LayoutLetterWithYomigana::ReadingLetterSize(static_cast<float>(kanji->Rect().width()),
+                                                                        std::numeric_limits<float>::max(), 1),
+                            0.01)
+                    << markup.toStdString();
+            }
+        }
+        for (qsizetype r = 0; r < readings.size(); ++r) {
+            const Reading& reading = readings[r];
+            if (r > 0 && readings[r - 1].Line == reading.Line) {
+                EXPECT_GT(reading.Left, readings[r - 1].Right) << markup.toStdString() << " readings meet";
+            }
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                const bool lends = cells[i]->GetLetter().size() == 1 &&
+                                   !qobject_cast<const LayoutLetterWithYomigana*>(cells[i]) &&
+                                   cells[i]->GetLetter().at(0) >= u'\u3041' && cells[i]->GetLetter().at(0) <= u'\u30FF';
+                if ((i >= reading.First && i <= reading.Last) || cells[i]->YIndex != reading.Line)
+                    continue;
+                const QRectF rect = cells[i]->Rect();
+                if (!lends) {
+                    EXPECT_TRUE(rect.right() <= reading.Left + 0.01 || rect.left() >= reading.Right - 0.01)
+                        << markup.toStdString() << " a reading over " << cells[i]->GetLetter().toStdString();
+                } else {
+                    // Over a kana by no more than a reading letter, of the size the kana's cell carries.
+                    const qreal over = std::min(rect.right(), reading.Right) - std::max(rect.left(), reading.Left);
+                    EXPECT_LE(over, SentenceGrid::READING_LETTER_SHARE * rect.width() / SentenceGrid::MAX_FILL + 0.01)
+                        << markup.toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(QuizRules, ASentenceOnTwoLinesStandsInTheMiddleOfItsPlate)
+{
+    // The foot of the last line's letters as far from the plate's foot as the top of the first line's readings is
+    // from its top, and the theme's gap at least; lines without readings as close as lines with them.
+    const auto margins = [](const QString& markup, bool isYomi) {
+        LetterLayoutPlate plate;
+        plate.Resize({1000, 420});
+        plate.SetLetterRegion({0, 0, 1, 1}, 10);
+        plate.Setup({{.ConvertedQuestionString = markup, .IsYomi = isYomi}}, Qt::white, Qt::black,
+                    PlateLayoutType::EXTRA_WIDE);
+        qreal top = 420;
+        qreal foot = 0;
+        QMap<int, qreal> lines;
+        for (const LayoutPlateElement* cell : plate.LayoutElements()) {
+            const QRectF rect = cell->Rect();
+            if (rect.isEmpty())
+                continue;
+            const auto* kanji = qobject_cast<const LayoutLetterWithYomigana*>(cell);
+            const qreal reading = kanji ? SentenceGrid::READING_LETTER_SHARE * rect.width() : 0;
+            top = std::min(top, rect.top() - reading);
+            foot = std::max(foot, rect.bottom());
+            lines[cell->YIndex] = rect.center().y();
+        }
+        const qreal size = plate.LayoutElements().first()->Rect().height();
+        return std::tuple{plate.GetNumLines(), top, 420 - foot, (lines.value(1) - lines.value(0)) / size};
+    };
+    for (const bool isYomi : {false, true}) {
+        const auto [numLines, above, below, pitch] = margins(u"りんごが[一,ひと]つあるよ<br>ありますか。"_s, isYomi);
+        ASSERT_EQ(numLines, 2);
+        EXPECT_GE(std::min(above, below), Theme::gap);
+        EXPECT_NEAR(above, below, 10) << isYomi;
+    }
+    const auto [withoutLines, withoutAbove, withoutBelow, without] =
+        margins(u"りんごが[一,ひと]つ<br>ありますか。"_s, false);
+    const auto [withLines, withAbove, withBelow, with] = margins(u"りんごが[一,ひと]つ<br>{有,あ}りますか。"_s, false);
+    EXPECT_LT(without, 0.8 * with);
+}
+
 TEST_F(QuizRules, TheCardsKanjiIsMarkedWhereverItStands)
 {
     LetterLayoutPlate plate;
@@ -227,7 +400,7 @@ TEST_F(QuizRules, ASentenceTakesAnotherLineWhereThatLiftsItsReadingsToSmallText)
     };
     // On one line the letters would be nearly as large, but readings of three letters crowd each other under small
     // text.
-    const auto [lines, reading] = layOut({500, 250});
+    const auto [lines, reading] = layOut({500, 280});
     EXPECT_EQ(lines, 2);
     EXPECT_GE(reading, Theme::textSmall);
     EXPECT_EQ(layOut({500, 150}).first, 1) << "a low strip keeps one line";
