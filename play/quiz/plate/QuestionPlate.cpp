@@ -80,13 +80,9 @@ QRectF QuestionPlate::chooseLetterRegion() const
         return {0.02, 0, LETTER_REGION_MAX_X_WITH_READINGS, 1};
     const bool hasAuthor = std::ranges::any_of(questionEntries, [](const auto& entry) { return !entry.Ath.isEmpty(); });
     const qreal left = hasButtons() ? LETTER_REGION_MIN_X_WITH_BUTTONS : 0;
-    // A puzzle's cross reaches the plate's top and foot: it keeps the theme's gap from both.
-    if (options.Layout == LayoutType::SYNMETRIC && options.Rect.height() > 4 * Theme::gap) {
-        const qreal inset = Theme::gap / options.Rect.height();
-        return {left, inset, (hasButtons() ? LETTER_REGION_MAX_X_WITH_BUTTONS : 1) - left, 1 - 2 * inset};
-    }
-    return {left, 0, (hasButtons() ? LETTER_REGION_MAX_X_WITH_BUTTONS : 1) - left,
-            hasFixedNote() || hasAuthor ? 1 - FOOT_HEIGHT : 1};
+    // A puzzle's cross takes the plate's whole height, which keeps the theme's gap from it as from any sentence.
+    const bool hasFoot = options.Layout != LayoutType::SYNMETRIC && (hasFixedNote() || hasAuthor);
+    return {left, 0, (hasButtons() ? LETTER_REGION_MAX_X_WITH_BUTTONS : 1) - left, hasFoot ? 1 - FOOT_HEIGHT : 1};
 }
 
 QString QuestionPlate::author() const
