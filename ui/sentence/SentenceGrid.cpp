@@ -134,14 +134,17 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
     if (numLines > 1 && !isEnglish)
         lineHeight = std::min(lineHeight, lineShare * baseSize);
 
-    // A letter stands one of its own sizes from the next, as type is set; only a blank, and the English layout's
-    // large kanji, get a wider cell. Kanji side by side that each have a reading stand together as one word, their
-    // readings set together over it. A reading wider than its word reaches over the kana beside it, as ruby does,
-    // one reading letter at most and never so far as to meet the reading on the kana's other side; it reaches over
-    // no kanji, blank or space, nor past the line's head. Only what cannot reach over its neighbours widens the
+    // A letter stands one of its own sizes from the next, as type is set; only a blank to be written, and the English
+    // layout's large kanji, get a wider cell. Kanji side by side that each have a reading stand together as one word,
+    // their readings set together over it. A reading wider than its word reaches over the kana beside it, as ruby
+    // does, one reading letter at most and never so far as to meet the reading on the kana's other side; it reaches
+    // over no kanji, blank or space, nor past the line's head. Only what cannot reach over its neighbours widens the
     // word, at its ends and never between its kanji, so that the text around it keeps its even spacing.
     // The lines start together, their block in the middle.
-    const auto isWide = [&](const GridCell& cell) { return isBlank(cell) || (cell.IsBracket() && isEnglish); };
+    // A reading question's blanks show their kanji, as a word of the sentence.
+    const auto isWide = [&](const GridCell& cell) {
+        return (isBlank(cell) && !readingsAsked) || (cell.IsBracket() && isEnglish);
+    };
     const auto sizeOf = [&](const GridCell& cell, float cellSize) {
         return cellSize * (cell.IsBracket() ? rule.BracketSize : PLAIN_LETTER_SIZE);
     };
