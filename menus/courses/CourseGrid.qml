@@ -37,7 +37,7 @@ ScrollGrid {
     rightMargin: leftMargin
     // A long list shows the edge of a further column; a short one spreads out.
     cellWidth: columns > 4 ? 234 : Math.floor((width - 2 * leftMargin) / Math.max(columns, 1))
-    cellHeight: Math.floor(height / rows)
+    cellHeight: panel.RowHeight(height)
     model: buttons.length
     currentIndex: -1
     onWidthChanged: reveal(true)

@@ -11,6 +11,21 @@
 #include "play/quiz/QuestionPanel.h"
 #include "ui/tutorial/Tutorial.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// A course button's row at its natural height, with the space around it, as on a phone.
+constexpr qreal TALLEST_ROW = 240;
+
+} // namespace
+
+qreal CourseSelectPanel::RowHeight(qreal room)
+{
+    return std::floor(std::min(std::max(0.0, room) / ButtonsPerColumn(), TALLEST_ROW));
+}
+
 void CourseSelectPanel::SetCaption(Classification classification, Grade grade, Genre genre)
 {
     caption->SetCaption(classification, grade, genre, UiText(u"TRAINING"_s));

@@ -54,6 +54,9 @@ public:
     bool IsByGrade() const { return category.Classification == Classification::ByGrade; }
     bool HasWeakLetters() const { return !weakLetters.isEmpty(); }
     static int ButtonsPerColumn() { return 5; }
+    /// How tall a row of the course buttons is in a grid `room` high: a column of them shares it, but no row grows
+    /// past a button's natural height, so that on a tall screen the list stands at the top with the room left below.
+    Q_INVOKABLE static qreal RowHeight(qreal room);
     /// What CourseNavigationButton.qml shows for each course, then for the other app if it is offered.
     QVariantList CourseButtons() const;
 

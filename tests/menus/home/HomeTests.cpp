@@ -201,6 +201,26 @@ TEST_F(Home, ADialogOpenedOverABalloonCoversIt)
     EXPECT_TRUE(IsReachable(Find(u"confirmNo"_s)));
 }
 
+TEST_F(Home, OnATallScreenTheStagesKeepTheirHeightAndStandAtTheTop)
+{
+    // A phone at 9:20 gives the five stages of the introduction far more room than they take.
+    Options.Engine.ScreenPixels = {540, 1200};
+    Boot();
+    Tap(u"INTRODUCTION"_s);
+    RunFor(1);
+    QQuickItem& grid = Find(u"courseGrid"_s);
+    const QRectF room = grid.mapRectToScene(QRectF(0, 0, grid.width(), grid.height()));
+    qreal bottom = room.top();
+    for (int stage = 1; stage <= 5; ++stage) {
+        QQuickItem& button = Find(u"course_%1"_s.arg(stage));
+        const QRectF rect = button.mapRectToScene(QRectF(0, 0, button.width(), button.height()));
+        EXPECT_LE(rect.height(), 0.22 * room.width()) << "stage " << stage;
+        EXPECT_LT(rect.top() - bottom, 0.03 * room.width()) << "stage " << stage;
+        bottom = rect.bottom();
+    }
+    EXPECT_GT(room.bottom() - bottom, 0.2 * room.height()) << "The room left stands under the list.";
+}
+
 TEST_F(Home, AfterAFreshFirstRunTheRunOfDaysStartsOnTheNextDay)
 {
     IsFirstRun = true;
