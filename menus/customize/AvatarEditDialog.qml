@@ -21,6 +21,8 @@ Dialog {
         color: Theme.ground
 
         Rectangle {
+            id: portrait
+            objectName: "avatarPortrait"
             anchors.centerIn: parent
             width: parent.height - Theme.gap
             height: width
@@ -46,7 +48,7 @@ Dialog {
             width: 160
             height: 190
             labelKey: "AVATAR_COLOR"
-            onClicked: root.logic.OpenColorSelectDialog(previewArea.mapToItem(root, 0, 0, previewArea.width, previewArea.height))
+            onClicked: root.logic.OpenColorSelectDialog(portrait.mapToItem(root, 0, 0, portrait.width, portrait.height))
 
             Grid {
                 anchors.horizontalCenter: parent.horizontalCenter

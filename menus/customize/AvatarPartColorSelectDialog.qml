@@ -4,8 +4,8 @@ import Tessaro.Engine
 import Tessaro.Ui
 import Tessaro.Menus
 
-// No title bar of its own: it belongs to the editor, whose avatar stays in sight and unshaded beside its card, and
-// takes each colour as it is tapped.
+// No title bar of its own: it belongs to the editor, whose avatar stays in sight through the shade that dims the rest
+// as for any dialog, stands over its card and takes each colour as it is tapped.
 DialogShell {
     id: root
 
@@ -14,39 +14,7 @@ DialogShell {
     readonly property point place: logic.CardPlace(Qt.size(card.width, card.height), Qt.size(width, height))
 
     dialog: logic
-    shaded: false
-
-    // The shade around the avatar, in four pieces; a tap on any, or on the avatar, steps back.
-    backdrop: [
-        Repeater {
-            model: [
-                Qt.rect(0, 0, root.width, root.clear.y),
-                Qt.rect(0, root.clear.y + root.clear.height, root.width, root.height - root.clear.y - root.clear.height),
-                Qt.rect(0, root.clear.y, root.clear.x, root.clear.height),
-                Qt.rect(root.clear.x + root.clear.width, root.clear.y, root.width - root.clear.x - root.clear.width,
-                        root.clear.height)
-            ]
-
-            BackgroundShade {
-                required property rect modelData
-
-                objectName: "colorShade"
-                x: modelData.x
-                y: modelData.y
-                width: modelData.width
-                height: modelData.height
-                opacity: root.logic.Clips.Presence
-                onClicked: root.logic.Dismiss()
-            }
-        },
-        TapBlocker {
-            x: root.clear.x
-            y: root.clear.y
-            width: root.clear.width
-            height: root.clear.height
-            onClicked: root.logic.Dismiss()
-        }
-    ]
+    shadeWindow: clear
 
     content: Card {
         id: card

@@ -10,12 +10,15 @@ Item {
     // Whether a tap beside the dialog closes it.
     property bool dismissible: true
     property bool shaded: true
+    // A round part of the stage the shade leaves in sight, in the stage's units (see BackgroundShade).
+    property alias shadeWindow: shade.window
     default property alias content: body.data
     property alias backdrop: behind.data
 
     visible: dialog.IsOnScreen
 
     BackgroundShade {
+        id: shade
         objectName: "dialogShade"
         anchors.fill: parent
         visible: root.shaded

@@ -7,6 +7,7 @@
 #include "menus/customize/AvatarEditDialog.h"
 #include "menus/customize/ToolSelectDialog.h"
 #include "tests/harness/GameTest.h"
+#include "tests/harness/PlayerInput.h"
 #include "ui/panels/PanelManager.h"
 
 #include <QQuickWindow>
@@ -152,12 +153,18 @@ TEST_F(Customize, AColourIsTriedOnTheAvatarInSightAndAStepBackPutsTheOldOneBack)
     bootWith(0);
     auto& editor = open<AvatarEditDialog>();
     tap({u"AVATAR_HAIR"_s, u"chooseColor"_s});
-    const QRectF avatar = Items::StageRect(Find(u"avatarPreview"_s));
+    // One shade over the editor as under any dialog, with the avatar alone in sight through it: its coins and its
+    // colour button are shaded with the rest.
+    const QRectF avatar = Items::StageRect(Find(u"avatarPortrait"_s));
     EXPECT_FALSE(Items::StageRect(Find(u"colorCard"_s)).intersects(avatar));
-    const QList<QQuickItem*> shades = FindAll(u"colorShade"_s);
-    EXPECT_FALSE(shades.isEmpty());
-    for (const QQuickItem* shade : shades)
-        EXPECT_FALSE(Items::StageRect(*shade).intersects(avatar.adjusted(1, 1, -1, -1)));
+    QList<QQuickItem*> shades = FindAll(u"dialogShade"_s);
+    shades.removeIf([](const QQuickItem* each) { return each->property("window").toRectF().isEmpty(); });
+    ASSERT_EQ(shades.size(), 1);
+    const QQuickItem& shade = *shades.first();
+    EXPECT_EQ(shade.property("window").toRectF(), avatar);
+    EXPECT_EQ(Items::StageRect(shade), Items::StageRect(*Find(u"colorCard"_s).window()->contentItem()));
+    for (const QString& shaded : {u"chooseColor"_s, u"avatarPreview"_s})
+        EXPECT_FALSE(avatar.contains(Items::StageRect(Find(shaded)))) << shaded.toStdString();
 
     tap({u"color4"_s});
     EXPECT_EQ(editor.Preview()->GetColors().value(HairStyle), AvatarPartColor::Hair05) << "tried as it is tapped";
@@ -165,6 +172,15 @@ TEST_F(Customize, AColourIsTriedOnTheAvatarInSightAndAStepBackPutsTheOldOneBack)
     EXPECT_EQ(editor.Preview()->GetColors().value(HairStyle), AvatarPartColor::Hair01);
     tap({u"chooseColor"_s, u"color4"_s, u"applyColor"_s});
     EXPECT_EQ(editor.Preview()->GetColors().value(HairStyle), AvatarPartColor::Hair05);
+
+    // A tap on the shaded colour button, or on the avatar, is a tap beside the card: it steps back.
+    for (const QString& beside : {u"chooseColor"_s, u"avatarPortrait"_s}) {
+        tap({u"chooseColor"_s, u"color2"_s});
+        TapAt(CenterOf(beside));
+        RunFor(0.5f);
+        EXPECT_EQ(editor.Preview()->GetColors().value(HairStyle), AvatarPartColor::Hair05) << beside.toStdString();
+        EXPECT_TRUE(FindAll(u"colorCard"_s).isEmpty() || !Find(u"colorCard"_s).isVisible()) << beside.toStdString();
+    }
 }
 
 TEST(AvatarColorCard, StandsUnderTheAvatarElseOverItElseAsLowAsItCan)
