@@ -38,7 +38,8 @@ void MyCourseCopyDialog::Setup(const MyCoursePtr& source)
     if (!SettingManager::Instance().IsNumMyCoursesFull()) {
         chosen = static_cast<int>(targetIds.size());
         targetIds << NEW_PLACE;
-        targetCaptions << caption(number + 1, RichText::Colored(UiText(u"ADD_NEW"_s), Theme::blue));
+        // An action, not a course: it takes no number among theirs.
+        targetCaptions << RichText::Colored(UiText(u"ADD_NEW"_s), Theme::blue);
     }
     emit changed();
 }

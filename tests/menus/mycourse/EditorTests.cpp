@@ -240,6 +240,9 @@ TEST_F(MyCourseTest, TheHubCountsTheKanjiItHasNoTileForAndTheCopyNamesCoursesPla
     Tap(u"MY_COURSE_COPY"_s);
     Tap(u"copyTarget"_s);
     EXPECT_TRUE(Sees(u"2. "_s + UiText(u"UNTITLED"_s)));
+    // Adding a course is an action among them, with no number of its own.
+    EXPECT_TRUE(Sees(UiText(u"ADD_NEW"_s)));
+    EXPECT_FALSE(Sees(u"3. "_s));
 }
 
 TEST_F(MyCourseTest, TheHubStartsBattlesOnItsCourse)
