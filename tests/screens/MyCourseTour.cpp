@@ -1,4 +1,5 @@
 #include "core/MenuStringManager.h"
+#include "engine/view/Stage.h"
 #include "core/cloud/CloudStorageManager.h"
 #include "menus/mycourse/links/DeepLinkManager.h"
 #include "tests/harness/MyCourseMoves.h"
@@ -29,6 +30,11 @@ TEST_F(ScreenTour, MyCourseSentenceEditor)
     Boot();
     BeginCourse(u"MY_COURSE_KIND_QUESTIONS"_s);
     Shoot(u"mycourse-questions-empty"_s, 1);
+    // The editor covers the screen it stands on whole: no bar of the home screen peeks out around its card.
+    const QQuickItem& card = Find(u"dialogCard"_s);
+    const QQuickItem& stage = *Stage::Instance().Root();
+    EXPECT_EQ(card.mapRectToScene(QRectF(0, 0, card.width(), card.height())),
+              stage.mapRectToScene(QRectF(0, 0, stage.width(), stage.height())));
     Tap(u"MY_COURSE_ADD_QUESTION"_s);
     Shoot(u"mycourse-sentence-empty"_s);
     FillLines(u"sentence"_s, u"山に行く"_s);

@@ -3,7 +3,8 @@ import Tessaro.Engine
 import Tessaro.Ui
 
 // The root of an ordinary dialog: a card in the middle with a title bar, whose children stand in a column.
-// Give them `width: parent.width`; a list takes its height from `maxContentHeight`.
+// Give them `width: parent.width`; a list takes its height from `maxContentHeight`. An editor too tall for a card
+// between the screen's bars `fillsScreen`, covering the screen it stands on whole rather than leaving its edges peeking.
 DialogShell {
     id: root
 
@@ -12,19 +13,21 @@ DialogShell {
     property PanelCaptionLogic caption
     property bool hasCloseButton: dismissible
     property real cardWidth: Theme.dialogWidth
+    property bool fillsScreen: false
     property real spacing: Theme.gap
     property int padding: Theme.margin
-    readonly property real maxContentHeight: height - 2 * Theme.margin - 2 * padding - banner.height
+    readonly property real maxContentHeight: height - (fillsScreen ? 0 : 2 * Theme.margin) - 2 * padding - banner.height
     default property alias rows: column.data
 
     Binding { target: root.dialog; property: "hasTitleBar"; value: banner.height > 0 }
 
     content: Card {
         id: card
+        objectName: "dialogCard"
         anchors.centerIn: parent
-        width: root.cardWidth
-        height: banner.height + column.height + 2 * root.padding
-        radius: Theme.radiusLarge
+        width: root.fillsScreen ? root.width : root.cardWidth
+        height: root.fillsScreen ? root.height : banner.height + column.height + 2 * root.padding
+        radius: root.fillsScreen ? 0 : Theme.radiusLarge
 
         TapBlocker { anchors.fill: parent }
         Item {

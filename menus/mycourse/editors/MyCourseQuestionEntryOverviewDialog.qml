@@ -12,7 +12,7 @@ Dialog {
     dialog: logic
     titleKey: "MY_COURSE_BY_QUESTION_ENTRY_TITLE"
     dismissible: false
-    cardWidth: 1010
+    fillsScreen: true
     padding: 36
 
     MyCourseTitleField { editor: root.logic }
@@ -20,7 +20,7 @@ Dialog {
         id: list
         objectName: "questions"
         width: parent.width
-        height: Math.min(root.maxContentHeight - 504, 1300)
+        height: root.maxContentHeight - 504
         spacing: 16
         topMargin: 8
         bottomMargin: 8
