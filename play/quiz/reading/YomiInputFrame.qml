@@ -112,13 +112,14 @@ Item {
                             easing.type: Easing.InCubic
                         }
                     }
+                    // A used tile lies flat, its kana in soft ink: quieter, still easy to read.
                     Label {
                         anchors.centerIn: parent
                         text: tile.modelData
                         size: 0.55 * root.tileSize
                         kanji: true
                         bold: true
-                        opacity: tile.enabled ? 1 : 0.25
+                        color: tile.enabled ? Theme.ink : Theme.inkSoft
                     }
                     Connections {
                         target: root.logic

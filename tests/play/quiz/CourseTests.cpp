@@ -3,6 +3,7 @@
 #include "core/settings/SettingManager.h"
 #include "engine/look/RichText.h"
 #include "engine/look/Theme.h"
+#include "engine/view/Items.h"
 #include "handwriting/pen/PathDrawer.h"
 #include "play/quiz/QuestionPanel.h"
 #include "play/quiz/reading/YomiInputFrame.h"
@@ -304,6 +305,50 @@ TEST_F(Quiz, AWrongReadingShakesOnceAndUnreadableQuestionsAreLeftOut)
     AnswerAll();
     EXPECT_EQ(settings().GetKanjiWeakScore(u"山"_s, true), 1);
     EXPECT_EQ(TextOf(u"score"_s), u"100 points"_s);
+}
+
+/// The contrast of a text, as its colour and the opacities above it show it, with the face it stands on.
+double shownContrast(const QQuickItem& text, QColor face)
+{
+    qreal opacity = text.property("color").value<QColor>().alphaF();
+    for (const QQuickItem* each = &text; each != nullptr; each = each->parentItem())
+        opacity *= each->opacity();
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](QColor color) {
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    };
+    const QColor ink = text.property("color").value<QColor>();
+    const auto mix = [&](double inkPart, double facePart) { return opacity * inkPart + (1 - opacity) * facePart; };
+    const QColor shown = QColor::fromRgbF(static_cast<float>(mix(ink.redF(), face.redF())),
+                                          static_cast<float>(mix(ink.greenF(), face.greenF())),
+                                          static_cast<float>(mix(ink.blueF(), face.blueF())));
+    const double one = luminance(shown);
+    const double other = luminance(face);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+TEST_F(Quiz, AUsedKanaTileIsQuieterButStaysLegible)
+{
+    StartCourse(SentenceCourse({u"[山,やま]だ"_s}), true);
+    const QStringList tiles = FindReadingFrame().property("Tiles").toStringList();
+    const QString used = u"tile%1"_s.arg(tiles.indexOf(u"や"_s));
+    const auto kanaOf = [&] {
+        for (QQuickItem* item : Items::Tree(Find(used))) {
+            if (item->inherits("QQuickText") && item->isVisible() && item->property("text").toString() == u"や"_s)
+                return item;
+        }
+        throw std::runtime_error("The tile has no kana");
+    };
+    const auto faceOf = [](const QQuickItem& kana) { return kana.parentItem()->property("color").value<QColor>(); };
+    const double fresh = shownContrast(*kanaOf(), faceOf(*kanaOf()));
+    Tap(used);
+    RunFor(0.5f);
+    ASSERT_FALSE(Find(used).isEnabled());
+    const double quiet = shownContrast(*kanaOf(), faceOf(*kanaOf()));
+    EXPECT_LT(quiet, fresh);
+    EXPECT_GE(quiet, 3);
 }
 
 TEST_F(Quiz, APracticeShowsWhichBoxIsTracedAndWhichIsWrittenFromMemory)
