@@ -27,6 +27,11 @@ bool isSeen(const QQuickItem& item)
     return item.isVisible() && item.width() > 0 && item.height() > 0;
 }
 
+QRectF onScreen(const QQuickItem& item)
+{
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
 /// The smallest size that a reading may be drawn at: small text, unless the letter under it is too small to carry a
 /// reading that large, or that long. A reading that its neighbours crowd below that should rather have had a line
 /// of its own, or more of their room.
@@ -45,11 +50,15 @@ int smallestReading(const QQuickItem& reading)
 }
 
 /// The texts on screen that are drawn below the small text size, as they are drawn, fitted or not. Icons are glyphs,
-/// not text.
+/// not text; a puzzle's arrow, which tells how its word reads, is as long as small text at least.
 QStringList smallTexts()
 {
     QStringList found;
+    const qreal unit = onScreen(*Stage::Instance().Root()).width() / Camera::PANEL_WIDTH;
     for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
+        if (item->objectName() == u"puzzleArrow" && isSeen(*item) &&
+            std::max(onScreen(*item).width(), onScreen(*item).height()) < Theme::textSmall * unit - 0.5)
+            found << u"a puzzle's arrow (%1)"_s.arg(onScreen(*item).width() / unit);
         if (!item->inherits("QQuickText") || !isSeen(*item))
             continue;
         const QString text = item->property("text").toString();
@@ -60,11 +69,6 @@ QStringList smallTexts()
             found << u"%1 (%2)"_s.arg(text.left(40)).arg(size);
     }
     return found;
-}
-
-QRectF onScreen(const QQuickItem& item)
-{
-    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
 }
 
 bool derivesFrom(const QQuickItem& item, QByteArrayView qmlType)

@@ -117,7 +117,8 @@ PlateCell {
         }
     }
 
-    // Top, left, right, bottom.
+    // Top, left, right, bottom: each arrow points the way its word reads, drawn as a line in a mark's weight with a
+    // head of two strokes, in the gap between the blank and its neighbour.
     Repeater {
         model: root.logic.ArrowsPointOut
 
@@ -126,17 +127,47 @@ PlateCell {
 
             required property int index
             required property bool modelData
+            readonly property real length: Math.max(Theme.textSmall, 0.4 * root.width)
+            readonly property color ink: modelData ? Theme.goldPale : Theme.onDarkSoft
 
             anchors.centerIn: parent
             rotation: [-90, 180, 0, 90][index]
 
-            Icon {
-                x: 0.82 * root.width - width / 2
+            Item {
+                id: arrow
+                objectName: "puzzleArrow"
+                x: 0.81 * root.width - width / 2
                 y: -height / 2
-                name: "arrow_forward"
-                size: Math.max(1, 0.5 * root.width)
+                width: arm.length
+                height: 0.7 * arm.length
                 rotation: arm.modelData ? 0 : 180
-                color: arm.modelData ? Theme.goldPale : Theme.onDarkSoft
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - Theme.markWeight / 2
+                    height: Theme.markWeight
+                    radius: height / 2
+                    color: arm.ink
+                }
+                Repeater {
+                    model: [45, -45]
+
+                    Rectangle {
+                        required property real modelData
+
+                        readonly property real side: 0.42 * arm.length
+
+                        // Each stroke of the head turns about the tip.
+                        x: arrow.width - width
+                        y: (arrow.height - height) / 2
+                        width: side
+                        height: Theme.markWeight
+                        radius: height / 2
+                        color: arm.ink
+                        transformOrigin: Item.Right
+                        rotation: modelData
+                    }
+                }
             }
         }
     }
