@@ -49,10 +49,9 @@ void AnswerInputFrame::Setup(const FrameSetup& frameSetup)
 
 QString AnswerInputFrame::choosePaperType()
 {
-    if (setup.Drawer == DrawerType::Opponent && setup.IsOnlineBattle)
-        return Host().GetOpponentsLetterFrameType();
-    if (setup.Drawer == DrawerType::Stranger && !setup.IsOnlineBattle && setup.Writer)
-        return setup.Writer->GetCurrentPaperType();
+    // Another's small frame is plain paper, on which their strokes read at its size; only mine wears my paper.
+    if (IsSubFrame())
+        return ToolManager::DEFAULT_PAPER_TYPE_NAME;
     return ToolManager::Instance().GetActiveToolType(ToolCategory::Paper).Type;
 }
 

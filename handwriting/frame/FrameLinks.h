@@ -38,7 +38,6 @@ public:
 
     virtual int GetCurrentQuestionNo() const { return 1; }
     virtual FrameBattle* GetFrameBattle() { return nullptr; }
-    virtual QString GetOpponentsLetterFrameType() const { return {}; }
 
     /// The width of the round buttons on the frame's corners, as a fraction of the screen's. Ink stays off them.
     virtual float GetButtonWidthRel() const { return 0; }

@@ -20,12 +20,26 @@ constexpr float ZONE_WITH_MARGIN = 1.35f;
 constexpr float MIN_SENDER_FRAME_WIDTH = 4;
 constexpr float MAX_SENDER_FRAME_WIDTH = 2 * Camera::ORTHOGRAPHIC_SIZE;
 
+/// Another's small frame shows their strokes in their side's plain brush, whatever pen they own: at its size only
+/// clean strokes read.
+QString penOf(const FrameSetup& setup)
+{
+    switch (setup.Drawer) {
+    case DrawerType::Opponent:
+        return u"OpponentsInk"_s;
+    case DrawerType::Stranger:
+        return u"StrangersInk"_s;
+    default:
+        return setup.Pen;
+    }
+}
+
 } // namespace
 
 struct LetterFrame::Parts {
     Parts(LetterFrame& frame, const FrameSetup& setup)
         : letter(frame.DrawingModePositionPhys, frame.MainFrameWidthPhys), model(frame.Surface(), letter, setup.Mirror),
-          ink(frame.Surface(), letter, {setup.Pen, frame.inkPlacement(), frame.Surface()->Side, setup.IsOnlineBattle}),
+          ink(frame.Surface(), letter, {penOf(setup), frame.inkPlacement(), frame.Surface()->Side, setup.IsOnlineBattle}),
           hints(frame, model, ink), reporter(frame, frame.Host(), ink),
           drawer(letter, {ink, hints, reporter, reporter, setup.Mirror}, PenSettings::Current(),
                  {setup.IsOnlineBattle, setup.IsInvisibleSender}),

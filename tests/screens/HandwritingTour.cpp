@@ -88,7 +88,7 @@ TEST_F(ScreenTour, WritingFrame)
     SettingManager::Instance().SetKakuCommentEntries(u"海"_s, {{1, {1, 2, 3}, comment}});
     BareFrames frames(FrameLayoutType::BATTLE);
     LetterFrame& theirs =
-        frames.Deploy(u"海"_s, {.Drawer = DrawerType::Opponent, .Pen = u"RedWritingBrush"_s, .IsOnlineBattle = true});
+        frames.Deploy(u"海"_s, {.Drawer = DrawerType::Opponent, .IsOnlineBattle = true});
     LetterFrame& mine = frames.Deploy(u"海"_s, {.Mirror = &theirs.GetMirrorReceiver()});
 
     mine.ShowHint(true, true, StrokeTracer::TraceColor::BLUE);

@@ -259,11 +259,6 @@ FrameBattle* BattleMode::GetFrameBattle()
     return &room.Race();
 }
 
-QString BattleMode::GetOpponentsLetterFrameType() const
-{
-    return room.GetOpponent().PaperType;
-}
-
 void BattleMode::SetSubCorrectCircleLayout(float relativeWidth, Vec2 relativeOffset)
 {
     duel->SubCorrectCircle->SetCenterOffset(relativeWidth, relativeOffset);

@@ -39,7 +39,6 @@ public:
 
     FrameBattle* GetFrameBattle() override;
     QList<QRectF> TakenAroundFrame() const override;
-    QString GetOpponentsLetterFrameType() const override;
     void SetSubCorrectCircleLayout(float relativeWidth, Vec2 relativeOffset) override;
     void ShowAndAddAdditionalScore(Vec2 relativePosition, bool isBd, int score) override;
     void ShootEnergyBallToMyScoreGauge(int score, Vec2 start) override { shootEnergyBall(MY_SIDE, score, start); }

@@ -103,7 +103,6 @@ LetterFrame* FloatingStrangerAvatarButton::createVisibleFrame()
 {
     FrameSetup setup;
     setup.Drawer = DrawerType::Stranger;
-    setup.Pen = strangersBd->GetCurrentPenType();
     setup.Plate = panel.Cycle->Plate();
     setup.BlankIndex = blankIndex;
     setup.Writer = strangersBd;

@@ -1,4 +1,6 @@
+#include "core/media/SpriteManager.h"
 #include "core/settings/SettingManager.h"
+#include "core/tools/ToolManager.h"
 #include "engine/look/Theme.h"
 #include "handwriting/frame/CorrectCircle.h"
 #include "handwriting/frame/HintButtonSuggestionGuide.h"
@@ -821,6 +823,26 @@ TEST_F(Frames, ASubFrameShowsTheSameWritingSmaller)
     mine.EraseDrawnLetter();
     RunFor(1);
     EXPECT_TRUE(inkBounds(*theirs.Surface()).isNull());
+}
+
+TEST_F(Frames, TheOpponentsSmallFrameShowsPlainVermilionStrokesOnPlainPaper)
+{
+    ToolManager& tools = ToolManager::Instance();
+    tools.SetActiveToolType(tools.FindOrDefault(ToolCategory::Paper, u"Wood01"_s));
+    LetterFrame& theirs = frames->Deploy(
+        u"山"_s, {.Host = &screen, .Drawer = DrawerType::Opponent, .Pen = u"Rainbow"_s, .IsOnlineBattle = true});
+    LetterFrame& mine = frames->Deploy(u"山"_s, {.IsOnlineBattle = true, .Mirror = &theirs.GetMirrorReceiver()});
+    WriteLetter(mine);
+    // Once the last stroke's tint has faded.
+    RunFor(3);
+    const std::set<std::array<std::uint8_t, 4>> colours = inkColours(*theirs.Surface());
+    ASSERT_FALSE(colours.empty());
+    for (std::array<std::uint8_t, 4> colour : colours) {
+        colour[3] = 255;
+        EXPECT_EQ(colour, bytesOf(Theme::vermilion));
+    }
+    EXPECT_EQ(theirs.property("Paper").toUrl(), SpriteManager::GetLetterFrameBase(ToolManager::DEFAULT_PAPER_TYPE_NAME));
+    EXPECT_EQ(mine.property("Paper").toUrl(), SpriteManager::GetLetterFrameBase(u"Wood01"_s));
 }
 
 TEST_F(Frames, APeerCannotBreakOrFloodASubFrame)
