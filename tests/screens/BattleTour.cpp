@@ -56,8 +56,26 @@ TEST_F(BattleTour, AgainstTheComputer)
     Tap(u"deployEmotes"_s);
     RunFor(0.5f);
     EXPECT_TRUE(trayIsClear());
+    // The three buttons lie apart, whole on the screen and clear of its edges.
+    const QRectF screen = Items::StageRect(*Stage::Instance().Root()).adjusted(8, 8, -8, -8);
+    QList<QRectF> buttons;
+    for (const QString& name : {u"emote0"_s, u"emote1"_s, u"emote2"_s})
+        buttons << Items::StageRect(Find(name));
+    for (int i = 0; i < buttons.size(); ++i) {
+        EXPECT_TRUE(screen.contains(buttons[i])) << "an emote button at the screen's edge";
+        for (int j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(buttons[i].intersects(buttons[j])) << "two emote buttons overlap";
+    }
+    EXPECT_TRUE(screen.contains(Items::StageRect(Find(u"vsLogo"_s)))) << "the VS touches the screen's edge";
     Tap(u"emote0"_s);
-    Shoot(u"battle-question"_s, 0.3f);
+    // Mine sets out clear of the tray, and stays so on its way.
+    for (int step = 0; step < 3; ++step) {
+        RunFor(0.1f);
+        for (QQuickItem* emote : FindAll(u"myEmote"_s))
+            EXPECT_FALSE(Items::StageRect(*emote).intersects(Items::StageRect(Find(u"emoteTray"_s))))
+                << "my emote over the tray";
+    }
+    Shoot(u"battle-question"_s, 0);
 
     WriteUntil(IsBattleResultOpen, 0.7f);
     Shoot(u"battle-result"_s, 3.3f);

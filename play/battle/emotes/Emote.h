@@ -1,5 +1,7 @@
-/// One emote on its flight through the band below the frames: mine come out of the tray at the left, the opponent's in
-/// from the right edge, rising a little but never over a frame or the sentence. It then destroys itself.
+/// One emote on its flight through the band below the frames: mine set out beside the tray at the left, clear of it,
+/// and drift on; the opponent's come in from the right edge; each rises a little but never over a frame or the
+/// sentence. Mine from a tray beside my frame rise from its top instead, in the column above it. It then destroys
+/// itself.
 #pragma once
 
 #include "core/ParamTable.h"
@@ -16,8 +18,9 @@ class Emote : public SceneObject {
     Q_PROPERTY(ClipPlayer* Clips MEMBER clips CONSTANT)
     Q_PROPERTY(QUrl Icon MEMBER icon CONSTANT)
     Q_PROPERTY(bool IsMine MEMBER isMine CONSTANT)
-    /// The stage's x at which mine come out, beside the tray.
+    /// The stage's x of the left edge of mine as they set out, and how far they drift to the right.
     Q_PROPERTY(qreal Start MEMBER start CONSTANT)
+    Q_PROPERTY(qreal Drift MEMBER drift CONSTANT)
     /// The stage's y of its lower edge at the start.
     Q_PROPERTY(qreal Floor MEMBER floor CONSTANT)
     /// Its upper edge stays below this y of the stage.
@@ -25,8 +28,9 @@ class Emote : public SceneObject {
 
 public:
     /// It flies between `lowest` and `ceiling`, the stage's y of its lower and its upper edge (y down).
-    Emote(QObject* parent, EmoteType type, bool isMyEmote, qreal startX, qreal lowest, qreal ceilingY)
+    Emote(QObject* parent, EmoteType type, bool isMyEmote, qreal startX, qreal driftX, qreal lowest, qreal ceilingY)
         : SceneObject(parent), icon(SpriteManager::GetEmoteSprite(type)), isMine(isMyEmote), start(startX),
+          drift(driftX),
           floor(lowest - Random::Instance().Range(0.0f, ALTITUDE_SPREAD) * std::max(0.0, lowest - ceilingY)),
           ceiling(ceilingY)
     {
@@ -47,6 +51,7 @@ private:
     QUrl icon;
     bool isMine;
     qreal start;
+    qreal drift;
     qreal floor;
     qreal ceiling;
 };

@@ -24,8 +24,8 @@ public:
     /// These two take an `EmoteType`'s number.
     Q_INVOKABLE void ShowEmote(int type);
     Q_INVOKABLE QUrl IconOf(int type) const;
-    /// Where there is no room for it at the foot of the screen, the tray stands at this top left corner, its buttons
-    /// two to a row.
+    /// Where there is no room for it at the foot of the screen, the tray stands in a column from this top left corner,
+    /// its buttons one below the other and its button to open them at the column's foot.
     void StackAt(QPointF topLeft)
     {
         Set(corner, topLeft);

@@ -13,12 +13,13 @@ Item {
 
     Card {
         objectName: "emoteTray"
-        // In a row at the foot of the screen, or two to a row beside my frame where the foot has no room.
+        // In a row at the foot of the screen, or in a column beside my frame where the foot has no room, opening
+        // upward from its foot.
         x: root.logic.IsStacked ? root.logic.Corner.x : Theme.margin
-        y: root.logic.IsStacked ? root.logic.Corner.y
+        y: root.logic.IsStacked ? root.logic.Corner.y + 2 * root.pitch * (1 - root.slide)
          : root.height - height - Math.min(Theme.margin, (root.height - 1400) / 4)
-        width: Theme.touchSize + (root.logic.IsStacked ? 1 : 2) * root.pitch * root.slide
-        height: Theme.touchSize + (root.logic.IsStacked ? root.pitch * root.slide : 0)
+        width: Theme.touchSize + (root.logic.IsStacked ? 0 : 2 * root.pitch * root.slide)
+        height: Theme.touchSize + (root.logic.IsStacked ? 2 * root.pitch * root.slide : 0)
         radius: Theme.touchSize / 2
         scale: root.logic.Clips.Presence
 
@@ -32,8 +33,8 @@ Item {
                 required property string modelData
 
                 objectName: "emote" + index
-                x: (root.logic.IsStacked ? index % 2 : index) * root.pitch * root.slide
-                y: (root.logic.IsStacked ? Math.floor(index / 2) : 0) * root.pitch * root.slide
+                x: (root.logic.IsStacked ? 0 : index) * root.pitch * root.slide
+                y: (root.logic.IsStacked ? index : 0) * root.pitch * root.slide
                 width: Theme.touchSize
                 height: width
                 visible: root.slide > 0

@@ -16,9 +16,11 @@ namespace {
 constexpr int MAX_FLYING_EMOTES = 24;
 /// Their lower edge starts this share of the screen's height above its foot.
 constexpr qreal FLOOR_SHARE = 0.008;
-/// Beside my frame the tray holds its buttons two to a row, in a square of this side, with this much air around it.
+/// Beside my frame the tray holds its three buttons in a column this high, with this much air around it.
 constexpr qreal AIR = 8;
-constexpr qreal STACKED_SIDE = 2.0 * Theme::touchSize + AIR;
+constexpr qreal STACKED_HEIGHT = 3.0 * Theme::touchSize + 2 * AIR;
+/// Mine drift this far to the right as they fly.
+constexpr qreal DRIFT = 60;
 } // namespace
 
 EmoteExchange::EmoteExchange(QObject* parent) : SceneObject(parent)
@@ -51,8 +53,15 @@ void EmoteExchange::AddEmote(EmoteType type, bool isMyEmote)
 {
     if (IsDestroyed() || findChildren<Emote*>().size() >= MAX_FLYING_EMOTES)
         return;
-    const qreal floor = (1 - FLOOR_SHARE) * CoordConverter::PanelHeight();
-    auto* emote = new Emote(this, type, isMyEmote, trayEnd(), floor, ceiling());
+    const std::optional<QRectF> column = TrayArea();
+    Emote* emote = nullptr;
+    if (isMyEmote && column) {
+        // Up from the tray's top, in the column above it beside my frame.
+        emote = new Emote(this, type, true, column->left(), 0, column->top() - AIR, myFrame.top());
+    } else {
+        const qreal floor = (1 - FLOOR_SHARE) * CoordConverter::PanelHeight();
+        emote = new Emote(this, type, isMyEmote, trayEnd() + Theme::margin, DRIFT, floor, ceiling());
+    }
     Stage::Instance().Show(emote);
     emote->SpawnAndMove();
 }
@@ -76,24 +85,24 @@ void EmoteExchange::placeTray()
 {
     // A row of buttons needs its height and a little air below the name plates.
     const qreal room = CoordConverter::PanelHeight() - ceiling();
-    // Two rows of buttons in the column beside my frame, clear of its paper, at the foot of the column just above the
-    // opponent's frame: the column's top is left to the balloons that point into my frame.
-    const qreal side = STACKED_SIDE;
+    // A column of buttons beside my frame, clear of its paper and of the screen's edge, at the foot of the column just
+    // above the opponent's frame: the column's top is left to the balloons that point into my frame.
+    const qreal width = Theme::touchSize;
     const qreal myPaper = myFrame.width() * LetterFrameLayouter::PAPER_REACH + AIR;
     if (room >= Theme::touchSize + Theme::margin / 2.0 || myFrame.isEmpty() ||
-        myFrame.right() + myPaper + side + AIR > CoordConverter::PanelWidth())
+        myFrame.right() + myPaper + width + AIR > CoordConverter::PanelWidth())
         return;
-    const qreal left = std::max((myFrame.right() + CoordConverter::PanelWidth() - side) / 2, myFrame.right() + myPaper);
+    const qreal left = std::max((myFrame.right() + CoordConverter::PanelWidth() - width) / 2, myFrame.right() + myPaper);
     const qreal foot = subFrame.isEmpty() ? myFrame.bottom()
                                           : subFrame.top() - subFrame.width() * LetterFrameLayouter::PAPER_REACH - AIR;
-    tray->StackAt({left, std::max(myFrame.top(), foot - side)});
+    tray->StackAt({left, std::max(myFrame.top(), foot - STACKED_HEIGHT)});
 }
 
 std::optional<QRectF> EmoteExchange::TrayArea() const
 {
     if (!tray || !tray->IsStacked())
         return std::nullopt;
-    return QRectF(tray->Corner(), QSizeF(STACKED_SIDE, STACKED_SIDE));
+    return QRectF(tray->Corner(), QSizeF(Theme::touchSize, STACKED_HEIGHT));
 }
 
 qreal EmoteExchange::trayEnd() const

@@ -1,5 +1,6 @@
 #include "play/battle/sequence/FrameDuel.h"
 
+#include "engine/look/Theme.h"
 #include "play/battle/BattleRoomManager.h"
 #include "play/battle/displays/ContestantBadge.h"
 #include "play/battle/displays/VsLogo.h"
@@ -20,11 +21,11 @@ QRectF stageRectOf(const LetterFrameLayouter& layouter, bool isSubFrame)
     return {corner(FrameCorner::TopLeft), corner(FrameCorner::BottomRight)};
 }
 
-/// Astride the frame's lower left corner, and mostly below it, clear of the ink; whole on the screen where the frame
-/// stands near its edge.
+/// Astride the frame's lower left corner, and mostly below it, clear of the ink; whole on the screen and clear of its
+/// edge where the frame stands near it.
 QRectF namePlateRect(const QRectF& frame, qreal widthShare)
 {
-    constexpr qreal SCREEN_EDGE = 8;
+    constexpr qreal SCREEN_EDGE = Theme::margin / 2.0;
     const qreal width = frame.width() * widthShare;
     const qreal height = width * NAME_PLATE_ASPECT;
     const qreal left = std::clamp(frame.left() - 0.15 * width, SCREEN_EDGE,
@@ -59,10 +60,11 @@ void FrameDuel::placeOrnaments()
     QSizeF logo(main.width() * 0.3, main.height() * 0.25);
     QPointF corner(sub.left() - 1.2 * logo.width(), sub.center().y() - 0.6 * logo.height());
     // To the left of a frame below mine; beside it, in the row under my frame between the two names, where the
-    // column above the other frame is left to my buttons and the emotes. Never over my frame.
+    // column above the other frame is left to my buttons and the emotes. Never over my frame, nor touching the
+    // screen's foot.
     if (sub.left() > main.right()) {
         const QRectF row(QPointF(myPlate.right(), main.bottom() + main.height() / 48),
-                         QPointF(theirPlate.left(), CoordConverter::PanelHeight()));
+                         QPointF(theirPlate.left(), CoordConverter::PanelHeight() - Theme::margin / 2.0));
         if (logo.width() > 0.9 * row.width() || logo.height() > 0.9 * row.height())
             logo.scale(row.size() * 0.9, Qt::KeepAspectRatio);
         corner = row.center() - QPointF(logo.width() / 2, logo.height() / 2);
@@ -84,7 +86,6 @@ void FrameDuel::OnQuestionShown()
     for (int blank = 0; blank < cycle.MyLetterFrames().size(); ++blank) {
         FrameSetup setup;
         setup.Drawer = DrawerType::Opponent;
-        setup.Pen = ToolManager::Instance().GetPenTextureTemplate(room.GetOpponent().PenType);
         setup.Plate = cycle.Plate();
         setup.BlankIndex = blank;
         LetterFrame* frame = opFrames.emplace_back(cycle.CreateLetterFrame(setup));

@@ -223,12 +223,9 @@ TEST_F(BattleTest, EmotesFlyClearOfTheSentenceAndBothFrames)
     int seen = 0;
     for (int step = 0; step < 16; ++step) {
         RunFor(0.1f);
-        // Once in, mine stands a margin beside the tray that it came out of, wherever the tray lies.
-        if (step == 5) {
-            EXPECT_FALSE(FindAll(u"myEmote"_s).isEmpty());
-            for (QQuickItem* mine : FindAll(u"myEmote"_s))
-                EXPECT_NEAR(Items::StageRect(*mine).center().x() - mine->width() / 2, trayEnd + Theme::margin, 12);
-        }
+        // Mine sets out a margin beside the tray, never over it, and drifts on away from it.
+        for (QQuickItem* mine : FindAll(u"myEmote"_s))
+            EXPECT_GE(Items::StageRect(*mine).left(), trayEnd + Theme::margin / 2) << "at step " << step;
         for (const QString& name : {u"myEmote"_s, u"opponentsEmote"_s})
             for (QQuickItem* emote : FindAll(name)) {
                 ++seen;
