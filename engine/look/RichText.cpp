@@ -2,6 +2,7 @@
 
 #include "engine/Text.h"
 
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -378,4 +379,71 @@ QVariantMap RichText::Balance(const QString& text, const QFont& font, qreal widt
     for (const QVariant& line : std::as_const(widths))
         widest = std::max(widest, line.toReal());
     return {{u"widths"_s, widths}, {u"width"_s, widest}, {u"pixelSize"_s, sized.pixelSize()}};
+}
+
+namespace {
+
+/// How many of the runs each line of `BalanceRuns` holds.
+QList<int> balancedRunCounts(const QStringList& runs, const QFont& font, qreal width)
+{
+    const QFontMetricsF metrics(font);
+    QList<qreal> starts{0};
+    for (const QString& run : runs)
+        starts.append(starts.last() + std::ceil(metrics.horizontalAdvance(RichText::ToPlainText(run))));
+    const auto pieces = static_cast<std::size_t>(runs.size());
+    const auto lineWidth = [&](std::size_t from, std::size_t to) { return starts[to] - starts[from]; };
+    // As many lines as the runs take when each line is filled in turn.
+    int lines = pieces > 0 ? 1 : 0;
+    for (std::size_t i = 0, start = 0; i < pieces; ++i) {
+        if (i > start && lineWidth(start, i + 1) > width) {
+            ++lines;
+            start = i;
+        }
+    }
+    if (lines < 2)
+        return pieces > 0 ? QList<int>{static_cast<int>(pieces)} : QList<int>{};
+    // The least sum of the squared shortfalls, as evenLines chooses; a run alone on a line only where it must be.
+    constexpr qreal NONE = std::numeric_limits<qreal>::infinity();
+    const auto choose = [&](bool allowsOneAlone) {
+        std::vector<std::vector<qreal>> cost(lines + 1, std::vector<qreal>(pieces + 1, NONE));
+        std::vector<std::vector<std::size_t>> from(lines + 1, std::vector<std::size_t>(pieces + 1, 0));
+        cost[0][0] = 0;
+        for (int k = 1; k <= lines; ++k) {
+            for (std::size_t i = 1; i <= pieces; ++i) {
+                for (std::size_t j = i; j-- > 0;) {
+                    const qreal line = lineWidth(j, i);
+                    if (line > width && i - j > 1)
+                        break;
+                    if (cost[k - 1][j] == NONE || (!allowsOneAlone && i - j == 1))
+                        continue;
+                    const qreal shortfall = std::max(0.0, width - line);
+                    if (cost[k - 1][j] + shortfall * shortfall < cost[k][i]) {
+                        cost[k][i] = cost[k - 1][j] + shortfall * shortfall;
+                        from[k][i] = j;
+                    }
+                }
+            }
+        }
+        QList<int> counts;
+        if (cost[lines][pieces] == NONE)
+            return counts;
+        for (std::size_t i = pieces, k = lines; k > 0; i = from[k][i], --k)
+            counts.prepend(static_cast<int>(i - from[k][i]));
+        return counts;
+    };
+    const QList<int> shared = choose(false);
+    return shared.isEmpty() ? choose(true) : shared;
+}
+
+} // namespace
+
+QVariantList RichText::BalanceRuns(const QStringList& runs, const QFont& font, qreal width)
+{
+    QVariantList lines;
+    qsizetype start = 0;
+    for (const int count : balancedRunCounts(runs, font, width)) {
+        lines.append(QVariant(runs.mid(start, count)));
+        start += count;
+    }
+    return lines;
 }

@@ -43,6 +43,10 @@ public:
     /// `height` is given, the largest pixel size up to the font's at which the text fits it ("pixelSize").
     /// The width of the widest run of a plain text that no line may break: a word, or the words it keeps together.
     static qreal WidestRun(const QString& text, const QFont& font);
+    /// The lines of these runs, each a list of them, when they are set side by side, each whole, and wrap at `width`:
+    /// as many lines as they take there, as even as they can be, and none of one run alone that the runs beside it
+    /// could share. Each run is measured as the plain text of its markup.
+    Q_INVOKABLE static QVariantList BalanceRuns(const QStringList& runs, const QFont& font, qreal width);
     Q_INVOKABLE static QVariantMap Balance(const QString& text, const QFont& font, qreal width, qreal height = 0,
                                            qreal lineHeight = 1, int minimumPixelSize = 1);
 };

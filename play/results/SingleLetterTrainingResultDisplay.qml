@@ -76,23 +76,36 @@ Rectangle {
                     size: Theme.textSmall
                     bold: true
                 }
-                // One label a reading, so that a long list wraps after a "、" and never inside a reading.
-                Flow {
-                    id: readingFlow
+                // One label a reading, so that a long list wraps after a "、" and never inside a reading, in lines
+                // as even as the readings allow.
+                Column {
+                    id: readingLines
 
-                    readonly property list<string> parts: readingRow.modelData.readings.split("、")
+                    readonly property list<string> parts: readingRow.modelData.readings.split("、").map(
+                        (part, index, all) => part + (index + 1 < all.length ? "、" : ""))
 
                     width: readingRow.width - readingRows.nameWidth - readingRow.spacing
 
                     Repeater {
-                        model: readingFlow.parts
+                        model: RichText.BalanceRuns(readingLines.parts,
+                                                    Qt.font({ family: Theme.uiFont, pixelSize: Theme.textSmall }),
+                                                    readingLines.width)
 
-                        RichLabel {
-                            required property string modelData
-                            required property int index
+                        Row {
+                            id: line
 
-                            markup: modelData + (index + 1 < readingFlow.parts.length ? "、" : "")
-                            size: Theme.textSmall
+                            required property var modelData
+
+                            Repeater {
+                                model: line.modelData
+
+                                RichLabel {
+                                    required property string modelData
+
+                                    markup: modelData
+                                    size: Theme.textSmall
+                                }
+                            }
                         }
                     }
                 }

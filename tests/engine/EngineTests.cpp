@@ -204,6 +204,41 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
             << text.toStdString();
 }
 
+TEST(RichText, RunsSetSideBySideWrapIntoEvenLinesAndLeaveNoRunAlone)
+{
+    QFont font;
+    font.setPixelSize(20);
+    const qreal letter = std::ceil(QFontMetricsF(font).horizontalAdvance(u"あ"_s));
+    // Runs of these many letters, the markup of the last tinted as a reading's okurigana is.
+    const auto runs = [](const QList<int>& lengths) {
+        QStringList made;
+        for (const int length : lengths)
+            made << QString(length - 1, u'あ') + u"<color=#675F52>い</color>"_s;
+        return made;
+    };
+    for (const auto& [lengths, lettersInLine, counts] : {
+             // A kanji's kun readings, filled as 3, 4 and 3, evened out.
+             std::tuple(QList{4, 4, 4, 5, 3, 3, 4, 4, 2, 3}, 16.0, QList{3, 3, 4}),
+             std::tuple(QList{4, 4, 4}, 12.0, QList{3}),
+             std::tuple(QList{4, 4, 4}, 11.0, QList{2, 1}),
+             // Filled as 2 and 1; evened out as 1 and 2 would leave a run alone all the same.
+             std::tuple(QList{3, 3, 3, 3, 3}, 9.0, QList{3, 2}),
+             // A run too long for a line stands alone.
+             std::tuple(QList{2, 12, 2}, 10.0, QList{1, 1, 1}),
+             std::tuple(QList<int>{}, 10.0, QList<int>{}),
+         }) {
+        const QStringList given = runs(lengths);
+        QList<int> balanced;
+        QStringList joined;
+        for (const QVariant& line : RichText::BalanceRuns(given, font, lettersInLine * letter)) {
+            balanced.append(static_cast<int>(line.toStringList().size()));
+            joined << line.toStringList();
+        }
+        EXPECT_EQ(balanced, counts) << lengths.size() << " runs at " << lettersInLine;
+        EXPECT_EQ(joined, given);
+    }
+}
+
 TEST(RichText, AParagraphNeverEndsWithOneWordAlone)
 {
     const QChar nbsp = QChar::Nbsp;
