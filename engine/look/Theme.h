@@ -146,20 +146,21 @@ public:
         partColors[5],
     }};
 
-    /// The grade badges, from the first grade to the last: a ramp through the palette, from green by blue and indigo to
-    /// vermilion, then deep gold and the plate. The steps between are even mixes of their neighbours; every one carries
-    /// card-white text at 4.5:1 or more. The levels take every other step.
+    /// The grade badges, from the first grade to the last: each of the palette's inks, green, blue, indigo and
+    /// vermilion, and then its deep step, four fifths of it with a fifth of ink; last the plate and the ink. No hue
+    /// comes from outside the palette, and every one carries card-white text at 4.5:1 or more. The levels take every
+    /// other step, the palette's inks themselves.
     static constexpr std::array<QColor, 10> gradeColors{{
         green,
-        {0x3F, 0x70, 0x72}, // green and blue
+        {0x45, 0x6B, 0x35}, // deep green
         blue,
-        {0x2A, 0x52, 0x8A}, // blue and indigo
+        {0x2C, 0x54, 0x8C}, // deep blue
         indigo,
-        {0x5D, 0x42, 0x54}, // indigo, a third of the way to vermilion
-        {0x96, 0x43, 0x3E}, // two thirds of the way
+        {0x23, 0x3A, 0x5B}, // deep indigo
         vermilion,
-        goldDeep,
+        {0xAC, 0x3C, 0x25}, // deep vermilion
         plate,
+        ink,
     }};
 
     static inline const QString uiFont = u"Noto Sans CJK JP"_s;
