@@ -154,13 +154,13 @@ void InkDisplay::ShowTracers(int segment, float /*relativePos*/, float durationR
     if (segment < 0 || segment >= letter.GetNumTotalStrokes())
         return;
     const float points = letter.GetStrokes()[segment].GetPacePointCount();
-    for (DrawnPath* path : kakuInkOf(segment))
+    for (DrawnPath* path : praisedInkOf(segment))
         path->ShowTracers(points * TRACER_SECONDS_PER_POINT * durationRatio);
 }
 
 void InkDisplay::ShowEndMark(int segment, EndType /*end*/)
 {
-    tint(kakuInkOf(segment), Rgba::From(Theme::gold), PRAISE_TINT_SECONDS);
+    tint(praisedInkOf(segment), Rgba::From(Theme::gold), PRAISE_TINT_SECONDS);
 }
 
 void InkDisplay::FadeAway(float seconds)
@@ -212,6 +212,17 @@ std::vector<DrawnPath*> InkDisplay::kakuInkOf(int segment) const
         return inkOf({kakuIndex + 1});
     DrawnPath* path = pathAt(segment);
     return path ? std::vector{path} : std::vector<DrawnPath*>{};
+}
+
+std::vector<DrawnPath*> InkDisplay::praisedInkOf(int segment) const
+{
+    // Praise lights the kaku just written, which earned it. The strokes that it meets or lines up with keep their ink:
+    // lit again at every new stroke, they would leave most of the letter gold, and the new stroke would lie dark
+    // across them.
+    const int newest = letter.GetKakuIndexFromStrokeIndex(GetNumDrawnPaths() - 1);
+    if (letter.GetKakuIndexFromStrokeIndex(segment) != newest)
+        return {};
+    return kakuInkOf(segment);
 }
 
 std::vector<DrawnPath*> InkDisplay::inkOf(const KakuGroup& group) const

@@ -57,6 +57,8 @@ private:
     DrawnPath* pathAt(int segment) const;
     /// The ink of the whole kaku that `segment` belongs to.
     std::vector<DrawnPath*> kakuInkOf(int segment) const;
+    /// The ink that praise for `segment` lights: its kaku's, when that is the one written last.
+    std::vector<DrawnPath*> praisedInkOf(int segment) const;
     DrawnPath* lastPath() const { return pathAt(GetNumDrawnPaths() - 1); }
     std::vector<DrawnPath*> inkOf(const KakuGroup& group) const;
     void tint(const std::vector<DrawnPath*>& ink, Rgba color, float seconds);

@@ -529,6 +529,41 @@ TEST_F(Frames, AnEndInLineOrATracerGildsTheWholeKakuThatItEnds)
     }
 }
 
+TEST_F(Frames, PraiseLightsTheKakuJustWrittenAndNotTheOnesItMeets)
+{
+    // The sixth kaku of 夏 meets the sides of 目 end to end. Its gold lies on itself alone: lit again, the sides would
+    // stand gold with the kaku before it dark across them.
+    LetterFrame& frame = frames->Deploy(u"夏"_s, {.Host = &screen});
+    const DrawSurface& surface = *frame.Surface();
+    for (int kaku = 0; kaku < 5; ++kaku)
+        WriteNextKaku(frame);
+    RunFor(2);
+    ASSERT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
+    WriteNextKaku(frame);
+    const auto tintedBounds = [&] {
+        Drawing drawing(0.02f);
+        surface.DrawWithChildren(drawing);
+        QPolygonF corners;
+        for (const auto& [layer, mesh] : drawing.Meshes()) {
+            for (const Mesh::Vertex& vertex : mesh.Vertices) {
+                if (layer.first == InkOrder::INK && vertex.Color[3] > 0 && vertex.Color != bytesOf(Theme::ink))
+                    corners.append({vertex.Position.x, vertex.Position.y});
+            }
+        }
+        return corners.boundingRect();
+    };
+    const QRectF letter = inkBounds(surface);
+    float tallest = 0;
+    for (int step = 0; step < 40; ++step) {
+        RunFor(0.02f);
+        const QRectF tinted = tintedBounds();
+        if (!tinted.isNull())
+            tallest = std::max(tallest, static_cast<float>(tinted.height()));
+    }
+    EXPECT_GT(tallest, 0) << "the kaku is lit";
+    EXPECT_LT(tallest, 0.25 * letter.height()) << "a level stroke, and not the uprights it meets";
+}
+
 TEST_F(Frames, AWholeLetterPraisedFadesAsOne)
 {
     LetterFrame& frame = frames->Deploy(u"海"_s, {.Host = &screen});
