@@ -87,5 +87,4 @@ public:
     virtual void SetCorrectLetter(const QString& kanji) = 0;
     virtual void Activate() = 0;
     virtual void DeActivate() = 0;
-    virtual QString GetCurrentPaperType() const = 0;
 };

@@ -25,12 +25,9 @@ constexpr float MAX_SENDER_FRAME_WIDTH = 2 * Camera::ORTHOGRAPHIC_SIZE;
 QString penOf(const FrameSetup& setup)
 {
     switch (setup.Drawer) {
-    case DrawerType::Opponent:
-        return u"OpponentsInk"_s;
-    case DrawerType::Stranger:
-        return u"StrangersInk"_s;
-    default:
-        return setup.Pen;
+    case DrawerType::Opponent: return u"OpponentsInk"_s;
+    case DrawerType::Stranger: return u"StrangersInk"_s;
+    default: return setup.Pen;
     }
 }
 
@@ -39,7 +36,8 @@ QString penOf(const FrameSetup& setup)
 struct LetterFrame::Parts {
     Parts(LetterFrame& frame, const FrameSetup& setup)
         : letter(frame.DrawingModePositionPhys, frame.MainFrameWidthPhys), model(frame.Surface(), letter, setup.Mirror),
-          ink(frame.Surface(), letter, {penOf(setup), frame.inkPlacement(), frame.Surface()->Side, setup.IsOnlineBattle}),
+          ink(frame.Surface(), letter,
+              {penOf(setup), frame.inkPlacement(), frame.Surface()->Side, setup.IsOnlineBattle}),
           hints(frame, model, ink), reporter(frame, frame.Host(), ink),
           drawer(letter, {ink, hints, reporter, reporter, setup.Mirror}, PenSettings::Current(),
                  {setup.IsOnlineBattle, setup.IsInvisibleSender}),

@@ -19,7 +19,7 @@ public:
     const QString& GetName() const { return identity.Personality.Name; }
     const BattleRecord& GetRecord() const { return identity.Record; }
     QString GetCurrentPenType() const { return identity.Personality.PenType; }
-    QString GetCurrentPaperType() const override { return identity.Personality.PaperType; }
+    QString GetCurrentPaperType() const { return identity.Personality.PaperType; }
     const AvatarPartMap& GetCurrentAvatarPartEntries() const { return identity.Personality.Avatar.Parts; }
     const AvatarColorMap& GetCurrentAvatarPartColors() const { return identity.Personality.Avatar.Colors; }
     float GetMaxRemainTimeAfterBattle() const { return identity.Personality.MaxRemainTimeAfterBattle; }

@@ -87,8 +87,7 @@ TEST_F(ScreenTour, WritingFrame)
     const QString comment = StartLanguage == Language::Jp ? u"水がはねる三つのしずく"_s : u"three drops of water"_s;
     SettingManager::Instance().SetKakuCommentEntries(u"海"_s, {{1, {1, 2, 3}, comment}});
     BareFrames frames(FrameLayoutType::BATTLE);
-    LetterFrame& theirs =
-        frames.Deploy(u"海"_s, {.Drawer = DrawerType::Opponent, .IsOnlineBattle = true});
+    LetterFrame& theirs = frames.Deploy(u"海"_s, {.Drawer = DrawerType::Opponent, .IsOnlineBattle = true});
     LetterFrame& mine = frames.Deploy(u"海"_s, {.Mirror = &theirs.GetMirrorReceiver()});
 
     mine.ShowHint(true, true, StrokeTracer::TraceColor::BLUE);

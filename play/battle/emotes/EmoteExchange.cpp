@@ -92,7 +92,8 @@ void EmoteExchange::placeTray()
     if (room >= Theme::touchSize + Theme::margin / 2.0 || myFrame.isEmpty() ||
         myFrame.right() + myPaper + width + AIR > CoordConverter::PanelWidth())
         return;
-    const qreal left = std::max((myFrame.right() + CoordConverter::PanelWidth() - width) / 2, myFrame.right() + myPaper);
+    const qreal left =
+        std::max((myFrame.right() + CoordConverter::PanelWidth() - width) / 2, myFrame.right() + myPaper);
     const qreal foot = subFrame.isEmpty() ? myFrame.bottom()
                                           : subFrame.top() - subFrame.width() * LetterFrameLayouter::PAPER_REACH - AIR;
     tray->StackAt({left, std::max(myFrame.top(), foot - STACKED_HEIGHT)});

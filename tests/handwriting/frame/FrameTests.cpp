@@ -876,7 +876,8 @@ TEST_F(Frames, TheOpponentsSmallFrameShowsPlainVermilionStrokesOnPlainPaper)
         colour[3] = 255;
         EXPECT_EQ(colour, bytesOf(Theme::vermilion));
     }
-    EXPECT_EQ(theirs.property("Paper").toUrl(), SpriteManager::GetLetterFrameBase(ToolManager::DEFAULT_PAPER_TYPE_NAME));
+    EXPECT_EQ(theirs.property("Paper").toUrl(),
+              SpriteManager::GetLetterFrameBase(ToolManager::DEFAULT_PAPER_TYPE_NAME));
     EXPECT_EQ(mine.property("Paper").toUrl(), SpriteManager::GetLetterFrameBase(u"Wood01"_s));
 }
 
