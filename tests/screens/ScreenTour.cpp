@@ -302,11 +302,12 @@ QStringList coveringBalloons()
     return found;
 }
 
-/// What of the quiz screen's sentence leaves its plate: a reading above the plate's top, an enlarged blank's too, or
-/// a note under the sentence that its last line's letters reach.
+/// What of the quiz screen's sentence leaves its plate: a reading in the theme's gap under the plate's top, an
+/// enlarged blank's too, or a note under the sentence that its last line's letters reach.
 QStringList crampedSentences()
 {
     constexpr qreal AIR = 8;
+    const qreal margin = Theme::gap * onScreen(*Stage::Instance().Root()).width() / Camera::PANEL_WIDTH - 1;
     QStringList found;
     for (QQuickItem* plate : Items::Tree(*Stage::Instance().Root())) {
         if (plate->objectName() != u"plate" || !isInPlate(*plate) || !isSeen(*plate))
@@ -322,8 +323,9 @@ QStringList crampedSentences()
                 lettersFoot = std::max(lettersFoot, onScreen(*item).bottom());
             else if (name == u"note" && !item->property("text").toString().trimmed().isEmpty())
                 note = item;
-            else if (name == u"yomigana" && drawnText(*item).top() < area.top())
-                found << u"the reading %1 above the plate"_s.arg(item->property("text").toString());
+            else if (name == u"yomigana" && drawnText(*item).top() < area.top() + margin)
+                found << u"the reading %1 %2 px under the plate's top"_s.arg(item->property("text").toString())
+                             .arg(drawnText(*item).top() - area.top());
         }
         if (note && drawnText(*note).top() < lettersFoot + AIR)
             found << u"the note against the letters"_s;

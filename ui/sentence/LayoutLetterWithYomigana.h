@@ -14,6 +14,7 @@ class LayoutLetterWithYomigana : public LayoutPlateElement {
     Q_PROPERTY(float YomiganaShift MEMBER yomiganaShift NOTIFY changed)
     Q_PROPERTY(float YomiganaLetterSize READ YomiganaLetterSize NOTIFY changed)
     Q_PROPERTY(float ReadingGlyphShare READ readingGlyphShare CONSTANT)
+    Q_PROPERTY(float ReadingDrop MEMBER READING_DROP CONSTANT)
     Q_PROPERTY(bool HasBaseFrame MEMBER hasBaseFrame NOTIFY changed)
     Q_PROPERTY(bool IsFocused READ GetFocus NOTIFY changed)
     Q_PROPERTY(bool IsMarkedAsBlank READ GetIsQuestionBlank NOTIFY changed)
@@ -49,6 +50,8 @@ public:
     }
     /// A reading's letters are drawn at this share of their cells.
     static constexpr float READING_GLYPH_SHARE = 0.92f;
+    /// The air between a letter and the reading above it, in letter sizes, as `Yomigana` sets it.
+    static constexpr float READING_DROP = 0.06f;
 
     void ShowBaseFrame() { Set(hasBaseFrame, true); }
     void SetFocus(bool focused) { Set(isFocused, focused); }

@@ -383,6 +383,19 @@ void LetterLayoutPlate::placeCells()
         elements[i]->SetRect({centre - QPointF(size, size) / 2, QSizeF(size, size)});
         if (auto* kanji = qobject_cast<LayoutLetterWithYomigana*>(elements[i]))
             kanji->SetYomiganaBand(bands[i].Width, bands[i].Shift);
+        // An enlarged blank grows about its centre, and so does its reading, which yet keeps the theme's gap from
+        // the plate's top: the blank moves down as far as that takes, as long as its foot keeps the gap too.
+        if (auto* blank = qobject_cast<QuestionBlank*>(elements[i])) {
+            const qreal grown = QuestionBlank::SCALED_UP_SIZE;
+            const qreal reading = blank->YomiganaDisplay.trimmed().isEmpty() || readingsAsked
+                                      ? 0
+                                      : LayoutLetterWithYomigana::READING_DROP * size + blank->YomiganaLetterSize();
+            const qreal top = centre.y() - grown * (size / 2.0 + reading);
+            const qreal foot = centre.y() + grown * size / 2.0;
+            const qreal down = std::max(0.0, gap - top);
+            const qreal room = std::max(0.0, plateSize.height() - gap - foot);
+            blank->SetScaledUpShift(static_cast<float>(std::min(down, room)));
+        }
     }
     emit laidOut();
     emit underlinesChanged();

@@ -16,6 +16,7 @@ class QuestionBlank : public LayoutLetterWithYomigana {
     Q_PROPERTY(bool IsEmphasized MEMBER isEmphasized NOTIFY changed)
     Q_PROPERTY(bool IsScaledUp READ IsScaledUp NOTIFY changed)
     Q_PROPERTY(float ScaledUpSize MEMBER SCALED_UP_SIZE CONSTANT)
+    Q_PROPERTY(float ScaledUpShift MEMBER scaledUpShift NOTIFY changed)
     Q_PROPERTY(bool IsPermanentHintMode MEMBER IsPermanentHintMode CONSTANT)
     Q_PROPERTY(bool OpensBracket READ OpensBracket NOTIFY changed)
     Q_PROPERTY(bool ClosesBracket READ ClosesBracket NOTIFY changed)
@@ -36,6 +37,9 @@ public:
     void ScaleUp();
     void ScaleDown();
     bool IsScaledUp() const { return isScaledUp; }
+    /// How far down the blank moves while it is enlarged, so that its reading keeps the plate's margin above it
+    /// (up where it would reach into the foot's instead); in panel units.
+    void SetScaledUpShift(float shift) { Set(scaledUpShift, shift); }
     void OnClicked() override;
 
     void ShowYomi() { Set(YomiganaDisplay, Yomigana); }
@@ -64,4 +68,5 @@ private:
     bool isYomiMode;
     bool isEmphasized = false;
     bool isScaledUp = false;
+    float scaledUpShift = 0;
 };

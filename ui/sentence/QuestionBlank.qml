@@ -26,6 +26,11 @@ PlateCell {
     glyph.color: logic.IsYomiMode ? logic.Color : Theme.inkSoft
     glyph.rotation: paper.rotation
     scale: logic.IsScaledUp ? logic.ScaledUpSize : 1
+    transform: Translate {
+        y: root.logic.IsScaledUp ? root.logic.ScaledUpShift : 0
+
+        Behavior on y { NumberAnimation { duration: Theme.normalMs; easing.type: Easing.OutBack } }
+    }
 
     Behavior on scale { NumberAnimation { duration: Theme.normalMs; easing.type: Easing.OutBack } }
 

@@ -12,7 +12,7 @@ Row {
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.horizontalCenterOffset: root.cell.YomiganaShift
     anchors.bottom: parent.top
-    anchors.bottomMargin: 0.06 * parent.height
+    anchors.bottomMargin: root.cell.ReadingDrop * parent.height
 
     Repeater {
         id: letters
