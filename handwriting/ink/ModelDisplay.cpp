@@ -46,6 +46,25 @@ void ModelDisplay::ShowAllStrokeShape(bool isPermanent, bool showHeadPos, bool i
         UpdateStrokeHint();
 }
 
+void ModelDisplay::ShowAllStrokeShapeAsInk()
+{
+    isShowingPermanentHint = true;
+    for (int segment = 0; hasSegment(segment); ++segment) {
+        destroy(shown[segment].Shape);
+        const StrokePathChecker& model = stroke(segment);
+        auto* shape = new PathIndicator(this, ModelLine::AsPlaced(model),
+                                        PathIndicator::PaletteColor(PathIndicator::DEFAULT_COLOR_ID), INK_WIDTH,
+                                        InkOrder::HINT_BACK);
+        const bool isCarriedOn = hasSegment(segment + 1) && stroke(segment + 1).IsConnectedToPrevStroke();
+        shape->LayAsBrush(model.IsStrokeHarai || model.IsStrokeHane ? BrushShape::End::Sweep
+                          : isCarriedOn                              ? BrushShape::End::Turn
+                                                                     : BrushShape::End::Stop,
+                          !model.IsConnectedToPrevStroke());
+        shape->ShowPath(true, true, 1);
+        shown[segment].Shape = shape;
+    }
+}
+
 void ModelDisplay::HideAllStrokeShape()
 {
     isShowingPermanentHint = false;

@@ -20,6 +20,9 @@ public:
 
     // Shapes.
     void ShowAllStrokeShape(bool isPermanent, bool showHeadPos, bool isImmediate);
+    /// Every stroke at once, in its own shape as wide as ink, for a letter shown whole by itself rather than under a
+    /// player's writing.
+    void ShowAllStrokeShapeAsInk();
     void HideAllStrokeShape();
     void ShowRadicalColoredStrokeShape(const QList<SubRadicalEntry>& components);
     void SetKakuColor(int kakuNo, Rgba color);

@@ -1,7 +1,9 @@
 #include "handwriting/ink/PathIndicator.h"
 
+#include "core/tools/ToolManager.h"
 #include "engine/look/Theme.h"
 #include "handwriting/ink/InkMetrics.h"
+#include "handwriting/ink/PenTexture.h"
 
 namespace {
 
@@ -83,9 +85,27 @@ void PathIndicator::fadeTo(Look end, float seconds, Handler onEnd)
     Animate(u"fade"_s, seconds, Easing::Linear, apply, std::move(onEnd));
 }
 
+void PathIndicator::LayAsBrush(BrushShape::End end, bool hasHead)
+{
+    const PenTexture pen = PenTexture::Load(ToolManager::DEFAULT_PEN_TYPE_NAME);
+    if (!pen.IsBrush)
+        return;
+    brush = Brush{.Pressure = {pen.HeadPress, pen.Thinning, pen.TailPress},
+                  .HeadSlant = hasHead ? BrushShape::HeadSlant(pen.HeadSlant) : Vec2{},
+                  .End = end,
+                  .HasHead = hasHead};
+    emit redrawWanted();
+}
+
 void PathIndicator::Draw(Drawing& drawing) const
 {
-    drawing.Add(
-        order, line.UpTo(tracedShare),
-        {.StartColor = color.Faded(look.Opacity), .WidthFactor = INK_PER_PEN_WIDTH / 2 * strokeWidth * look.Width});
+    RibbonPath shown = line.UpTo(tracedShare);
+    RibbonStyle style{.StartColor = color.Faded(look.Opacity),
+                      .WidthFactor = INK_PER_PEN_WIDTH / 2 * strokeWidth * look.Width};
+    if (brush) {
+        BrushShape::Lay(shown, brush->Pressure, brush->End, brush->HasHead);
+        shown = SmoothPath(shown);
+        style.HeadSlant = brush->HeadSlant;
+    }
+    drawing.Add(order, shown, style);
 }

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "engine/draw/Graphic.h"
+#include "handwriting/ink/BrushShape.h"
 #include "handwriting/ink/ModelLine.h"
+
+#include <optional>
 
 class PathIndicator : public Graphic {
 public:
@@ -25,6 +28,9 @@ public:
 
     void SetColor(Rgba newColor);
     void SetOrder(int newOrder);
+    /// The line is laid as the default pen's brush writes it, pressed at its head and ending as `end` says, rather than
+    /// at the model's even width.
+    void LayAsBrush(BrushShape::End end, bool hasHead);
 
 private:
     struct Look {
@@ -35,7 +41,15 @@ private:
     void Draw(Drawing& drawing) const override;
     void fadeTo(Look end, float seconds, Handler onEnd = {});
 
+    struct Brush {
+        BrushShape::Pressure Pressure;
+        Vec2 HeadSlant;
+        BrushShape::End End = BrushShape::End::Stop;
+        bool HasHead = true;
+    };
+
     ModelLine line;
+    std::optional<Brush> brush;
     Rgba color;
     float strokeWidth;
     int order;

@@ -9,11 +9,11 @@ namespace {
 /// By `KakuState`: free to choose, chosen, and already commented on.
 Rgba kakuColor(int state)
 {
-    constexpr float FREE_OPACITY = 0.5f;
     switch (state) {
     case KakuSelectDialog::Selected: return Rgba::From(Theme::green);
     case KakuSelectDialog::Commented: return Rgba::From(Theme::disabled);
-    default: return Rgba::From(Theme::hintCurrent).Faded(FREE_OPACITY);
+    // Whole rather than see-through, which would darken where strokes cross.
+    default: return Rgba::From(Theme::hintOther);
     }
 }
 
@@ -30,7 +30,7 @@ void KakuSelectDialog::Setup(const QString& kanji, const QList<KakuCommentEntry>
         }
     }
     preview->Setup(kanji);
-    preview->ShowModel().Model().ShowAllStrokeShape(true, false, true);
+    preview->ShowModel().Model().ShowAllStrokeShapeAsInk();
     updateKakuColors();
 }
 
