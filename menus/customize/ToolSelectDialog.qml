@@ -35,9 +35,14 @@ Dialog {
     readonly property bool stacked: stackedRoom >= 0.6 * contentWidth
     readonly property real contentWidth: cardWidth - 2 * padding
     readonly property real captionHeight: 130
+    // Beside the sample, the tool's name and what a tap does stand over the Apply button, in a column just wide
+    // enough for them.
+    readonly property real besideWidth: 300
     readonly property real previewSize: stacked ? Math.min(0.75 * contentWidth, stackedRoom)
-                                                : Math.min(0.6 * contentWidth, maxContentHeight - head.height
-                                                           - carouselBox.height - 2 * spacing)
+                                                : Math.min(contentWidth - besideWidth - spacing, maxContentHeight
+                                                           - head.height - carouselBox.height - 2 * spacing)
+    readonly property var scroller: root.logic.Scroller
+    readonly property var centered: scroller.Items[scroller.CenteredIndex]
 
     Rectangle {
         id: carouselBox
@@ -67,6 +72,35 @@ Dialog {
             width: root.previewSize
             height: width
             of: root.logic.Preview
+        }
+        Column {
+            visible: !root.stacked
+            x: root.previewSize + root.spacing
+            width: parent.width - x
+            anchors.bottom: apply.top
+            anchors.bottomMargin: root.spacing
+            spacing: Theme.gap / 2
+
+            Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                balanced: true
+                key: "TOOL_" + root.centered.Type
+                size: Theme.textLarge
+                bold: true
+            }
+            Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                balanced: true
+                key: root.scroller.CenteredIndex === root.scroller.SelectedIndex ? "SHOP_CHOSEN"
+                     : root.centered.IsOwned ? "SHOP_TAP_TO_CHOOSE"
+                     : root.centered.IsAffordable ? "SHOP_TAP_TO_BUY" : "SHOP_SAVE_UP"
+                size: Theme.textSmall
+                color: Theme.inkSoft
+            }
         }
         Button {
             id: apply

@@ -35,6 +35,11 @@ int ToolSelectScroller::SelectedIndex() const
     return std::max(0, static_cast<int>(toolTypes().indexOf(selectedToolTypeEntry)));
 }
 
+int ToolSelectScroller::CenteredIndex() const
+{
+    return std::max(0, static_cast<int>(toolTypes().indexOf(centeredToolTypeEntry)));
+}
+
 QUrl ToolSelectScroller::IconOf(int index) const
 {
     return ToolManager::GetToolIconSprite(toolTypes().value(index));

@@ -15,6 +15,8 @@ class ToolSelectScroller : public SceneObject {
     Q_PROPERTY(int Count READ GetNumberOfCells CONSTANT)
     Q_PROPERTY(QVariantList Items READ Items NOTIFY changed)
     Q_PROPERTY(int SelectedIndex READ SelectedIndex NOTIFY changed)
+    /// The tool that has come to rest in the middle.
+    Q_PROPERTY(int CenteredIndex READ CenteredIndex NOTIFY centered)
     /// Smaller buttons, where the dialog is short and the sample stroke needs the height.
     Q_PROPERTY(bool Compact MEMBER compact NOTIFY compactChanged)
 
@@ -30,6 +32,7 @@ public:
     /// Each a ShopItem.
     QVariantList Items() const;
     int SelectedIndex() const;
+    int CenteredIndex() const;
     Q_INVOKABLE QUrl IconOf(int index) const;
     /// `distance` is how far from the centre the button stood, in button widths.
     Q_INVOKABLE void OnToolClicked(int index, float distance);

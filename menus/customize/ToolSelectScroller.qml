@@ -15,7 +15,8 @@ Item {
     readonly property var items: logic.Items
     readonly property var centered: items[Math.max(0, list.currentIndex)]
 
-    implicitHeight: list.height + caption.height
+    // A compact carousel leaves its caption to the dialog, which sets it beside the sample.
+    implicitHeight: list.height + (caption.visible ? caption.height : 0)
 
     Component.onCompleted: list.currentIndex = logic.SelectedIndex
 
@@ -85,6 +86,7 @@ Item {
     Column {
         id: caption
         y: list.height
+        visible: !root.logic.Compact
         width: parent.width
         bottomPadding: Theme.gap
 
