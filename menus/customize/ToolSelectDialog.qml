@@ -82,6 +82,7 @@ Dialog {
             spacing: Theme.gap / 2
 
             Label {
+                objectName: "centeredName"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

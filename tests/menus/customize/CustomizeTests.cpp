@@ -257,6 +257,29 @@ TEST_F(Customize, TheCarouselTurnsByWheelAndComesToRestOnAToolAfterADrag)
     EXPECT_NEAR(CenterOf(u"DefaultPen"_s).x(), 540, 1);
 }
 
+TEST_F(Customize, OnATabletTheSampleTakesTheRoomAndTheToolsNameStandsBesideIt)
+{
+    Options.Engine.ScreenPixels = {768, 1024};
+    bootWith(0);
+    open<ToolSelectDialog>();
+    tap({u"Pencil"_s});
+    const auto rectOf = [](const QString& name) {
+        QQuickItem& item = Find(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const QRectF sample = rectOf(u"toolPreview"_s);
+    const QRectF carousel = rectOf(u"toolList"_s);
+    const QRectF name = rectOf(u"centeredName"_s);
+    EXPECT_GE(sample.width(), 0.6 * carousel.width());
+    EXPECT_EQ(Find(u"centeredName"_s).property("text").toString(), u"Pencil"_s);
+    EXPECT_GT(name.left(), sample.right()) << "beside the sample";
+    EXPECT_LE(name.right(), carousel.right() + 1);
+    EXPECT_GT(name.top(), sample.top());
+    // Each page of the shop sets its own tool there.
+    tap({u"SHOP_PAPERS"_s});
+    EXPECT_NE(Find(u"centeredName"_s).property("text").toString(), u"Pencil"_s);
+}
+
 } // namespace
 
 TEST_F(Customize, TheShopWritesItsSampleInThePenThatStandsInTheMiddle)
