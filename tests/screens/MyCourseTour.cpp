@@ -1,6 +1,6 @@
 #include "core/MenuStringManager.h"
-#include "engine/view/Stage.h"
 #include "core/cloud/CloudStorageManager.h"
+#include "engine/view/Stage.h"
 #include "menus/mycourse/links/DeepLinkManager.h"
 #include "tests/harness/MyCourseMoves.h"
 #include "tests/screens/ScreenTour.h"
