@@ -57,8 +57,8 @@ void ModelDisplay::ShowAllStrokeShapeAsInk()
                                         InkOrder::HINT_BACK);
         const bool isCarriedOn = hasSegment(segment + 1) && stroke(segment + 1).IsConnectedToPrevStroke();
         shape->LayAsBrush(model.IsStrokeHarai || model.IsStrokeHane ? BrushShape::End::Sweep
-                          : isCarriedOn                              ? BrushShape::End::Turn
-                                                                     : BrushShape::End::Stop,
+                          : isCarriedOn                             ? BrushShape::End::Turn
+                                                                    : BrushShape::End::Stop,
                           !model.IsConnectedToPrevStroke());
         shape->ShowPath(true, true, 1);
         shown[segment].Shape = shape;
