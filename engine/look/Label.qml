@@ -14,13 +14,15 @@ Text {
     property bool fit: false
     // A paragraph wraps into as many lines as it takes, but as even as its breaks allow, with no stub at its end.
     property bool balanced: false
+    // A balanced paragraph of prose in a column of its own fills the column; only its ending is evened.
+    property bool fillsMeasure: false
     // What is measured to balance it: the text as it shows, without its tags.
     property string balancedText: text
     readonly property var balance: balanced && wrapMode !== Text.NoWrap && width > 0
         ? RichText.Balance(balancedText, Qt.font({ family: kanji ? Theme.kanjiFont : Theme.uiFont, pixelSize: size,
                                                    weight: !bold ? Font.Normal : kanji ? Font.DemiBold : Font.Bold }),
                            width - leftPadding - rightPadding, fit ? height - topPadding - bottomPadding : 0,
-                           lineHeight, minimumPixelSize)
+                           lineHeight, minimumPixelSize, fillsMeasure)
         : null
 
     // Our own texts break between phrases, never inside a word; a paragraph never ends with one word alone.

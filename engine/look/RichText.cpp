@@ -283,6 +283,80 @@ QList<qreal> evenLines(const QString& paragraph, const QFont& font, qreal width)
     return widths;
 }
 
+
+/// As evenLines, but for prose in a column of its own. Each line but the last two is as full as the measure allows, as a text item fills it; the last two
+/// are broken so that the paragraph ends on no stub: a paragraph of two lines has them even, a longer one keeps the
+/// line before the last as full as it can while the last holds at least a third of the measure.
+/// A pixel to spare each, so that a line wrapped at it keeps all its letters.
+QList<qreal> filledLines(const QString& paragraph, const QFont& font, qreal width)
+{
+    // The shortest last line of a paragraph of three lines or more.
+    constexpr qreal SHORTEST_ENDING = 1.0 / 3;
+    const int lines = wrap(paragraph, font, width, 1).Lines;
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine whole = layout.createLine();
+    layout.endLayout();
+    // Where a line may start, and the end of the text.
+    QList<qsizetype> breaks{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < paragraph.size(); at = finder.toNextBoundary())
+        breaks.append(at);
+    breaks.append(paragraph.size());
+    const auto lineWidth = [&](std::size_t from, std::size_t to) {
+        qsizetype end = breaks[to];
+        while (end > breaks[from] && paragraph[end - 1].isSpace())
+            --end;
+        return whole.cursorToX(end) - whole.cursorToX(breaks[from]);
+    };
+    if (!whole.isValid() || lines < 2 || breaks.size() > 400)
+        return {width};
+    // A line as wide as the measure fits it, whatever its letters' widths add up to in floating point.
+    const qreal room = width + 0.01;
+    const std::size_t pieces = breaks.size() - 1;
+    // Where each line starts, filled one by one.
+    std::vector<std::size_t> starts{0};
+    for (std::size_t i = 0; i < pieces;) {
+        std::size_t end = i + 1;
+        while (end < pieces && lineWidth(i, end + 1) <= room)
+            ++end;
+        if (end < pieces)
+            starts.push_back(end);
+        i = end;
+    }
+    if (starts.size() < 2)
+        return {width};
+    // The last two lines, from `first`: where the last starts.
+    const std::size_t first = starts[starts.size() - 2];
+    std::optional<std::size_t> lastStart;
+    qreal best = std::numeric_limits<qreal>::infinity();
+    for (std::size_t m = first + 1; m < pieces; ++m) {
+        const qreal before = lineWidth(first, m);
+        const qreal last = lineWidth(m, pieces);
+        if (before > room || last > room)
+            continue;
+        qreal cost = (width - before) * (width - before);
+        if (starts.size() == 2)
+            cost += (width - last) * (width - last);
+        else if (last < SHORTEST_ENDING * width)
+            cost += width * width + (SHORTEST_ENDING * width - last) * width;
+        if (cost < best) {
+            best = cost;
+            lastStart = m;
+        }
+    }
+    if (lastStart)
+        starts.back() = *lastStart;
+    starts.push_back(pieces);
+    QList<qreal> widths;
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i)
+        widths.append(std::min(width, std::ceil(lineWidth(starts[i], starts[i + 1])) + 1));
+    return widths;
+}
+
 } // namespace
 
 QString RichText::Escape(QString text)
@@ -358,7 +432,7 @@ qreal RichText::WidestRun(const QString& text, const QFont& font)
 }
 
 QVariantMap RichText::Balance(const QString& text, const QFont& font, qreal width, qreal height, qreal lineHeight,
-                              int minimumPixelSize)
+                              int minimumPixelSize, bool fillsMeasure)
 {
     QFont sized = font;
     if (height > 0 && font.pixelSize() > 0) {
@@ -372,7 +446,7 @@ QVariantMap RichText::Balance(const QString& text, const QFont& font, qreal widt
     }
     QVariantList widths;
     for (const QString& paragraph : text.split(u'\n')) {
-        for (const qreal line : evenLines(paragraph, sized, width))
+        for (const qreal line : fillsMeasure ? filledLines(paragraph, sized, width) : evenLines(paragraph, sized, width))
             widths.append(line);
     }
     qreal widest = 0;

@@ -38,15 +38,19 @@ public:
     Q_INVOKABLE static QString KeepParagraph(const QString& text);
     Q_INVOKABLE static QString ToPlainText(QString markup);
 
-    /// How a plain text wraps at `width` in as many lines as it takes there, but with those lines as even as its
-    /// breaks allow, not filled one by one to leave a stub at its end: the width to wrap at ("width") and, where
-    /// `height` is given, the largest pixel size up to the font's at which the text fits it ("pixelSize").
     /// The width of the widest run of a plain text that no line may break: a word, or the words it keeps together.
     static qreal WidestRun(const QString& text, const QFont& font);
     /// The lines of these runs, each a list of them, when they are set side by side, each whole, and wrap at `width`:
     /// as many lines as they take there, as even as they can be, and none of one run alone that the runs beside it
     /// could share. Each run is measured as the plain text of its markup.
     Q_INVOKABLE static QVariantList BalanceRuns(const QStringList& runs, const QFont& font, qreal width);
+    /// How a plain text wraps at `width` in as many lines as it takes there, but with those lines as even as its
+    /// breaks allow, not filled one by one to leave a stub at its end, as a message in a box of its size wants.
+    /// Prose in a column of its own (`fillsMeasure`) fills the measure instead, each line as full as its breaks
+    /// allow, and only its ending is evened: a last line of at least a third of the measure, two lines even.
+    /// The width of each line ("widths"), of the widest ("width") and, where `height` is given, the largest pixel
+    /// size up to the font's at which the text fits it ("pixelSize").
     Q_INVOKABLE static QVariantMap Balance(const QString& text, const QFont& font, qreal width, qreal height = 0,
-                                           qreal lineHeight = 1, int minimumPixelSize = 1);
+                                           qreal lineHeight = 1, int minimumPixelSize = 1,
+                                           bool fillsMeasure = false);
 };

@@ -22,6 +22,8 @@ Dialog {
             key: "CREDITS_TEXT"
             size: 32
             wrapMode: Text.Wrap
+            balanced: true
+            fillsMeasure: true
         }
     }
 }

@@ -173,7 +173,7 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
     const auto lengths = [&](const QVariantMap& balanced) {
         QList<int> letters;
         for (const QVariant& width : balanced[u"widths"_s].toList())
-            letters.append(static_cast<int>(width.toReal() / letter));
+            letters.append(static_cast<int>(std::lround(width.toReal() / letter)));
         return letters;
     };
     for (const auto& [text, lettersInLine, even] : {
@@ -188,6 +188,18 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
         const QVariantMap balanced = RichText::Balance(text, font, lettersInLine * letter);
         EXPECT_EQ(lengths(balanced), even) << text.toStdString() << " at " << lettersInLine;
         EXPECT_EQ(balanced[u"pixelSize"_s].toInt(), 20);
+    }
+    // Prose in a column of its own fills the measure and ends on a line of at least a third of it; two lines are
+    // even still.
+    for (const auto& [text, lettersInLine, filled] : {
+             // Filled one by one, 12, 12, 12 and 2; not all narrowed to 10.
+             std::tuple(twelve + twelve + twelve + u"漢字"_s, 12.5, QList{12, 12, 9, 5}),
+             std::tuple(twelve, 5.5, QList{5, 5, 2}),
+             std::tuple(phrase(16) + phrase(6) + phrase(6) + phrase(4) + phrase(8), 16.0, QList{16, 16, 8}),
+             std::tuple(twelve, 10.0, QList{6, 6}),
+         }) {
+        const QVariantMap balanced = RichText::Balance(text, font, lettersInLine * letter, 0, 1, 1, true);
+        EXPECT_EQ(lengths(balanced), filled) << text.toStdString() << " at " << lettersInLine;
     }
     // Given a height, the largest size at which the text fits it, then balanced at that size.
     // Two lines of 20 px do not fit, one line of 16 px does.

@@ -41,6 +41,7 @@ Dialog {
                     color: modelData.isHeading ? Theme.indigo : Theme.ink
                     wrapMode: Text.Wrap
                     balanced: true
+                    fillsMeasure: true
                     Accessible.name: modelData.text
 
                     Rectangle {
