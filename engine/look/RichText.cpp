@@ -283,11 +283,10 @@ QList<qreal> evenLines(const QString& paragraph, const QFont& font, qreal width)
     return widths;
 }
 
-
-/// As evenLines, but for prose in a column of its own. Each line but the last two is as full as the measure allows, as a text item fills it; the last two
-/// are broken so that the paragraph ends on no stub: a paragraph of two lines has them even, a longer one keeps the
-/// line before the last as full as it can while the last holds at least a third of the measure.
-/// A pixel to spare each, so that a line wrapped at it keeps all its letters.
+/// As evenLines, but for prose in a column of its own. Each line but the last two is as full as the measure allows,
+/// as a text item fills it; the last two are broken so that the paragraph ends on no stub: a paragraph of two lines
+/// has them even, a longer one keeps the line before the last as full as it can while the last holds at least a
+/// third of the measure. A pixel to spare each, so that a line wrapped at it keeps all its letters.
 QList<qreal> filledLines(const QString& paragraph, const QFont& font, qreal width)
 {
     // The shortest last line of a paragraph of three lines or more.
@@ -446,7 +445,8 @@ QVariantMap RichText::Balance(const QString& text, const QFont& font, qreal widt
     }
     QVariantList widths;
     for (const QString& paragraph : text.split(u'\n')) {
-        for (const qreal line : fillsMeasure ? filledLines(paragraph, sized, width) : evenLines(paragraph, sized, width))
+        for (const qreal line :
+             fillsMeasure ? filledLines(paragraph, sized, width) : evenLines(paragraph, sized, width))
             widths.append(line);
     }
     qreal widest = 0;

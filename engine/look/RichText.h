@@ -51,6 +51,5 @@ public:
     /// The width of each line ("widths"), of the widest ("width") and, where `height` is given, the largest pixel
     /// size up to the font's at which the text fits it ("pixelSize").
     Q_INVOKABLE static QVariantMap Balance(const QString& text, const QFont& font, qreal width, qreal height = 0,
-                                           qreal lineHeight = 1, int minimumPixelSize = 1,
-                                           bool fillsMeasure = false);
+                                           qreal lineHeight = 1, int minimumPixelSize = 1, bool fillsMeasure = false);
 };
