@@ -44,21 +44,34 @@ void CorrectCircle::SetCenterOffset(float relativeWidth, Vec2 relativeOffset)
     Set(area, square);
 }
 
-void CorrectCircle::Show(bool isDummy, bool isQuick)
+void CorrectCircle::Show(bool isDummy, bool isQuick, bool isKept)
 {
     SoundEffectManager::Instance().PlaySoundEffect(IsOpponents ? SoundEffect::CorrectOpponent : SoundEffect::Correct);
     const CircleClip clip = !isDummy ? FULL : isQuick ? DUMMY_QUICK : DUMMY;
     brushWidth = clip.BrushWidth;
     sweep = 0;
     Set(isShowing, true);
-    const auto apply = [this](float t) {
+    const auto apply = [this, isKept](float t) {
         sweep = SmoothStep(Clamp01(t / SWEPT_AT));
-        opacity = Clamp01((1 - t) / (1 - FADING_FROM));
+        opacity = isKept ? 1 : Clamp01((1 - t) / (1 - FADING_FROM));
     };
     Animate(u"clip"_s, clip.Seconds, Easing::Linear, apply, [this] {
         Set(isShowing, false);
         RunHandler(OnCircleShownHandler);
     });
+}
+
+void CorrectCircle::Fade()
+{
+    if (isShowing || opacity <= 0)
+        return;
+    const float from = opacity;
+    Animate(
+        u"clip"_s, Theme::quickSeconds, Easing::Linear, [this, from](float t) { opacity = from * (1 - t); },
+        [this] {
+            opacity = 0;
+            emit changed();
+        });
 }
 
 void CorrectCircle::Draw(Drawing& drawing) const

@@ -13,7 +13,7 @@ Item {
         y: root.logic.Area.y
         width: root.logic.Area.width
         height: root.logic.Area.height
-        visible: root.logic.IsShowing
+        visible: root.logic.IsDrawn
         of: root.logic
     }
 }

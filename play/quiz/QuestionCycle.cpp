@@ -3,6 +3,7 @@
 #include "core/kanji/KanjiKakuManager.h"
 #include "core/settings/SettingManager.h"
 #include "core/tools/ToolManager.h"
+#include "handwriting/frame/HintMessage.h"
 #include "handwriting/pen/PathDrawer.h"
 #include "play/opponent/BD.h"
 #include "play/quiz/CourseRules.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr float WAIT_AFTER_LETTER_FRAME_STOW = 1;
 constexpr float WAIT_AFTER_LETTER_FRAME_STOW_SHORT = 0.4f;
+/// How long the question's last letter stays in its frame under its circle, outside a battle, and how long the
+/// sentence it completes stays after it has landed.
+constexpr float LAST_ANSWER_HOLD = 0.9f;
+constexpr float WAIT_AFTER_HELD_LETTER = 0.3f;
 
 /// A player's own sentences remember how often they were posed and how it went.
 void recordMyCourseResult(const CourseParam& course, const QuestionEntry& posed, bool isCorrect)
@@ -66,7 +71,8 @@ void QuestionCycle::removeQuestion()
     CancelAllInvokes();
     myLetterFrames.clear();
     myYomiInputFrame = nullptr;
-    isAwaitingAnswer = IsForcedToProceedToNextQuestion = false;
+    isAwaitingAnswer = IsForcedToProceedToNextQuestion = wasLastAnswerHeld = false;
+    MainCorrectCircle->Fade();
     if (QuestionPlate* ended = plate) {
         Set(plate, nullptr);
         ended->Destroy();
@@ -241,7 +247,8 @@ void QuestionCycle::onMyAnswerFinished()
 {
     if (!std::exchange(isAwaitingAnswer, false))
         return;
-    MainCorrectCircle->Show(!plate->IsCurrentBlankTheLast(PlayerType::Me), panel.IsBattle());
+    const bool isLast = plate->IsCurrentBlankTheLast(PlayerType::Me);
+    MainCorrectCircle->Show(!isLast, panel.IsBattle(), isLast && !panel.IsBattle() && !myYomiInputFrame);
     panel.Mode()->OnMyAnswerFinished();
 }
 
@@ -252,16 +259,35 @@ void QuestionCycle::onMyCircleShown()
         recordMyCourseResult(panel.GetCourseParam(), plate->GetQuestionEntries().first(),
                              Records.IsCorrect(CurrentQuestionNo));
         frame->HideHint();
+        // The circle kept on the question's last letter alone speaks for it now.
+        if (plate->IsCurrentBlankTheLast(PlayerType::Me) && !panel.IsBattle()) {
+            for (HintMessage* balloon : frame->findChildren<HintMessage*>())
+                balloon->Close();
+        }
     }
     panel.Aids->HideButtons();
     panel.Mode()->OnMyCircleShown();
 }
 
-void QuestionCycle::StowMyFrame(bool keepDrawnPaths)
+void QuestionCycle::StowMyFrame(bool keepDrawnPaths, bool holdsLastAnswer)
 {
     isAwaitingAnswer = false;
-    if (AnswerInputFrame* frame = GetCurrentMyFrame())
-        frame->ShiftToPlateMode(FRAME_STOW_TRANSITION_TIME, keepDrawnPaths && !myYomiInputFrame, false);
+    wasLastAnswerHeld = holdsLastAnswer && plate && plate->IsCurrentBlankTheLast(PlayerType::Me) && !myYomiInputFrame;
+    const auto stow = [this, keepDrawnPaths] {
+        MainCorrectCircle->Fade();
+        if (AnswerInputFrame* frame = GetCurrentMyFrame())
+            frame->ShiftToPlateMode(FRAME_STOW_TRANSITION_TIME, keepDrawnPaths && !myYomiInputFrame, false);
+    };
+    if (!wasLastAnswerHeld) {
+        stow();
+        return;
+    }
+    DisableMyInput();
+    const bool isQuick = ParamTable::Instance().IsQuickMode;
+    Invoke(u"holdLastAnswer"_s, isQuick ? LAST_ANSWER_HOLD / 2 : LAST_ANSWER_HOLD, [this, stow] {
+        if (plate && !isStopped)
+            stow();
+    });
 }
 
 void QuestionCycle::onMyFrameStowed()
@@ -277,11 +303,14 @@ void QuestionCycle::onMyFrameStowed()
 void QuestionCycle::ProceedWhenReady()
 {
     const bool isQuick = ParamTable::Instance().IsQuickMode;
-    Invoke(u"proceedToNextQuestionWhenReady"_s,
-           isQuick ? WAIT_AFTER_LETTER_FRAME_STOW_SHORT : WAIT_AFTER_LETTER_FRAME_STOW, [this] {
-               if (plate && !isStopped && plate->IsShowing() && panel.Mode()->IsReadyToProceed())
-                   plate->Disappear();
-           });
+    // A letter that was held has been seen: the plate goes as soon as the letter has landed.
+    const float wait = wasLastAnswerHeld ? WAIT_AFTER_HELD_LETTER
+                       : isQuick         ? WAIT_AFTER_LETTER_FRAME_STOW_SHORT
+                                         : WAIT_AFTER_LETTER_FRAME_STOW;
+    Invoke(u"proceedToNextQuestionWhenReady"_s, wait, [this] {
+        if (plate && !isStopped && plate->IsShowing() && panel.Mode()->IsReadyToProceed())
+            plate->Disappear();
+    });
 }
 
 void QuestionCycle::onPlateHidden()

@@ -44,7 +44,9 @@ public:
     /// Until my next frame is shown. While a dialog is open my input is off anyway.
     void DisableMyInput();
     void EnableMyInput() { isInputLocked = false; }
-    void StowMyFrame(bool keepDrawnPaths);
+    /// With `holdsLastAnswer`, the question's last letter first stays a moment in its frame under its circle, so that
+    /// the player sees it marked before it goes to its blank; the sentence it completes then goes soon after.
+    void StowMyFrame(bool keepDrawnPaths, bool holdsLastAnswer = false);
     /// After a short wait the plate goes, if the mode is ready.
     void ProceedWhenReady();
 
@@ -82,4 +84,5 @@ private:
     bool isAwaitingAnswer = false;
     bool isInputLocked = false;
     bool isStopped = false;
+    bool wasLastAnswerHeld = false;
 };

@@ -52,12 +52,12 @@ void TrainingMode::OnMyAnswerFinished()
 
 void TrainingMode::OnMyCircleShown()
 {
-    const auto stow = [this] { panel.Cycle->StowMyFrame(true); };
+    // The letter stays a moment under its circle; after its card it goes at once.
     LetterFrame* frame = panel.Cycle->GetCurrentMyLetterFrame();
     if (!frame || frame->IsMasteredStarEarned() || ParamTable::Instance().IsAutoMode)
-        stow();
+        panel.Cycle->StowMyFrame(true, true);
     else
-        showKanjiDisplay(stow);
+        showKanjiDisplay([this] { panel.Cycle->StowMyFrame(true); });
 }
 
 void TrainingMode::showKanjiDisplay(const Handler& next)

@@ -34,8 +34,10 @@ TEST_F(QuizTour, Writing)
     for (int hints = 0; hints < 3; ++hints)
         Tap(u"hint"_s);
     Shoot(u"quiz-hint-and-translation"_s);
+    // A letter helped by hints brings its card; one written alone stays in its frame under its circle for a moment.
     AnswerNext();
-    Shoot(u"quiz-answered"_s, 0.9f);
+    WriteLetter(FindOpenFrame());
+    Shoot(u"quiz-answered"_s, 1.2f);
     AnswerAll();
     Shoot(u"quiz-result"_s);
     Tap(u"OK"_s);

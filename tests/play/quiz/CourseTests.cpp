@@ -212,6 +212,26 @@ TEST_F(Quiz, NothingIsWrittenThroughADialogAndTheEraserStartsTheLetterOver)
     EXPECT_EQ(frame.GetPathDrawer().GetNumDrawnPaths(), 0);
 }
 
+TEST_F(Quiz, TheLastLetterStaysUnderItsCircleBeforeItGoesToItsBlank)
+{
+    StartCourse(GradeCourse(Grade::Ten_N5, u"山川"_s));
+    const QPointer<LetterFrame> frame = &FindOpenFrame();
+    const QPointF written = CenterOf(u"writingSquare"_s);
+    WriteLetter(*frame);
+    // The circle is drawn, and the letter stays where it was written, under it, taking no more ink.
+    RunFor(1.2f);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetFrameState(), FrameState::DEPLOYED);
+    EXPECT_EQ(CenterOf(u"writingSquare"_s), written);
+    EXPECT_FALSE(frame->IsDrawingEnabled);
+    EXPECT_TRUE(IsVisible(u"correctCircle"_s));
+    EXPECT_GT(frame->GetPathDrawer().GetNumDrawnPaths(), 0);
+    // Then it lands on its blank, with the circle gone, and the next question comes.
+    ASSERT_TRUE(RunUntil([&] { return !frame || frame->GetFrameState() == FrameState::STOWED; }));
+    EXPECT_FALSE(IsVisible(u"correctCircle"_s));
+    ASSERT_TRUE(RunUntil([] { return quiz().Cycle->CurrentQuestionNo == 2; }));
+}
+
 TEST_F(Quiz, AStylusIsOfferedToWriteAloneOnceAndFingersAskToBeLetBackIn)
 {
     const auto numDrawn = [](LetterFrame& frame) { return frame.GetPathDrawer().GetNumDrawnPaths(); };
