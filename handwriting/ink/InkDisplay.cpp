@@ -44,6 +44,16 @@ void InkDisplay::OnSegmentAdded(const DrawnSegment& segment)
 
 bool InkDisplay::isDot(int index) const
 {
+    if (!isShort(index))
+        return false;
+    // A dot stands by itself. A short stroke that crosses another, as in the crosses of 爾 or 爽, is a line: laid as
+    // drops, the crosses would run together into a blot.
+    return std::ranges::none_of(letter.GetStrokes()[index].Relations.Adjacent,
+                                [](const AdjacentStrokeInfo& info) { return info.Type == AdjacentType::CROSSED; });
+}
+
+bool InkDisplay::isShort(int index) const
+{
     // Shorter than this many of its widths; or, for a stroke that swells from its head to its end as a drop does, than
     // the longer length.
     constexpr float DOT_LENGTH = 3.2f;

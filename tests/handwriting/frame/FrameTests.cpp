@@ -682,6 +682,10 @@ TEST_F(Frames, ARoadOrARailwayLaysEveryDropOfALetterAsADot)
         {u"心"_s, {true, false, true, true}},
         {u"以"_s, {false, false, true, false, false}},
         {u"永"_s, {true, false, false, false, false}},
+        // The crosses of 爾 in 璽 are short lines, two by two: as drops they would run together into a blot. Its dots
+        // above them and in 玉 are dots.
+        {u"璽"_s, {false, false, true, false, false, false, false, false, false, false,
+                  false, false, false, false, false, false, false, false, true}},
     };
     for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
         for (const auto& [letter, dots] : letters) {
