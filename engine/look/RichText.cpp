@@ -67,7 +67,12 @@ void joinShortPhrases(const QString& letters, QList<qsizetype>& starts)
         const auto before =
             std::ranges::find_if(starts.rbegin(), starts.rend(), [&](qsizetype s) { return s < start; });
         const qsizetype beforeStart = std::max(before == starts.rend() ? 0 : *before, sentence + 1);
-        if (count > 0 && count <= SHORT_ENDING && start - sentence > 2 && start - beforeStart <= LONGEST_BEFORE_ENDING)
+        // A phrase that ends in a particle (ここから, 画面に) leaves its sentence open: it is no predicate.
+        const QStringView ending = QStringView(letters).sliced(start, end - start);
+        const bool isOpen = ending.endsWith(u"から") || ending.endsWith(u"まで") || ending.endsWith(u"より") ||
+                            (!ending.isEmpty() && QStringView(u"へにをではが").contains(ending.back()));
+        if (count > 0 && count <= SHORT_ENDING && start - sentence > 2 && start - beforeStart <= LONGEST_BEFORE_ENDING &&
+            !isOpen)
             starts.removeOne(start);
     }
 }
@@ -226,10 +231,16 @@ Wrapped wrap(const QString& text, const QFont& font, qreal width, qreal lineHeig
     return wrapped;
 }
 
-/// The widths of the lines of a paragraph broken where its lines may break into as many lines as it takes at
-/// `width`, chosen so that those lines are as long as each other as they can be (the least sum of their squared
-/// shortfalls); a pixel to spare each, so that a line wrapped at it keeps all its letters.
-QList<qreal> evenLines(const QString& paragraph, const QFont& font, qreal width)
+struct EvenLines {
+    /// A pixel to spare each, so that a line wrapped at it keeps all its letters.
+    QList<qreal> Widths;
+    /// How many runs that no line breaks each line holds.
+    QList<qsizetype> Runs;
+};
+
+/// The lines of a paragraph broken where its lines may break into as many lines as it takes at `width`, chosen so
+/// that those lines are as long as each other as they can be (the least sum of their squared shortfalls).
+EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width)
 {
     const int lines = wrap(paragraph, font, width, 1).Lines;
     QTextLayout layout(paragraph, font);
@@ -252,7 +263,7 @@ QList<qreal> evenLines(const QString& paragraph, const QFont& font, qreal width)
         return whole.cursorToX(end) - whole.cursorToX(breaks[from]);
     };
     if (!whole.isValid() || lines < 2 || breaks.size() > 400)
-        return {width};
+        return {{width}, {qsizetype(breaks.size() - 1)}};
     // cost[k][i]: the least cost of the first `i` pieces in `k` lines.
     const std::size_t pieces = breaks.size() - 1;
     constexpr qreal NONE = std::numeric_limits<qreal>::infinity();
@@ -276,11 +287,13 @@ QList<qreal> evenLines(const QString& paragraph, const QFont& font, qreal width)
         }
     }
     if (cost[lines][pieces] == NONE)
-        return {width};
-    QList<qreal> widths;
-    for (std::size_t i = pieces, k = lines; k > 0; i = from[k][i], --k)
-        widths.prepend(std::min(width, std::ceil(lineWidth(from[k][i], i)) + 1));
-    return widths;
+        return {{width}, {qsizetype(pieces)}};
+    EvenLines even;
+    for (std::size_t i = pieces, k = lines; k > 0; i = from[k][i], --k) {
+        even.Widths.prepend(std::min(width, std::ceil(lineWidth(from[k][i], i)) + 1));
+        even.Runs.prepend(qsizetype(i - from[k][i]));
+    }
+    return even;
 }
 
 /// As evenLines, but for prose in a column of its own. Each line but the last two is as full as the measure allows,
@@ -446,7 +459,7 @@ QVariantMap RichText::Balance(const QString& text, const QFont& font, qreal widt
     QVariantList widths;
     for (const QString& paragraph : text.split(u'\n')) {
         for (const qreal line :
-             fillsMeasure ? filledLines(paragraph, sized, width) : evenLines(paragraph, sized, width))
+             fillsMeasure ? filledLines(paragraph, sized, width) : evenLines(paragraph, sized, width).Widths)
             widths.append(line);
     }
     qreal widest = 0;
@@ -520,4 +533,23 @@ QVariantList RichText::BalanceRuns(const QStringList& runs, const QFont& font, q
         start += count;
     }
     return lines;
+}
+
+int RichText::LoneRuns(const QString& text, const QFont& font, qreal width)
+{
+    QList<EvenLines> paragraphs;
+    qreal widest = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        paragraphs.append(evenLines(paragraph, font, width));
+        for (const qreal line : std::as_const(paragraphs.last().Widths))
+            widest = std::max(widest, line);
+    }
+    if (paragraphs.size() == 1 && paragraphs[0].Widths.size() == 1)
+        return 0;
+    int lone = 0;
+    for (const EvenLines& lines : std::as_const(paragraphs)) {
+        for (qsizetype i = 0; i < lines.Runs.size(); ++i)
+            lone += lines.Runs[i] == 1 && lines.Widths[i] <= widest / 2 ? 1 : 0;
+    }
+    return lone;
 }

@@ -11,6 +11,9 @@ Item {
     readonly property bool hasTail: logic.HasTail || (keepsOff && !logic.IsRaised)
     readonly property string shownText: logic.Key ? RichText.ToStyledText(qsTrId(logic.Key)) : logic.PlainText
     readonly property int shownFormat: logic.Key ? Text.StyledText : Text.PlainText
+    // Its lines as even as its phrases allow, as the text shows without tags.
+    readonly property string balancedText: logic.Key ? RichText.KeepParagraph(RichText.ToPlainText(qsTrId(logic.Key)))
+                                                     : RichText.KeepParagraph(logic.PlainText)
     // A balloon that keeps off the writing frame stands under it where there is room, else over it, its tail at the
     // frame's edge below or above its place.
     readonly property rect keepOff: logic.KeepOff
@@ -29,7 +32,8 @@ Item {
     readonly property real roomTop: aside ? logic.Room.y * height : logic.Edge
     readonly property real roomBottom: aside ? (logic.Room.y + logic.Room.height) * height : height - logic.Edge
 
-    // The text at the smallest size that reads well; a balloon too small for it grows, up to twice its width.
+    // The text at the smallest size that reads well; a balloon too small for it grows, up to twice its width. It wraps
+    // into as many lines as its balanced lines take.
     Label {
         id: measure
         visible: false
@@ -91,6 +95,8 @@ Item {
             fit: true
             lineHeight: 0.85
             wrapMode: Text.Wrap
+            balanced: true
+            balancedText: root.balancedText
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
         }

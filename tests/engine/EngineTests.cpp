@@ -214,6 +214,20 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
           std::pair(phrase(3) + u"\n"_s + phrase(5), phrase(5)), std::pair(phrase(2) + u" "_s + keptWords, keptWords)})
         EXPECT_NEAR(RichText::WidestRun(text, font), QFontMetricsF(font).horizontalAdvance(run), 1)
             << text.toStdString();
+
+    // A stub: a line of one phrase between longer lines, or the first of a short phrase and a long one.
+    for (const auto& [text, lettersInLine, lone] : {
+             // 9, then 4 alone and 6: a line one letter wider keeps the four with the six.
+             std::tuple(phrase(9) + u"\n"_s + phrase(4) + phrase(6), 9.5, 1),
+             std::tuple(phrase(9) + u"\n"_s + phrase(4) + phrase(6), 10.5, 0),
+             // 5, 2 and 5 letters in three lines.
+             std::tuple(phrase(5) + phrase(2) + phrase(5), 5.5, 1),
+             std::tuple(phrase(5) + phrase(4) + phrase(4) + phrase(3) + phrase(4), 9.5, 0),
+             // A phrase alone as long as the others, or letters that may break anywhere, are no stub.
+             std::tuple(phrase(4) + phrase(4), 5.0, 0), std::tuple(twelve, 5.0, 0), std::tuple(twelve, 12.0, 0),
+         })
+        EXPECT_EQ(RichText::LoneRuns(text, font, lettersInLine * letter), lone)
+            << text.toStdString() << " at " << lettersInLine;
 }
 
 TEST(RichText, RunsSetSideBySideWrapIntoEvenLinesAndLeaveNoRunAlone)
@@ -310,6 +324,8 @@ TEST(RichText, AShortEndingOrAShortQuoteIsNeverALineOfItsOwn)
         {u"問題は 自動で 出ます。"_s, u"問題は 自動で出ます。"_s},
         {u"金色の漢字が 空らんに なります。"_s, u"金色の漢字が 空らんになります。"_s},
         {u"問題は ゲームが 用意します。"_s, u"問題は ゲームが 用意します。"_s},
+        // A phrase that ends in a particle is no predicate.
+        {u"つぎの 画は ここから"_s, u"つぎの 画は ここから"_s},
         // Nor after a phrase so long that the two together would leave the line before them short.
         {u"すべての データが このコンピューターの中だけに あります。"_s,
          u"すべての データが このコンピューターの中だけに あります。"_s},

@@ -29,7 +29,10 @@ constexpr qreal SPARE = 4;
 constexpr qreal AIR = 14;
 /// A balloon narrower than a dialog, to find room beside the things around the hole, is no narrower than this.
 constexpr qreal NARROWEST = 400;
-constexpr qreal NARROWER_BY = 40;
+constexpr qreal NARROWER_BY = 8;
+/// A word left alone on a line weighs less than a text hidden, more than anything the balloon's width and distance
+/// weigh: the balloon grows rather than leave one.
+constexpr qreal LONE_WORD_WEIGHT = 2;
 /// The tail, drawn from the balloon to the hole's ring, ends this far from the hole.
 constexpr qreal TAIL_END = 20;
 /// A tail longer than this is drawn as a line.
@@ -211,6 +214,7 @@ void TutorialDisplay::placeBalloon()
         std::min(widest, std::max(NARROWEST, std::ceil(RichText::WidestRun(text, font)) + 1 + 2 * MESSAGE_SIDE));
     for (qreal width = widest; width >= narrowest; width -= NARROWER_BY) {
         const qreal height = heightAt(width);
+        const qreal lonely = LONE_WORD_WEIGHT * RichText::LoneRuns(text, font, width - 2 * MESSAGE_SIDE);
         const qreal lastLeft = std::max<qreal>(Theme::margin, screenWidth - width - Theme::margin);
         const qreal centred = std::clamp(hole.center().x() - width / 2, qreal(Theme::margin), lastLeft);
         for (const qreal left : {centred, qreal(Theme::margin), lastLeft}) {
@@ -225,7 +229,7 @@ void TutorialDisplay::placeBalloon()
                 const bool isAbove = body.bottom() <= ring.top();
                 if (body.intersects(ring) || (!isAbove && body.top() < ring.bottom()))
                     continue;
-                qreal cost = 0;
+                qreal cost = lonely;
                 // What it hides whole, with a little to spare.
                 const QRectF hidden = body.adjusted(SPARE, SPARE, -SPARE, -SPARE);
                 for (const Covered& each : std::as_const(around)) {
