@@ -21,8 +21,8 @@ Item {
     readonly property real raise: logic.IsRaised ? balloon.height + 4 : 0
     readonly property real offTop: keepOff.y * height - raise
     readonly property real offBottom: (keepOff.y + keepOff.height) * height + raise
-    // A balloon centred on its place, with no tail, stays wholly inside its area, clear of the frame's border; one
-    // standing on its place may reach half its height above the area.
+    // A balloon with no tail, centred on its place or standing on it, stays wholly inside its area, clear of the
+    // frame's border; one with a tail may reach half its height above the area.
     // The logic chooses the side: below, above, right or left, where nothing else is in the way.
     readonly property bool below: logic.Side === 0
     readonly property bool aside: keepsOff && logic.Side >= 2
@@ -61,6 +61,7 @@ Item {
         y: root.aside ? Math.max(root.roomTop, Math.min(placeY - height / 2, root.roomBottom - height))
          : !root.keepsOff && !root.hasTail && root.logic.Pivot.y < 1
              ? Math.max(root.logic.Edge, Math.min(placeY - height / 2, root.height - height - root.logic.Edge))
+         : !root.keepsOff && !root.hasTail ? Math.max(root.logic.Edge, placeY - root.logic.Pivot.y * height)
          : !root.keepsOff ? Math.max(-height / 2, placeY - root.logic.Pivot.y * height)
          : root.below ? Math.min(root.offBottom, root.height - height) : Math.max(0, root.offTop - height)
         width: Math.min(Math.max(root.logic.Size.width, measure.width + 28) + (root.aside ? Theme.balloonTail : 0), root.roomWidth)
