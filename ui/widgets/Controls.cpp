@@ -34,6 +34,13 @@ qreal Controls::restingOffset(qreal offset, qreal pitch, qreal end)
     return std::clamp(std::round(offset / pitch) * pitch, 0.0, last);
 }
 
+qreal Controls::restingRowStart(qreal top, qreal start, qreal next, bool onward)
+{
+    if (top - start < 0.5)
+        return start;
+    return onward || next - top < top - start ? next : start;
+}
+
 bool Controls::IsReleaseMode()
 {
     return ParamTable::Instance().IsReleaseMode;

@@ -22,6 +22,10 @@ public:
     /// Where a list that has come to `offset` rests: at the start of the nearest row, `pitch` apart from 0. Its end,
     /// `end`, is rounded up to a row's start, so that the last rows stand under a whole row, with room to spare.
     Q_INVOKABLE static qreal restingOffset(qreal offset, qreal pitch, qreal end);
+    /// Where a list of rows of any height rests when its top, `top`, has come into the row that starts at `start`,
+    /// the next one starting at `next`: at the nearer of the two, or at `next` when `onward` (a row brought into sight
+    /// from below keeps its place and the row cut above it goes).
+    Q_INVOKABLE static qreal restingRowStart(qreal top, qreal start, qreal next, bool onward = false);
 
     static bool IsReleaseMode();
 };

@@ -24,6 +24,7 @@ Dialog {
         spacing: 16
         topMargin: 8
         bottomMargin: 8
+        restsAtRows: true
         model: root.logic.Sentences
 
         delegate: MyCourseQuestionEntryButton {
@@ -42,7 +43,7 @@ Dialog {
             target: root.logic
 
             function onQuestionTouched(id: int): void {
-                list.positionViewAtIndex(id - 1, ListView.Center)
+                list.showRow(id - 1)
             }
         }
     }

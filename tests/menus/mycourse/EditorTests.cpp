@@ -260,3 +260,49 @@ TEST_F(MyCourseTest, TheHubStartsBattlesOnItsCourse)
     EXPECT_TRUE(quiz.IsBattle());
     EXPECT_EQ(quiz.GetCourseParam().MyCourseParam, course);
 }
+
+TEST_F(MyCourseTest, OnAPhoneTheQuestionsRestWithNoRowCutAtTheTop)
+{
+    Options.Engine.ScreenPixels = {540, 960};
+    Boot();
+    BeginCourse(u"MY_COURSE_KIND_QUESTIONS"_s);
+    // Rows of one, two and three lines, more than the list holds, so that each one added is scrolled to.
+    AddQuestion(u"山に行く"_s, {1});
+    AddQuestion(u"図書館で本を借りる。"_s, {1, 2, 3});
+    AddQuestion(u"今度の日曜日に家族全員で\n動物園へ行って、大きな象\nの写真をとりたい。"_s, {8, 9});
+    AddQuestion(u"川がある"_s, {1});
+    AddQuestion(u"朝早く起きて\n海を見に行く。"_s, {1});
+    AddQuestion(u"夏休みには\n森の中の\n川で遊ぶ。"_s, {1});
+    AddQuestion(u"花が\nさいた。"_s, {1});
+    RunFor(1);
+    QQuickItem& list = Find(u"questions"_s);
+    const auto expectNoRowCut = [&](const std::string& when) {
+        const qreal top = list.mapToScene(QPointF(0, list.property("topMargin").toReal())).y();
+        int seen = 0;
+        for (int question = 1; question <= 7; ++question) {
+            const QList<QQuickItem*> found = FindAll(u"question%1"_s.arg(question));
+            if (found.isEmpty())
+                continue;
+            QQuickItem* row = found.last();
+            const QRectF rect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+            if (rect.bottom() <= top || rect.top() >= list.mapToScene(QPointF(0, list.height())).y())
+                continue;
+            ++seen;
+            EXPECT_GE(rect.top(), top - 0.5) << "question " << question << " is cut at the top " << when;
+        }
+        EXPECT_GE(seen, 2) << when;
+    };
+    expectNoRowCut("after an add");
+    // The last one added is whole in sight.
+    QQuickItem& last = Find(u"question7"_s);
+    EXPECT_LE(last.mapRectToScene(QRectF(0, 0, last.width(), last.height())).bottom(),
+              list.mapToScene(QPointF(0, list.height())).y() + 0.5);
+
+    // Whatever a drag leaves, the list rests at a row's start.
+    const QPointF middle = CenterOf(u"questions"_s);
+    for (const qreal distance : {90.0, 170.0, -60.0, 400.0, -2000.0}) {
+        Drag(middle, middle + QPointF(0, distance / 2), 0.5f);
+        RunFor(1.5f);
+        expectNoRowCut("after a drag of " + std::to_string(int(distance)));
+    }
+}
