@@ -16,14 +16,21 @@ Text {
     property bool balanced: false
     // A balanced paragraph of prose in a column of its own fills the column; only its ending is evened.
     property bool fillsMeasure: false
-    // What is measured to balance it: the text as it shows, without its tags.
+    // What is measured to balance it: the text as it shows, without its tags; or its markup, whose bold words are
+    // measured bold.
     property string balancedText: text
-    readonly property var balance: balanced && wrapMode !== Text.NoWrap && width > 0
-        ? RichText.Balance(balancedText, Qt.font({ family: kanji ? Theme.kanjiFont : Theme.uiFont, pixelSize: size,
-                                                   weight: !bold ? Font.Normal : kanji ? Font.DemiBold : Font.Bold }),
-                           width - leftPadding - rightPadding, fit ? height - topPadding - bottomPadding : 0,
-                           lineHeight, minimumPixelSize, fillsMeasure)
-        : null
+    property string balancedMarkup
+    readonly property var balance: !balanced || wrapMode === Text.NoWrap || width <= 0 ? null
+        : balancedMarkup ? RichText.BalanceMarkup(balancedMarkup, balancedFont(), width - leftPadding - rightPadding,
+                                                  fit ? height - topPadding - bottomPadding : 0, lineHeight,
+                                                  minimumPixelSize, fillsMeasure)
+        : RichText.Balance(balancedText, balancedFont(), width - leftPadding - rightPadding,
+                           fit ? height - topPadding - bottomPadding : 0, lineHeight, minimumPixelSize, fillsMeasure)
+
+    function balancedFont(): font {
+        return Qt.font({ family: kanji ? Theme.kanjiFont : Theme.uiFont, pixelSize: size,
+                         weight: !bold ? Font.Normal : kanji ? Font.DemiBold : Font.Bold })
+    }
 
     // Our own texts break between phrases, never inside a word; a paragraph never ends with one word alone.
     text: !key ? "" : wrapMode === Text.NoWrap ? RichText.KeepPhrases(qsTrId(key)) : RichText.KeepParagraph(qsTrId(key))

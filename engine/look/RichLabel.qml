@@ -8,5 +8,6 @@ Label {
     text: wrapMode === Text.NoWrap ? RichText.ToStyledText(markup) : RichText.ToStyledParagraph(markup)
     textFormat: Text.StyledText
     balancedText: RichText.KeepParagraph(RichText.ToPlainText(markup))
+    balancedMarkup: wrapMode === Text.NoWrap ? "" : markup
     Accessible.name: RichText.ToPlainText(markup)
 }

@@ -208,15 +208,35 @@ QString styledTag(const QRegularExpressionMatch& tag)
     return u"<font color=\"%1\">"_s.arg(color);
 }
 
+/// The runs of a text set otherwise than its font, such as its bold words.
+using Formats = QList<QTextLayout::FormatRange>;
+
+/// The runs of `formats` within `length` letters from `start`, counted from there.
+Formats formatsIn(const Formats& formats, qsizetype start, qsizetype length)
+{
+    Formats within;
+    for (QTextLayout::FormatRange range : formats) {
+        const qsizetype from = std::max<qsizetype>(range.start, start);
+        const qsizetype to = std::min<qsizetype>(range.start + range.length, start + length);
+        if (to <= from)
+            continue;
+        range.start = static_cast<int>(from - start);
+        range.length = static_cast<int>(to - from);
+        within << range;
+    }
+    return within;
+}
+
 struct Wrapped {
     int Lines = 0;
     qreal Height = 0;
 };
 
 /// How the text wraps at `width`, as a text item wraps it: at word boundaries, or anywhere in a word too long.
-Wrapped wrap(const QString& text, const QFont& font, qreal width, qreal lineHeight)
+Wrapped wrap(const QString& text, const QFont& font, qreal width, qreal lineHeight, const Formats& formats = {})
 {
     QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font);
+    layout.setFormats(formats);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -240,10 +260,11 @@ struct EvenLines {
 
 /// The lines of a paragraph broken where its lines may break into as many lines as it takes at `width`, chosen so
 /// that those lines are as long as each other as they can be (the least sum of their squared shortfalls).
-EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width)
+EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, const Formats& formats = {})
 {
-    const int lines = wrap(paragraph, font, width, 1).Lines;
+    const int lines = wrap(paragraph, font, width, 1, formats).Lines;
     QTextLayout layout(paragraph, font);
+    layout.setFormats(formats);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -443,29 +464,74 @@ qreal RichText::WidestRun(const QString& text, const QFont& font)
     return widest;
 }
 
-QVariantMap RichText::Balance(const QString& text, const QFont& font, qreal width, qreal height, qreal lineHeight,
-                              int minimumPixelSize, bool fillsMeasure)
+namespace {
+
+QVariantMap balance(const QString& text, const Formats& formats, const QFont& font, qreal width, qreal height,
+                    qreal lineHeight, int minimumPixelSize, bool fillsMeasure)
 {
     QFont sized = font;
     if (height > 0 && font.pixelSize() > 0) {
         int size = font.pixelSize();
         for (; size > std::max(1, minimumPixelSize); --size) {
             sized.setPixelSize(size);
-            if (wrap(text, sized, width, lineHeight).Height <= height)
+            if (wrap(text, sized, width, lineHeight, formats).Height <= height)
                 break;
         }
         sized.setPixelSize(size);
     }
     QVariantList widths;
+    qsizetype start = 0;
     for (const QString& paragraph : text.split(u'\n')) {
-        for (const qreal line :
-             fillsMeasure ? filledLines(paragraph, sized, width) : evenLines(paragraph, sized, width).Widths)
+        for (const qreal line : fillsMeasure ? filledLines(paragraph, sized, width)
+                                             : evenLines(paragraph, sized, width,
+                                                         formatsIn(formats, start, paragraph.size()))
+                                                   .Widths)
             widths.append(line);
+        start += paragraph.size() + 1;
     }
     qreal widest = 0;
     for (const QVariant& line : std::as_const(widths))
         widest = std::max(widest, line.toReal());
     return {{u"widths"_s, widths}, {u"width"_s, widest}, {u"pixelSize"_s, sized.pixelSize()}};
+}
+
+} // namespace
+
+QVariantMap RichText::Balance(const QString& text, const QFont& font, qreal width, qreal height, qreal lineHeight,
+                              int minimumPixelSize, bool fillsMeasure)
+{
+    return balance(text, {}, font, width, height, lineHeight, minimumPixelSize, fillsMeasure);
+}
+
+QVariantMap RichText::BalanceMarkup(const QString& markup, const QFont& font, qreal width, qreal height,
+                                    qreal lineHeight, int minimumPixelSize, bool fillsMeasure)
+{
+    // The text as ToStyledParagraph shows it, its bold runs measured bold.
+    const QString kept = keepLastWords(keepQuotes(markup));
+    QString text;
+    Formats formats;
+    qsizetype boldFrom = -1;
+    const auto literal = [&](const QString& letters) { text += keepPhrases(keepQuotes(letters).remove(WORD_JOINER)); };
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& tag : TAG.globalMatch(kept)) {
+        literal(kept.mid(done, tag.capturedStart() - done));
+        done = tag.capturedEnd();
+        const QString name = tag.captured();
+        if (name == u"<br>")
+            text += u'\n';
+        else if (name == u"<b>" && boldFrom < 0)
+            boldFrom = text.size();
+        else if (name == u"</b>" && boldFrom >= 0) {
+            QTextLayout::FormatRange range;
+            range.start = static_cast<int>(boldFrom);
+            range.length = static_cast<int>(text.size() - boldFrom);
+            range.format.setFontWeight(QFont::Bold);
+            formats << range;
+            boldFrom = -1;
+        }
+    }
+    literal(kept.mid(done));
+    return balance(text, formats, font, width, height, lineHeight, minimumPixelSize, fillsMeasure);
 }
 
 namespace {

@@ -55,4 +55,8 @@ public:
     /// size up to the font's at which the text fits it ("pixelSize").
     Q_INVOKABLE static QVariantMap Balance(const QString& text, const QFont& font, qreal width, qreal height = 0,
                                            qreal lineHeight = 1, int minimumPixelSize = 1, bool fillsMeasure = false);
+    /// The same for a text with tags, as ToStyledParagraph shows it: its bold words measured bold.
+    Q_INVOKABLE static QVariantMap BalanceMarkup(const QString& markup, const QFont& font, qreal width,
+                                                 qreal height = 0, qreal lineHeight = 1, int minimumPixelSize = 1,
+                                                 bool fillsMeasure = false);
 };

@@ -15,6 +15,7 @@ Dialog {
     Label {
         width: parent.width
         key: "FRIEND_BATTLE_EXPLANATION"
+        balanced: true
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
     }

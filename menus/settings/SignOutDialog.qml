@@ -22,6 +22,7 @@ Dialog {
         width: parent.width
         bottomPadding: Theme.gap
         markup: root.logic.CurrentStatusText
+        balanced: true
         size: Theme.textLarge
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter

@@ -4,6 +4,7 @@
 #include "tests/support/EngineTest.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 
 #include <malloc.h>
 
@@ -263,6 +264,29 @@ TEST(RichText, RunsSetSideBySideWrapIntoEvenLinesAndLeaveNoRunAlone)
         EXPECT_EQ(balanced, counts) << lengths.size() << " runs at " << lettersInLine;
         EXPECT_EQ(joined, given);
     }
+}
+
+TEST(RichText, MarkupIsBalancedWithItsBoldWordsMeasuredBold)
+{
+    QFont font;
+    font.setPixelSize(20);
+    QFont bold = font;
+    bold.setBold(true);
+    // Bold words are wider: each line as the markup balances it holds its letters when they are laid out bold.
+    const QString words = u"Signing out leaves your progress in the account for good"_s;
+    const qreal width = QFontMetricsF(font).horizontalAdvance(words) / 2.4;
+    const QVariantMap balanced = RichText::BalanceMarkup(u"<b>"_s + words + u"</b>"_s, font, width);
+    const QVariantList widths = balanced[u"widths"_s].toList();
+    ASSERT_EQ(widths.size(), RichText::Balance(words, bold, width)[u"widths"_s].toList().size());
+    QTextLayout layout(words, bold);
+    layout.beginLayout();
+    for (const QVariant& line : widths) {
+        QTextLine each = layout.createLine();
+        each.setLineWidth(line.toReal());
+        EXPECT_LE(each.naturalTextWidth(), line.toReal()) << "at " << widths.indexOf(line);
+    }
+    EXPECT_FALSE(layout.createLine().isValid()) << "the text wants more lines than balanced";
+    layout.endLayout();
 }
 
 TEST(RichText, AParagraphNeverEndsWithOneWordAlone)

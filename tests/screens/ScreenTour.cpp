@@ -431,6 +431,26 @@ QStringList coveringTutorials()
     return found;
 }
 
+/// The messages of open dialogs that wrap into lines filled one by one rather than balanced: every wrapped label of a
+/// dialog that takes more than one line, but a button's.
+QStringList unbalancedMessages()
+{
+    QStringList found;
+    for (const QQuickItem* dialog : Items::Tree(*Stage::Instance().Root())) {
+        if (!derivesFrom(*dialog, "DialogShell") || !isSeen(*dialog))
+            continue;
+        for (const QQuickItem* item : Items::Tree(const_cast<QQuickItem&>(*dialog))) {
+            if (!item->inherits("QQuickText") || !item->property("balanced").isValid() || !isSeen(*item) ||
+                isIcon(*item) || hasButtonAbove(*item) ||
+                item->property("wrapMode").toInt() == QTextOption::NoWrap || item->property("lineCount").toInt() < 2)
+                continue;
+            if (!item->property("balanced").toBool())
+                found << shownText(*item).simplified().left(40);
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 ScreenTour::ScreenTour()
@@ -454,4 +474,6 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
     EXPECT_THAT(crampedSentences(), testing::IsEmpty())
         << name.toStdString() << " has a sentence that leaves its plate";
     EXPECT_THAT(coveringTutorials(), testing::IsEmpty()) << name.toStdString() << " has a tutorial over its buttons";
+    EXPECT_THAT(unbalancedMessages(), testing::IsEmpty())
+        << name.toStdString() << " has a dialog's text in unbalanced lines";
 }

@@ -99,6 +99,7 @@ Dialog {
                 fit: true
                 color: Theme.indigo
                 lineHeight: 0.85
+                balanced: true
                 wrapMode: Text.Wrap
             }
             Fact { key: "CARD_STROKES"; text: root.logic.NumKakuText }

@@ -32,6 +32,7 @@ Dialog {
             key: "COMMENT_EDITOR_HELP"
             size: 34
             fit: true
+            balanced: true
             color: Theme.inkSoft
             wrapMode: Text.Wrap
         }

@@ -19,6 +19,7 @@ Dialog {
         width: parent.width
         height: Math.max(implicitHeight, 160)
         markup: root.logic.DialogMessage
+        balanced: true
         size: root.logic.MessageSize
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter

@@ -13,6 +13,7 @@ Dialog {
     RichLabel {
         width: parent.width
         markup: root.logic.DialogMessage
+        balanced: true
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
     }

@@ -19,6 +19,7 @@ Dialog {
         objectName: "messageBoxText"
         width: parent.width
         markup: root.logic.DialogMessage
+        balanced: true
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
     }

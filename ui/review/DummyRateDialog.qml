@@ -23,6 +23,7 @@ Dialog {
     Label {
         width: parent.width
         key: "RATE_MESSAGE"
+        balanced: true
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
     }

@@ -40,6 +40,7 @@ Pressable {
         key: root.key
         size: 34
         fit: true
+        balanced: true
         wrapMode: Text.Wrap
     }
 }

@@ -35,6 +35,7 @@ Column {
         width: parent.width
         text: root.text
         color: Theme.inkSoft
+        balanced: true
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
     }

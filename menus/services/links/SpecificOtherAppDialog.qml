@@ -82,6 +82,7 @@ Dialog {
             text: RichText.KeepPhrases(root.logic.About || qsTrId("OTHER_APP_MESSAGE"))
             size: Theme.textBody
             wrapMode: Text.Wrap
+            balanced: true
         }
     }
     ButtonRow {

@@ -15,6 +15,7 @@ Dialog {
     Label {
         width: parent.width
         key: "REMINDER_MESSAGE"
+        balanced: true
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
     }

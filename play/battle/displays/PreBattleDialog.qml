@@ -22,6 +22,7 @@ Dialog {
         objectName: "preBattleMessage"
         width: parent.width
         text: root.logic.DialogMessage
+        balanced: true
         bold: true
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
