@@ -1,4 +1,5 @@
 #include "core/settings/SettingManager.h"
+#include "engine/look/Theme.h"
 #include "play/quiz/QuestionPanel.h"
 #include "tests/harness/Handwriting.h"
 #include "tests/harness/HomeMoves.h"
@@ -61,6 +62,12 @@ TEST_F(QuizTour, Practice)
     StartCourse(GradeCourse(Grade::Ten_N5, u"生"_s, ParamTable::COURSE_TYPE_PRACTICE));
     AnswerNext();
     Shoot(u"quiz-practice"_s, 1.5f);
+    // Many readings break into more lines at the rows' one size rather than shrink one row.
+    const auto size = [](const QString& row) {
+        return Find(row + u"/readings"_s).property("size").toInt();
+    };
+    EXPECT_EQ(size(u"ON_YOMI"_s), size(u"KUN_YOMI"_s));
+    EXPECT_GE(size(u"KUN_YOMI"_s), Theme::textSmall);
     AnswerAll();
     Shoot(u"quiz-practice-result"_s);
 }

@@ -55,6 +55,8 @@ Item {
             // Where both rows hold more lines than the room takes with their padding, the padding narrows, never the
             // air between the rows.
             readonly property int padding: onYomi.textHeight + kunYomi.textHeight + 64 > room ? 6 : 16
+            // Both rows' readings at one size, never below the small size: they break into more lines rather.
+            readonly property int size: onYomi.fitsLarge && kunYomi.fitsLarge ? Theme.textBody : Theme.textSmall
 
             x: 0.44 * parent.width
             anchors.verticalCenter: parent.verticalCenter
@@ -80,6 +82,7 @@ Item {
                 labelKey: "ON_YOMI"
                 yomi: root.logic.OnYomi
                 shown: root.logic.OnYomiShown
+                size: readings.size
                 onClicked: root.logic.SpeakYomi(yomi)
             }
             YomiRow {
@@ -89,6 +92,7 @@ Item {
                 labelKey: "KUN_YOMI"
                 yomi: root.logic.KunYomi
                 shown: root.logic.KunYomiShown
+                size: readings.size
                 onClicked: root.logic.SpeakYomi(yomi)
             }
         }

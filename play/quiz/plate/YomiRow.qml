@@ -17,7 +17,11 @@ Pressable {
     readonly property real neededHeight: probe.height + 2 * padding
     /// The owner narrows it where two rows must share little room.
     property int padding: 16
+    /// Whether every reading fits the row's room at the body text size.
+    readonly property bool fitsLarge: large.height <= room.height
     readonly property list<string> readings: shown.split("、")
+    /// The owner sets both rows alike: the body size where both fit it, else the small size.
+    property int size: Theme.textBody
 
     objectName: labelKey
     width: parent.width
@@ -40,12 +44,19 @@ Pressable {
         fit: true
         color: Theme.goldPale
     }
-    // One label a reading, so that a long list wraps after a "、" and never inside a reading.
+    // One label a reading, so that a long list wraps after a "、" and never inside a reading, in lines as even as
+    // those breaks allow: no wider than the longest of the balanced lines.
     component Readings: Flow {
         id: flow
 
-        property int size
+        property int size: Theme.textSmall
         property list<string> readings
+        property real roomWidth
+        readonly property var balance: RichText.Balance(
+            flow.readings.map(reading => RichText.ToPlainText(reading).split("").join("\u2060")).join("、"),
+            Qt.font({ family: Theme.uiFont, pixelSize: flow.size }), flow.roomWidth)
+
+        width: Math.min(flow.roomWidth, flow.balance.width + 2)
 
         Repeater {
             model: flow.readings
@@ -69,22 +80,23 @@ Pressable {
         anchors.bottomMargin: root.padding
 
         Readings {
-            width: parent.width
+            objectName: "readings"
+            roomWidth: parent.width
             anchors.verticalCenter: parent.verticalCenter
             readings: root.readings
-            size: large.height <= room.height ? Theme.textBody : Theme.textSmall
+            size: root.size
         }
     }
     Readings {
         id: large
-        width: room.width
+        roomWidth: room.width
         visible: false
         readings: root.readings
         size: Theme.textBody
     }
     Readings {
         id: probe
-        width: room.width
+        roomWidth: room.width
         visible: false
         readings: root.readings
         size: Theme.textSmall
