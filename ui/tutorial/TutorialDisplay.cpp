@@ -179,8 +179,42 @@ void TutorialDisplay::placeBalloon()
             RichText::Balance(text, font, width - 2 * MESSAGE_SIDE).value(u"widths"_s).toList().size();
         return std::max(qsizetype(1), lines) * QFontMetricsF(font).height() + 2 * Theme::gap + MESSAGE_FOOT;
     };
+    // What it covers: whole things, with a little to spare, weigh less than things cut through.
+    const auto coverCost = [&](const QRectF& body) {
+        qreal cost = 0;
+        const QRectF hidden = body.adjusted(SPARE, SPARE, -SPARE, -SPARE);
+        for (const Covered& each : std::as_const(around)) {
+            if (!each.Rect.intersects(body))
+                continue;
+            cost += each.Weight;
+            if (!hidden.contains(each.Rect) && each.Weight != TILE_WEIGHT && each.Weight != CARD_WEIGHT)
+                cost += CUT_WEIGHT;
+        }
+        return cost;
+    };
+    // No narrower than its widest word, or whatever the message keeps together.
+    const qreal narrowest =
+        std::min(widest, std::max(NARROWEST, std::ceil(RichText::WidestRun(text, font)) + 1 + 2 * MESSAGE_SIDE));
     if (hole.isEmpty()) {
-        Set(balloonRect, QRectF((screenWidth - widest) / 2, 0.2 * screenHeight, widest, heightAt(widest)));
+        // A balloon that points at nothing stands centred, as near a fifth of the way down as what it had better
+        // leave in sight lets it.
+        const qreal wanted = 0.2 * screenHeight;
+        std::optional<QRectF> best;
+        qreal least = 0;
+        for (qreal width = widest; width >= narrowest; width -= NARROWER_BY) {
+            const qreal height = heightAt(width);
+            const qreal lonely = LONE_WORD_WEIGHT * RichText::LoneRuns(text, font, width - 2 * MESSAGE_SIDE);
+            for (qreal top = Theme::margin / 2.0; top + height <= screenHeight - Theme::margin / 2.0; top += 4) {
+                const QRectF body((screenWidth - width) / 2, top, width, height);
+                const qreal cost =
+                    lonely + coverCost(body) + std::abs(top - wanted) / screenHeight + (widest - width) / widest / 2;
+                if (!best || cost < least) {
+                    best = body;
+                    least = cost;
+                }
+            }
+        }
+        Set(balloonRect, best.value_or(QRectF((screenWidth - widest) / 2, wanted, widest, heightAt(widest))));
         Set(balloonTailX, screenWidth / 2);
         return;
     }
@@ -209,9 +243,6 @@ void TutorialDisplay::placeBalloon()
         }
         return cost;
     };
-    // No narrower than its widest word, or whatever the message keeps together.
-    const qreal narrowest =
-        std::min(widest, std::max(NARROWEST, std::ceil(RichText::WidestRun(text, font)) + 1 + 2 * MESSAGE_SIDE));
     for (qreal width = widest; width >= narrowest; width -= NARROWER_BY) {
         const qreal height = heightAt(width);
         const qreal lonely = LONE_WORD_WEIGHT * RichText::LoneRuns(text, font, width - 2 * MESSAGE_SIDE);
@@ -229,17 +260,7 @@ void TutorialDisplay::placeBalloon()
                 const bool isAbove = body.bottom() <= ring.top();
                 if (body.intersects(ring) || (!isAbove && body.top() < ring.bottom()))
                     continue;
-                qreal cost = lonely;
-                // What it hides whole, with a little to spare.
-                const QRectF hidden = body.adjusted(SPARE, SPARE, -SPARE, -SPARE);
-                for (const Covered& each : std::as_const(around)) {
-                    const QRectF overlap = each.Rect.intersected(body);
-                    if (overlap.isEmpty())
-                        continue;
-                    cost += each.Weight;
-                    if (!hidden.contains(each.Rect) && each.Weight != TILE_WEIGHT && each.Weight != CARD_WEIGHT)
-                        cost += CUT_WEIGHT;
-                }
+                qreal cost = lonely + coverCost(body);
                 // Nearer the hole, and wider, is better, other things alike.
                 cost += (isAbove ? ring.top() - body.bottom() : body.top() - ring.bottom()) / screenHeight;
                 cost += (widest - width) / widest / 2;

@@ -1,4 +1,5 @@
 #include "core/settings/SettingManager.h"
+#include "engine/view/Items.h"
 #include "menus/collection/CardViewerPanel.h"
 #include "tests/harness/CardMoves.h"
 #include "tests/harness/GameTest.h"
@@ -112,6 +113,26 @@ TEST_F(CardViewerTest, AnEmptyLibraryIsExplainedAndFilledFromAllKanji)
     RunFor(1);
     EXPECT_TRUE(isInSight(u"card_乙"_s));
     EXPECT_FALSE(isInSight(u"card_一"_s));
+}
+
+class TabletCardViewerTest : public CardViewerTest {
+protected:
+    TabletCardViewerTest() { Options.Engine.ScreenPixels = {768, 1024}; }
+};
+
+TEST_F(TabletCardViewerTest, TheEmptyLibrarysBalloonStandsClearOfTheTabsAndTheNote)
+{
+    Prepare = [] { SettingManager::Instance().SetValue(u"LAYOUT_MODE"_s, u"LAYOUT_TABLET"_s); };
+    Boot();
+    Tap(u"HOME_CARDS"_s);
+    RunFor(1.5f);
+    // It points at nothing, so it finds its own clear place under the tabs rather than a fixed height over them.
+    const QRectF balloon =
+        Find(u"tutorial"_s).parentItem()->property("logic").value<QObject*>()->property("BalloonRect").toRectF();
+    ASSERT_FALSE(balloon.isEmpty());
+    EXPECT_FALSE(balloon.intersects(Items::StageRect(*Find(u"SORT_BY_GRADE"_s).parentItem())));
+    EXPECT_FALSE(balloon.intersects(Items::StageRect(Find(u"CARD_VIEWER_BROWSE"_s))));
+    EXPECT_EQ(FinishTutorial(), 1);
 }
 
 TEST_F(CardViewerTest, TypedTextIsCutToTenLettersAndKeepsOnlyKanji)
