@@ -36,8 +36,11 @@ DialogShell {
             height: root.caption ? root.caption.Height + Theme.gap : root.title ? 132 : 0
             visible: height > 0
 
+            // Only the rounded top corners are drawn smoothed: a smoothed lower edge would bleed a sliver of the
+            // bar onto the card below it wherever the bar ends between two pixels.
             Rectangle {
-                anchors.fill: parent
+                width: parent.width
+                height: Math.min(parent.height, 2 * card.radius)
                 radius: card.radius
                 color: Theme.indigo
             }
