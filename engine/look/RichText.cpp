@@ -71,8 +71,8 @@ void joinShortPhrases(const QString& letters, QList<qsizetype>& starts)
         const QStringView ending = QStringView(letters).sliced(start, end - start);
         const bool isOpen = ending.endsWith(u"から") || ending.endsWith(u"まで") || ending.endsWith(u"より") ||
                             (!ending.isEmpty() && QStringView(u"へにをではが").contains(ending.back()));
-        if (count > 0 && count <= SHORT_ENDING && start - sentence > 2 && start - beforeStart <= LONGEST_BEFORE_ENDING &&
-            !isOpen)
+        if (count > 0 && count <= SHORT_ENDING && start - sentence > 2 &&
+            start - beforeStart <= LONGEST_BEFORE_ENDING && !isOpen)
             starts.removeOne(start);
     }
 }
@@ -482,10 +482,9 @@ QVariantMap balance(const QString& text, const Formats& formats, const QFont& fo
     QVariantList widths;
     qsizetype start = 0;
     for (const QString& paragraph : text.split(u'\n')) {
-        for (const qreal line : fillsMeasure ? filledLines(paragraph, sized, width)
-                                             : evenLines(paragraph, sized, width,
-                                                         formatsIn(formats, start, paragraph.size()))
-                                                   .Widths)
+        for (const qreal line :
+             fillsMeasure ? filledLines(paragraph, sized, width)
+                          : evenLines(paragraph, sized, width, formatsIn(formats, start, paragraph.size())).Widths)
             widths.append(line);
         start += paragraph.size() + 1;
     }

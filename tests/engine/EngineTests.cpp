@@ -225,7 +225,9 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
              std::tuple(phrase(5) + phrase(2) + phrase(5), 5.5, 1),
              std::tuple(phrase(5) + phrase(4) + phrase(4) + phrase(3) + phrase(4), 9.5, 0),
              // A phrase alone as long as the others, or letters that may break anywhere, are no stub.
-             std::tuple(phrase(4) + phrase(4), 5.0, 0), std::tuple(twelve, 5.0, 0), std::tuple(twelve, 12.0, 0),
+             std::tuple(phrase(4) + phrase(4), 5.0, 0),
+             std::tuple(twelve, 5.0, 0),
+             std::tuple(twelve, 12.0, 0),
          })
         EXPECT_EQ(RichText::LoneRuns(text, font, lettersInLine * letter), lone)
             << text.toStdString() << " at " << lettersInLine;

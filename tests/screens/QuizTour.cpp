@@ -63,9 +63,7 @@ TEST_F(QuizTour, Practice)
     AnswerNext();
     Shoot(u"quiz-practice"_s, 1.5f);
     // Many readings break into more lines at the rows' one size rather than shrink one row.
-    const auto size = [](const QString& row) {
-        return Find(row + u"/readings"_s).property("size").toInt();
-    };
+    const auto size = [](const QString& row) { return Find(row + u"/readings"_s).property("size").toInt(); };
     EXPECT_EQ(size(u"ON_YOMI"_s), size(u"KUN_YOMI"_s));
     EXPECT_GE(size(u"KUN_YOMI"_s), Theme::textSmall);
     AnswerAll();

@@ -441,8 +441,8 @@ QStringList unbalancedMessages()
             continue;
         for (const QQuickItem* item : Items::Tree(const_cast<QQuickItem&>(*dialog))) {
             if (!item->inherits("QQuickText") || !item->property("balanced").isValid() || !isSeen(*item) ||
-                isIcon(*item) || hasButtonAbove(*item) ||
-                item->property("wrapMode").toInt() == QTextOption::NoWrap || item->property("lineCount").toInt() < 2)
+                isIcon(*item) || hasButtonAbove(*item) || item->property("wrapMode").toInt() == QTextOption::NoWrap ||
+                item->property("lineCount").toInt() < 2)
                 continue;
             if (!item->property("balanced").toBool())
                 found << shownText(*item).simplified().left(40);

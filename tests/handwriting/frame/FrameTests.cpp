@@ -684,8 +684,9 @@ TEST_F(Frames, ARoadOrARailwayLaysEveryDropOfALetterAsADot)
         {u"永"_s, {true, false, false, false, false}},
         // The crosses of 爾 in 璽 are short lines, two by two: as drops they would run together into a blot. Its dots
         // above them and in 玉 are dots.
-        {u"璽"_s, {false, false, true, false, false, false, false, false, false, false,
-                  false, false, false, false, false, false, false, false, true}},
+        {u"璽"_s,
+         {false, false, true, false, false, false, false, false, false, false, false, false, false, false, false, false,
+          false, false, true}},
     };
     for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
         for (const auto& [letter, dots] : letters) {
