@@ -180,11 +180,21 @@ TEST_F(TableTest, ACardShowsAWordInOneSpelling)
 {
     // A word is its kanji and its sound; 取扱, 取扱い and 取り扱い are one word.
     static const QRegularExpression blank(uR"(\[(.),([^\]]*)\])"_s);
-    const auto wordOf = [](const QString& markup) {
+    const auto kanjiOf = [](const QString& markup) {
         QString letters;
         for (const QRegularExpressionMatch& match : blank.globalMatch(markup))
             letters += match.captured(1);
-        return letters + u'|' + QString(markup).replace(blank, u"\\2"_s);
+        return letters;
+    };
+    const auto soundOf = [](const QString& markup) { return QString(markup).replace(blank, u"\\2"_s); };
+    const auto wordOf = [&](const QString& markup) { return kanjiOf(markup) + u'|' + soundOf(markup); };
+    // 耳寄り and 耳より, 片付ける and 片づける are one word too.
+    const auto isPartlyInKana = [&](const QString& word, const QString& other) {
+        const QString letters = kanjiOf(word);
+        qsizetype found = 0;
+        for (const QChar letter : kanjiOf(other))
+            found += found < letters.size() && letter == letters[found] ? 1 : 0;
+        return soundOf(word) == soundOf(other) && letters.size() < kanjiOf(other).size() && found == letters.size();
     };
     for (int grade = static_cast<int>(Grade::Ten_N5); grade <= static_cast<int>(Grade::Two); ++grade) {
         for (const QChar letter : kanji.Grades.GetAllLettersInGrade(static_cast<Grade>(grade))) {
@@ -194,6 +204,8 @@ TEST_F(TableTest, ACardShowsAWordInOneSpelling)
                 const QString spelt = shown.value(wordOf(word));
                 EXPECT_TRUE(spelt.isEmpty()) << spelt.toStdString() << " and " << word.toStdString();
                 shown[wordOf(word)] = word;
+                for (const QString& other : entry.Pre + entry.Post + entry.Ex)
+                    EXPECT_FALSE(isPartlyInKana(word, other)) << word.toStdString() << " and " << other.toStdString();
             }
         }
     }

@@ -45,6 +45,21 @@ QString readingOf(const KnownWord& word)
     return reading;
 }
 
+/// True when one spelling writes in kana some of the other's kanji, and only those.
+bool isSpeltWithFewerKanji(const QString& one, const QString& other)
+{
+    const QString& fewer = one.size() < other.size() ? one : other;
+    const QString& more = one.size() < other.size() ? other : one;
+    if (fewer.size() == more.size())
+        return false;
+    qsizetype found = 0;
+    for (const QChar letter : more) {
+        if (found < fewer.size() && letter == fewer[found])
+            ++found;
+    }
+    return found == fewer.size();
+}
+
 /// Ranks the words of a kanji. The unit of difficulty is one school grade.
 class WordChooser {
 public:
@@ -97,6 +112,14 @@ public:
                            std::pair{word->IsCommon, word->Spelling.size()};
             });
         });
+        // Nor the same word with one of its kanji written in kana as well (耳寄り and 耳より, 片付ける and
+        // 片づける): the easier spelling stands.
+        for (qsizetype i = 0; i < chosen.size(); ++i) {
+            chosen.removeIf([&, easier = chosen[i]](const KnownWord* word) {
+                return word != easier && readingOf(*word) == readingOf(*easier) &&
+                       isSpeltWithFewerKanji(kanjiOf(*word), kanjiOf(*easier));
+            });
+        }
         return chosen;
     }
 
