@@ -228,11 +228,12 @@ TEST_F(LinksAndPages, TheCreditsNameTheLicenceOfTheCodeAndOfEachSourceOfDataEach
     Boot();
     openSettings();
     Tap(u"SETTINGS_CREDITS"_s);
-    // A line never breaks inside a licence's name: its spaces and hyphens hold.
+    // A line never breaks inside a licence's name, but for the long one between its halves: its spaces and hyphens
+    // hold.
     const auto whole = [](QString name) { return name.replace(u' ', QChar(0x00A0)).replace(u'-', QChar(0x2011)); };
     for (const QString& licence :
-         {whole(u"GNU General Public License"_s) + u", "_s + whole(u"version 3"_s), whole(u"CC BY-SA 4.0"_s),
-          whole(u"CC BY-SA 3.0"_s), whole(u"CC BY 4.0"_s), whole(u"MPL-2.0"_s)})
+         {whole(u"GNU General"_s) + u' ' + whole(u"Public License"_s) + u", "_s + whole(u"version 3"_s),
+          whole(u"CC BY-SA 4.0"_s), whole(u"CC BY-SA 3.0"_s), whole(u"CC BY 4.0"_s), whole(u"MPL-2.0"_s)})
         EXPECT_TRUE(Sees(licence)) << licence.toStdString();
 }
 
