@@ -164,6 +164,16 @@ TEST_F(TableTest, ASchoolKanjisExamplesAreSchoolWordsReadAsTaught)
             EXPECT_TRUE(std::ranges::none_of(plain, isOutOfSchool)) << word.toStdString();
         }
     }
+    // Nor as middle school reads them: 委員, not 委ねる; 変化, not お化け; 都市, not 都合.
+    for (const auto& [letter, later] : {std::pair(u"委"_s, u"[委,ゆだ]"_s),
+                                        {u"化"_s, u"[化,ば]"_s},
+                                        {u"和"_s, u"[和,なご]"_s},
+                                        {u"都"_s, u"[都,つ]"_s},
+                                        {u"用"_s, u"[用,もち]"_s}}) {
+        const LetterWordEntry& entry = *kanji.Words.GetWordEntry(letter);
+        EXPECT_FALSE((entry.Pre + entry.Post + entry.Ex).join(QString()).contains(later)) << later.toStdString();
+    }
+    EXPECT_TRUE(kanji.Words.GetWordEntry(u"潟"_s)->Ex.contains(u"[新,にい][潟,がた]"_s));
     // 反す is read かえす only outside the table; the everyday 地球 and 野球 come before 決め球.
     const LetterWordEntry& anti = *kanji.Words.GetWordEntry(u"反"_s);
     EXPECT_FALSE((anti.Pre + anti.Post + anti.Ex).join(QString()).contains(u"[反,かえ]"_s));

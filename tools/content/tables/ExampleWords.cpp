@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 namespace content {
 namespace {
@@ -63,7 +64,8 @@ bool isSpeltWithFewerKanji(const QString& one, const QString& other)
 /// Ranks the words of a kanji. The unit of difficulty is one school grade.
 class WordChooser {
 public:
-    WordChooser(Step& step, const Curriculum& curriculum, QStringList dropped) : dropped(std::move(dropped))
+    WordChooser(Step& step, const Curriculum& curriculum, const KanjiDictionary& kanji, QStringList dropped)
+        : dictionary(kanji), dropped(std::move(dropped))
     {
         for (int grade = 0; grade < curriculum.SchoolGrades().size(); ++grade) {
             for (const QChar kanji : curriculum.SchoolGrades()[grade])
@@ -84,6 +86,13 @@ public:
         if (const auto isKnown = [&](const KnownWord* word) { return isKnownInSchool(*word, kanji); };
             std::ranges::any_of(words, isKnown))
             words.removeIf([&](const KnownWord* word) { return !isKnown(word); });
+        // A prefecture is read as it is called, though school may teach its reading of a kanji later (新潟).
+        if (const auto isRead =
+                [&](const KnownWord* word) {
+                    return isReadAsInSchool(*word, kanji) || (IsPlaceName(*word) && isTaughtForPlaceName(*word, kanji));
+                };
+            std::ranges::any_of(words, isRead))
+            words.removeIf([&](const KnownWord* word) { return !isRead(word); });
         if (std::ranges::any_of(words, &KnownWord::IsWrittenInKanji))
             words.removeIf([](const KnownWord* word) { return !word->IsWrittenInKanji(); });
         // A place name is no example of the kanji of a common word (秋田 of 田), only of one taught for it (岐阜),
@@ -179,6 +188,20 @@ private:
                });
     }
 
+    /// Read as elementary school reads its kanji: 委員 is a word of a third grader, 委ねる is not.
+    [[nodiscard]] bool isReadAsInSchool(const KnownWord& word, QChar kanji) const
+    {
+        if (Grades.value(kanji) >= ELEMENTARY_GRADES)
+            return true;
+        return std::ranges::all_of(std::views::iota(qsizetype{0}, word.Spelling.size()), [&](qsizetype i) {
+            if (word.Shares[i].Reading < 0)
+                return true;
+            const QChar letter = word.Spelling[i] == ITERATION_MARK && i > 0 ? word.Spelling[i - 1] : word.Spelling[i];
+            const KanjiFacts facts = dictionary.value(letter);
+            return facts.Elementary.isEmpty() || facts.Elementary.contains(facts.Taught.value(word.Shares[i].Reading));
+        });
+    }
+
     [[nodiscard]] bool isFit(const KnownWord& word) const
     {
         const auto hasTag = [&](QStringView tag) { return word.MainSense.Tags.contains(tag); };
@@ -191,6 +214,7 @@ private:
                !word.MainSense.Glosses.join(u' ').contains(unfitSense);
     }
 
+    const KanjiDictionary& dictionary;
     QStringList dropped;
     QRegularExpression unfitSense;
     /// "Akita (city, prefecture)", "Morioka (city in Iwate)", "Ginza (shopping district in Tokyo)".
@@ -258,8 +282,8 @@ WordLists sortIntoLists(QChar kanji, const QList<const KnownWord*>& words, const
 
 } // namespace
 
-void WriteExampleWords(Step& step, const Curriculum& curriculum, const Vocabulary& vocabulary,
-                       const QStringList& ngWords)
+void WriteExampleWords(Step& step, const Curriculum& curriculum, const KanjiDictionary& kanji,
+                       const Vocabulary& vocabulary, const QStringList& ngWords)
 {
     QStringList dropped = ngWords;
     QHash<QString, QStringList> added;
@@ -270,7 +294,7 @@ void WriteExampleWords(Step& step, const Curriculum& curriculum, const Vocabular
             dropped += row.Cells.mid(1);
     }
 
-    const WordChooser chooser(step, curriculum, dropped);
+    const WordChooser chooser(step, curriculum, kanji, dropped);
     std::array<int, PUZZLE_GROUPS.back() + 1> puzzleCounts{};
     QJsonArray rows;
     for (const QChar kanji : curriculum.Letters()) {

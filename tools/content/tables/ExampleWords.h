@@ -7,7 +7,7 @@
 
 namespace content {
 
-void WriteExampleWords(Step& step, const Curriculum& curriculum, const Vocabulary& vocabulary,
-                       const QStringList& ngWords);
+void WriteExampleWords(Step& step, const Curriculum& curriculum, const KanjiDictionary& kanji,
+                       const Vocabulary& vocabulary, const QStringList& ngWords);
 
 } // namespace content

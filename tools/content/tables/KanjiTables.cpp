@@ -24,7 +24,7 @@ void CompileKanjiTables(Step& step)
     const Vocabulary vocabulary(step, letters, kanji, words);
     WriteReadings(step, letters, kanji);
     WriteMeanings(step, letters, kanji);
-    WriteExampleWords(step, curriculum, vocabulary, WriteNgWordLists(step));
+    WriteExampleWords(step, curriculum, kanji, vocabulary, WriteNgWordLists(step));
 }
 
 } // namespace content
