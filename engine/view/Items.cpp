@@ -53,4 +53,14 @@ QRectF StageRect(const QQuickItem& item)
     return item.mapRectToItem(Stage::Instance().Root(), {0, 0, item.width(), item.height()});
 }
 
+bool DerivesFrom(const QQuickItem& item, QByteArrayView qmlType)
+{
+    for (const QMetaObject* type = item.metaObject(); type != nullptr; type = type->superClass()) {
+        const QByteArrayView name(type->className());
+        if (name.startsWith(qmlType) && name.sliced(qmlType.size()).startsWith("_QML"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace Items

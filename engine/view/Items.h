@@ -1,6 +1,7 @@
 /// Finding and measuring QML items from C++.
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -17,5 +18,7 @@ QQuickItem* Find(QQuickItem& root, const QString& name);
 void Settle(QQuickItem& root);
 /// In panel units from the stage's top left.
 QRectF StageRect(const QQuickItem& item);
+/// Whether the item is of the QML type of this name, or of one built on it.
+bool DerivesFrom(const QQuickItem& item, QByteArrayView qmlType);
 
 } // namespace Items

@@ -71,16 +71,6 @@ QStringList smallTexts()
     return found;
 }
 
-bool derivesFrom(const QQuickItem& item, QByteArrayView qmlType)
-{
-    for (const QMetaObject* type = item.metaObject(); type != nullptr; type = type->superClass()) {
-        const QByteArrayView name(type->className());
-        if (name.startsWith(qmlType) && name.sliced(qmlType.size()).startsWith("_QML"))
-            return true;
-    }
-    return false;
-}
-
 bool isBalloonShape(const QQuickItem& item)
 {
     return QString::fromLatin1(item.metaObject()->className()).startsWith(u"Balloon");
@@ -217,7 +207,8 @@ QStringList coveringBalloons()
             !item->property("text").toString().trimmed().isEmpty()) {
             bool isOwn = true;
             for (const QQuickItem* each = item->parentItem(); each != nullptr && isOwn; each = each->parentItem())
-                isOwn = !isBalloonShape(*each) && !derivesFrom(*each, "Button") && each->objectName() != u"translation";
+                isOwn = !isBalloonShape(*each) && !Items::DerivesFrom(*each, "Button") &&
+                        each->objectName() != u"translation";
             if (isOwn)
                 plateTexts.append({shownText(*item).simplified().left(40), drawnLetters(*item)});
         }
@@ -399,7 +390,7 @@ QStringList coveringTutorials()
         return found;
     const QQuickItem* tail = Items::Find(*balloon->parentItem(), u"tutorialTail"_s);
     const QRectF tailLine = tail && isSeen(*tail) ? onScreen(*tail).adjusted(1, 1, -1, -1) : QRectF();
-    const auto isPressable = [](const QQuickItem& each) { return derivesFrom(each, "Pressable"); };
+    const auto isPressable = [](const QQuickItem& each) { return Items::DerivesFrom(each, "Pressable"); };
     // A title or a row's text keeps a little air from the balloon.
     const qreal air = Theme::gap / 2.0 * onScreen(*Stage::Instance().Root()).width() / Camera::PANEL_WIDTH;
     for (const QQuickItem* item : Items::Tree(*screen)) {
@@ -408,7 +399,7 @@ QStringList coveringTutorials()
         const QRectF rect = onScreen(*item);
         if (item->objectName() == u"header" && body.intersects(rect))
             found << u"the tutorial's balloon over the header"_s;
-        if (derivesFrom(*item, "Card") && !rect.intersects(holeOnScreen) && !rect.intersects(body) &&
+        if (Items::DerivesFrom(*item, "Card") && !rect.intersects(holeOnScreen) && !rect.intersects(body) &&
             tailLine.intersects(rect))
             found << u"the tutorial's tail across the card %1"_s.arg(item->objectName());
         if (!item->inherits("QQuickText") || hasButtonAbove(*item) || isIcon(*item))
@@ -437,7 +428,7 @@ QStringList unbalancedMessages()
 {
     QStringList found;
     for (const QQuickItem* dialog : Items::Tree(*Stage::Instance().Root())) {
-        if (!derivesFrom(*dialog, "DialogShell") || !isSeen(*dialog))
+        if (!Items::DerivesFrom(*dialog, "DialogShell") || !isSeen(*dialog))
             continue;
         for (const QQuickItem* item : Items::Tree(const_cast<QQuickItem&>(*dialog))) {
             if (!item->inherits("QQuickText") || !item->property("balanced").isValid() || !isSeen(*item) ||

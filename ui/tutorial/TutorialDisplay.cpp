@@ -47,20 +47,10 @@ bool isSeen(const QQuickItem& item)
     return item.width() > 0 && item.height() > 0;
 }
 
-bool derivesFrom(const QQuickItem& item, QByteArrayView qmlType)
-{
-    for (const QMetaObject* type = item.metaObject(); type != nullptr; type = type->superClass()) {
-        const QByteArrayView name(type->className());
-        if (name.startsWith(qmlType) && name.sliced(qmlType.size()).startsWith("_QML"))
-            return true;
-    }
-    return false;
-}
-
 /// Everything that can be tapped derives from the one QML base.
 bool isPressable(const QQuickItem& item)
 {
-    return derivesFrom(item, "Pressable");
+    return Items::DerivesFrom(item, "Pressable");
 }
 
 /// The child of the stage's root that holds the item.
@@ -94,7 +84,7 @@ QRectF shownRect(const QQuickItem& item)
 bool hasPressableAbove(const QQuickItem& item, QByteArrayView qmlType = "Pressable")
 {
     for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
-        if (derivesFrom(*each, qmlType))
+        if (Items::DerivesFrom(*each, qmlType))
             return true;
     }
     return false;
@@ -144,11 +134,11 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
             continue;
         if (item->objectName() == u"header") {
             around.append({rect, KEPT_WEIGHT});
-        } else if (derivesFrom(*item, "Card") && !isPressable(*item) && !hasPressableAbove(*item)) {
+        } else if (Items::DerivesFrom(*item, "Card") && !isPressable(*item) && !hasPressableAbove(*item)) {
             around.append({rect, CARD_WEIGHT});
             cards.append(rect);
         } else if (isPressable(*item)) {
-            around.append({rect, derivesFrom(*item, "Button") ? KEPT_WEIGHT : TILE_WEIGHT});
+            around.append({rect, Items::DerivesFrom(*item, "Button") ? KEPT_WEIGHT : TILE_WEIGHT});
         } else if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty() &&
                    item->property("font").value<QFont>().family() != Theme::iconFont &&
                    !hasPressableAbove(*item, "Button")) {
