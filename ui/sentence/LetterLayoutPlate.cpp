@@ -142,7 +142,7 @@ QList<ReadingBand> readingBands(const QList<CellPlace>& places, const QList<Grid
 std::optional<float> smallestReading(const QList<CellPlace>& places, const QList<GridCell>& cells, float halfWidth,
                                      bool joinsRuns, bool readingsAsked)
 {
-    const auto lengthOf = [&](qsizetype i) { return cells[i].Yomi.size(); };
+    const auto lengthOf = [&](qsizetype i) { return cells[i].ReadingLength(); };
     const QList<ReadingBand> bands =
         readingBands(places, cells, lengthOf, -halfWidth, halfWidth, joinsRuns, readingsAsked);
     std::optional<float> smallest;

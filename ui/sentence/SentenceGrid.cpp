@@ -156,7 +156,7 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
         return cell.HasReading() && !(readingsAsked && isBlank(cell));
     };
     const auto readingOf = [&](const GridCell& cell, float cellSize) {
-        return static_cast<float>(cell.Yomi.size()) * READING_LETTER_SHARE * sizeOf(cell, cellSize) / MAX_FILL;
+        return static_cast<float>(cell.ReadingLength()) * READING_LETTER_SHARE * sizeOf(cell, cellSize) / MAX_FILL;
     };
     // The pitch of each of a line's cells, in their order, and the room left before and after it.
     struct Step {

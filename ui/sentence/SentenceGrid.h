@@ -24,6 +24,11 @@ struct GridCell {
     bool IsBracket() const { return Kind != Markup::Kind::Shown; }
     /// A kanji or blank with a reading to show above it.
     bool HasReading() const { return IsBracket() && !Yomi.isEmpty() && Yomi != Markup::PERMANENT_HINT; }
+    /// The letters of the reading as it is shown, without the mark of a hint that stays.
+    qsizetype ReadingLength() const
+    {
+        return Yomi.size() - (Yomi.startsWith(Markup::PERMANENT_HINT) ? Markup::PERMANENT_HINT.size() : 0);
+    }
     /// A plain kana or punctuation mark, over which a reading beside it may reach, as ruby overhangs kana. A kanji,
     /// a blank, a space or a Latin letter lends none.
     bool LendsRoomToReadings() const;

@@ -114,6 +114,8 @@ TEST(SentenceGrid, LetsAReadingReachOverTheKanaBesideItsWord)
         {u"山{小,しょう}川"_s, u"山 小 川"_s},
         {u"[川,かわ]{小,しょう}山"_s, u"川 小 山"_s},
         {u"{小,しょう}を<br>あ"_s, u"小 をあ"_s},
+        // The mark of a hint that stays is no letter of the reading.
+        {u"[口,PHくち]をあ"_s, u"口をあ"_s},
     };
     for (const auto& [markup, shown] : cases)
         EXPECT_EQ(spacing(markup), shown) << markup.toStdString();
