@@ -73,12 +73,13 @@ Dialog {
             height: width
             of: root.logic.Preview
         }
+        // Beside the sample, the name and the Apply button stand together at its middle.
         Column {
+            id: beside
             visible: !root.stacked
             x: root.previewSize + root.spacing
+            y: (parent.height - height - root.spacing - apply.height) / 2
             width: parent.width - x
-            anchors.bottom: apply.top
-            anchors.bottomMargin: root.spacing
             spacing: Theme.gap / 2
 
             Label {
@@ -106,7 +107,7 @@ Dialog {
         Button {
             id: apply
             x: root.stacked ? 0 : root.previewSize + root.spacing
-            y: parent.height - height
+            y: root.stacked ? parent.height - height : beside.y + beside.height + root.spacing
             width: root.stacked ? parent.width : parent.width - x
             key: "CUSTOMIZE_APPLY"
             color: Theme.vermilion
