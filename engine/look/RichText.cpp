@@ -318,13 +318,11 @@ EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, co
 }
 
 /// As evenLines, but for prose in a column of its own. Each line but the last two is as full as the measure allows,
-/// as a text item fills it; the last two are broken so that the paragraph ends on no stub: a paragraph of two lines
-/// has them even, a longer one keeps the line before the last as full as it can while the last holds at least a
-/// third of the measure. A pixel to spare each, so that a line wrapped at it keeps all its letters.
+/// as a text item fills it; the last two are evened out, so that the paragraph ends neither on a stub nor on a
+/// line before it that breaks well short: both as full as they can be together, the earlier the fuller of two
+/// equal choices. A pixel to spare each, so that a line wrapped at it keeps all its letters.
 QList<qreal> filledLines(const QString& paragraph, const QFont& font, qreal width)
 {
-    // The shortest last line of a paragraph of three lines or more.
-    constexpr qreal SHORTEST_ENDING = 1.0 / 3;
     const int lines = wrap(paragraph, font, width, 1).Lines;
     QTextLayout layout(paragraph, font);
     QTextOption option;
@@ -371,12 +369,8 @@ QList<qreal> filledLines(const QString& paragraph, const QFont& font, qreal widt
         const qreal last = lineWidth(m, pieces);
         if (before > room || last > room)
             continue;
-        qreal cost = (width - before) * (width - before);
-        if (starts.size() == 2)
-            cost += (width - last) * (width - last);
-        else if (last < SHORTEST_ENDING * width)
-            cost += width * width + (SHORTEST_ENDING * width - last) * width;
-        if (cost < best) {
+        const qreal cost = (width - before) * (width - before) + (width - last) * (width - last);
+        if (cost <= best) {
             best = cost;
             lastStart = m;
         }
