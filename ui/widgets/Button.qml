@@ -57,11 +57,16 @@ Pressable {
                     color: root.shownTextColor
                 }
                 // A caption keeps its size on one line where the face has room for it; otherwise it breaks between
-                // words, never inside one, and a caption of two lines keeps clear of the face's edges.
+                // words, never inside one, still at its size, so that the buttons of a row keep one size; its two
+                // lines are set closer and keep clear of the face's edges.
                 Label {
+                    readonly property real room: root.width - glyph.room - Theme.margin
+                    readonly property bool breaks: caption.implicitWidth + 1 > room
+
                     objectName: "buttonCaption"
-                    width: Math.min(caption.implicitWidth + 1, root.width - glyph.room - Theme.margin)
-                    height: face.height - Theme.gap
+                    width: Math.min(caption.implicitWidth + 1, room)
+                    height: face.height - (breaks ? Theme.gap / 2 : Theme.gap)
+                    lineHeight: breaks ? 0.75 : 1
                     visible: root.text !== ""
                     text: RichText.KeepPhrases(root.text)
                     wrapMode: Text.WordWrap

@@ -328,16 +328,17 @@ TEST_F(Home, AWayOutOfReachIsDrawnInFullInkWithALockAndOpensNothing)
     EXPECT_TRUE(MainPanel::Instance().IsAnyDialogOpened());
 }
 
-/// Japanese breaks between any two letters, English between words: either way a fixed course's caption has the room
-/// to stand on one line, at the body size in Japanese and no smaller than small text in English.
-void expectWholeCaptions(int smallest)
+/// The fixed courses' captions share the row's size, the body size: in Japanese each stands on one line; in English
+/// one too long for its button breaks between its words, never shrinking below the others.
+void expectCaptionsAtTheRowsSize(int mostLines)
 {
     OpenCourseList(Grade::Nine_N4);
     for (const QString& key : {u"RANDOM_WRITING"_s, u"RANDOM_READING"_s, u"WEAK_LETTERS"_s}) {
         const QQuickItem& caption = Find(key + u"/buttonCaption"_s);
-        EXPECT_EQ(caption.property("lineCount").toInt(), 1) << key.toStdString();
-        EXPECT_GE(caption.property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt(), smallest)
+        EXPECT_LE(caption.property("lineCount").toInt(), mostLines) << key.toStdString();
+        EXPECT_EQ(caption.property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt(), Theme::textBody)
             << key.toStdString();
+        EXPECT_LE(caption.property("contentHeight").toReal(), caption.height()) << key.toStdString();
     }
 }
 
@@ -345,13 +346,13 @@ TEST_F(Home, TheFixedCoursesKeepTheirCaptionsWholeInJapanese)
 {
     StartLanguage = Language::Jp;
     Boot();
-    expectWholeCaptions(Theme::textBody);
+    expectCaptionsAtTheRowsSize(1);
 }
 
-TEST_F(Home, TheFixedCoursesKeepTheirCaptionsWholeInEnglish)
+TEST_F(Home, TheFixedCoursesBreakTheirCaptionsAtTheRowsSizeInEnglish)
 {
     Boot();
-    expectWholeCaptions(Theme::textSmall);
+    expectCaptionsAtTheRowsSize(2);
 }
 
 TEST_F(Home, TheTabAndThePageAreRemembered)
