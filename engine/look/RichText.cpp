@@ -258,35 +258,61 @@ struct EvenLines {
     QList<qsizetype> Runs;
 };
 
+/// Where the lines of a paragraph may break, and how wide the text between two such places is, set on one line.
+class LineBreaks {
+public:
+    LineBreaks(const QString& paragraph, const QFont& font, const Formats& formats = {})
+        : paragraph(paragraph), layout(paragraph, font)
+    {
+        layout.setFormats(formats);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        whole = layout.createLine();
+        layout.endLayout();
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph);
+        for (qsizetype at = finder.toNextBoundary(); at > 0 && at < paragraph.size(); at = finder.toNextBoundary())
+            starts.append(at);
+        starts.append(paragraph.size());
+    }
+
+    /// Whether the paragraph could be set and has few enough pieces to be balanced.
+    bool IsMeasured() const
+    {
+        constexpr qsizetype MOST_PIECES = 400;
+        return whole.isValid() && starts.size() <= MOST_PIECES;
+    }
+    /// The runs between two places where a line may break.
+    std::size_t Pieces() const { return starts.size() - 1; }
+    /// The width of the pieces from `from` up to `to`, without the spaces that end them.
+    qreal Width(std::size_t from, std::size_t to) const
+    {
+        qsizetype end = starts[to];
+        while (end > starts[from] && paragraph[end - 1].isSpace())
+            --end;
+        return whole.cursorToX(end) - whole.cursorToX(starts[from]);
+    }
+
+private:
+    const QString& paragraph;
+    QTextLayout layout;
+    QTextLine whole;
+    /// Where a line may start, and the end of the text.
+    QList<qsizetype> starts{0};
+};
+
 /// The lines of a paragraph broken where its lines may break into as many lines as it takes at `width`, chosen so
 /// that those lines are as long as each other as they can be (the least sum of their squared shortfalls).
 EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, const Formats& formats = {})
 {
     const int lines = wrap(paragraph, font, width, 1, formats).Lines;
-    QTextLayout layout(paragraph, font);
-    layout.setFormats(formats);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine whole = layout.createLine();
-    layout.endLayout();
-    // Where a line may start, and the end of the text.
-    QList<qsizetype> breaks{0};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph);
-    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < paragraph.size(); at = finder.toNextBoundary())
-        breaks.append(at);
-    breaks.append(paragraph.size());
-    const auto lineWidth = [&](std::size_t from, std::size_t to) {
-        qsizetype end = breaks[to];
-        while (end > breaks[from] && paragraph[end - 1].isSpace())
-            --end;
-        return whole.cursorToX(end) - whole.cursorToX(breaks[from]);
-    };
-    if (!whole.isValid() || lines < 2 || breaks.size() > 400)
-        return {{width}, {qsizetype(breaks.size() - 1)}};
+    const LineBreaks breaks(paragraph, font, formats);
+    if (!breaks.IsMeasured() || lines < 2)
+        return {{width}, {qsizetype(breaks.Pieces())}};
+    const auto lineWidth = [&](std::size_t from, std::size_t to) { return breaks.Width(from, to); };
     // cost[k][i]: the least cost of the first `i` pieces in `k` lines.
-    const std::size_t pieces = breaks.size() - 1;
+    const std::size_t pieces = breaks.Pieces();
     constexpr qreal NONE = std::numeric_limits<qreal>::infinity();
     std::vector<std::vector<qreal>> cost(lines + 1, std::vector<qreal>(pieces + 1, NONE));
     std::vector<std::vector<std::size_t>> from(lines + 1, std::vector<std::size_t>(pieces + 1, 0));
@@ -324,30 +350,13 @@ EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, co
 QList<qreal> filledLines(const QString& paragraph, const QFont& font, qreal width)
 {
     const int lines = wrap(paragraph, font, width, 1).Lines;
-    QTextLayout layout(paragraph, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine whole = layout.createLine();
-    layout.endLayout();
-    // Where a line may start, and the end of the text.
-    QList<qsizetype> breaks{0};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph);
-    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < paragraph.size(); at = finder.toNextBoundary())
-        breaks.append(at);
-    breaks.append(paragraph.size());
-    const auto lineWidth = [&](std::size_t from, std::size_t to) {
-        qsizetype end = breaks[to];
-        while (end > breaks[from] && paragraph[end - 1].isSpace())
-            --end;
-        return whole.cursorToX(end) - whole.cursorToX(breaks[from]);
-    };
-    if (!whole.isValid() || lines < 2 || breaks.size() > 400)
+    const LineBreaks breaks(paragraph, font);
+    if (!breaks.IsMeasured() || lines < 2)
         return {width};
+    const auto lineWidth = [&](std::size_t from, std::size_t to) { return breaks.Width(from, to); };
     // A line as wide as the measure fits it, whatever its letters' widths add up to in floating point.
     const qreal room = width + 0.01;
-    const std::size_t pieces = breaks.size() - 1;
+    const std::size_t pieces = breaks.Pieces();
     // Where each line starts, filled one by one.
     std::vector<std::size_t> starts{0};
     for (std::size_t i = 0; i < pieces;) {

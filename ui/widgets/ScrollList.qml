@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tessaro.Engine
 import Tessaro.Ui
@@ -68,11 +69,17 @@ ListView {
         settle.stop()
         shownRow = -1
     }
-    onContentHeightChanged: Qt.callLater(placeShownRow)
+    onContentHeightChanged: placeLater.restart()
 
     Component {
         id: spare
         Item { height: root.spareFoot }
+    }
+    // Once the rows that changed the height have been laid out.
+    Timer {
+        id: placeLater
+        interval: 0
+        onTriggered: root.placeShownRow()
     }
     NumberAnimation {
         id: settle
