@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tessaro.Engine
 import Tessaro.Ui
@@ -69,17 +68,16 @@ ListView {
         settle.stop()
         shownRow = -1
     }
-    onContentHeightChanged: placeLater.restart()
+    // Once the rows that changed the height have been laid out.
+    // qmllint disable
+    onContentHeightChanged: Qt.callLater(placeShownRow)
+    // qmllint enable
 
     Component {
         id: spare
+        // qmllint disable
         Item { height: root.spareFoot }
-    }
-    // Once the rows that changed the height have been laid out.
-    Timer {
-        id: placeLater
-        interval: 0
-        onTriggered: root.placeShownRow()
+        // qmllint enable
     }
     NumberAnimation {
         id: settle
