@@ -302,8 +302,47 @@ private:
     QList<qsizetype> starts{0};
 };
 
-/// The lines of a paragraph broken where its lines may break into as many lines as it takes at `width`, chosen so
-/// that those lines are as long as each other as they can be (the least sum of their squared shortfalls).
+/// How many of `pieces` pieces each of `lines` lines holds, chosen so that those lines are as long as each other as
+/// they can be: the least sum of their squared shortfalls from `width`, where `lineWidth(from, to)` is the width of
+/// the pieces from `from` up to `to` set on one line, and it grows as a line takes more pieces. A line of more than
+/// one piece never runs past `width`, and one of a single piece only where `allowsOneAlone` and `allowsOverflow` let
+/// it. Nothing where no choice is allowed.
+QList<qsizetype> leastShortfallLines(std::size_t pieces, int lines, qreal width,
+                                     const std::function<qreal(std::size_t, std::size_t)>& lineWidth,
+                                     bool allowsOneAlone = true, bool allowsOverflow = false)
+{
+    constexpr qreal NONE = std::numeric_limits<qreal>::infinity();
+    // cost[k][i]: the least cost of the first `i` pieces in `k` lines, the last of them from `from[k][i]`.
+    std::vector<std::vector<qreal>> cost(lines + 1, std::vector<qreal>(pieces + 1, NONE));
+    std::vector<std::vector<std::size_t>> from(lines + 1, std::vector<std::size_t>(pieces + 1, 0));
+    cost[0][0] = 0;
+    for (int k = 1; k <= lines; ++k) {
+        for (std::size_t i = 1; i <= pieces; ++i) {
+            for (std::size_t j = i; j-- > 0;) {
+                const bool isAlone = i - j == 1;
+                const qreal line = lineWidth(j, i);
+                if (line > width && !(isAlone && allowsOverflow))
+                    break;
+                if (cost[k - 1][j] == NONE || (isAlone && !allowsOneAlone))
+                    continue;
+                const qreal shortfall = std::max(0.0, width - line);
+                if (cost[k - 1][j] + shortfall * shortfall < cost[k][i]) {
+                    cost[k][i] = cost[k - 1][j] + shortfall * shortfall;
+                    from[k][i] = j;
+                }
+            }
+        }
+    }
+    QList<qsizetype> counts;
+    if (cost[lines][pieces] == NONE)
+        return counts;
+    for (std::size_t i = pieces, k = lines; k > 0; i = from[k][i], --k)
+        counts.prepend(qsizetype(i - from[k][i]));
+    return counts;
+}
+
+/// The lines of a paragraph broken where its lines may break into as many lines as it takes at `width`, as even as
+/// `leastShortfallLines` makes them.
 EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, const Formats& formats = {})
 {
     const int lines = wrap(paragraph, font, width, 1, formats).Lines;
@@ -311,34 +350,16 @@ EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, co
     if (!breaks.IsMeasured() || lines < 2)
         return {{width}, {qsizetype(breaks.Pieces())}};
     const auto lineWidth = [&](std::size_t from, std::size_t to) { return breaks.Width(from, to); };
-    // cost[k][i]: the least cost of the first `i` pieces in `k` lines.
     const std::size_t pieces = breaks.Pieces();
-    constexpr qreal NONE = std::numeric_limits<qreal>::infinity();
-    std::vector<std::vector<qreal>> cost(lines + 1, std::vector<qreal>(pieces + 1, NONE));
-    std::vector<std::vector<std::size_t>> from(lines + 1, std::vector<std::size_t>(pieces + 1, 0));
-    cost[0][0] = 0;
-    for (int k = 1; k <= lines; ++k) {
-        for (std::size_t i = 1; i <= pieces; ++i) {
-            for (std::size_t j = i; j-- > 0;) {
-                const qreal line = lineWidth(j, i);
-                if (line > width)
-                    break;
-                if (cost[k - 1][j] == NONE)
-                    continue;
-                const qreal candidate = cost[k - 1][j] + (width - line) * (width - line);
-                if (candidate < cost[k][i]) {
-                    cost[k][i] = candidate;
-                    from[k][i] = j;
-                }
-            }
-        }
-    }
-    if (cost[lines][pieces] == NONE)
+    const QList<qsizetype> counts = leastShortfallLines(pieces, lines, width, lineWidth);
+    if (counts.isEmpty())
         return {{width}, {qsizetype(pieces)}};
-    EvenLines even;
-    for (std::size_t i = pieces, k = lines; k > 0; i = from[k][i], --k) {
-        even.Widths.prepend(std::min(width, std::ceil(lineWidth(from[k][i], i)) + 1));
-        even.Runs.prepend(qsizetype(i - from[k][i]));
+    EvenLines even{{}, counts};
+    std::size_t start = 0;
+    for (const qsizetype count : counts) {
+        const std::size_t end = start + std::size_t(count);
+        even.Widths.append(std::min(width, std::ceil(lineWidth(start, end)) + 1));
+        start = end;
     }
     return even;
 }
@@ -557,33 +578,11 @@ QList<int> balancedRunCounts(const QStringList& runs, const QFont& font, qreal w
     }
     if (lines < 2)
         return pieces > 0 ? QList<int>{static_cast<int>(pieces)} : QList<int>{};
-    // The least sum of the squared shortfalls, as evenLines chooses; a run alone on a line only where it must be.
-    constexpr qreal NONE = std::numeric_limits<qreal>::infinity();
+    // As evenLines chooses, but a run wider than the line stands alone on it, and alone only where it must.
     const auto choose = [&](bool allowsOneAlone) {
-        std::vector<std::vector<qreal>> cost(lines + 1, std::vector<qreal>(pieces + 1, NONE));
-        std::vector<std::vector<std::size_t>> from(lines + 1, std::vector<std::size_t>(pieces + 1, 0));
-        cost[0][0] = 0;
-        for (int k = 1; k <= lines; ++k) {
-            for (std::size_t i = 1; i <= pieces; ++i) {
-                for (std::size_t j = i; j-- > 0;) {
-                    const qreal line = lineWidth(j, i);
-                    if (line > width && i - j > 1)
-                        break;
-                    if (cost[k - 1][j] == NONE || (!allowsOneAlone && i - j == 1))
-                        continue;
-                    const qreal shortfall = std::max(0.0, width - line);
-                    if (cost[k - 1][j] + shortfall * shortfall < cost[k][i]) {
-                        cost[k][i] = cost[k - 1][j] + shortfall * shortfall;
-                        from[k][i] = j;
-                    }
-                }
-            }
-        }
         QList<int> counts;
-        if (cost[lines][pieces] == NONE)
-            return counts;
-        for (std::size_t i = pieces, k = lines; k > 0; i = from[k][i], --k)
-            counts.prepend(static_cast<int>(i - from[k][i]));
+        for (const qsizetype count : leastShortfallLines(pieces, lines, width, lineWidth, allowsOneAlone, true))
+            counts.append(static_cast<int>(count));
         return counts;
     };
     const QList<int> shared = choose(false);
