@@ -77,10 +77,50 @@ void joinShortPhrases(const QString& letters, QList<qsizetype>& starts)
     }
 }
 
-/// Joins the letters of each phrase, so that a line breaks only between phrases; a phrase longer than a line still
-/// breaks where it must.
-QString keepPhrases(const QString& text)
+/// A short note in fullwidth brackets, as a licence's name after what it covers ("OpenSSL（Apache 2.0）"), stays on
+/// one line with the word before it: the opening bracket binds to what follows it, as it always does, and to what
+/// comes before it as well, unless the two together would make a run too long to break well.
+QString keepNotes(QString text)
 {
+    constexpr qsizetype SHORT_NOTE = 16;
+    // In the widths of Latin letters, of which a kanji or kana takes two.
+    constexpr qsizetype LONGEST_KEPT = 40;
+    const auto widthOf = [](QChar letter) {
+        const char16_t c = letter.unicode();
+        return c == WORD_JOINER ? 0 : isJapanese(letter) || (c >= 0xFF00 && c < 0xFF61) ? 2 : 1;
+    };
+    // Where a line may break before the note but for the bracket: after a space, or after a comma or a full stop.
+    const auto endsARun = [](QChar letter) {
+        return letter == u' ' || letter == u'\n' || QStringView(u"、。，！？").contains(letter);
+    };
+    for (qsizetype open = text.indexOf(u'（'); open >= 0; open = text.indexOf(u'（', open + 1)) {
+        const qsizetype close = text.indexOf(u'）', open + 1);
+        if (close < 0)
+            break;
+        const QStringView note = QStringView(text).sliced(open + 1, close - open - 1);
+        if (note.size() > SHORT_NOTE || note.contains(u'\n') || note.contains(u'（'))
+            continue;
+        for (qsizetype i = open + 1; i < close; ++i) {
+            if (text[i] == u' ')
+                text[i] = QChar::Nbsp;
+        }
+        qsizetype kept = 0;
+        for (qsizetype i = open; i <= close; ++i)
+            kept += widthOf(text[i]);
+        qsizetype start = open;
+        for (; start > 0 && !endsARun(text[start - 1]); --start)
+            kept += widthOf(text[start - 1]);
+        if (start < open && kept <= LONGEST_KEPT && text[open - 1] != WORD_JOINER)
+            text.insert(open++, WORD_JOINER);
+    }
+    return text;
+}
+
+/// Joins the letters of each phrase, so that a line breaks only between phrases; a phrase longer than a line still
+/// breaks where it must. A short note in brackets stays with its word, as `keepNotes` keeps it.
+QString keepPhrases(const QString& given)
+{
+    const QString text = keepNotes(given);
     if (!phraseFinder())
         return text;
     QString kept;

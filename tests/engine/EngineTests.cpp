@@ -337,6 +337,28 @@ TEST(RichText, AStyledParagraphEndsAsAPlainOneDoes)
         << "A quoted name is kept whole in any text.";
 }
 
+TEST(RichText, AShortNoteInBracketsStaysWithTheWordBeforeIt)
+{
+    QFont font;
+    font.setPixelSize(20);
+    const QString joiner = QChar(0x2060);
+    // The widest run that no line breaks, as the text is kept.
+    for (const auto& [text, run] : {
+             std::pair(u"Qt（LGPL 3）、SQLite、OpenSSL（Apache 2.0）、Ogg"_s, u"OpenSSL（Apache 2.0）、"_s),
+             std::pair(u"許諾書（GPL）第3版"_s, u"書（GPL）"_s),
+             // A long note may break before it and between its words, and one after a space goes with what follows.
+             std::pair(u"Group（the Electronic Dictionary Research Group）"_s, u"Dictionary"_s),
+             std::pair(u"SQLite （BSD） and"_s, u"（BSD）"_s),
+             // A name that is long already stands apart from its note.
+             std::pair(u"クリエイティブ・コモンズ\u00A0表示\u00A0継承\u00A03.0（CC BY‑SA 3.0）"_s,
+                       u"（CC BY‑SA 3.0）"_s),
+         })
+        EXPECT_NEAR(RichText::WidestRun(RichText::KeepPhrases(text), font), QFontMetricsF(font).horizontalAdvance(run),
+                    1)
+            << text.toStdString();
+    EXPECT_EQ(RichText::ToStyledText(u"OpenSSL（Apache 2.0）"_s), u"OpenSSL"_s + joiner + u"（Apache&nbsp;2.0）"_s);
+}
+
 TEST(RichText, AShortEndingOrAShortQuoteIsNeverALineOfItsOwn)
 {
     // Where the finder puts phrases: each space of the case.
