@@ -31,13 +31,21 @@ QString penOf(const FrameSetup& setup)
     }
 }
 
+/// Its praise and marks too take that brush's colour: the other side's frame shows no colour but its side's.
+std::optional<Rgba> sideOf(const FrameSetup& setup)
+{
+    if (setup.Drawer != DrawerType::Opponent && setup.Drawer != DrawerType::Stranger)
+        return std::nullopt;
+    return PenTexture::Load(penOf(setup)).LineRendererStartColor;
+}
+
 } // namespace
 
 struct LetterFrame::Parts {
     Parts(LetterFrame& frame, const FrameSetup& setup)
         : letter(frame.DrawingModePositionPhys, frame.MainFrameWidthPhys), model(frame.Surface(), letter, setup.Mirror),
           ink(frame.Surface(), letter,
-              {penOf(setup), frame.inkPlacement(), frame.Surface()->Side, setup.IsOnlineBattle}),
+              {penOf(setup), frame.inkPlacement(), frame.Surface()->Side, setup.IsOnlineBattle, sideOf(setup)}),
           hints(frame, model, ink), reporter(frame, frame.Host(), ink),
           drawer(letter, {ink, hints, reporter, reporter, setup.Mirror}, PenSettings::Current(),
                  {setup.IsOnlineBattle, setup.IsInvisibleSender}),

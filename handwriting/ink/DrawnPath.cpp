@@ -436,7 +436,7 @@ void DrawnPath::StopHaraiParticle()
         sparks->Finish();
 }
 
-void DrawnPath::ShowTracers(float seconds)
+void DrawnPath::ShowTracers(float seconds, Rgba color)
 {
-    Tint(Rgba::From(Theme::gold), seconds + Theme::slowSeconds);
+    Tint(color, seconds + Theme::slowSeconds);
 }

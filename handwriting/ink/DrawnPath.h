@@ -42,8 +42,8 @@ public:
     /// Until stopped, sparks follow the newest point.
     void StartHaraiParticle();
     void StopHaraiParticle();
-    /// The whole ink takes on gold at once, holds it a little longer than `seconds` and goes back to its own.
-    void ShowTracers(float seconds);
+    /// The whole ink takes on `color` at once, holds it a little longer than `seconds` and goes back to its own.
+    void ShowTracers(float seconds, Rgba color);
 
 private:
     struct PlacedStamp {

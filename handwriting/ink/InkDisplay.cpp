@@ -16,7 +16,7 @@ constexpr float EMPHASIS_TINT_SECONDS = 1.6f;
 
 InkDisplay::InkDisplay(Graphic* parent, const LetterPathChecker& letter, const Setup& setup)
     : Graphic(parent), letter(letter), pen(std::make_shared<const PenTexture>(PenTexture::Load(setup.Pen))),
-      placement(setup.Placement), frameWidth(setup.FrameWidth), isOnlineBattle(setup.IsOnlineBattle)
+      placement(setup.Placement), frameWidth(setup.FrameWidth), isOnlineBattle(setup.IsOnlineBattle), side(setup.Side)
 {
 }
 
@@ -111,7 +111,7 @@ void InkDisplay::OnHaraiEnded()
 void InkDisplay::OnKakuAccepted(int kakuIndex)
 {
     if (isOnlineBattle)
-        tint(inkOf({kakuIndex + 1}), Rgba::From(Theme::blue), ACCEPTED_TINT_SECONDS);
+        tint(inkOf({kakuIndex + 1}), shown(Theme::blue), ACCEPTED_TINT_SECONDS);
     else
         EmphasizeKakuGreen(kakuIndex);
 }
@@ -119,20 +119,20 @@ void InkDisplay::OnKakuAccepted(int kakuIndex)
 void InkDisplay::EmphasizeKakuGreen(int kakuIndex)
 {
     SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::CorrectShort);
-    tint(inkOf({kakuIndex + 1}), Rgba::From(Theme::green), ACCEPTED_TINT_SECONDS);
+    tint(inkOf({kakuIndex + 1}), shown(Theme::green), ACCEPTED_TINT_SECONDS);
 }
 
 void InkDisplay::EmphasizeKakus(const KakuGroup& group)
 {
     // Long enough to read the balloon beside it by. The gold holds whole and goes back in a blink, as every tint does:
     // a slow fade would show the olive and brown that lie between gold and the ink.
-    tint(inkOf(group), Rgba::From(Theme::gold), EMPHASIS_TINT_SECONDS);
+    tint(inkOf(group), shown(Theme::gold), EMPHASIS_TINT_SECONDS);
 }
 
 void InkDisplay::OnLetterAligned(Vec2 /*centerOffset*/, float /*relativeSize*/)
 {
     // The whole letter is praised on itself rather than with marks around it, which would float over the paper.
-    tint({paths.begin(), paths.end()}, Rgba::From(Theme::gold), PRAISE_TINT_SECONDS);
+    tint({paths.begin(), paths.end()}, shown(Theme::gold), PRAISE_TINT_SECONDS);
 }
 
 void InkDisplay::tint(const std::vector<DrawnPath*>& ink, Rgba color, float seconds)
@@ -153,7 +153,7 @@ void InkDisplay::OnKakuGroupEarned(const KakuGroup& group)
 
     Handler shoot = [this, group, center] { RunHandler(OnEnergyBallReady, group, center); };
     for (DrawnPath* path : members)
-        path->ShrinkToPointEmphasize(center, Rgba::From(Theme::goldPale), std::exchange(shoot, nullptr));
+        path->ShrinkToPointEmphasize(center, shown(Theme::goldPale), std::exchange(shoot, nullptr));
 }
 
 void InkDisplay::ShowTracers(int segment, float /*relativePos*/, float durationRatio)
@@ -165,12 +165,12 @@ void InkDisplay::ShowTracers(int segment, float /*relativePos*/, float durationR
         return;
     const float points = letter.GetStrokes()[segment].GetPacePointCount();
     for (DrawnPath* path : praisedInkOf(segment))
-        path->ShowTracers(points * TRACER_SECONDS_PER_POINT * durationRatio);
+        path->ShowTracers(points * TRACER_SECONDS_PER_POINT * durationRatio, shown(Theme::gold));
 }
 
 void InkDisplay::ShowEndMark(int segment, EndType /*end*/)
 {
-    tint(praisedInkOf(segment), Rgba::From(Theme::gold), PRAISE_TINT_SECONDS);
+    tint(praisedInkOf(segment), shown(Theme::gold), PRAISE_TINT_SECONDS);
 }
 
 void InkDisplay::FadeAway(float seconds)

@@ -15,6 +15,9 @@ public:
         /// Of the frame that shows the ink.
         float FrameWidth = 0;
         bool IsOnlineBattle = false;
+        /// The colour of the side whose writing another's small frame shows: every tint and mark on its ink takes it,
+        /// so that the frame shows no colour but its side's.
+        std::optional<Rgba> Side;
     };
 
     InkDisplay(Graphic* parent, const LetterPathChecker& letter, const Setup& setup);
@@ -64,12 +67,15 @@ private:
     DrawnPath* lastPath() const { return pathAt(GetNumDrawnPaths() - 1); }
     std::vector<DrawnPath*> inkOf(const KakuGroup& group) const;
     void tint(const std::vector<DrawnPath*>& ink, Rgba color, float seconds);
+    /// `color`, or the side's colour on another's frame.
+    Rgba shown(const QColor& color) const { return side.value_or(Rgba::From(color)); }
 
     const LetterPathChecker& letter;
     std::shared_ptr<const PenTexture> pen;
     InkPlacement placement;
     float frameWidth;
     bool isOnlineBattle;
+    std::optional<Rgba> side;
     std::vector<DrawnPath*> paths;
     RandomSource decoration{0};
 };

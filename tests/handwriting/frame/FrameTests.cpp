@@ -872,15 +872,32 @@ TEST_F(Frames, TheOpponentsSmallFrameShowsPlainVermilionStrokesOnPlainPaper)
     LetterFrame& theirs = frames->Deploy(
         u"山"_s, {.Host = &screen, .Drawer = DrawerType::Opponent, .Pen = u"Rainbow"_s, .IsOnlineBattle = true});
     LetterFrame& mine = frames->Deploy(u"山"_s, {.IsOnlineBattle = true, .Mirror = &theirs.GetMirrorReceiver()});
+    const auto expectOnlyVermilion = [&](const char* when) {
+        std::set<std::array<std::uint8_t, 4>> colours;
+        for (const int order : {InkOrder::INK, InkOrder::STAMPS, InkOrder::EMPHASIS})
+            colours.merge(inkColours(*theirs.Surface(), order));
+        ASSERT_FALSE(colours.empty()) << when;
+        // A fading mark's colour comes times its opacity.
+        for (const std::array<std::uint8_t, 4>& colour : colours) {
+            const float opacity = colour[3] / 255.0f;
+            const std::array<std::uint8_t, 4> vermilion = bytesOf(Theme::vermilion);
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(colour[channel], opacity * vermilion[channel], 1.5) << when;
+        }
+    };
     WriteLetter(mine);
+    // The praise that the writer's own frame shows in gold, and the green of a won kaku, keep to vermilion here.
+    DrawingMirror& peer = theirs.GetMirrorReceiver();
+    peer.AddRemoteAlignedFrame({}, 1);
+    peer.ShowRemoteDrawnPathTracer(2, 0.5f);
+    peer.ShowRemoteLineSegment(2, EndType::TAIL_HORIZ);
+    peer.AddRemoteKakuGroupEnergyBall({2});
+    theirs.OnKakuWon(0);
+    RunFor(0.1f);
+    expectOnlyVermilion("while tinted");
     // Once the last stroke's tint has faded.
     RunFor(3);
-    const std::set<std::array<std::uint8_t, 4>> colours = inkColours(*theirs.Surface());
-    ASSERT_FALSE(colours.empty());
-    for (std::array<std::uint8_t, 4> colour : colours) {
-        colour[3] = 255;
-        EXPECT_EQ(colour, bytesOf(Theme::vermilion));
-    }
+    expectOnlyVermilion("after the tints");
     EXPECT_EQ(theirs.property("Paper").toUrl(),
               SpriteManager::GetLetterFrameBase(ToolManager::DEFAULT_PAPER_TYPE_NAME));
     EXPECT_EQ(mine.property("Paper").toUrl(), SpriteManager::GetLetterFrameBase(u"Wood01"_s));
