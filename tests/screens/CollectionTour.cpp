@@ -6,8 +6,8 @@ TEST_F(ScreenTour, CollectionEmpty)
 {
     Boot();
     Tap(u"HOME_CARDS"_s);
-    Shoot(u"collection-tutorial"_s, 1.5f);
-    FinishTutorial();
+    RunFor(0.9f);
+    ShootTutorial(u"collection-tutorial"_s);
     Shoot(u"collection-empty"_s);
     Tap(u"addKanji"_s);
     Fill(u"libraryKanji"_s, u"春夏秋冬"_s);

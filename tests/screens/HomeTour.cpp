@@ -56,7 +56,8 @@ TEST_F(ScreenTour, HomeOfANewcomer)
 {
     IsFirstRun = true;
     Boot();
-    GoThroughFirstRun();
+    Tap(u"reminderNext"_s);
+    ShootTutorial(u"home-first-tutorial"_s);
     Shoot(u"home-levels"_s);
     Tap(u"HOME_TAB_MY_COURSES"_s);
     Shoot(u"home-my-courses-empty"_s);
@@ -66,17 +67,15 @@ TEST_F(ScreenTour, HomeOfANewcomer)
 
     Tap(u"HOME_TAB_GRADES"_s);
     Tap(u"INTRODUCTION"_s);
-    Shoot(u"courses-introduction-tutorial"_s, 1);
-    FinishTutorial();
+    ShootTutorial(u"courses-introduction-tutorial"_s);
     Shoot(u"courses-introduction"_s);
     PressBack();
     Shoot(u"home-guide"_s);
 
     OpenGrade(Grade::Six_N1);
-    FinishTutorial();
+    ShootTutorial(u"home-category-tutorial"_s);
     Tap(u"TRAINING"_s);
-    Shoot(u"courses-tutorial"_s, 1);
-    FinishTutorial();
+    ShootTutorial(u"courses-tutorial"_s);
     Shoot(u"courses-long-list"_s);
     (new UpdateRequestDialog(&MainPanel::Instance()))->Open();
     Shoot(u"home-update-request"_s);

@@ -5,6 +5,7 @@
 #include "engine/view/Items.h"
 #include "engine/view/Stage.h"
 #include "ui/sentence/LayoutLetterWithYomigana.h"
+#include "ui/tutorial/TutorialDisplay.h"
 
 #include <QJSValue>
 #include <QQuickItem>
@@ -354,6 +355,20 @@ QQuickItem* screenAt(QPointF point, const QQuickItem* above)
     return nullptr;
 }
 
+/// Whether the item is on a screen drawn under `screen`.
+bool isBelow(const QQuickItem& item, const QQuickItem& screen)
+{
+    const QQuickItem* root = Stage::Instance().Root();
+    const QQuickItem* itemScreen = &item;
+    while (itemScreen->parentItem() && itemScreen->parentItem() != root)
+        itemScreen = itemScreen->parentItem();
+    if (itemScreen == &screen || itemScreen->parentItem() != root)
+        return false;
+    QList<QQuickItem*> screens = root->childItems();
+    std::ranges::stable_sort(screens, {}, &QQuickItem::z);
+    return screens.indexOf(itemScreen) < screens.indexOf(&screen);
+}
+
 bool hasAbove(const QQuickItem& item, const std::function<bool(const QQuickItem&)>& test)
 {
     for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
@@ -363,9 +378,36 @@ bool hasAbove(const QQuickItem& item, const std::function<bool(const QQuickItem&
     return false;
 }
 
+/// Whether a balloon of `size` finds a place on the screen above or below the hole's ring, with room for its tail over
+/// the hole, that covers none of `kept` and cuts through none of `texts`.
+bool hasClearRoom(QSizeF size, const QRectF& hole, const QList<QRectF>& kept, const QList<QRectF>& texts)
+{
+    const QRectF screen = onScreen(*Stage::Instance().Root());
+    const qreal unit = screen.width() / Camera::PANEL_WIDTH;
+    const qreal ringReach = 2 * TutorialDisplay::RING * unit;
+    const QRectF ring = hole.adjusted(-ringReach, -ringReach, ringReach, ringReach);
+    const qreal corner = Theme::margin * unit;
+    constexpr qreal STEP = 2;
+    for (qreal top = screen.top(); top + size.height() <= screen.bottom(); top += STEP) {
+        if (top < ring.bottom() && top + size.height() > ring.top())
+            continue;
+        for (qreal left = screen.left(); left + size.width() <= screen.right(); left += STEP) {
+            const QRectF body(QPointF(left, top), size);
+            if (body.right() - corner < hole.left() || body.left() + corner > hole.right())
+                continue;
+            const auto isCovered = [&](const QRectF& each) { return body.intersects(each); };
+            const auto isCut = [&](const QRectF& each) { return body.intersects(each) && !body.contains(each); };
+            if (std::ranges::none_of(kept, isCovered) && std::ranges::none_of(texts, isCut))
+                return true;
+        }
+    }
+    return false;
+}
+
 /// A tutorial's balloon stands clear of the things it explains and of the buttons with a caption around them, of the
 /// screen's header, its titles (the large texts that are no part of a tile) and the texts of a list's rows, and
-/// breaks none of its words. A long tail crosses no card but the one that the balloon stands on.
+/// breaks none of its words. A long tail crosses no card but the one that the balloon stands on. Where no place on
+/// the screen is clear of them all, the balloon may hide a list's rows, which scroll, but still cuts through no text.
 QStringList coveringTutorials()
 {
     QStringList found;
@@ -379,13 +421,19 @@ QStringList coveringTutorials()
         found << u"the tutorial's balloon over what it explains"_s;
     if (!onScreen(*Stage::Instance().Root()).contains(body))
         found << u"the tutorial's balloon beyond the screen's edge"_s;
+    // Nor over a button of the screen it explains, or of one above it; those under that screen's shade are out of
+    // sight and out of reach.
+    QQuickItem* screen = screenAt(holeOnScreen.center(), balloon);
+    QList<QRectF> kept;
     for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
-        if (isButton(*item) && isSeen(*item) && !holeOnScreen.intersects(onScreen(*item)) &&
-            body.intersects(onScreen(*item)))
+        if (!isButton(*item) || !isSeen(*item) || holeOnScreen.intersects(onScreen(*item)) ||
+            (screen && isBelow(*item, *screen)))
+            continue;
+        kept << onScreen(*item);
+        if (body.intersects(onScreen(*item)))
             found << u"the tutorial's balloon over %1"_s.arg(item->objectName());
     }
     // Nor does it cut through a text of the screen it explains: where no room is clear, it hides a text whole.
-    QQuickItem* screen = screenAt(holeOnScreen.center(), balloon);
     if (!screen)
         return found;
     const QQuickItem* tail = Items::Find(*balloon->parentItem(), u"tutorialTail"_s);
@@ -393,12 +441,17 @@ QStringList coveringTutorials()
     const auto isPressable = [](const QQuickItem& each) { return Items::DerivesFrom(each, "Pressable"); };
     // A title or a row's text keeps a little air from the balloon.
     const qreal air = Theme::gap / 2.0 * onScreen(*Stage::Instance().Root()).width() / Camera::PANEL_WIDTH;
+    QList<QRectF> texts;
+    QStringList rowsCovered;
     for (const QQuickItem* item : Items::Tree(*screen)) {
         if (!isSeen(*item))
             continue;
         const QRectF rect = onScreen(*item);
-        if (item->objectName() == u"header" && body.intersects(rect))
-            found << u"the tutorial's balloon over the header"_s;
+        if (item->objectName() == u"header") {
+            kept << rect;
+            if (body.intersects(rect))
+                found << u"the tutorial's balloon over the header"_s;
+        }
         if (Items::DerivesFrom(*item, "Card") && !rect.intersects(holeOnScreen) && !rect.intersects(body) &&
             tailLine.intersects(rect))
             found << u"the tutorial's tail across the card %1"_s.arg(item->objectName());
@@ -406,18 +459,28 @@ QStringList coveringTutorials()
             continue;
         const QString text = item->property("text").toString().trimmed();
         const QRectF letters = drawnLetters(*item);
-        if (text.isEmpty() || letters.intersects(holeOnScreen) ||
-            !body.intersects(letters.adjusted(-air, -air, air, air)))
+        if (text.isEmpty() || letters.intersects(holeOnScreen))
             continue;
-        const int size = item->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt();
+        texts << letters;
+        const bool isTitle =
+            !hasAbove(*item, isPressable) &&
+            item->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt() >= Theme::textLarge;
+        const bool isRow = hasAbove(*item, isPressable) &&
+                           hasAbove(*item, [](const QQuickItem& each) { return each.inherits("QQuickFlickable"); });
+        const QRectF aired = letters.adjusted(-air, -air, air, air);
+        if (isTitle || isRow)
+            kept << aired;
+        if (!body.intersects(aired))
+            continue;
         if (body.intersects(letters) && !body.contains(letters))
             found << u"the tutorial's balloon cutting through the text %1"_s.arg(text.left(40));
-        else if (!hasAbove(*item, isPressable) && size >= Theme::textLarge)
+        else if (isTitle)
             found << u"the tutorial's balloon over the title %1"_s.arg(text.left(40));
-        else if (hasAbove(*item, isPressable) &&
-                 hasAbove(*item, [](const QQuickItem& each) { return each.inherits("QQuickFlickable"); }))
-            found << u"the tutorial's balloon over the row's text %1"_s.arg(text.left(40));
+        else if (isRow)
+            rowsCovered << u"the tutorial's balloon over the row's text %1"_s.arg(text.left(40));
     }
+    if (!rowsCovered.isEmpty() && hasClearRoom(body.adjusted(-1, -1, 1, 1).size(), holeOnScreen, kept, texts))
+        found << rowsCovered;
     found << brokenWords(const_cast<QQuickItem&>(*balloon));
     return found;
 }
@@ -467,4 +530,15 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
     EXPECT_THAT(coveringTutorials(), testing::IsEmpty()) << name.toStdString() << " has a tutorial over its buttons";
     EXPECT_THAT(unbalancedMessages(), testing::IsEmpty())
         << name.toStdString() << " has a dialog's text in unbalanced lines";
+}
+
+int ScreenTour::ShootTutorial(const QString& name)
+{
+    int steps = 0;
+    for (RunFor(0.6f); IsVisible(u"tutorial"_s); RunFor(0.3f)) {
+        Shoot(u"%1-%2"_s.arg(name).arg(++steps), 0.4f);
+        Tap(u"tutorial"_s);
+    }
+    EXPECT_GT(steps, 0) << name.toStdString() << " shows no tutorial";
+    return steps;
 }

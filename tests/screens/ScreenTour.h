@@ -10,6 +10,9 @@ protected:
 
     /// Lets clips finish for `settleSeconds`, then writes "<name>.png". Begin a name with its feature: "home-genres".
     void Shoot(const QString& name, float settleSeconds = 0.6f);
+    /// Shoots every step of the tutorial that is on screen or about to be, "<name>-1.png" on, with the checks of
+    /// `Shoot`, tapping each away; gives the number of its steps.
+    int ShootTutorial(const QString& name);
 
 private:
     QString folder;
