@@ -16,14 +16,19 @@ namespace {
 
 /// The tail between the balloon and the hole's ring.
 constexpr qreal TAIL = 22;
-/// The screen's header, its titles, the texts of a list's rows and the buttons with a caption stay in sight wherever
-/// anything is clear; then a card, a text, and last a tile or a row of a list.
-constexpr int KEPT_WEIGHT = 100;
+/// The screen's header, its titles, the buttons with a caption and the texts of a list's rows stay in sight wherever
+/// anything is clear; then a card, a text, and last a tile or a row of a list. Where nothing is clear, the balloon
+/// hides a list's rows, which scroll, rather than cut through a text, and cuts through a text rather than cover a
+/// button, a title or the header.
+constexpr int KEPT_WEIGHT = 1000;
+constexpr int ROW_WEIGHT = 100;
 constexpr int CARD_WEIGHT = 8;
 constexpr int TEXT_WEIGHT = 3;
 constexpr int TILE_WEIGHT = 1;
 /// Cutting through a text or a button is worse than hiding it whole, with this much to spare.
-constexpr int CUT_WEIGHT = 20;
+constexpr int CUT_WEIGHT = 200;
+/// What a long tail drawn across a card weighs.
+constexpr int CROSSED_WEIGHT = 100;
 constexpr qreal SPARE = 4;
 /// A title or a row's text keeps this much air from the balloon.
 constexpr qreal AIR = 14;
@@ -132,11 +137,14 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
         const QRectF rect = shownRect(*item).intersected(screen);
         if (rect.isEmpty() || rect.intersects(hole))
             continue;
+        // A long tail crosses no card, nor a tile, which is a card to be tapped.
+        const bool isCard = Items::DerivesFrom(*item, "Card");
+        if (isCard)
+            cards.append(rect);
         if (item->objectName() == u"header") {
             around.append({rect, KEPT_WEIGHT});
-        } else if (Items::DerivesFrom(*item, "Card") && !isPressable(*item) && !hasPressableAbove(*item)) {
+        } else if (isCard && !isPressable(*item) && !hasPressableAbove(*item)) {
             around.append({rect, CARD_WEIGHT});
-            cards.append(rect);
         } else if (isPressable(*item)) {
             around.append({rect, Items::DerivesFrom(*item, "Button") ? KEPT_WEIGHT : TILE_WEIGHT});
         } else if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty() &&
@@ -147,7 +155,7 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
             const bool isOnTile = hasPressableAbove(*item);
             const bool isTitle = !isOnTile && item->property("font").value<QFont>().pixelSize() >= Theme::textLarge;
             if (isTitle || (isOnTile && isInList(*item)))
-                around.append({rect.adjusted(-AIR, -AIR, AIR, AIR), KEPT_WEIGHT});
+                around.append({rect.adjusted(-AIR, -AIR, AIR, AIR), isTitle ? KEPT_WEIGHT : ROW_WEIGHT});
             else
                 around.append({rect, TEXT_WEIGHT});
         }
@@ -225,7 +233,7 @@ void TutorialDisplay::placeBalloon()
         const QRectF line(tailX - 4, isAbove ? body.bottom() : hole.bottom() + TAIL_END, 8, reach);
         for (const QRectF& card : std::as_const(cards)) {
             if (line.intersects(card) && !body.intersects(card))
-                cost += KEPT_WEIGHT;
+                cost += CROSSED_WEIGHT;
         }
         for (const Covered& each : std::as_const(around)) {
             if (line.intersects(each.Rect))

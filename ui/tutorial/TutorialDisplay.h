@@ -51,7 +51,7 @@ private:
     QString message;
     QRectF hole;
     QList<Covered> around;
-    /// The cards that the things it explains are not on, which a long tail must not cross.
+    /// The cards and tiles that the things it explains are not on, which a long tail must not cross.
     QList<QRectF> cards;
     QRectF balloonRect;
     qreal balloonTailX = 0;

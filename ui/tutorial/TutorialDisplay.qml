@@ -66,7 +66,6 @@ Item {
             color: balloon.color
         }
         Item {
-            objectName: "tutorialTail"
             x: balloon.tailX - 22
             y: balloon.fitsAbove ? balloon.height - 1 : -balloon.reach
             width: 44
@@ -74,6 +73,7 @@ Item {
             visible: root.hasHole && balloon.reach > 2 * Theme.gap
 
             Rectangle {
+                objectName: "tutorialTail"
                 x: 18
                 y: balloon.fitsAbove ? 0 : 22
                 width: 8
