@@ -9,11 +9,14 @@
 namespace {
 constexpr double LETTER_REGION_MAX_X_WITH_SPEAK_BUTTON = 0.87;
 constexpr float LETTER_REGION_HEIGHT_WITH_ENGLISH = 0.7f;
+/// A line with its row of readings; one without readings is shorter by that row.
 constexpr float LINE_HEIGHT = 120;
 constexpr float PADDING = 30;
 constexpr float MAX_ZOOM = 1.2f;
-/// The plate sizes its letters by its region's height, which in a one-line row would leave them tiny.
-constexpr double ONE_LINE_REGION_STRETCH = 1.8;
+/// The plate sizes its letters by its region's height, which in a row of one line, or of lines without readings,
+/// would leave them smaller than those of the other rows: the region is at least as tall as two lines' row, and
+/// reaches past a shorter row's edges.
+constexpr float FEWEST_REGION_LINES = 2;
 } // namespace
 
 void ExampleSentenceButton::Setup(const QString& emphasizeLetter, QuestionEntry entry, Grade grade)
@@ -27,11 +30,14 @@ void ExampleSentenceButton::Setup(const QString& emphasizeLetter, QuestionEntry 
     layoutPlate->Setup({entry}, Theme::ink, Qt::transparent, PlateLayoutType::DEFAULT);
     layoutPlate->SetLetterColor(emphasizeLetter, Theme::vermilion);
     layoutPlate->setFixedText(isEnLayout ? entry.En : QString());
-    const double regionHeight = letterShare * (layoutPlate->GetNumLines() == 1 ? ONE_LINE_REGION_STRETCH : 1);
+    // The letters' part of the row is as tall as its lines, each with a row of readings only where it has readings.
+    const float letters = PADDING + LINE_HEIGHT * layoutPlate->GetLinesTall();
+    const float region = std::max(letters, PADDING + LINE_HEIGHT * FEWEST_REGION_LINES);
+    const double regionHeight = letterShare * region / letters;
     const double regionWidth = canSpeak ? LETTER_REGION_MAX_X_WITH_SPEAK_BUTTON : 1;
     layoutPlate->SetFlushLeft(true);
     layoutPlate->SetLetterRegion({0, (letterShare - regionHeight) / 2, regionWidth, regionHeight}, MAX_ZOOM);
-    height = (PADDING + LINE_HEIGHT * static_cast<float>(layoutPlate->GetNumLines())) / letterShare;
+    height = letters / letterShare;
     emit changed();
 }
 

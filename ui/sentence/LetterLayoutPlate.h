@@ -52,6 +52,8 @@ public:
     // The cells, in reading order.
     static int GetNumMaxLettersInLine(LayoutType layout) { return SentenceGrid::GetNumMaxLettersInLine(layout); }
     int GetNumLines() const { return grid.NumLines(); }
+    /// See `SentenceGrid::LinesTall`.
+    float GetLinesTall() const { return grid.LinesTall(); }
     QList<LayoutPlateElement*> LayoutElements() const { return cells->Items<LayoutPlateElement>(); }
     /// Blanks are among them.
     QList<LayoutLetterWithYomigana*> LettersWithYomigana() const { return cells->Items<LayoutLetterWithYomigana>(); }

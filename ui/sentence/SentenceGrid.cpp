@@ -113,6 +113,19 @@ float SentenceGrid::OverhangRoom(float pitch, float size, bool isShared)
     return std::max(0.0f, std::min(oneLetter, isShared ? (pitch - READING_CLEARANCE * size) / 2 : pitch));
 }
 
+float SentenceGrid::LinesTall() const
+{
+    std::vector<bool> reads(static_cast<std::size_t>(numLines), false);
+    for (const GridCell& cell : cells) {
+        if (cell.Line >= 0 && cell.Line < numLines && cell.HasReading())
+            reads[static_cast<std::size_t>(cell.Line)] = true;
+    }
+    float tall = 0;
+    for (const bool hasReadings : reads)
+        tall += (LETTERS_ROW + (hasReadings ? READING_ROW : 0)) / LETTERS_AND_READINGS;
+    return tall;
+}
+
 QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
 {
     if (numLines == 0)

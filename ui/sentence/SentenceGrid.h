@@ -79,6 +79,9 @@ public:
     bool IsCutShort() const { return isCutShort; }
     /// Whether balanced lines had to break inside a word.
     bool SplitsAWord() const { return splitsAWord; }
+    /// How tall the lines stand, counted in lines that each have a row of readings above their letters: a line
+    /// without readings has no such row, as `Place` sets it.
+    float LinesTall() const;
 
     /// One place for every cell. With `readingsAsked` the blanks' readings are the question, hidden under a bracket
     /// that takes no more room than the blanks have.

@@ -7,10 +7,12 @@
 #include "tests/harness/Handwriting.h"
 #include "tests/harness/HomeMoves.h"
 #include "tests/harness/RecordingSpeech.h"
+#include "ui/cards/ExampleSentenceButton.h"
 #include "ui/cards/KanjiDetailCard.h"
 #include "ui/cards/KanjiDetailDisplay.h"
 #include "ui/cards/SpokenJapanese.h"
 #include "ui/panels/PanelManager.h"
+#include "ui/sentence/LetterLayoutPlate.h"
 
 #include "tests/support/TestProcess.h"
 
@@ -75,6 +77,40 @@ TEST_F(KanjiCardTest, SpeaksReadingsAndExamplesOneAtATime)
     RunFor(0.3f);
     EXPECT_FALSE(Sees(u"A yacht sails"_s));
     EXPECT_TRUE(IsVisible(u"example"_s));
+}
+
+TEST_F(KanjiCardTest, AnExampleRowHasARowOfReadingsOnlyOverALineWithReadings)
+{
+    SettingManager::Instance().SetValue(u"LANGUAGE"_s, u"JAPANESE"_s);
+    // Above the first line's readings and below the last line's letters, in the letters' size; and that size.
+    const auto airOf = [](const QString& markup) {
+        ExampleSentenceButton row;
+        row.Setup(u"語"_s, {.QuestionString = markup}, Grade::Ten_N5);
+        auto* plate = row.property("Plate").value<LetterLayoutPlate*>();
+        const QSizeF size(956, row.property("Height").toReal());
+        plate->Resize(size);
+        qreal top = size.height();
+        qreal bottom = 0;
+        qreal letter = 0;
+        for (const LayoutPlateElement* cell : plate->LayoutElements()) {
+            const QRectF rect = cell->Rect();
+            const auto* kanji = qobject_cast<const LayoutLetterWithYomigana*>(cell);
+            const qreal reading =
+                kanji && !kanji->YomiganaDisplay.trimmed().isEmpty()
+                    ? LayoutLetterWithYomigana::READING_DROP * rect.height() + kanji->YomiganaLetterSize()
+                    : 0;
+            top = std::min(top, rect.top() - reading);
+            bottom = std::max(bottom, rect.bottom());
+            letter = std::max(letter, rect.height());
+        }
+        return std::tuple(top / letter, (size.height() - bottom) / letter, letter);
+    };
+    // The same two lines, the second with readings and without.
+    const auto [above, below, letter] = airOf(u"(英,えい)[語,ご]のメニューは<br>(何,なに)がありますか。"_s);
+    const auto [plainAbove, plainBelow, plainLetter] = airOf(u"(英,えい)[語,ご]のメニューは<br>なにがありますか。"_s);
+    EXPECT_NEAR(plainLetter, letter, 0.03 * letter);
+    EXPECT_NEAR(plainAbove, above, 0.15);
+    EXPECT_NEAR(plainBelow, below, 0.15) << "no empty band under the line without readings";
 }
 
 TEST_F(KanjiCardTest, ShowsTheTaughtReadingsWithTheirOkuriganaInSofterInk)
