@@ -355,6 +355,21 @@ QQuickItem* screenAt(QPointF point, const QQuickItem* above)
     return nullptr;
 }
 
+bool hasAbove(const QQuickItem& item, const std::function<bool(const QQuickItem&)>& test)
+{
+    for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
+        if (test(*each))
+            return true;
+    }
+    return false;
+}
+
+/// What a player reads as a button: one with a caption, or a round one with an icon.
+bool isButtonLike(const QQuickItem& item)
+{
+    return isButton(item) || Items::DerivesFrom(item, "IconButton") || Items::DerivesFrom(item, "SoundButton");
+}
+
 /// Whether the item is on a screen drawn under `screen`.
 bool isBelow(const QQuickItem& item, const QQuickItem& screen)
 {
@@ -367,15 +382,6 @@ bool isBelow(const QQuickItem& item, const QQuickItem& screen)
     QList<QQuickItem*> screens = root->childItems();
     std::ranges::stable_sort(screens, {}, &QQuickItem::z);
     return screens.indexOf(itemScreen) < screens.indexOf(&screen);
-}
-
-bool hasAbove(const QQuickItem& item, const std::function<bool(const QQuickItem&)>& test)
-{
-    for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
-        if (test(*each))
-            return true;
-    }
-    return false;
 }
 
 /// Whether a balloon of `size` finds a place on the screen above or below the hole's ring, with room for its tail over
@@ -426,8 +432,8 @@ QStringList coveringTutorials()
     QQuickItem* screen = screenAt(holeOnScreen.center(), balloon);
     QList<QRectF> kept;
     for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
-        if (!isButton(*item) || !isSeen(*item) || holeOnScreen.intersects(onScreen(*item)) ||
-            (screen && isBelow(*item, *screen)))
+        if (!isButtonLike(*item) || !isSeen(*item) || holeOnScreen.intersects(onScreen(*item)) ||
+            balloon->parentItem()->isAncestorOf(item) || (screen && isBelow(*item, *screen)))
             continue;
         kept << onScreen(*item);
         if (body.intersects(onScreen(*item)))

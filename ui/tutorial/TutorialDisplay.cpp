@@ -86,6 +86,13 @@ QRectF shownRect(const QQuickItem& item)
     return {left, whole.center().y() - height / 2, width, height};
 }
 
+/// A button with a caption, or a round one with an icon.
+bool isButton(const QQuickItem& item)
+{
+    return Items::DerivesFrom(item, "Button") || Items::DerivesFrom(item, "IconButton") ||
+           Items::DerivesFrom(item, "SoundButton");
+}
+
 bool hasPressableAbove(const QQuickItem& item, QByteArrayView qmlType = "Pressable")
 {
     for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
@@ -146,7 +153,7 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
         } else if (isCard && !isPressable(*item) && !hasPressableAbove(*item)) {
             around.append({rect, CARD_WEIGHT});
         } else if (isPressable(*item)) {
-            around.append({rect, Items::DerivesFrom(*item, "Button") ? KEPT_WEIGHT : TILE_WEIGHT});
+            around.append({rect, isButton(*item) ? KEPT_WEIGHT : TILE_WEIGHT});
         } else if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty() &&
                    item->property("font").value<QFont>().family() != Theme::iconFont &&
                    !hasPressableAbove(*item, "Button")) {
