@@ -32,15 +32,15 @@ Item {
     readonly property real roomTop: aside ? logic.Room.y * height : logic.Edge
     readonly property real roomBottom: aside ? (logic.Room.y + logic.Room.height) * height : height - logic.Edge
 
-    // The text at the smallest size that reads well; a balloon too small for it grows, up to twice its width. It wraps
-    // into as many lines as its balanced lines take.
+    // The text at the body size, as every balloon's; a balloon too small for it grows, up to twice its width. It wraps
+    // into as many lines as its balanced lines take, and the label below breaks it alike, never shrinking it.
     Label {
         id: measure
         visible: false
         width: Math.min(implicitWidth, 2 * root.logic.Size.width, root.roomWidth - 28 - Theme.balloonTail)
         text: root.shownText
         textFormat: root.shownFormat
-        size: Theme.textSmall
+        size: Theme.textBody
         bold: true
         lineHeight: 0.85
         wrapMode: Text.Wrap
@@ -64,7 +64,7 @@ Item {
          : !root.keepsOff && !root.hasTail ? Math.max(root.logic.Edge, placeY - root.logic.Pivot.y * height)
          : !root.keepsOff ? Math.max(-height / 2, placeY - root.logic.Pivot.y * height)
          : root.below ? Math.min(root.offBottom, root.height - height) : Math.max(0, root.offTop - height)
-        width: Math.min(Math.max(root.logic.Size.width, measure.width + 28) + (root.aside ? Theme.balloonTail : 0), root.roomWidth)
+        width: Math.min(Math.max(root.logic.Size.width, Math.ceil(measure.width) + 29) + (root.aside ? Theme.balloonTail : 0), root.roomWidth)
         height: Math.max(root.aside ? 0 : root.logic.Size.height, ownHeight)
         tailAt: !root.hasTail ? -1
               : root.aside ? Math.max(tailMargin, Math.min(placeY - y, height - tailMargin)) / height
@@ -93,7 +93,6 @@ Item {
             textFormat: root.shownFormat
             color: Theme.onDark
             bold: true
-            fit: true
             lineHeight: 0.85
             wrapMode: Text.Wrap
             balanced: true
