@@ -94,11 +94,15 @@ qreal HintButtonSuggestionGuide::TextHeight(const QString& markup, qreal textWid
 
 QSizeF HintButtonSuggestionGuide::SizeIn(qreal room) const
 {
-    const qreal width = TextWidth(UiText(key), room - 2 * Side());
-    return {width + 2 * Side(), TextHeight(UiText(key), width) + Theme::gap / 2.0 + Theme::balloonTail + BOB_HEIGHT};
+    // A tail on a side takes of the width what one at the top or the bottom takes of the height.
+    const qreal aside = IsTailAside() ? Theme::balloonTail : 0;
+    const qreal width = TextWidth(UiText(key), room - 2 * Side() - aside);
+    return {width + 2 * Side() + aside,
+            TextHeight(UiText(key), width) + Theme::gap / 2.0 + Theme::balloonTail - aside + BOB_HEIGHT};
 }
 
 qreal HintButtonSuggestionGuide::NarrowestWhole() const
 {
-    return std::ceil(RichText::WidestRun(measuredText(UiText(key)), textFont(isCompact))) + 1 + 2 * Side();
+    return std::ceil(RichText::WidestRun(measuredText(UiText(key)), textFont(isCompact))) + 1 + 2 * Side() +
+           (IsTailAside() ? Theme::balloonTail : 0);
 }

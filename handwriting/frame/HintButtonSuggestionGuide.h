@@ -11,7 +11,7 @@ class HintButtonSuggestionGuide : public SceneObject {
     Q_PROPERTY(QString Key MEMBER key CONSTANT)
     Q_PROPERTY(Qt::Alignment Tail MEMBER tail NOTIFY changed)
     Q_PROPERTY(bool IsOpen READ IsOpen NOTIFY changed)
-    /// In a narrow room: the small text size and narrower sides.
+    /// Only where no room holds its text at the body size: the small text size and narrower sides.
     Q_PROPERTY(bool IsCompact MEMBER isCompact NOTIFY changed)
     /// The balloon's sides beside its text.
     Q_PROPERTY(qreal Side READ Side NOTIFY changed)
@@ -19,7 +19,8 @@ class HintButtonSuggestionGuide : public SceneObject {
     Q_PROPERTY(ClipPlayer* Clip READ Clip CONSTANT)
 
 public:
-    /// `tail` is at the top or the bottom, and left, right or centred.
+    /// `tail` is at the top or the bottom, and left, right or centred; or, vertically centred, on the left or the right
+    /// side, pointing sideways.
     HintButtonSuggestionGuide(QObject* parent, QString messageKey,
                               Qt::Alignment tail = Qt::AlignBottom | Qt::AlignHCenter);
 
@@ -34,6 +35,7 @@ public:
     std::optional<QRectF> ShownRect() const { return isOpen ? RectOf(key) : std::nullopt; }
     /// For an owner that moves it to another side of its button.
     void SetTail(Qt::Alignment where) { Set(tail, where); }
+    bool IsTailAside() const { return (tail & Qt::AlignVCenter) != 0; }
     void SetCompact(bool compact) { Set(isCompact, compact); }
     ClipPlayer* Clip() { return &clip; }
 
@@ -47,7 +49,8 @@ public:
     Q_INVOKABLE qreal TextWidth(const QString& markup, qreal room) const;
     /// The height of its text `markup` broken as it is at `TextWidth`.
     Q_INVOKABLE qreal TextHeight(const QString& markup, qreal textWidth) const;
-    /// Its whole size where its owner gives it a room this wide, its sides, tail and bob included.
+    /// Its whole size where its owner gives it a room this wide, its sides, tail and bob included. Its text is at the
+    /// body size, as every tip balloon's, unless it is compact.
     QSizeF SizeIn(qreal room) const;
     /// The narrowest room, sides included, in which none of its words breaks.
     qreal NarrowestWhole() const;

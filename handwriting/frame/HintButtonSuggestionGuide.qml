@@ -8,16 +8,19 @@ Item {
     required property HintButtonSuggestionGuideLogic logic
     property real bob
     // Where the owner gives it less room than the text wants, the text breaks into lines as even as a balanced label's
-    // (the logic measures them), and the balloon narrows to them. In a narrow column its owner makes it compact: the
-    // small text size and narrower sides.
+    // (the logic measures them), and the balloon narrows to them. Its text is at the body size, as every tip balloon's,
+    // unless its owner finds no room for that and makes it compact: the small text size and narrower sides.
     readonly property bool narrow: logic.IsCompact
     readonly property real side: logic.Side
-    readonly property real textWidth: logic.TextWidth(label.markup, width - 2 * side)
+    // A tail on the left or the right side points sideways, at the balloon's middle.
+    readonly property bool aside: (logic.Tail & Qt.AlignVCenter) !== 0
+    readonly property real asideTail: aside ? Theme.balloonTail : 0
+    readonly property real textWidth: logic.TextWidth(label.markup, width - 2 * side - asideTail)
     readonly property real textHeight: logic.TextHeight(label.markup, textWidth)
     readonly property real bobHeight: logic.BobHeight
 
-    implicitWidth: logic.TextWidth(label.markup, Infinity) + 2 * side
-    implicitHeight: textHeight + Theme.gap / 2 + balloon.tailLength + bobHeight
+    implicitWidth: logic.TextWidth(label.markup, Infinity) + 2 * side + asideTail
+    implicitHeight: textHeight + Theme.gap / 2 + (aside ? 0 : Theme.balloonTail) + bobHeight
 
     SequentialAnimation on bob {
         loops: Animation.Infinite
@@ -33,11 +36,13 @@ Item {
         x: root.logic.Tail & Qt.AlignHCenter ? (root.width - width) / 2
          : root.logic.Tail & Qt.AlignRight ? root.width - width : 0
         y: tailUp ? root.bob : root.bobHeight - root.bob
-        width: root.textWidth + 2 * root.side
+        width: root.textWidth + 2 * root.side + root.asideTail
         height: root.height - root.bobHeight
         color: Theme.vermilion
         tailUp: (root.logic.Tail & Qt.AlignTop) !== 0
-        tailAt: root.logic.Tail & Qt.AlignHCenter || width <= Theme.balloonTailInset ? 0.5
+        tailLeft: root.aside && (root.logic.Tail & Qt.AlignLeft) !== 0
+        tailRight: root.aside && (root.logic.Tail & Qt.AlignRight) !== 0
+        tailAt: root.aside || root.logic.Tail & Qt.AlignHCenter || width <= Theme.balloonTailInset ? 0.5
               : root.logic.Tail & Qt.AlignRight ? 1 - Theme.balloonTailInset / width : Theme.balloonTailInset / width
         opacity: root.logic.Clip.Presence
         scale: 0.8 + 0.2 * root.logic.Clip.Presence
@@ -46,6 +51,7 @@ Item {
             id: label
 
             anchors.centerIn: parent
+            anchors.horizontalCenterOffset: balloon.tailRight ? -root.asideTail / 2 : root.asideTail / 2
             width: root.textWidth
             height: root.textHeight
             key: root.logic.Key

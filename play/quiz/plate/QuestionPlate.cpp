@@ -8,6 +8,7 @@
 #include "engine/look/Theme.h"
 #include "ui/cards/ReadingsMarkup.h"
 #include "ui/cards/TextToSpeechController.h"
+#include "ui/sentence/LayoutLetterWithYomigana.h"
 
 namespace {
 
@@ -218,41 +219,61 @@ void QuestionPlate::showTranslationSuggestionIfNeeded()
 
 void QuestionPlate::ShowRefreshButtonSuggestionGuide()
 {
-    // The buttons stand in a column at the right, the refresh button under the one that reads aloud; the balloon's
-    // tail reaches up onto it, and its body keeps right of every letter and reading it would otherwise hide, and above
-    // the note. It takes a width in which none of its words breaks: in the small size where the body size finds none.
+    // The buttons stand in a column at the right, the refresh button under the one that reads aloud. The balloon
+    // stands beside the button, its tail pointing at it, where that band is clear of every letter and the reading
+    // above it; else under the button, its tail up at it, right of the letters that stand beside it, and above the
+    // note. Its text is at the body size, as every tip balloon's, in a width in which none of its words breaks.
     constexpr qreal AIR = 8;
-    constexpr qreal READING = 0.5;
-    const qreal top = (speakButton->IsShowing() ? 2 : 1) * Theme::touchSize - Theme::gap;
-    const qreal right = PlateSize().width() - AIR;
+    // A reading's letters reach this share of its letter's height above it.
+    constexpr qreal READING = 0.6;
+    const qreal buttonTop = (speakButton->IsShowing() ? 1 : 0) * Theme::touchSize;
     const qreal foot =
         hasFixedNote() || !author().isEmpty() ? (1 - FOOT_HEIGHT) * PlateSize().height() : PlateSize().height();
-    // Right of the letters, with their readings above them, that stand beside a balloon this tall.
-    const auto leftOf = [&](qreal height) {
+    // Right of the letters, with the readings above those that have them, that stand in this band.
+    const auto leftOf = [&](qreal top, qreal height) {
         qreal left = AIR;
         const QRectF band(0, top, PlateSize().width(), height);
         for (const LayoutPlateElement* cell : LayoutElements()) {
-            const QRectF letter = cell->Rect().adjusted(0, -READING * cell->Rect().height(), 0, 0);
+            const auto* reading = qobject_cast<const LayoutLetterWithYomigana*>(cell);
+            const bool hasReading = reading && !reading->YomiganaDisplay.isEmpty();
+            const QRectF letter = cell->Rect().adjusted(0, hasReading ? -READING * cell->Rect().height() : 0, 0, 0);
             if (!cell->Rect().isEmpty() && letter.intersects(band))
                 left = std::max(left, letter.right() + AIR);
         }
         return left;
     };
-    QRectF room;
-    for (const bool compact : {false, true}) {
-        refreshGuide->SetCompact(compact);
+    const auto fits = [&](const QRectF& room) {
+        return room.top() >= AIR && room.width() >= refreshGuide->NarrowestWhole() && room.bottom() <= foot &&
+               room.height() >= refreshGuide->SizeIn(room.width()).height();
+    };
+
+    // Beside it, from as high as the button, its tail's tip at the button's side; else under it, its tail up at it.
+    // Each right of the letters it meets; a narrower balloon is taller, and may meet letters further down.
+    const auto roomFrom = [&](qreal top, qreal right) {
         qreal height = refreshGuide->SizeIn(right - AIR).height();
-        qreal left = leftOf(height);
-        // A narrower balloon is taller, and may meet letters further down.
+        qreal left = leftOf(top, height);
         for (int tries = 0; tries < 4; ++tries) {
             const qreal needed = refreshGuide->SizeIn(right - left).height();
             if (needed <= height)
                 break;
             height = needed;
-            left = leftOf(height);
+            left = leftOf(top, height);
         }
-        room = QRectF(left, top, right - left, height);
-        if (room.width() >= refreshGuide->NarrowestWhole() && room.bottom() <= foot)
+        return QRectF(left, top, right - left, height);
+    };
+    QRectF room;
+    // Only where neither holds its words whole at the body size, the small size under it.
+    for (const bool compact : {false, true}) {
+        refreshGuide->SetCompact(compact);
+        if (!compact) {
+            refreshGuide->SetTail(Qt::AlignVCenter | Qt::AlignRight);
+            room = roomFrom(buttonTop + AIR, PlateSize().width() - Theme::touchSize + AIR);
+            if (fits(room))
+                break;
+        }
+        refreshGuide->SetTail(Qt::AlignTop | Qt::AlignRight);
+        room = roomFrom(buttonTop + Theme::touchSize - Theme::gap, PlateSize().width() - AIR);
+        if (fits(room))
             break;
     }
     Set(refreshGuideRoom, room);
