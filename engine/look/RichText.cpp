@@ -642,6 +642,22 @@ QVariantList RichText::BalanceRuns(const QStringList& runs, const QFont& font, q
     return lines;
 }
 
+QVariantMap RichText::BalanceList(const QStringList& items, const QString& separator, const QFont& font, qreal width)
+{
+    QStringList whole;
+    for (const QString& item : items) {
+        const QString letters = ToPlainText(item);
+        QString joined;
+        for (qsizetype i = 0; i < letters.size(); ++i) {
+            if (i > 0 && !letters[i].isLowSurrogate())
+                joined += WORD_JOINER;
+            joined += letters[i];
+        }
+        whole.append(joined);
+    }
+    return Balance(whole.join(separator), font, width);
+}
+
 int RichText::LoneRuns(const QString& text, const QFont& font, qreal width)
 {
     QList<EvenLines> paragraphs;

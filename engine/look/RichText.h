@@ -44,6 +44,10 @@ public:
     /// as many lines as they take there, as even as they can be, and none of one run alone that the runs beside it
     /// could share. Each run is measured as the plain text of its markup.
     Q_INVOKABLE static QVariantList BalanceRuns(const QStringList& runs, const QFont& font, qreal width);
+    /// `Balance` of items that a line breaks only after the separator that follows each (a list's "、"), never inside
+    /// one; each item is measured as the plain text of its markup.
+    Q_INVOKABLE static QVariantMap BalanceList(const QStringList& items, const QString& separator, const QFont& font,
+                                               qreal width);
     /// How many lines of a text that `Balance` breaks at `width` hold one word alone, or one run it keeps together,
     /// in no more than half the width of its widest line: a stub between longer lines.
     static int LoneRuns(const QString& text, const QFont& font, qreal width);

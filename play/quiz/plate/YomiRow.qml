@@ -52,18 +52,10 @@ Pressable {
         property int size: Theme.textSmall
         property list<string> readings
         property real roomWidth
-        readonly property var balance: RichText.Balance(flow.joined(), Qt.font({
+        readonly property var balance: RichText.BalanceList(flow.readings, "、", Qt.font({
             family: Theme.uiFont,
             pixelSize: flow.size
         }), flow.roomWidth)
-
-        // The readings as one text that breaks only after a "、".
-        function joined(): string {
-            let parts = []
-            for (let i = 0; i < flow.readings.length; ++i)
-                parts.push(RichText.ToPlainText(flow.readings[i]).split("").join("\u2060"))
-            return parts.join("、")
-        }
 
         width: Math.min(flow.roomWidth, flow.balance.width + 2)
 
