@@ -1,5 +1,6 @@
 #include "core/settings/SettingManager.h"
 #include "engine/look/Theme.h"
+#include "play/quiz/QuestionCycle.h"
 #include "play/quiz/QuestionPanel.h"
 #include "tests/harness/Handwriting.h"
 #include "tests/harness/HomeMoves.h"
@@ -14,6 +15,29 @@ protected:
     {
         Boot();
         UseSchoolGrades();
+    }
+
+    /// A poem breaks into lines rather than shrink its letters below the small text size, nor its readings, but where
+    /// its lines fill the plate from its top to its foot.
+    static void expectLettersNoSmallerThanTheirPlateLeaves()
+    {
+        const QuestionPlate& plate = *QuestionPanel::Instance().Cycle->Plate();
+        qreal top = plate.PlateSize().height();
+        qreal bottom = 0;
+        qreal smallestReading = top;
+        for (const LayoutLetterWithYomigana* kanji : plate.LettersWithYomigana()) {
+            const QRectF rect = kanji->Rect();
+            EXPECT_GE(rect.height(), Theme::textSmall) << kanji->GetLetter().toStdString();
+            bottom = std::max(bottom, rect.bottom());
+            if (kanji->YomiganaDisplay.trimmed().isEmpty())
+                continue;
+            smallestReading = std::min<qreal>(smallestReading, kanji->YomiganaLetterSize());
+            top = std::min(top, rect.top() - LayoutLetterWithYomigana::READING_DROP * rect.height() -
+                                    kanji->YomiganaLetterSize());
+        }
+        const qreal room = plate.PlateSize().height() - 2 * Theme::gap;
+        EXPECT_TRUE(smallestReading >= Theme::textSmall || bottom - top >= 0.95 * room)
+            << smallestReading << " in " << bottom - top << " of " << room;
     }
 
     static void Leave()
@@ -99,6 +123,8 @@ TEST_F(QuizTour, Genres)
     for (const Genre genre : ParamTable::GetGenres()) {
         StartCourse(GenreCourse(genre));
         Shoot(u"quiz-genre-"_s + ParamTable::GenreToMemberName(genre), genre == Genre::HyakuninIsshu ? 8 : 2);
+        if (genre == Genre::HyakuninIsshu)
+            expectLettersNoSmallerThanTheirPlateLeaves();
         Leave();
     }
     SettingManager::Instance().SetValue(u"KANJI_GRADE_ASSIGNMENT"_s, u"KANJI_GRADE_ASSIGNMENT_JLPT"_s);

@@ -190,7 +190,12 @@ void LetterLayoutPlate::showNextQuestionEntry()
     currentEntryNo = currentEntryNo < questionEntries.size() ? currentEntryNo + 1 : 1;
 
     const QuestionEntry entry = GetCurrentEntry();
+    isCornerCut = false;
     grid = layOutLines(entry.ConvertedQuestionString);
+    if (!cornerKeptClear.isEmpty() && reachesCornerKeptClear(grid)) {
+        isCornerCut = true;
+        grid = layOutLines(entry.ConvertedQuestionString);
+    }
     if (grid.IsCutShort())
         Log::Error(u"Too many lines:"_s + entry.ConvertedQuestionString);
     createCells(entry);
@@ -296,9 +301,57 @@ SentenceGrid LetterLayoutPlate::chooseLines(const QString& markup, const Markup:
     return chosen;
 }
 
-QSizeF LetterLayoutPlate::letterRegionSize() const
+QRectF LetterLayoutPlate::letterRegionRect() const
 {
-    return {letterRegion.width() * plateSize.width(), letterRegion.height() * plateSize.height()};
+    QRectF region(letterRegion.x() * plateSize.width(), letterRegion.y() * plateSize.height(),
+                  letterRegion.width() * plateSize.width(), letterRegion.height() * plateSize.height());
+    if (isCornerCut)
+        region.setBottom(std::min(region.bottom(), cornerKeptClear.top() * plateSize.height()));
+    return region;
+}
+
+QList<CellPlace> LetterLayoutPlate::placesOf(const SentenceGrid& candidate) const
+{
+    const QSizeF region = letterRegionSize();
+    const QList<GridCell>& gridCells = candidate.Cells();
+    const bool readingsAsked = GetCurrentEntry().IsYomi;
+    QList<CellPlace> places = candidate.Place(region, readingsAsked);
+    if (zoomLimit) {
+        if (QuestionBlank* blank = QuestionBlanks().value(0); blank && blank->IsPuzzleCentre() && &candidate == &grid)
+            spreadAsCross(places, gridCells, gridCells[LayoutElements().indexOf(blank)]);
+        fit(places, gridCells, region, *zoomLimit, !readingsAsked);
+    }
+    if (flushLeft) {
+        float left = 0;
+        for (qsizetype i = 0; i < places.size(); ++i)
+            if (!gridCells[i].Letter.trimmed().isEmpty())
+                left = std::min(left, places[i].Center.x - places[i].Pitch / 2);
+        const auto shift = static_cast<float>(-FILL * region.width() / 2) - left;
+        for (CellPlace& place : places)
+            place.Center.x += std::min(0.0f, shift);
+    }
+    return places;
+}
+
+bool LetterLayoutPlate::reachesCornerKeptClear(const SentenceGrid& candidate) const
+{
+    const QRectF corner(cornerKeptClear.x() * plateSize.width(), cornerKeptClear.y() * plateSize.height(),
+                        cornerKeptClear.width() * plateSize.width(), cornerKeptClear.height() * plateSize.height());
+    const QPointF middle = letterRegionRect().center();
+    const QList<CellPlace> places = placesOf(candidate);
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const GridCell& cell = candidate.Cells()[i];
+        if (cell.Letter.trimmed().isEmpty())
+            continue;
+        // A blank as large as it grows for a moment.
+        const float grown = cell.Kind == Markup::Kind::Blank ? SentenceGrid::ENLARGED_BLANK : 1;
+        const float width = std::max(places[i].Pitch, grown * places[i].Size);
+        const QPointF centre = middle + QPointF(places[i].Center.x, -places[i].Center.y);
+        if (QRectF(centre - QPointF(width, grown * places[i].Size) / 2, QSizeF(width, grown * places[i].Size))
+                .intersects(corner))
+            return true;
+    }
+    return false;
 }
 
 void LetterLayoutPlate::createCells(const QuestionEntry& entry)
@@ -345,26 +398,11 @@ void LetterLayoutPlate::SetLetterRegion(const QRectF& fractions, std::optional<f
 
 void LetterLayoutPlate::placeCells()
 {
-    const QRectF region(QPointF(letterRegion.x() * plateSize.width(), letterRegion.y() * plateSize.height()),
-                        letterRegionSize());
+    const QRectF region = letterRegionRect();
     const QList<GridCell>& gridCells = grid.Cells();
     const QList<LayoutPlateElement*> elements = LayoutElements();
     const bool readingsAsked = GetCurrentEntry().IsYomi;
-    QList<CellPlace> places = grid.Place(region.size(), readingsAsked);
-    if (zoomLimit) {
-        if (QuestionBlank* blank = QuestionBlanks().value(0); blank && blank->IsPuzzleCentre())
-            spreadAsCross(places, gridCells, gridCells[elements.indexOf(blank)]);
-        fit(places, gridCells, region.size(), *zoomLimit, !readingsAsked);
-    }
-    if (flushLeft) {
-        float left = 0;
-        for (qsizetype i = 0; i < places.size(); ++i)
-            if (!gridCells[i].Letter.trimmed().isEmpty())
-                left = std::min(left, places[i].Center.x - places[i].Pitch / 2);
-        const auto shift = static_cast<float>(-FILL * region.width() / 2) - left;
-        for (CellPlace& place : places)
-            place.Center.x += std::min(0.0f, shift);
-    }
+    const QList<CellPlace> places = placesOf(grid);
 
     // Readings stay clear of each other, and of the plate's edge.
     const auto lengthOf = [&](qsizetype i) {

@@ -48,6 +48,10 @@ public:
     void SetLetterRegion(const QRectF& fractions, std::optional<float> maxZoom = {});
     /// Sentences shown one under another begin at the region's left, as text does, rather than in its middle.
     void SetFlushLeft(bool isFlushLeft) { flushLeft = isFlushLeft; }
+    /// A corner of the plate, in fractions of it, that holds a note of its own, such as an author's name. The next
+    /// sentence takes the region's whole height where its letters keep clear of the corner, and leaves the corner's
+    /// band under them only where they would reach into it.
+    void SetCornerKeptClear(const QRectF& fractions) { cornerKeptClear = fractions; }
 
     // The cells, in reading order.
     static int GetNumMaxLettersInLine(LayoutType layout) { return SentenceGrid::GetNumMaxLettersInLine(layout); }
@@ -99,7 +103,12 @@ private:
     SentenceGrid layOutLines(const QString& markup) const;
     /// The lines, from as few as the text needs to as many as the plate has, that give the largest letters.
     SentenceGrid chooseLines(const QString& markup, const Markup::Phrasing& phrases) const;
-    QSizeF letterRegionSize() const;
+    QSizeF letterRegionSize() const { return letterRegionRect().size(); }
+    /// In panel units.
+    QRectF letterRegionRect() const;
+    /// Where the cells of `candidate` stand in the region, from its centre, y up.
+    QList<CellPlace> placesOf(const SentenceGrid& candidate) const;
+    bool reachesCornerKeptClear(const SentenceGrid& candidate) const;
     void createCells(const QuestionEntry& entry);
     void hideReadingsOfBlanks();
     void placeCells();
@@ -116,6 +125,9 @@ private:
     QRectF letterRegion{0, 0, 1, 1};
     std::optional<float> zoomLimit;
     bool flushLeft = false;
+    QRectF cornerKeptClear;
+    /// Whether the region leaves the corner's band under the letters.
+    bool isCornerCut = false;
     int underlineStart = 0;
     int underlineEnd = 0;
 };

@@ -245,10 +245,22 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
             width += step.Lead + step.Pitch + step.Trail;
         blockWidth = std::max(blockWidth, width);
     }
+    // Where each cell stands across the block, the lines starting together: its centre and its pitch.
+    QList<QList<std::pair<float, float>>> spans(numLines);
+    for (int line = 0; line < numLines; ++line) {
+        float left = -blockWidth / 2;
+        const QList<Step> steps = stepsOf(lines[line], cellSizes[static_cast<std::size_t>(line)]);
+        for (const Step& step : steps) {
+            left += step.Lead;
+            spans[line].append({left + step.Pitch / 2, step.Pitch});
+            left += step.Pitch + step.Trail;
+        }
+    }
 
     // A line is as tall as its letters, and has a row for readings above them only where it has readings, so that
     // every line stands as far below what is above it as the next. A line with a blank leaves the blank room to
-    // grow. The block is in the middle.
+    // grow where the line beside it has letters, or their readings, across from the blank. The block is in the
+    // middle.
     std::vector<float> centres(static_cast<std::size_t>(numLines));
     if (isEnglish) {
         // Its large readings take room from the lines below the first.
@@ -264,13 +276,30 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
         const auto readsAbove = [&](int line) {
             return holds(line, [](const GridCell* cell) { return cell->HasReading(); });
         };
-        const auto hasBlankOn = [&](int line) {
-            return holds(line, [&](const GridCell* cell) { return isBlank(*cell); });
+        const auto growsToward = [&](int from, int to) {
+            for (qsizetype i = 0; i < lines[from].size(); ++i) {
+                if (!isBlank(*lines[from][i]))
+                    continue;
+                const auto [centre, pitch] = spans[from][i];
+                const float size = sizeOf(*lines[from][i], cellSizes[static_cast<std::size_t>(from)]);
+                const float reach = std::max(pitch, ENLARGED_BLANK * size) / 2;
+                for (qsizetype j = 0; j < lines[to].size(); ++j) {
+                    const GridCell& other = *lines[to][j];
+                    if (other.Letter.trimmed().isEmpty())
+                        continue;
+                    // A reading reaches over a letter beside its own.
+                    const float overhang =
+                        hasReading(other) ? READING_LETTER_SHARE * sizeOf(other, cellSizes[std::size_t(to)]) : 0;
+                    if (std::abs(spans[to][j].first - centre) < reach + spans[to][j].second / 2 + overhang)
+                        return true;
+                }
+            }
+            return false;
         };
         float y = 0;
         for (int line = 0; line < numLines; ++line) {
             if (line > 0) {
-                const bool grows = hasBlankOn(line - 1) || hasBlankOn(line);
+                const bool grows = growsToward(line - 1, line) || growsToward(line, line - 1);
                 y -= baseSize * (LETTERS_ROW + (readsAbove(line) ? READING_ROW : 0) + (grows ? blankGrowth : 0));
             }
             centres[static_cast<std::size_t>(line)] = y;
@@ -285,12 +314,9 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
     for (int line = 0; line < numLines; ++line) {
         const float cellSize = cellSizes[static_cast<std::size_t>(line)];
         const float y = centres[static_cast<std::size_t>(line)];
-        float left = -blockWidth / 2;
-        const QList<Step> steps = stepsOf(lines[line], cellSize);
         for (qsizetype i = 0; i < lines[line].size(); ++i) {
-            left += steps[i].Lead;
-            places.append({{left + steps[i].Pitch / 2, y}, sizeOf(*lines[line][i], cellSize), steps[i].Pitch});
-            left += steps[i].Pitch + steps[i].Trail;
+            const auto [x, pitch] = spans[line][i];
+            places.append({{x, y}, sizeOf(*lines[line][i], cellSize), pitch});
         }
     }
     return places;

@@ -66,6 +66,8 @@ void QuestionPlate::Pose(const QList<QuestionEntry>& entries, const Options& pla
     const bool fillsRegion = IsSpecifiedLetterPracticeMode() || options.Layout == LayoutType::SYNMETRIC;
     const float zoom = static_cast<float>(GetNumMaxLettersInLine(options.Layout)) / MIN_LETTERS_IN_LINE;
     Resize(options.Rect.size());
+    const bool hasAuthor = std::ranges::any_of(entries, [](const auto& entry) { return !entry.Ath.isEmpty(); });
+    SetCornerKeptClear(hasAuthor && !hasFixedNote() && options.Layout != LayoutType::SYNMETRIC ? AUTHOR_BOX : QRectF());
     SetLetterRegion(chooseLetterRegion(), fillsRegion ? UNLIMITED_ZOOM : zoom);
     Setup(entries, Theme::onDark, Theme::plate, options.Layout);
 
@@ -79,10 +81,10 @@ QRectF QuestionPlate::chooseLetterRegion() const
 {
     if (IsSpecifiedLetterPracticeMode())
         return {0.02, 0, LETTER_REGION_MAX_X_WITH_READINGS, 1};
-    const bool hasAuthor = std::ranges::any_of(questionEntries, [](const auto& entry) { return !entry.Ath.isEmpty(); });
     const qreal left = hasButtons() ? LETTER_REGION_MIN_X_WITH_BUTTONS : 0;
     // A puzzle's cross takes the plate's whole height, which keeps the theme's gap from it as from any sentence.
-    const bool hasFoot = options.Layout != LayoutType::SYNMETRIC && (hasFixedNote() || hasAuthor);
+    // A note takes the whole foot; an author's name alone only its corner, as `Pose` keeps it.
+    const bool hasFoot = options.Layout != LayoutType::SYNMETRIC && hasFixedNote();
     return {left, 0, (hasButtons() ? LETTER_REGION_MAX_X_WITH_BUTTONS : 1) - left, hasFoot ? 1 - FOOT_HEIGHT : 1};
 }
 

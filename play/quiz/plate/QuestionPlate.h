@@ -26,6 +26,8 @@ class QuestionPlate : public LetterLayoutPlate, public FramePlate {
     Q_PROPERTY(bool IsNoteShown MEMBER isNoteShown NOTIFY changed)
     Q_PROPERTY(bool IsAuthorShown MEMBER isAuthorShown NOTIFY changed)
     Q_PROPERTY(QString Author READ author NOTIFY changed)
+    /// Where the author's name stands, in fractions of the plate: at its foot on the right.
+    Q_PROPERTY(QRectF AuthorBox MEMBER AUTHOR_BOX CONSTANT)
     Q_PROPERTY(QString RawText READ rawText NOTIFY changed)
     Q_PROPERTY(QString OnYomi MEMBER onYomi NOTIFY changed)
     Q_PROPERTY(QString KunYomi MEMBER kunYomi NOTIFY changed)
@@ -42,6 +44,8 @@ public:
         bool ShowSpeakButton = false;
         bool IsFirstQuestion = false;
     };
+
+    static constexpr QRectF AUTHOR_BOX{0.68, 0.78, 0.28, 0.18};
 
     explicit QuestionPlate(QObject* parent);
 

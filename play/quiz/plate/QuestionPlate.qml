@@ -30,10 +30,10 @@ Item {
 
         Label {
             objectName: "author"
-            x: 0.68 * parent.width
-            y: 0.78 * parent.height
-            width: 0.28 * parent.width
-            height: 0.18 * parent.height
+            x: root.logic.AuthorBox.x * parent.width
+            y: root.logic.AuthorBox.y * parent.height
+            width: root.logic.AuthorBox.width * parent.width
+            height: root.logic.AuthorBox.height * parent.height
             text: root.logic.Author
             size: Theme.textBody
             kanji: true
