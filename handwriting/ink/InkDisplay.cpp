@@ -2,6 +2,7 @@
 
 #include "core/media/SoundEffectManager.h"
 #include "engine/look/Theme.h"
+#include "handwriting/ink/ModelBrush.h"
 
 namespace {
 
@@ -35,43 +36,11 @@ void InkDisplay::OnSegmentAdded(const DrawnSegment& segment)
     if (DrawnPath* previous = lastPath(); previous && (pen->IsContinuous || isHook) && segment.HasJunction())
         previous->ContinueWith(path);
     paths.push_back(path);
-    path->SetIsDot(isDot(index));
+    path->SetIsDot(ModelBrush::IsDotAt(letter, index));
     path->SetIsHook(isHook);
     path->SetIsCarriedOn(index + 1 < letter.GetNumTotalStrokes() &&
                          letter.GetStrokes()[index + 1].IsConnectedToPrevStroke());
     path->Show(segment);
-}
-
-bool InkDisplay::isDot(int index) const
-{
-    if (!isShort(index))
-        return false;
-    // A dot stands by itself. A short stroke that crosses another, as in the crosses of 爾 or 爽, is a line: laid as
-    // drops, the crosses would run together into a blot.
-    return std::ranges::none_of(letter.GetStrokes()[index].Relations.Adjacent,
-                                [](const AdjacentStrokeInfo& info) { return info.Type == AdjacentType::CROSSED; });
-}
-
-bool InkDisplay::isShort(int index) const
-{
-    // Shorter than this many of its widths; or, for a stroke that swells from its head to its end as a drop does, than
-    // the longer length.
-    constexpr float DOT_LENGTH = 3.2f;
-    constexpr float DROP_LENGTH = 6;
-    // How much wider a drop is at its widest than at its head; a line's width hardly changes, by a third at most.
-    constexpr float DROP_SWELL = 1.5f;
-    if (index < 0 || index >= letter.GetNumTotalStrokes())
-        return false;
-    const StrokePathChecker& stroke = letter.GetStrokes()[index];
-    if (!stroke.IsStrokeIndependent() || stroke.GetNumPathCenter() < 2 || stroke.GetGates().empty())
-        return false;
-    float length = 0;
-    for (int i = 1; i < stroke.GetNumPathCenter(); ++i)
-        length += Distance(stroke.GetPathCenter(i - 1, false), stroke.GetPathCenter(i, false));
-    const float widest = std::ranges::max(stroke.GetGates(), {}, &PathGate::PenWidth).PenWidth * INK_PER_PEN_WIDTH;
-    const bool swells =
-        !stroke.IsStrokeHarai && widest > DROP_SWELL * stroke.GetGates().front().PenWidth * INK_PER_PEN_WIDTH;
-    return length < (swells ? DROP_LENGTH : DOT_LENGTH) * widest;
 }
 
 void InkDisplay::OnLastSegmentChanged(const DrawnSegment& segment)

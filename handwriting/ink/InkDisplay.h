@@ -55,10 +55,6 @@ public:
 
 private:
     DrawnSegment modelSegment(int index, float share) const;
-    /// Whether the model's segment at `index` is a dot: short, and crossing no other stroke.
-    bool isDot(int index) const;
-    /// A kaku on its own, hardly longer than wide.
-    bool isShort(int index) const;
     DrawnPath* pathAt(int segment) const;
     /// The ink of the whole kaku that `segment` belongs to.
     std::vector<DrawnPath*> kakuInkOf(int segment) const;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr float HINT_WIDTH = 1;
 constexpr float INK_WIDTH = 2;
 constexpr float EMPHASIS_WIDTH = 3;
 constexpr float SECONDS_AFTER_LAST_STROKE = 1.5f;
@@ -41,7 +40,7 @@ void ModelDisplay::ShowAllStrokeShape(bool isPermanent, bool showHeadPos, bool i
 {
     isShowingPermanentHint = isPermanent;
     for (int segment = 0; hasSegment(segment); ++segment)
-        showShape(segment, isImmediate, PathIndicator::DEFAULT_COLOR_ID, HINT_WIDTH);
+        showShape(segment, isImmediate, PathIndicator::DEFAULT_COLOR_ID, INK_WIDTH);
     if (showHeadPos)
         UpdateStrokeHint();
 }
@@ -51,18 +50,19 @@ void ModelDisplay::ShowAllStrokeShapeAsInk()
     isShowingPermanentHint = true;
     for (int segment = 0; hasSegment(segment); ++segment) {
         destroy(shown[segment].Shape);
-        const StrokePathChecker& model = stroke(segment);
-        auto* shape = new PathIndicator(this, ModelLine::AsPlaced(model),
-                                        PathIndicator::PaletteColor(PathIndicator::DEFAULT_COLOR_ID), INK_WIDTH,
-                                        InkOrder::HINT_BACK);
-        const bool isCarriedOn = hasSegment(segment + 1) && stroke(segment + 1).IsConnectedToPrevStroke();
-        shape->LayAsBrush(model.IsStrokeHarai || model.IsStrokeHane ? BrushShape::End::Sweep
-                          : isCarriedOn                             ? BrushShape::End::Turn
-                                                                    : BrushShape::End::Stop,
-                          !model.IsConnectedToPrevStroke());
-        shape->ShowPath(true, true, 1);
-        shown[segment].Shape = shape;
+        shown[segment].Shape =
+            brushed(segment, ModelLine::AsPlaced(stroke(segment)),
+                    PathIndicator::PaletteColor(PathIndicator::DEFAULT_COLOR_ID), INK_WIDTH, InkOrder::HINT_BACK);
+        shown[segment].Shape->ShowPath(true, true, 1);
     }
+}
+
+PathIndicator* ModelDisplay::brushed(int segment, ModelLine line, Rgba color, float strokeWidth, int order)
+{
+    // Whatever shows the model, for the player to trace or to watch, shows it as the default pen writes it.
+    auto* shape = new PathIndicator(this, std::move(line), color, strokeWidth, order);
+    shape->LayAsBrush(ModelBrush::Of(letter, segment));
+    return shape;
 }
 
 void ModelDisplay::HideAllStrokeShape()
@@ -88,8 +88,8 @@ void ModelDisplay::ShowGuide()
     isGuiding = true;
     for (int segment = 0; hasSegment(segment); ++segment) {
         destroy(shown[segment].Shape);
-        shown[segment].Shape = new PathIndicator(this, ModelLine::AsPlaced(stroke(segment)),
-                                                 Rgba::From(Theme::hintOther), INK_WIDTH, InkOrder::HINT_BACK);
+        shown[segment].Shape = brushed(segment, ModelLine::AsPlaced(stroke(segment)), Rgba::From(Theme::hintOther),
+                                       INK_WIDTH, InkOrder::HINT_BACK);
         shown[segment].Shape->ShowPath(true, true, 1);
     }
 }
@@ -99,8 +99,8 @@ void ModelDisplay::showShape(int segment, bool isImmediate, int colorId, float s
     QPointer<PathIndicator>& shape = shown[segment].Shape;
     if (IsAlive(shape))
         return;
-    shape = new PathIndicator(this, ModelLine::AsPlaced(stroke(segment)), PathIndicator::PaletteColor(colorId),
-                              strokeWidth, InkOrder::HINT_BACK);
+    shape = brushed(segment, ModelLine::AsPlaced(stroke(segment)), PathIndicator::PaletteColor(colorId), strokeWidth,
+                    InkOrder::HINT_BACK);
     shape->ShowPath(isShowingPermanentHint, isImmediate);
 }
 
@@ -118,8 +118,8 @@ void ModelDisplay::EmphasizeStrokeShape(int segment, int colorId)
         return;
     QPointer<PathIndicator>& emphasis = shown[segment].Emphasis;
     destroy(emphasis);
-    emphasis = new PathIndicator(this, ModelLine::AsPlaced(stroke(segment)), PathIndicator::PaletteColor(colorId),
-                                 EMPHASIS_WIDTH, InkOrder::HINT_BACK - 1);
+    emphasis = brushed(segment, ModelLine::AsPlaced(stroke(segment)), PathIndicator::PaletteColor(colorId),
+                       EMPHASIS_WIDTH, InkOrder::HINT_BACK - 1);
     emphasis->EmphasizePath();
 }
 
@@ -212,9 +212,8 @@ void ModelDisplay::writeFrom(int segment, const Handler& onShown)
         return;
     }
     const StrokePathChecker& model = stroke(segment);
-    shown[segment].Written =
-        new PathIndicator(this, ModelLine::AsExpected(model, model.RelocationOffset),
-                          Rgba::From(Theme::ink).Faded(WriteInk ? 0 : 1), INK_WIDTH, InkOrder::INK);
+    shown[segment].Written = brushed(segment, ModelLine::AsExpected(model, model.RelocationOffset),
+                                     Rgba::From(Theme::ink).Faded(WriteInk ? 0 : 1), INK_WIDTH, InkOrder::INK);
     const Handler writeNext = [this, segment, onShown] { writeFrom(segment + 1, onShown); };
     const Handler onTraced = [this, segment, writeNext] {
         // The guide is for strokes still to come; under one written it would show around a narrower ink.

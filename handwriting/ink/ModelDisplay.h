@@ -64,6 +64,8 @@ private:
     void Draw(Drawing& drawing) const override;
     bool hasSegment(int segment) const { return segment >= 0 && segment < std::ssize(shown); }
     const StrokePathChecker& stroke(int segment) const { return letter.GetStrokes()[segment]; }
+    /// A line of the model's segment in the default pen's brush.
+    PathIndicator* brushed(int segment, ModelLine line, Rgba color, float strokeWidth, int order);
     void showShape(int segment, bool isImmediate, int colorId, float strokeWidth);
     void showHeadPos(int segment, bool isPermanent, const Handler& onShrunk);
     void trace(int segment, StrokeTracer::TraceColor color, Handler onTraced);

@@ -85,15 +85,14 @@ void PathIndicator::fadeTo(Look end, float seconds, Handler onEnd)
     Animate(u"fade"_s, seconds, Easing::Linear, apply, std::move(onEnd));
 }
 
-void PathIndicator::LayAsBrush(BrushShape::End end, bool hasHead)
+void PathIndicator::LayAsBrush(const ModelBrush& shape)
 {
     const PenTexture pen = PenTexture::Load(ToolManager::DEFAULT_PEN_TYPE_NAME);
     if (!pen.IsBrush)
         return;
     brush = Brush{.Pressure = {pen.HeadPress, pen.Thinning, pen.TailPress},
-                  .HeadSlant = hasHead ? BrushShape::HeadSlant(pen.HeadSlant) : Vec2{},
-                  .End = end,
-                  .HasHead = hasHead};
+                  .HeadSlant = shape.HasHead && !shape.IsDot ? BrushShape::HeadSlant(pen.HeadSlant) : Vec2{},
+                  .Shape = shape};
     emit redrawWanted();
 }
 
@@ -103,7 +102,10 @@ void PathIndicator::Draw(Drawing& drawing) const
     RibbonStyle style{.StartColor = color.Faded(look.Opacity),
                       .WidthFactor = INK_PER_PEN_WIDTH / 2 * strokeWidth * look.Width};
     if (brush) {
-        BrushShape::Lay(shown, brush->Pressure, brush->End, brush->HasHead);
+        if (brush->Shape.IsDot)
+            BrushShape::LayDot(shown);
+        else
+            BrushShape::Lay(shown, brush->Pressure, brush->Shape.End, brush->Shape.HasHead);
         shown = SmoothPath(shown);
         style.HeadSlant = brush->HeadSlant;
     }

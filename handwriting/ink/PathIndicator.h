@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/draw/Graphic.h"
-#include "handwriting/ink/BrushShape.h"
+#include "handwriting/ink/ModelBrush.h"
 #include "handwriting/ink/ModelLine.h"
 
 #include <optional>
@@ -28,9 +28,9 @@ public:
 
     void SetColor(Rgba newColor);
     void SetOrder(int newOrder);
-    /// The line is laid as the default pen's brush writes it, pressed at its head and ending as `end` says, rather than
-    /// at the model's even width.
-    void LayAsBrush(BrushShape::End end, bool hasHead);
+    /// The line is laid as the default pen's brush writes it, pressed at its head and ending as the model's segment
+    /// does, or swelling as a drop, rather than at the model's even width.
+    void LayAsBrush(const ModelBrush& shape);
 
 private:
     struct Look {
@@ -44,8 +44,7 @@ private:
     struct Brush {
         BrushShape::Pressure Pressure;
         Vec2 HeadSlant;
-        BrushShape::End End = BrushShape::End::Stop;
-        bool HasHead = true;
+        ModelBrush Shape;
     };
 
     ModelLine line;

@@ -622,6 +622,114 @@ TEST_F(Frames, TheDefaultPenPressesItsHeadLikeABrush)
     EXPECT_GT(thicknessAt(0.06), 1.5 * thicknessAt(0.5));
 }
 
+TEST_F(Frames, AStrokeShownToTraceIsLaidInTheBrushAsTheInkIs)
+{
+    constexpr int STEPS = 200;
+    LetterFrame& frame = frames->Deploy(u"一"_s, {.Host = &screen});
+    screen.IsHintBlank = true;
+    frame.ShowHint(true, true, StrokeTracer::TraceColor::BLUE);
+    RunFor(1);
+    Drawing drawing(0.001f);
+    frame.Surface()->DrawWithChildren(drawing);
+    std::vector<QPolygonF> triangles;
+    for (const auto& [layer, mesh] : drawing.Meshes()) {
+        for (std::size_t i = 0; layer.first == InkOrder::HINT_FRONT && i < mesh.Indices.size(); i += 3) {
+            QPolygonF triangle;
+            for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3))
+                triangle.append({mesh.Vertices[index].Position.x, mesh.Vertices[index].Position.y});
+            triangles.push_back(triangle);
+        }
+    }
+    const auto isShape = [&](QPointF point) {
+        return std::ranges::any_of(triangles, [&](const QPolygonF& t) { return t.containsPoint(point, {}); });
+    };
+    const QRectF shape = drawnBounds(*frame.Surface(), InkOrder::HINT_FRONT, InkOrder::HINT_FRONT);
+    ASSERT_FALSE(shape.isNull());
+    const auto thicknessAt = [&](double share) {
+        const double x = shape.left() + share * shape.width();
+        return inkAlong(isShape, {x, shape.top()}, {x, shape.bottom()}, STEPS) * shape.height();
+    };
+    // Pressed at its head and thinning as it runs on, as the brush writes it, and not a wire of the model's even width.
+    EXPECT_GT(thicknessAt(0.06), 1.3 * thicknessAt(0.5));
+    EXPECT_GT(thicknessAt(0.3), 1.05 * thicknessAt(0.7));
+
+    // As wide as the ink that writes it, within what the pen's own scale adds.
+    WriteNextKaku(frame);
+    RunFor(1);
+    const QRectF ink = inkBounds(*frame.Surface());
+    const auto isInk = inkShapeOf(*frame.Surface());
+    const double inkMiddle = inkAlong(isInk, {ink.center().x(), ink.top()}, {ink.center().x(), ink.bottom()}, STEPS);
+    const double scale = PenTexture::Load(ToolManager::DEFAULT_PEN_TYPE_NAME).WidthScale;
+    EXPECT_NEAR(thicknessAt(0.5) * scale, inkMiddle * ink.height(), 0.15 * inkMiddle * ink.height());
+}
+
+TEST_F(Frames, ATintFillsTheInksOwnOutlineAndNoMore)
+{
+    constexpr int CELLS = 150;
+    using Colour = std::array<std::uint8_t, 4>;
+    LetterFrame& frame = frames->Deploy(u"目"_s, {.Host = &screen});
+    const DrawSurface& surface = *frame.Surface();
+    // The triangles of all that is painted on the ink or over it, each in its most opaque colour.
+    const auto paint = [&] {
+        Drawing drawing(0.001f);
+        surface.DrawWithChildren(drawing);
+        std::vector<std::pair<QPolygonF, Colour>> triangles;
+        for (const auto& [layer, mesh] : drawing.Meshes()) {
+            for (std::size_t i = 0; layer.first > InkOrder::GUIDE_LINES && i < mesh.Indices.size(); i += 3) {
+                QPolygonF triangle;
+                Colour colour{};
+                for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3)) {
+                    triangle.append({mesh.Vertices[index].Position.x, mesh.Vertices[index].Position.y});
+                    if (mesh.Vertices[index].Color[3] > colour[3])
+                        colour = mesh.Vertices[index].Color;
+                }
+                if (colour[3] > 0)
+                    triangles.emplace_back(triangle, colour);
+            }
+        }
+        return triangles;
+    };
+    for (int kaku = 0; kaku < 3; ++kaku)
+        WriteNextKaku(frame);
+    RunFor(0.05f);
+    const auto tinted = paint();
+    RunFor(2);
+    const auto inked = paint();
+    // The colour painted last at each cell of a grid over the letter.
+    const QRectF box = inkBounds(surface).adjusted(-0.2, -0.2, 0.2, 0.2);
+    const auto cellsOf = [&](const std::vector<std::pair<QPolygonF, Colour>>& triangles) {
+        std::vector<std::optional<Colour>> cells;
+        for (int row = 0; row < CELLS; ++row) {
+            for (int column = 0; column < CELLS; ++column) {
+                const QPointF at(box.left() + (column + 0.5) * box.width() / CELLS,
+                                 box.top() + (row + 0.5) * box.height() / CELLS);
+                std::optional<Colour> shown;
+                for (const auto& [triangle, colour] : triangles) {
+                    if (triangle.containsPoint(at, {}))
+                        shown = colour;
+                }
+                cells.push_back(shown);
+            }
+        }
+        return cells;
+    };
+    const std::vector<std::optional<Colour>> tint = cellsOf(tinted);
+    const std::vector<std::optional<Colour>> ink = cellsOf(inked);
+    // The tint of the kaku just written, the green of a right one or the gold of praise, paints the cells that its ink
+    // paints once the tint has gone, but for a few at the edge, and
+    // no others: no bar of even width over the strokes, no halo around them.
+    long inkCells = 0;
+    long tintCells = 0;
+    long differing = 0;
+    for (std::size_t i = 0; i < ink.size(); ++i) {
+        inkCells += ink[i].has_value();
+        tintCells += tint[i] && *tint[i] != bytesOf(Theme::ink);
+        differing += ink[i].has_value() != tint[i].has_value();
+    }
+    EXPECT_GT(tintCells, inkCells / 5);
+    EXPECT_LT(differing, 0.02 * inkCells);
+}
+
 TEST_F(Frames, ARoadAndARailwayLayADotsPictureAlongTheStroke)
 {
     for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
