@@ -295,7 +295,8 @@ QStringList coveringBalloons()
 }
 
 /// What of the quiz screen's sentence leaves its plate: a reading in the theme's gap under the plate's top, an
-/// enlarged blank's too, or a note under the sentence that its last line's letters reach.
+/// enlarged blank's too, or a note under the sentence that its last line's letters reach or that takes more of the
+/// plate than its lines.
 QStringList crampedSentences()
 {
     constexpr qreal AIR = 8;
@@ -321,6 +322,10 @@ QStringList crampedSentences()
         }
         if (note && drawnText(*note).top() < lettersFoot + AIR)
             found << u"the note against the letters"_s;
+        // The note takes the room of its lines and no more: the letters have the rest.
+        if (note && onScreen(*note).height() > drawnText(*note).height() + 2)
+            found << u"the note %1 px taller than its lines"_s.arg(onScreen(*note).height() -
+                                                                   drawnText(*note).height());
     }
     return found;
 }

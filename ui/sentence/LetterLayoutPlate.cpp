@@ -30,10 +30,12 @@ void spreadAsCross(QList<CellPlace>& places, const QList<GridCell>& cells, const
 
 constexpr qreal FILL = 0.92;
 
-/// Centres what is visible of the sentence in the region, the theme's gap from its top and foot, and scales it to
-/// fill that. A blank, enlarged with its reading for a moment, may reach into that gap but stays inside the region.
-/// A reading question's blanks are never enlarged: with `blanksGrow` false they take no more room than a letter.
-void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, float maxZoom, bool blanksGrow = true)
+/// Centres what is visible of the sentence in the region, the theme's gap from its top and `footMargin` (the gap too,
+/// where none is given) from its foot, and scales it to fill that. A blank, enlarged with its reading for a moment,
+/// may reach into that gap but stays inside the region. A reading question's blanks are never enlarged: with
+/// `blanksGrow` false they take no more room than a letter.
+void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, float maxZoom, bool blanksGrow,
+         std::optional<qreal> footMargin)
 {
     // Above its letter, as `Yomigana` sets it.
     constexpr float YOMIGANA_HEIGHT = 0.62f;
@@ -54,14 +56,18 @@ void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, 
         return;
     reach |= box;
     const qreal margin = region.height() > 4 * Theme::gap ? Theme::gap : (1 - FILL) / 2 * region.height();
+    const qreal foot = std::min(margin, footMargin.value_or(margin));
+    // y up: the band between the margins is lower than the region's middle by half of what the foot gives up.
+    const qreal lowered = (margin - foot) / 2;
     const QPointF middle = box.center();
     const qreal reachFromMiddle = std::max(reach.bottom() - middle.y(), middle.y() - reach.top());
-    const auto zoom = static_cast<float>(
-        std::min({static_cast<qreal>(maxZoom), FILL * region.width() / reach.width(),
-                  (region.height() - 2 * margin) / box.height(), region.height() / 2 / reachFromMiddle}));
+    const auto zoom = static_cast<float>(std::min({static_cast<qreal>(maxZoom), FILL * region.width() / reach.width(),
+                                                   (region.height() - margin - foot) / box.height(),
+                                                   (region.height() / 2 - lowered) / reachFromMiddle}));
     const Vec2 shift{static_cast<float>(middle.x()), static_cast<float>(middle.y())};
+    const Vec2 down{0, static_cast<float>(lowered)};
     for (CellPlace& place : places)
-        place = {(place.Center - shift) * zoom, place.Size * zoom, place.Pitch * zoom};
+        place = {(place.Center - shift) * zoom - down, place.Size * zoom, place.Pitch * zoom};
 }
 
 /// Where a reading may spread above its kanji.
@@ -224,7 +230,7 @@ SentenceGrid LetterLayoutPlate::layOutLines(const QString& markup) const
             return candidate;
         QList<CellPlace> places = candidate.Place(region, GetCurrentEntry().IsYomi);
         if (zoomLimit)
-            fit(places, candidate.Cells(), region, *zoomLimit, !GetCurrentEntry().IsYomi);
+            fit(places, candidate.Cells(), region, *zoomLimit, !GetCurrentEntry().IsYomi, footMargin);
         const float smallest = std::ranges::min(places | std::views::transform([](const CellPlace& place) {
                                                     return std::min(place.Size, MAX_FILL * place.Pitch);
                                                 }));
@@ -281,7 +287,7 @@ SentenceGrid LetterLayoutPlate::chooseLines(const QString& markup, const Markup:
         QList<CellPlace> places = candidate.Place(region, GetCurrentEntry().IsYomi);
         if (places.isEmpty())
             continue;
-        fit(places, candidate.Cells(), region, *zoomLimit, !GetCurrentEntry().IsYomi);
+        fit(places, candidate.Cells(), region, *zoomLimit, !GetCurrentEntry().IsYomi, footMargin);
         const float size = std::ranges::min(places, {}, &CellPlace::Size).Size;
         const std::optional<float> reading =
             smallestReading(places, candidate.Cells(), static_cast<float>(region.width() / 2) - Theme::gap,
@@ -319,7 +325,7 @@ QList<CellPlace> LetterLayoutPlate::placesOf(const SentenceGrid& candidate) cons
     if (zoomLimit) {
         if (QuestionBlank* blank = QuestionBlanks().value(0); blank && blank->IsPuzzleCentre() && &candidate == &grid)
             spreadAsCross(places, gridCells, gridCells[LayoutElements().indexOf(blank)]);
-        fit(places, gridCells, region, *zoomLimit, !readingsAsked);
+        fit(places, gridCells, region, *zoomLimit, !readingsAsked, footMargin);
     }
     if (flushLeft) {
         float left = 0;
@@ -389,10 +395,12 @@ void LetterLayoutPlate::Resize(QSizeF size)
         placeCells();
 }
 
-void LetterLayoutPlate::SetLetterRegion(const QRectF& fractions, std::optional<float> maxZoom)
+void LetterLayoutPlate::SetLetterRegion(const QRectF& fractions, std::optional<float> maxZoom,
+                                        std::optional<qreal> footAir)
 {
     letterRegion = fractions;
     zoomLimit = maxZoom;
+    footMargin = footAir;
     placeCells();
 }
 

@@ -44,8 +44,9 @@ public:
     float GetPlateWidth() const { return static_cast<float>(plateSize.width() * letterRegion.width()); }
     QSizeF PlateSize() const { return plateSize; }
     /// The part of the plate that holds the cells, in fractions of it from the top left. With a `maxZoom` the sentence
-    /// is centred there, and a short one enlarged up to that factor.
-    void SetLetterRegion(const QRectF& fractions, std::optional<float> maxZoom = {});
+    /// is centred there, and a short one enlarged up to that factor. Where a note stands under the region, the letters
+    /// keep only `footAir` from its foot, rather than the theme's gap.
+    void SetLetterRegion(const QRectF& fractions, std::optional<float> maxZoom = {}, std::optional<qreal> footAir = {});
     /// Sentences shown one under another begin at the region's left, as text does, rather than in its middle.
     void SetFlushLeft(bool isFlushLeft) { flushLeft = isFlushLeft; }
     /// A corner of the plate, in fractions of it, that holds a note of its own, such as an author's name. The next
@@ -124,6 +125,7 @@ private:
     QSizeF plateSize{0, 0};
     QRectF letterRegion{0, 0, 1, 1};
     std::optional<float> zoomLimit;
+    std::optional<qreal> footMargin;
     bool flushLeft = false;
     QRectF cornerKeptClear;
     /// Whether the region leaves the corner's band under the letters.

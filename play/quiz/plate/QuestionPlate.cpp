@@ -10,14 +10,21 @@
 #include "ui/cards/TextToSpeechController.h"
 #include "ui/sentence/LayoutLetterWithYomigana.h"
 
+#include <QFontMetricsF>
+
 namespace {
 
 constexpr qreal LETTER_REGION_MAX_X_WITH_BUTTONS = 0.89;
 /// Beside the buttons a sentence that fills its lines keeps an inner margin at the plate's left edge as well.
 constexpr qreal LETTER_REGION_MIN_X_WITH_BUTTONS = 0.03;
 constexpr qreal LETTER_REGION_MAX_X_WITH_READINGS = 0.4;
-/// The note and the author stand under the letters, with air between them.
+/// The author stands under the letters, with air between them, in this share of the plate's height; a note alone
+/// takes what its lines need, no more than that.
 constexpr qreal FOOT_HEIGHT = 0.24;
+/// As the plate's view sets the note.
+constexpr int NOTE_SIZE = 34;
+/// Between the letters and the note under them.
+constexpr qreal NOTE_AIR = 0.75 * Theme::gap;
 /// A short sentence is enlarged until this many letters would fill a line.
 constexpr float MIN_LETTERS_IN_LINE = 7.5f;
 constexpr float UNLIMITED_ZOOM = 10;
@@ -66,9 +73,10 @@ void QuestionPlate::Pose(const QList<QuestionEntry>& entries, const Options& pla
     const bool fillsRegion = IsSpecifiedLetterPracticeMode() || options.Layout == LayoutType::SYNMETRIC;
     const float zoom = static_cast<float>(GetNumMaxLettersInLine(options.Layout)) / MIN_LETTERS_IN_LINE;
     Resize(options.Rect.size());
-    const bool hasAuthor = std::ranges::any_of(entries, [](const auto& entry) { return !entry.Ath.isEmpty(); });
-    SetCornerKeptClear(hasAuthor && !hasFixedNote() && options.Layout != LayoutType::SYNMETRIC ? AUTHOR_BOX : QRectF());
-    SetLetterRegion(chooseLetterRegion(), fillsRegion ? UNLIMITED_ZOOM : zoom);
+    SetCornerKeptClear(hasAuthor() && !hasFixedNote() && options.Layout != LayoutType::SYNMETRIC ? AUTHOR_BOX
+                                                                                                 : QRectF());
+    SetLetterRegion(chooseLetterRegion(), fillsRegion ? UNLIMITED_ZOOM : zoom,
+                    footShare() > 0 ? std::optional<qreal>(NOTE_AIR) : std::nullopt);
     Setup(entries, Theme::onDark, Theme::plate, options.Layout);
 
     if (entries.size() > 1)
@@ -82,10 +90,37 @@ QRectF QuestionPlate::chooseLetterRegion() const
     if (IsSpecifiedLetterPracticeMode())
         return {0.02, 0, LETTER_REGION_MAX_X_WITH_READINGS, 1};
     const qreal left = hasButtons() ? LETTER_REGION_MIN_X_WITH_BUTTONS : 0;
+    return {left, 0, (hasButtons() ? LETTER_REGION_MAX_X_WITH_BUTTONS : 1) - left, 1 - footShare()};
+}
+
+bool QuestionPlate::hasAuthor() const
+{
+    return std::ranges::any_of(questionEntries, [](const auto& entry) { return !entry.Ath.isEmpty(); });
+}
+
+qreal QuestionPlate::footShare() const
+{
     // A puzzle's cross takes the plate's whole height, which keeps the theme's gap from it as from any sentence.
-    // A note takes the whole foot; an author's name alone only its corner, as `Pose` keeps it.
-    const bool hasFoot = options.Layout != LayoutType::SYNMETRIC && hasFixedNote();
-    return {left, 0, (hasButtons() ? LETTER_REGION_MAX_X_WITH_BUTTONS : 1) - left, hasFoot ? 1 - FOOT_HEIGHT : 1};
+    // A note takes the foot; an author's name alone only its corner, as `Pose` keeps it.
+    if (options.Layout == LayoutType::SYNMETRIC || IsSpecifiedLetterPracticeMode() || PlateSize().isEmpty() ||
+        !hasFixedNote())
+        return 0;
+    if (hasAuthor())
+        return FOOT_HEIGHT;
+    // The lines of the longest note of the plate's sentences at its size, so that the letters keep their place when
+    // another sentence is shown; and the theme's half gap under them, to the plate's edge.
+    QFont font(Theme::uiFont);
+    font.setPixelSize(NOTE_SIZE);
+    const QRectF measure(0, 0, noteWidthShare() * PlateSize().width(), std::numeric_limits<qreal>::max() / 4);
+    qreal lines = 0;
+    for (const QuestionEntry& entry : questionEntries)
+        lines = std::max(lines, QFontMetricsF(font).boundingRect(measure, Qt::TextWordWrap, entry.En).height());
+    return std::min(FOOT_HEIGHT, (std::ceil(lines) + Theme::gap / 2.0) / PlateSize().height());
+}
+
+qreal QuestionPlate::noteWidthShare() const
+{
+    return hasAuthor() ? 0.66 : hasButtons() ? 0.8 : 0.9;
 }
 
 QString QuestionPlate::author() const
@@ -229,8 +264,7 @@ void QuestionPlate::ShowRefreshButtonSuggestionGuide()
     // A reading's letters reach this share of its letter's height above it.
     constexpr qreal READING = 0.6;
     const qreal buttonTop = (speakButton->IsShowing() ? 1 : 0) * Theme::touchSize;
-    const qreal foot =
-        hasFixedNote() || !author().isEmpty() ? (1 - FOOT_HEIGHT) * PlateSize().height() : PlateSize().height();
+    const qreal foot = (1 - footShare()) * PlateSize().height();
     // Right of the letters, with the readings above those that have them, that stand in this band.
     const auto leftOf = [&](qreal top, qreal height) {
         qreal left = AIR;

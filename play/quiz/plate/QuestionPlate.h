@@ -24,6 +24,9 @@ class QuestionPlate : public LetterLayoutPlate, public FramePlate {
     Q_PROPERTY(bool IsPractice READ IsSpecifiedLetterPracticeMode NOTIFY changed)
     Q_PROPERTY(bool HasButtons READ hasButtons NOTIFY changed)
     Q_PROPERTY(bool IsNoteShown MEMBER isNoteShown NOTIFY changed)
+    /// The share of the plate's height under the letters that holds the note and the author, and the note's width.
+    Q_PROPERTY(qreal FootShare READ footShare NOTIFY changed)
+    Q_PROPERTY(qreal NoteWidthShare READ noteWidthShare NOTIFY changed)
     Q_PROPERTY(bool IsAuthorShown MEMBER isAuthorShown NOTIFY changed)
     Q_PROPERTY(QString Author READ author NOTIFY changed)
     /// Where the author's name stands, in fractions of the plate: at its foot on the right.
@@ -91,7 +94,10 @@ private:
 
     bool hasButtons() const { return questionEntries.size() > 1 || options.ShowSpeakButton; }
     bool hasFixedNote() const;
+    bool hasAuthor() const;
     QString author() const;
+    qreal footShare() const;
+    qreal noteWidthShare() const;
     QString rawText() const { return GetCurrentEntry().Raw; }
     QRectF chooseLetterRegion() const;
     void onAppearCompleted();

@@ -19,9 +19,9 @@ Item {
         anchors.fill: parent
         visible: !root.logic.IsIntroduction
         plate: root.logic
-        note.y: 0.76 * height
-        note.height: 0.21 * height
-        note.width: (root.logic.Author ? 0.66 : root.logic.HasButtons ? 0.8 : 0.9) * width
+        note.y: (1 - root.logic.FootShare) * height
+        note.height: root.logic.FootShare * height - Theme.gap / 2
+        note.width: root.logic.NoteWidthShare * width
         note.opacity: root.logic.IsNoteShown ? 1 : 0
         // Under the plate's foot, with air between them.
         translation.y: height + Theme.gap / 2
