@@ -264,7 +264,9 @@ void QuestionPlate::ShowRefreshButtonSuggestionGuide()
     // A reading's letters reach this share of its letter's height above it.
     constexpr qreal READING = 0.6;
     const qreal buttonTop = (speakButton->IsShowing() ? 1 : 0) * Theme::touchSize;
-    const qreal foot = (1 - footShare()) * PlateSize().height();
+    // Above the note, and above the author's corner.
+    const qreal foot =
+        (1 - (author().isEmpty() ? footShare() : std::max(footShare(), FOOT_HEIGHT))) * PlateSize().height();
     // Right of the letters, with the readings above those that have them, that stand in this band.
     const auto leftOf = [&](qreal top, qreal height) {
         qreal left = AIR;
