@@ -116,15 +116,15 @@ std::optional<float> oneMixOf(const DrawSurface& surface, const QColor& from, co
     return std::nullopt;
 }
 
-/// Whether ink on its way to a tint reads as a deeper shade of it: of the tint's hue, and about as colourful for its
-/// lightness. Ink mixed with green as paint is, in equal parts of each channel, is a grey green, and with gold an
-/// olive brown: mud.
+/// Whether ink on its way to a tint reads as a deeper shade of it: of the tint's hue within a few degrees, and about as
+/// colourful for its lightness. Ink mixed with green as paint is, in equal parts of each channel, is a grey green, and
+/// with gold an olive brown, whose hue leans from gold's toward yellow-green: mud.
 bool isShadeOf(const DrawSurface& surface, const QColor& tint)
 {
     const Oklab want = Oklab::From(Rgba::From(tint));
     const std::set<std::array<std::uint8_t, 4>> colours = inkColours(surface);
     return colours.size() == 1 && [&](const Oklab& shown) {
-        return std::abs(shown.Hue() - want.Hue()) < 10 && shown.Chroma() / shown.L > 0.7f * want.Chroma() / want.L;
+        return std::abs(shown.Hue() - want.Hue()) < 5 && shown.Chroma() / shown.L > 0.7f * want.Chroma() / want.L;
     }(Oklab::From(rgbaOf(*colours.begin())));
 }
 
@@ -460,7 +460,7 @@ TEST_F(Frames, ATracerOnATintedKakuShowsOneColourAtATime)
         RunFor(STEP);
         const std::optional<float> gold = oneMixOf(surface, Theme::ink, Theme::gold);
         ASSERT_TRUE(gold) << "a still at " << step << " shows more than one colour, or another";
-        EXPECT_TRUE(*gold < 0.2f || isShadeOf(surface, Theme::gold)) << "a still at " << step << " is muddy";
+        EXPECT_TRUE(*gold < 0.02f || isShadeOf(surface, Theme::gold)) << "a still at " << step << " is muddy";
         EXPECT_TRUE(inkColours(surface, InkOrder::EMPHASIS).empty());
         golds.push_back(*gold);
     }
@@ -488,7 +488,7 @@ TEST_F(Frames, AKakuThatAHintNamesTurnsGoldAndBackAsAShadeOfIt)
         RunFor(STEP);
         const std::optional<float> gold = oneMixOf(surface, Theme::ink, Theme::gold);
         ASSERT_TRUE(gold) << "a still at " << step << " shows more than one colour, or another";
-        EXPECT_TRUE(*gold < 0.2f || isShadeOf(surface, Theme::gold)) << "a still at " << step << " is muddy";
+        EXPECT_TRUE(*gold < 0.02f || isShadeOf(surface, Theme::gold)) << "a still at " << step << " is muddy";
         golds.push_back(*gold);
     }
     EXPECT_GT(golds.front(), 0.98f);
