@@ -9,14 +9,18 @@ Dialog {
     required property AvatarEditDialogLogic logic
     dialog: logic
     titleKey: "AVATAR_EDITOR_TITLE"
+    // The preview as large as it gets, where the screen has room for it.
+    readonly property real fullPreviewHeight: 520
+
     cardWidth: 1000
     padding: 36
+    wantedContentHeight: fullPreviewHeight + tabs.height + parts.height + footer.height + 3 * Theme.gap
 
     Rectangle {
         id: previewArea
         objectName: "avatarPreview"
         width: parent.width
-        height: Math.min(520, root.maxContentHeight - tabs.height - parts.height - footer.height - 3 * Theme.gap)
+        height: Math.min(root.fullPreviewHeight, root.maxContentHeight - tabs.height - parts.height - footer.height - 3 * Theme.gap)
         radius: Theme.radius
         color: Theme.ground
 

@@ -4,7 +4,9 @@ import Tessaro.Ui
 
 // The root of an ordinary dialog: a card in the middle with a title bar, whose children stand in a column.
 // Give them `width: parent.width`; a list takes its height from `maxContentHeight`. An editor too tall for a card
-// between the screen's bars `fillsScreen`, covering the screen it stands on whole rather than leaving its edges peeking.
+// between the screen's bars `fillsScreen`, covering the screen it stands on whole rather than leaving its edges peeking:
+// one that gives the height it would take in full, `wantedContentHeight`, does so wherever a card of that height
+// would leave only slivers of the screen around it.
 DialogShell {
     id: root
 
@@ -13,7 +15,9 @@ DialogShell {
     property PanelCaptionLogic caption
     property bool hasCloseButton: dismissible
     property real cardWidth: Theme.dialogWidth
-    property bool fillsScreen: false
+    property real wantedContentHeight: 0
+    property bool fillsScreen: wantedContentHeight > 0
+                               && Controls.fillsScreen(banner.height + wantedContentHeight + 2 * padding, height)
     property real spacing: Theme.gap
     property int padding: Theme.margin
     readonly property real maxContentHeight: height - (fillsScreen ? 0 : 2 * Theme.margin) - 2 * padding - banner.height

@@ -2,6 +2,7 @@
 
 #include "core/ParamTable.h"
 #include "core/media/SoundEffectManager.h"
+#include "engine/look/Theme.h"
 #include "engine/view/Stage.h"
 
 #include <algorithm>
@@ -39,6 +40,11 @@ qreal Controls::restingRowStart(qreal top, qreal start, qreal next, bool onward)
     if (top - start < 0.5)
         return start;
     return onward || next - top < top - start ? next : start;
+}
+
+bool Controls::fillsScreen(qreal cardHeight, qreal screenHeight)
+{
+    return cardHeight > screenHeight - 2 * Theme::touchSize;
 }
 
 bool Controls::IsReleaseMode()

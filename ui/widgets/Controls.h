@@ -27,5 +27,10 @@ public:
     /// from below keeps its place and the row cut above it goes).
     Q_INVOKABLE static qreal restingRowStart(qreal top, qreal start, qreal next, bool onward = false);
 
+    /// Whether a dialog's card, `cardHeight` tall with all it would show, covers the whole screen, `screenHeight`,
+    /// instead: where it would leave less than a touch target's height above and below it, through which only slivers
+    /// of the screen's bars would peek past its edges.
+    Q_INVOKABLE static bool fillsScreen(qreal cardHeight, qreal screenHeight);
+
     static bool IsReleaseMode();
 };

@@ -257,6 +257,25 @@ TEST_F(Customize, TheCarouselTurnsByWheelAndComesToRestOnAToolAfterADrag)
     EXPECT_NEAR(CenterOf(u"DefaultPen"_s).x(), 540, 1);
 }
 
+class AvatarEditorOnScreen : public Customize, public testing::WithParamInterface<QSize> {};
+
+TEST_P(AvatarEditorOnScreen, CoversTheScreenWholeOrLeavesTheHomeBarWhole)
+{
+    // No sliver of the bar under the editor peeks past its edges: where the editor is too tall for a card that
+    // leaves the bar in sight, it covers the screen.
+    Options.Engine.ScreenPixels = GetParam();
+    bootWith(0);
+    open<AvatarEditDialog>();
+    const QQuickItem& card = Find(u"dialogCard"_s);
+    const QRectF rect = Items::StageRect(card);
+    const QRectF stage = Items::StageRect(*card.window()->contentItem());
+    const QRectF bar = Items::StageRect(Find(u"HOME_CARDS"_s));
+    EXPECT_TRUE(rect == stage || rect.bottom() <= bar.top())
+        << "the card ends at " << rect.bottom() << " of " << stage.height() << ", the bar starts at " << bar.top();
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, AvatarEditorOnScreen, testing::Values(QSize(540, 960), QSize(768, 1024)));
+
 TEST_F(Customize, OnATabletTheSampleTakesTheRoomAndTheToolsNameStandsBesideIt)
 {
     Options.Engine.ScreenPixels = {768, 1024};
