@@ -45,12 +45,16 @@ Text {
     verticalAlignment: Text.AlignVCenter
     Accessible.role: Accessible.StaticText
     Accessible.name: key ? qsTrId(key) : text
-    // The text may have been laid out before its balance followed it.
+    // The text may have been laid out before its balance followed it, or before its lines were listened to.
+    readonly property bool followsBalance: lines.target !== null
     onBalanceChanged: if (balance) forceLayout()
+    onFollowsBalanceChanged: if (followsBalance) forceLayout()
 
     // Each line as long as the balance chose; the lines of a centred text centred on the label. Only then, as a text
     // that listens to its lines measures itself otherwise.
     Connections {
+        id: lines
+
         target: label.balance ? label : null
 
         function onLineLaidOut(line) {

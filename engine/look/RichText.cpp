@@ -35,7 +35,7 @@ void joinShortPhrases(const QString& letters, QList<qsizetype>& starts)
 {
     constexpr qsizetype SHORT_ENDING = 4;
     constexpr qsizetype SHORT_QUOTE = 10;
-    constexpr qsizetype LONGEST_BEFORE_ENDING = 10;
+    constexpr qsizetype LONGEST_JOINED = 10;
     const auto isPunctuation = [](QChar letter) { return letter.unicode() >= 0x3000 && letter.unicode() < 0x3040; };
     for (qsizetype open = letters.indexOf(u'「'); open >= 0; open = letters.indexOf(u'「', open + 1)) {
         const qsizetype close = letters.indexOf(u'」', open);
@@ -62,7 +62,7 @@ void joinShortPhrases(const QString& letters, QList<qsizetype>& starts)
             std::count_if(letters.begin() + *last, letters.begin() + end, [&](QChar c) { return !isPunctuation(c); });
         const qsizetype start = *last;
         // Not an opening bracket that a Latin name follows; only where the phrase before it is of this sentence, and
-        // not so long that the two would leave a line short.
+        // not where the two together would be so long a run that the line before it breaks short.
         const qsizetype sentence = letters.first(end).lastIndexOf(QRegularExpression(u"[。！？]"_s), start - 1);
         const auto before =
             std::ranges::find_if(starts.rbegin(), starts.rend(), [&](qsizetype s) { return s < start; });
@@ -72,7 +72,7 @@ void joinShortPhrases(const QString& letters, QList<qsizetype>& starts)
         const bool isOpen = ending.endsWith(u"から") || ending.endsWith(u"まで") || ending.endsWith(u"より") ||
                             (!ending.isEmpty() && QStringView(u"へにをではが").contains(ending.back()));
         if (count > 0 && count <= SHORT_ENDING && start - sentence > 2 &&
-            start - beforeStart <= LONGEST_BEFORE_ENDING && !isOpen)
+            start - beforeStart + count <= LONGEST_JOINED && !isOpen)
             starts.removeOne(start);
     }
 }
@@ -404,53 +404,40 @@ EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, co
     return even;
 }
 
-/// As evenLines, but for prose in a column of its own. Each line but the last two is as full as the measure allows,
-/// as a text item fills it; the last two are evened out, so that the paragraph ends neither on a stub nor on a
-/// line before it that breaks well short: both as full as they can be together, the earlier the fuller of two
-/// equal choices. A pixel to spare each, so that a line wrapped at it keeps all its letters.
+/// As evenLines, but for prose in a column of its own: in as many lines as filling each in turn takes, each line but
+/// the last as full as it can be, and the last at least a third of the measure, so that the paragraph ends on no
+/// stub. As little moves down to the last line as makes it long enough, spread over the lines before it so that none
+/// of them breaks well short. A pixel to spare each, so that a line wrapped at it keeps all its letters.
 QList<qreal> filledLines(const QString& paragraph, const QFont& font, qreal width)
 {
+    // How much more a last line's every pixel short of a third weighs than a pixel short in a line before it.
+    constexpr qreal STUB_WEIGHT = 3;
     const int lines = wrap(paragraph, font, width, 1).Lines;
     const LineBreaks breaks(paragraph, font);
     if (!breaks.IsMeasured() || lines < 2)
         return {width};
-    const auto lineWidth = [&](std::size_t from, std::size_t to) { return breaks.Width(from, to); };
+    const std::size_t pieces = breaks.Pieces();
+    const qreal shortestLast = width / 3;
     // A line as wide as the measure fits it, whatever its letters' widths add up to in floating point.
     const qreal room = width + 0.01;
-    const std::size_t pieces = breaks.Pieces();
-    // Where each line starts, filled one by one.
-    std::vector<std::size_t> starts{0};
-    for (std::size_t i = 0; i < pieces;) {
-        std::size_t end = i + 1;
-        while (end < pieces && lineWidth(i, end + 1) <= room)
-            ++end;
-        if (end < pieces)
-            starts.push_back(end);
-        i = end;
-    }
-    if (starts.size() < 2)
+    const auto lineWidth = [&](std::size_t from, std::size_t to) { return breaks.Width(from, to); };
+    // The last line falls short only by what it lacks of a third.
+    const auto weighedWidth = [&](std::size_t from, std::size_t to) {
+        const qreal line = lineWidth(from, to);
+        if (to < pieces || line > room)
+            return line;
+        return room - STUB_WEIGHT * std::max(0.0, shortestLast - line);
+    };
+    const QList<qsizetype> counts = leastShortfallLines(pieces, lines, room, weighedWidth);
+    if (counts.isEmpty())
         return {width};
-    // The last two lines, from `first`: where the last starts.
-    const std::size_t first = starts[starts.size() - 2];
-    std::optional<std::size_t> lastStart;
-    qreal best = std::numeric_limits<qreal>::infinity();
-    for (std::size_t m = first + 1; m < pieces; ++m) {
-        const qreal before = lineWidth(first, m);
-        const qreal last = lineWidth(m, pieces);
-        if (before > room || last > room)
-            continue;
-        const qreal cost = (width - before) * (width - before) + (width - last) * (width - last);
-        if (cost <= best) {
-            best = cost;
-            lastStart = m;
-        }
-    }
-    if (lastStart)
-        starts.back() = *lastStart;
-    starts.push_back(pieces);
     QList<qreal> widths;
-    for (std::size_t i = 0; i + 1 < starts.size(); ++i)
-        widths.append(std::min(width, std::ceil(lineWidth(starts[i], starts[i + 1])) + 1));
+    std::size_t start = 0;
+    for (const qsizetype count : counts) {
+        const std::size_t end = start + std::size_t(count);
+        widths.append(std::min(width, std::ceil(lineWidth(start, end)) + 1));
+        start = end;
+    }
     return widths;
 }
 

@@ -190,17 +190,21 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
         EXPECT_EQ(lengths(balanced), even) << text.toStdString() << " at " << lettersInLine;
         EXPECT_EQ(balanced[u"pixelSize"_s].toInt(), 20);
     }
-    // Prose in a column of its own fills the measure and evens out its last two lines, so that neither is short.
+    // Prose in a column of its own fills the measure, and pulls down only enough that its last line is about a third
+    // of the measure, never leaving the line before it under three quarters where a fuller one can be had.
     for (const auto& [text, lettersInLine, filled] : {
-             // Filled one by one, 12, 12, 12 and 2; not all narrowed to 10, nor ending on 9 and 5.
-             std::tuple(twelve + twelve + twelve + u"漢字"_s, 12.5, QList{12, 12, 7, 7}),
-             // Filled 5, 5 and 2: of 4 and 3 or 3 and 4, the fuller line comes first.
-             std::tuple(twelve, 5.5, QList{5, 4, 3}),
-             // Filled 16, 16 and 8; the phrases even out as 12 and 12.
-             std::tuple(phrase(16) + phrase(6) + phrase(6) + phrase(4) + phrase(8), 16.0, QList{16, 12, 12}),
-             // Filled 16, 13 and 5: as even as the phrases allow, never a line of 3 before one of 15.
+             // Filled, 24 and 10: the last line is long enough, so nothing is evened into 17 and 17.
+             std::tuple(twelve + twelve + u"漢字漢字漢字漢字漢字"_s, 24.5, QList{24, 10}),
+             // Filled 16, 16 and 8: the phrases are not evened into 12 and 12.
+             std::tuple(phrase(16) + phrase(6) + phrase(6) + phrase(4) + phrase(8), 16.0, QList{16, 16, 8}),
+             // Filled 12, 12, 12 and 2: two letters down, one from each of two lines, leave a last line of 4, not 7
+             // and 7 after a line of 10.
+             std::tuple(twelve + twelve + twelve + u"漢字"_s, 12.5, QList{12, 11, 11, 4}),
+             std::tuple(twelve, 10.0, QList{9, 3}),
+             // A last line of 2 is a third of 5.5: nothing moves down.
+             std::tuple(twelve, 5.5, QList{5, 5, 2}),
+             // Filled 16, 13 and 5: a last line a little short of a third, never a line of 3 before one of 15.
              std::tuple(phrase(16) + phrase(3) + phrase(10) + phrase(5), 16.0, QList{16, 13, 5}),
-             std::tuple(twelve, 10.0, QList{6, 6}),
          }) {
         const QVariantMap balanced = RichText::Balance(text, font, lettersInLine * letter, 0, 1, 1, true);
         EXPECT_EQ(lengths(balanced), filled) << text.toStdString() << " at " << lettersInLine;
