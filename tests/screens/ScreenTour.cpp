@@ -497,7 +497,8 @@ QStringList coveringTutorials()
 }
 
 /// The messages of open dialogs that wrap into lines filled one by one rather than balanced: every wrapped label of a
-/// dialog that takes more than one line, but a button's.
+/// dialog that takes more than one line, but a button's, that is not balanced or is not laid out in the lines of its
+/// balance.
 QStringList unbalancedMessages()
 {
     QStringList found;
@@ -509,8 +510,15 @@ QStringList unbalancedMessages()
                 isIcon(*item) || hasButtonAbove(*item) || item->property("wrapMode").toInt() == QTextOption::NoWrap ||
                 item->property("lineCount").toInt() < 2)
                 continue;
-            if (!item->property("balanced").toBool())
-                found << shownText(*item).simplified().left(40);
+            const QVariant held = item->property("balance");
+            const QVariantMap balance =
+                held.canConvert<QJSValue>() ? held.value<QJSValue>().toVariant().toMap() : held.toMap();
+            const bool followsBalance =
+                !balance.isEmpty() &&
+                balance[u"widths"_s].toList().size() == item->property("lineCount").toInt() &&
+                item->property("contentWidth").toReal() <= balance[u"width"_s].toReal() + 1;
+            if (!item->property("balanced").toBool() || !followsBalance)
+                found << shownText(*item).remove(QChar(0x2060)).simplified().left(40);
         }
     }
     return found;
