@@ -41,7 +41,8 @@ ModelBrush ModelBrush::Of(const LetterPathChecker& letter, int index)
                    : isCarriedOn                               ? BrushShape::End::Turn
                                                                : BrushShape::End::Stop,
             .HasHead = !stroke.IsConnectedToPrevStroke(),
-            .IsDot = IsDotAt(letter, index)};
+            .IsDot = IsDotAt(letter, index),
+            .IsHook = stroke.IsStrokeHane && stroke.IsConnectedToPrevStroke()};
 }
 
 bool ModelBrush::IsDotAt(const LetterPathChecker& letter, int index)

@@ -16,4 +16,6 @@ struct ModelBrush {
     /// A segment that carries on from another has no head of its own.
     bool HasHead = true;
     bool IsDot = false;
+    /// The flick at the end of the segment that it carries on from, drawn with it as one shape.
+    bool IsHook = false;
 };

@@ -51,17 +51,23 @@ void ModelDisplay::ShowAllStrokeShapeAsInk()
     for (int segment = 0; hasSegment(segment); ++segment) {
         destroy(shown[segment].Shape);
         shown[segment].Shape =
-            brushed(segment, ModelLine::AsPlaced(stroke(segment)),
+            brushed(segment, &Shown::Shape, ModelLine::AsPlaced(stroke(segment)),
                     PathIndicator::PaletteColor(PathIndicator::DEFAULT_COLOR_ID), INK_WIDTH, InkOrder::HINT_BACK);
         shown[segment].Shape->ShowPath(true, true, 1);
     }
 }
 
-PathIndicator* ModelDisplay::brushed(int segment, ModelLine line, Rgba color, float strokeWidth, int order)
+PathIndicator* ModelDisplay::brushed(int segment, QPointer<PathIndicator> Shown::*slot, ModelLine line, Rgba color,
+                                     float strokeWidth, int order)
 {
-    // Whatever shows the model, for the player to trace or to watch, shows it as the default pen writes it.
+    // Whatever shows the model, for the player to trace or to watch, shows it as the default pen writes it: a kaku
+    // that turns or ends in a hook as one line, as its ink is.
     auto* shape = new PathIndicator(this, std::move(line), color, strokeWidth, order);
     shape->LayAsBrush(ModelBrush::Of(letter, segment));
+    if (hasSegment(segment - 1) && stroke(segment).IsConnectedToPrevStroke()) {
+        if (const QPointer<PathIndicator>& previous = shown[segment - 1].*slot; IsAlive(previous))
+            previous->ContinueWith(shape);
+    }
     return shape;
 }
 
@@ -88,8 +94,8 @@ void ModelDisplay::ShowGuide()
     isGuiding = true;
     for (int segment = 0; hasSegment(segment); ++segment) {
         destroy(shown[segment].Shape);
-        shown[segment].Shape = brushed(segment, ModelLine::AsPlaced(stroke(segment)), Rgba::From(Theme::hintOther),
-                                       INK_WIDTH, InkOrder::HINT_BACK);
+        shown[segment].Shape = brushed(segment, &Shown::Shape, ModelLine::AsPlaced(stroke(segment)),
+                                       Rgba::From(Theme::hintOther), INK_WIDTH, InkOrder::HINT_BACK);
         shown[segment].Shape->ShowPath(true, true, 1);
     }
 }
@@ -99,8 +105,8 @@ void ModelDisplay::showShape(int segment, bool isImmediate, int colorId, float s
     QPointer<PathIndicator>& shape = shown[segment].Shape;
     if (IsAlive(shape))
         return;
-    shape = brushed(segment, ModelLine::AsPlaced(stroke(segment)), PathIndicator::PaletteColor(colorId), strokeWidth,
-                    InkOrder::HINT_BACK);
+    shape = brushed(segment, &Shown::Shape, ModelLine::AsPlaced(stroke(segment)), PathIndicator::PaletteColor(colorId),
+                    strokeWidth, InkOrder::HINT_BACK);
     shape->ShowPath(isShowingPermanentHint, isImmediate);
 }
 
@@ -118,8 +124,8 @@ void ModelDisplay::EmphasizeStrokeShape(int segment, int colorId)
         return;
     QPointer<PathIndicator>& emphasis = shown[segment].Emphasis;
     destroy(emphasis);
-    emphasis = brushed(segment, ModelLine::AsPlaced(stroke(segment)), PathIndicator::PaletteColor(colorId),
-                       EMPHASIS_WIDTH, InkOrder::HINT_BACK - 1);
+    emphasis = brushed(segment, &Shown::Emphasis, ModelLine::AsPlaced(stroke(segment)),
+                       PathIndicator::PaletteColor(colorId), EMPHASIS_WIDTH, InkOrder::HINT_BACK - 1);
     emphasis->EmphasizePath();
 }
 
@@ -212,7 +218,7 @@ void ModelDisplay::writeFrom(int segment, const Handler& onShown)
         return;
     }
     const StrokePathChecker& model = stroke(segment);
-    shown[segment].Written = brushed(segment, ModelLine::AsExpected(model, model.RelocationOffset),
+    shown[segment].Written = brushed(segment, &Shown::Written, ModelLine::AsExpected(model, model.RelocationOffset),
                                      Rgba::From(Theme::ink).Faded(WriteInk ? 0 : 1), INK_WIDTH, InkOrder::INK);
     const Handler writeNext = [this, segment, onShown] { writeFrom(segment + 1, onShown); };
     const Handler onTraced = [this, segment, writeNext] {

@@ -65,7 +65,9 @@ private:
     bool hasSegment(int segment) const { return segment >= 0 && segment < std::ssize(shown); }
     const StrokePathChecker& stroke(int segment) const { return letter.GetStrokes()[segment]; }
     /// A line of the model's segment in the default pen's brush.
-    PathIndicator* brushed(int segment, ModelLine line, Rgba color, float strokeWidth, int order);
+    /// It is drawn with the one in the same `slot` of the segment that it carries on from, if that is shown.
+    PathIndicator* brushed(int segment, QPointer<PathIndicator> Shown::*slot, ModelLine line, Rgba color,
+                           float strokeWidth, int order);
     void showShape(int segment, bool isImmediate, int colorId, float strokeWidth);
     void showHeadPos(int segment, bool isPermanent, const Handler& onShrunk);
     void trace(int segment, StrokeTracer::TraceColor color, Handler onTraced);

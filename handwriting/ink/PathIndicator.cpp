@@ -2,6 +2,7 @@
 
 #include "core/tools/ToolManager.h"
 #include "engine/look/Theme.h"
+#include "handwriting/ink/HookShape.h"
 #include "handwriting/ink/InkMetrics.h"
 #include "handwriting/ink/PenTexture.h"
 
@@ -96,18 +97,54 @@ void PathIndicator::LayAsBrush(const ModelBrush& shape)
     emit redrawWanted();
 }
 
-void PathIndicator::Draw(Drawing& drawing) const
+void PathIndicator::ContinueWith(PathIndicator* next)
+{
+    continuations.emplace_back(next);
+    next->continued = this;
+    emit redrawWanted();
+}
+
+RibbonPath PathIndicator::shaped() const
 {
     RibbonPath shown = line.UpTo(tracedShare);
+    if (brush && brush->Shape.IsDot)
+        BrushShape::LayDot(shown);
+    else if (brush)
+        BrushShape::Lay(shown, brush->Pressure, brush->Shape.End, brush->Shape.HasHead);
+    return shown;
+}
+
+void PathIndicator::Draw(Drawing& drawing) const
+{
+    if (IsAlive(continued))
+        return;
+    RibbonPath shown = shaped();
+    // A turn keeps the brush's corner as sharp as the ink's; a hook flicks out of it about its inner edge.
+    std::vector<std::size_t> hookCorners;
+    std::optional<HookShape::Lift> lift;
+    for (const QPointer<PathIndicator>& next : continuations) {
+        if (!IsAlive(next) || next->look.Opacity <= 0 || shown.empty())
+            continue;
+        const RibbonPath more = next->shaped();
+        if (more.size() < 2)
+            continue;
+        const std::size_t corner = shown.size() - 1;
+        const float cornerWidth = shown.back().Width;
+        shown.insert(shown.end(), more.begin() + 1, more.end());
+        if (next->brush && next->brush->Shape.IsHook) {
+            hookCorners.push_back(corner);
+            lift = HookShape::Flick(std::span(shown).subspan(corner), HookShape::InTo(shown, corner), cornerWidth);
+        }
+    }
+    if (!hookCorners.empty())
+        shown = BendCorners(shown, hookCorners, HookShape::CORNER_RADIUS);
+    if (lift)
+        HookShape::HoldInnerEdge(shown, *lift);
+    if (brush)
+        shown = SmoothPath(shown);
     RibbonStyle style{.StartColor = color.Faded(look.Opacity),
                       .WidthFactor = INK_PER_PEN_WIDTH / 2 * strokeWidth * look.Width};
-    if (brush) {
-        if (brush->Shape.IsDot)
-            BrushShape::LayDot(shown);
-        else
-            BrushShape::Lay(shown, brush->Pressure, brush->Shape.End, brush->Shape.HasHead);
-        shown = SmoothPath(shown);
+    if (brush)
         style.HeadSlant = brush->HeadSlant;
-    }
     drawing.Add(order, shown, style);
 }

@@ -31,6 +31,9 @@ public:
     /// The line is laid as the default pen's brush writes it, pressed at its head and ending as the model's segment
     /// does, or swelling as a drop, rather than at the model's even width.
     void LayAsBrush(const ModelBrush& shape);
+    /// `next` shows the segment that carries on from this one: this draws both as one line, turning or flicking out
+    /// into it as the brush's ink does, with this one's look.
+    void ContinueWith(PathIndicator* next);
 
 private:
     struct Look {
@@ -39,6 +42,8 @@ private:
     };
 
     void Draw(Drawing& drawing) const override;
+    /// The line as far as it is traced, in the brush's widths when it has one.
+    RibbonPath shaped() const;
     void fadeTo(Look end, float seconds, Handler onEnd = {});
 
     struct Brush {
@@ -54,4 +59,7 @@ private:
     int order;
     Look look;
     float tracedShare = 1;
+    std::vector<QPointer<PathIndicator>> continuations;
+    /// The segment that draws this one's line, if any.
+    QPointer<PathIndicator> continued;
 };
