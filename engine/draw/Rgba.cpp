@@ -1,9 +1,14 @@
 #include "engine/draw/Rgba.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace {
+
+/// Below it a colour is a grey, whose hue means nothing.
+constexpr float GREY_CHROMA = 0.02f;
 
 float toLinear(float channel)
 {
@@ -31,14 +36,31 @@ Oklab Oklab::From(Rgba color)
             0.0259040371f * l + 0.7827717662f * m - 0.8086757660f * s};
 }
 
+namespace {
+
+/// The linear red, green and blue of a colour, each below 0 or above 1 where the screen cannot show it.
+std::array<float, 3> linearOf(const Oklab& color)
+{
+    const float l = std::pow(color.L + 0.3963377774f * color.A + 0.2158037573f * color.B, 3.0f);
+    const float m = std::pow(color.L - 0.1055613458f * color.A - 0.0638541728f * color.B, 3.0f);
+    const float s = std::pow(color.L - 0.0894841775f * color.A - 1.2914855480f * color.B, 3.0f);
+    return {4.0767416621f * l - 3.3077115913f * m + 0.2309699292f * s,
+            -1.2684380046f * l + 2.6097574011f * m - 0.3413193965f * s,
+            -0.0041960863f * l - 0.7034186147f * m + 1.7076147010f * s};
+}
+
+bool isShown(const Oklab& color)
+{
+    constexpr float SLACK = 1e-4f;
+    return std::ranges::all_of(linearOf(color), [](float c) { return c >= -SLACK && c <= 1 + SLACK; });
+}
+
+} // namespace
+
 Rgba Oklab::ToRgba() const
 {
-    const float l = std::pow(L + 0.3963377774f * A + 0.2158037573f * B, 3.0f);
-    const float m = std::pow(L - 0.1055613458f * A - 0.0638541728f * B, 3.0f);
-    const float s = std::pow(L - 0.0894841775f * A - 1.2914855480f * B, 3.0f);
-    return {fromLinear(4.0767416621f * l - 3.3077115913f * m + 0.2309699292f * s),
-            fromLinear(-1.2684380046f * l + 2.6097574011f * m - 0.3413193965f * s),
-            fromLinear(-0.0041960863f * l - 0.7034186147f * m + 1.7076147010f * s)};
+    const auto [r, g, b] = linearOf(*this);
+    return {fromLinear(r), fromLinear(g), fromLinear(b)};
 }
 
 float Oklab::Hue() const
@@ -54,9 +76,28 @@ Rgba TintMix(Rgba from, Rgba to, float share)
         return to;
     const Oklab start = Oklab::From(from);
     const Oklab end = Oklab::From(to);
-    // The hue goes as the square root of the share: half of it is there at a quarter of the way.
-    const float hue = std::sqrt(share);
-    const Rgba mixed =
-        Oklab{Lerp(start.L, end.L, share), Lerp(start.A, end.A, hue), Lerp(start.B, end.B, hue)}.ToRgba();
+    // The colour goes as the square root of the share: half of it is there at a quarter of the way.
+    const float colour = std::sqrt(share);
+    const float lightness = Lerp(start.L, end.L, share);
+    // A tint keeps its own hue all the way, as a deeper shade of it: between two hues lie others, and from a green or
+    // a blue toward gold they are olive and grey.
+    const float chroma = Lerp(start.Chroma(), end.Chroma(), colour);
+    const float hue = std::atan2(end.B, end.A);
+    Oklab mix{lightness, Lerp(start.A, end.A, colour), Lerp(start.B, end.B, colour)};
+    if (end.Chroma() > GREY_CHROMA) {
+        // As colourful as the screen can show at that lightness, if not as the share would have it.
+        const auto inHue = [&](float c) { return Oklab{lightness, c * std::cos(hue), c * std::sin(hue)}; };
+        float shown = chroma;
+        if (!isShown(inHue(chroma))) {
+            float beyond = chroma;
+            shown = 0;
+            for (int step = 0; step < 16; ++step) {
+                const float tried = (shown + beyond) / 2;
+                (isShown(inHue(tried)) ? shown : beyond) = tried;
+            }
+        }
+        mix = inHue(shown);
+    }
+    const Rgba mixed = mix.ToRgba();
     return {mixed.r, mixed.g, mixed.b, Lerp(from.a, to.a, share)};
 }

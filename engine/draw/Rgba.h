@@ -38,6 +38,6 @@ struct Oklab {
 };
 
 /// `share` of the way from `from` toward the tint `to`, as a tint deepens rather than greys: the lightness moves
-/// evenly while the tint's hue and colour come early, so that dark ink on its way to a bright tint is a deep shade of
-/// the tint and never a muddy grey. The opacity moves evenly too.
+/// evenly while the tint's colour comes early, in the tint's own hue from the start, so that ink of any colour on its
+/// way to a bright tint is a deep shade of the tint and never a muddy grey or olive. The opacity moves evenly too.
 Rgba TintMix(Rgba from, Rgba to, float share);

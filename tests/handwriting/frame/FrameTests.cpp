@@ -476,27 +476,34 @@ TEST_F(Frames, ATracerOnATintedKakuShowsOneColourAtATime)
 TEST_F(Frames, AKakuThatAHintNamesTurnsGoldAndBackAsAShadeOfIt)
 {
     SettingManager::Instance().SetKakuCommentEntries(u"二"_s, {{1, {1}, u"short"_s}});
-    LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen});
-    const DrawSurface& surface = *frame.Surface();
-    WriteNextKaku(frame);
-    ASSERT_TRUE(IsVisible(u"hintMessage"_s));
-    // The gold stays while the balloon is read, and never passes slowly through the olive and brown between it and
-    // the ink.
-    constexpr float STEP = 0.02f;
-    std::vector<float> golds;
-    for (int step = 0; step < 150; ++step) {
-        RunFor(STEP);
-        const std::optional<float> gold = oneMixOf(surface, Theme::ink, Theme::gold);
-        ASSERT_TRUE(gold) << "a still at " << step << " shows more than one colour, or another";
-        EXPECT_TRUE(*gold < 0.02f || isShadeOf(surface, Theme::gold)) << "a still at " << step << " is muddy";
-        golds.push_back(*gold);
+    // Ink of any colour: on its way back from gold a green or a blue would pass through olive and grey.
+    const std::pair<QString, QColor> pens[] = {{u"DefaultPen"_s, Theme::ink},
+                                               {u"GreenCrayon"_s, QColor(0x3F, 0x9A, 0x4A)},
+                                               {u"BlueCrayon"_s, QColor(0x24, 0x58, 0xC4)}};
+    for (const auto& [pen, own] : pens) {
+        SCOPED_TRACE(pen.toStdString());
+        LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen, .Pen = pen});
+        const DrawSurface& surface = *frame.Surface();
+        WriteNextKaku(frame);
+        ASSERT_TRUE(IsVisible(u"hintMessage"_s));
+        // The gold stays while the balloon is read, and never passes slowly through the olive and brown between it
+        // and the ink.
+        constexpr float STEP = 0.02f;
+        std::vector<float> golds;
+        for (int step = 0; step < 150; ++step) {
+            RunFor(STEP);
+            const std::optional<float> gold = oneMixOf(surface, own, Theme::gold);
+            ASSERT_TRUE(gold) << "a still at " << step << " shows more than one colour, or another";
+            EXPECT_TRUE(*gold < 0.02f || isShadeOf(surface, Theme::gold)) << "a still at " << step << " is muddy";
+            golds.push_back(*gold);
+        }
+        EXPECT_GT(golds.front(), 0.98f);
+        EXPECT_TRUE(std::ranges::is_sorted(golds, std::greater{}));
+        const TintTimes times = tintTimesOf(golds, STEP);
+        EXPECT_GE(times.Whole, 1.2f);
+        EXPECT_LE(times.Mixed, 0.12f);
+        EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(own)));
     }
-    EXPECT_GT(golds.front(), 0.98f);
-    EXPECT_TRUE(std::ranges::is_sorted(golds, std::greater{}));
-    const TintTimes times = tintTimesOf(golds, STEP);
-    EXPECT_GE(times.Whole, 1.2f);
-    EXPECT_LE(times.Mixed, 0.12f);
-    EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
 }
 
 TEST_F(Frames, AnEndInLineOrATracerGildsTheWholeKakuThatItEnds)
