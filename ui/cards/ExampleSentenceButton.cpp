@@ -8,7 +8,10 @@
 
 namespace {
 constexpr double LETTER_REGION_MAX_X_WITH_SPEAK_BUTTON = 0.87;
-constexpr float LETTER_REGION_HEIGHT_WITH_ENGLISH = 0.7f;
+/// The English under the letters: the same band in every row, however many lines the letters take.
+constexpr float ENGLISH_HEIGHT = 64;
+/// Between the letters' part and the English, and under the English.
+constexpr float ENGLISH_GAP = 5;
 /// A line with its row of readings; one without readings is shorter by that row.
 constexpr float LINE_HEIGHT = 120;
 constexpr float PADDING = 30;
@@ -23,7 +26,6 @@ void ExampleSentenceButton::Setup(const QString& emphasizeLetter, QuestionEntry 
 {
     SettingManager& settings = SettingManager::Instance();
     const bool isEnLayout = settings.GetCurrentLanguage() == Language::En;
-    const float letterShare = isEnLayout ? LETTER_REGION_HEIGHT_WITH_ENGLISH : 1;
     canSpeak = settings.IsSpeakSentenceButtonEnabled();
 
     entry.ConvertedQuestionString = QuestionText::ConvertStringForQuestion(entry.QuestionString, {}, grade, false);
@@ -33,11 +35,11 @@ void ExampleSentenceButton::Setup(const QString& emphasizeLetter, QuestionEntry 
     // The letters' part of the row is as tall as its lines, each with a row of readings only where it has readings.
     const float letters = PADDING + LINE_HEIGHT * layoutPlate->GetLinesTall();
     const float region = std::max(letters, PADDING + LINE_HEIGHT * FEWEST_REGION_LINES);
-    const double regionHeight = letterShare * region / letters;
+    height = letters + (isEnLayout ? ENGLISH_HEIGHT : 0);
     const double regionWidth = canSpeak ? LETTER_REGION_MAX_X_WITH_SPEAK_BUTTON : 1;
     layoutPlate->SetFlushLeft(true);
-    layoutPlate->SetLetterRegion({0, (letterShare - regionHeight) / 2, regionWidth, regionHeight}, MAX_ZOOM);
-    height = letters / letterShare;
+    layoutPlate->SetLetterRegion({0, (letters - region) / 2 / height, regionWidth, region / height}, MAX_ZOOM);
+    layoutPlate->SetNoteBox({0.05, (letters + ENGLISH_GAP) / height, 0.9, (ENGLISH_HEIGHT - 2 * ENGLISH_GAP) / height});
     emit changed();
 }
 

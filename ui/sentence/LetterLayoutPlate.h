@@ -16,6 +16,8 @@ class LetterLayoutPlate : public SceneObject {
     Q_PROPERTY(QColor PlateColor MEMBER plateColor NOTIFY changed)
     Q_PROPERTY(QColor LetterColor MEMBER letterColor NOTIFY changed)
     Q_PROPERTY(QString FixedText MEMBER fixedText NOTIFY changed)
+    /// Where the note stands, in fractions of the plate.
+    Q_PROPERTY(QRectF NoteBox MEMBER noteBox NOTIFY changed)
     Q_PROPERTY(QVariantList Underlines READ Underlines NOTIFY underlinesChanged)
     Q_PROPERTY(QVariantList PermanentUnderlines READ PermanentUnderlines NOTIFY laidOut)
 
@@ -38,6 +40,8 @@ public:
     void SetLetterColor(const QString& letter, QColor color);
     /// A note under the sentence. Leave it room with `SetLetterRegion`.
     void setFixedText(const QString& text) { Set(fixedText, text); }
+    /// In fractions of the plate; by default the plate's foot.
+    void SetNoteBox(const QRectF& fractions) { Set(noteBox, fractions); }
 
     // Geometry, in panel units.
     Q_INVOKABLE void Resize(QSizeF size);
@@ -122,6 +126,7 @@ private:
     QColor letterColor = Qt::white;
     QColor plateColor = Qt::transparent;
     QString fixedText;
+    QRectF noteBox{0.05, 0.72, 0.9, 0.25};
     QSizeF plateSize{0, 0};
     QRectF letterRegion{0, 0, 1, 1};
     std::optional<float> zoomLimit;

@@ -65,10 +65,10 @@ Rectangle {
     Label {
         id: note
         objectName: "note"
-        x: 0.05 * parent.width
-        y: 0.72 * parent.height
-        width: 0.9 * parent.width
-        height: 0.25 * parent.height
+        x: root.plate.NoteBox.x * parent.width
+        y: root.plate.NoteBox.y * parent.height
+        width: root.plate.NoteBox.width * parent.width
+        height: root.plate.NoteBox.height * parent.height
         text: root.plate.FixedText
         size: 34
         fit: true

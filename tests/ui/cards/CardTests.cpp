@@ -81,14 +81,17 @@ TEST_F(KanjiCardTest, SpeaksReadingsAndExamplesOneAtATime)
 
 TEST_F(KanjiCardTest, AnExampleRowHasARowOfReadingsOnlyOverALineWithReadings)
 {
-    SettingManager::Instance().SetValue(u"LANGUAGE"_s, u"JAPANESE"_s);
-    // Above the first line's readings and below the last line's letters, in the letters' size; and that size.
+    // Above the first line's readings and below the last line's letters, down to the middle of the English under
+    // them or to the row's foot, in the letters' size; and that size.
     const auto airOf = [](const QString& markup) {
         ExampleSentenceButton row;
-        row.Setup(u"語"_s, {.QuestionString = markup}, Grade::Ten_N5);
+        row.Setup(u"語"_s, {.QuestionString = markup, .En = u"Is there a menu in English?"_s}, Grade::Ten_N5);
         auto* plate = row.property("Plate").value<LetterLayoutPlate*>();
         const QSizeF size(956, row.property("Height").toReal());
         plate->Resize(size);
+        const bool hasEnglish = !plate->property("FixedText").toString().isEmpty();
+        const qreal foot =
+            hasEnglish ? plate->property("NoteBox").toRectF().center().y() * size.height() : size.height();
         qreal top = size.height();
         qreal bottom = 0;
         qreal letter = 0;
@@ -103,14 +106,19 @@ TEST_F(KanjiCardTest, AnExampleRowHasARowOfReadingsOnlyOverALineWithReadings)
             bottom = std::max(bottom, rect.bottom());
             letter = std::max(letter, rect.height());
         }
-        return std::tuple(top / letter, (size.height() - bottom) / letter, letter);
+        return std::tuple(top / letter, (foot - bottom) / letter, letter);
     };
-    // The same two lines, the second with readings and without.
-    const auto [above, below, letter] = airOf(u"(英,えい)[語,ご]のメニューは<br>(何,なに)がありますか。"_s);
-    const auto [plainAbove, plainBelow, plainLetter] = airOf(u"(英,えい)[語,ご]のメニューは<br>なにがありますか。"_s);
-    EXPECT_NEAR(plainLetter, letter, 0.03 * letter);
-    EXPECT_NEAR(plainAbove, above, 0.15);
-    EXPECT_NEAR(plainBelow, below, 0.15) << "no empty band under the line without readings";
+    for (const QString& language : {u"JAPANESE"_s, u"ENGLISH"_s}) {
+        SettingManager::Instance().SetValue(u"LANGUAGE"_s, language);
+        // The same two lines, the second with readings and without.
+        const auto [above, below, letter] = airOf(u"(英,えい)[語,ご]のメニューは<br>(何,なに)がありますか。"_s);
+        const auto [plainAbove, plainBelow, plainLetter] =
+            airOf(u"(英,えい)[語,ご]のメニューは<br>なにがありますか。"_s);
+        EXPECT_NEAR(plainLetter, letter, 0.03 * letter) << language.toStdString();
+        EXPECT_NEAR(plainAbove, above, 0.15) << language.toStdString();
+        EXPECT_NEAR(plainBelow, below, 0.15)
+            << "no empty band under the line without readings in " << language.toStdString();
+    }
 }
 
 TEST_F(KanjiCardTest, ShowsTheTaughtReadingsWithTheirOkuriganaInSofterInk)
