@@ -92,10 +92,18 @@ void WritingAids::placeButtons()
 {
     // Where the frame leaves room at both its sides, as on a tablet, the buttons stand beside its corners rather than
     // on them, clear of the sentence above. Beside a battle's frame, which has room on one side only, the erase button
-    // stands on its corner as on a phone, and leaves the column on the other side to the emotes.
+    // stands beside its top corner on the side that holds it, the left first, level with the frame's top as far as
+    // the sentence above leaves it: on the frame it would hide the corner's tab and the writing there. Only where
+    // neither side holds it does it stand on the corner.
     const qreal gap = Theme::gap / 2.0;
     const qreal leftRoom = frameRect.left() - gap - SCREEN_EDGE;
     const qreal rightRoom = panel.GetPanelWidth() - frameRect.right() - gap - SCREEN_EDGE;
+    // Beside the frame the eraser, at the corner where the tab is and the writing starts, keeps clear of the paper,
+    // which reaches beyond the frame.
+    const qreal paper = PAPER_SHARE * frameRect.width() + AIR;
+    const auto roomBeside = [&](bool isLeft) {
+        return (isLeft ? frameRect.left() : panel.GetPanelWidth() - frameRect.right()) - paper - SCREEN_EDGE;
+    };
     const bool beside = std::min(leftRoom, rightRoom) >= Theme::touchSize;
     qreal size = BUTTON_RELATIVE_WIDTH * frameRect.width();
     if (!beside) {
@@ -104,14 +112,24 @@ void WritingAids::placeButtons()
             const qreal x = std::max(gap, std::min(corner.x() - size / 2, panel.GetPanelWidth() - size - gap));
             return QRectF(x, std::max(top, corner.y() - size / 2), size, size);
         };
-        Set(eraseRect, onCorner(frameRect.topLeft()));
+        const auto besideTop = [&](bool isLeft) {
+            const qreal room = roomBeside(isLeft);
+            const qreal side = std::min(size, room);
+            const qreal x = isLeft ? frameRect.left() - paper - side : frameRect.right() + paper;
+            return room >= Theme::touchSize
+                       ? std::optional(QRectF(x, std::max(top, frameRect.top() - side / 2), side, side))
+                       : std::nullopt;
+        };
+        Set(eraseRect, besideTop(true).value_or(besideTop(false).value_or(onCorner(frameRect.topLeft()))));
         Set(hintRect, onCorner(frameRect.topRight()));
         Set(addToLibraryRect, onScreen(onCorner(frameRect.bottomRight())));
         return;
     }
     size = std::min({size, rightRoom, leftRoom});
     const qreal right = frameRect.right() + gap;
-    Set(eraseRect, QRectF(frameRect.left() - gap - size, frameRect.top(), size, size));
+    const qreal eraser = std::max(Theme::touchSize + 0.0, std::min(size, roomBeside(true)));
+    Set(eraseRect,
+        QRectF(std::max(SCREEN_EDGE + 0.0, frameRect.left() - paper - eraser), frameRect.top(), eraser, eraser));
     Set(hintRect, QRectF(right, frameRect.top(), size, size));
     Set(addToLibraryRect, onScreen(QRectF(right, frameRect.bottom() - size, size, size)));
 }

@@ -51,6 +51,7 @@ public:
 
     /// In panel units.
     float ButtonSize() const { return static_cast<float>(eraseRect.width()); }
+    const QRectF& GetEraseRect() const { return eraseRect; }
     /// The height of a balloon of one line as it bobs, without its tail and with it, in panel units.
     static constexpr float GUIDE_BODY_HEIGHT = 70;
     static constexpr float GUIDE_HEIGHT = GUIDE_BODY_HEIGHT + Theme::balloonTail;

@@ -1,10 +1,14 @@
 #include "core/settings/SettingManager.h"
+#include "engine/look/Theme.h"
+#include "engine/view/Camera.h"
 #include "engine/view/Items.h"
 #include "engine/view/Stage.h"
 #include "play/battle/BattleRoomManager.h"
 #include "tests/harness/BattleMoves.h"
 #include "tests/harness/HomeMoves.h"
 #include "tests/screens/ScreenTour.h"
+
+#include <ranges>
 
 class BattleTour : public ScreenTour {
 protected:
@@ -74,6 +78,20 @@ TEST_F(BattleTour, AgainstTheComputer)
         for (QQuickItem* emote : FindAll(u"myEmote"_s))
             EXPECT_FALSE(Items::StageRect(*emote).intersects(Items::StageRect(Find(u"emoteTray"_s))))
                 << "my emote over the tray";
+    }
+    // The eraser lies off my frame's paper, and so off its tab, wherever the screen leaves a touch target's room
+    // beside the paper.
+    const QRectF paper = std::ranges::max(FindAll(u"writingSquare"_s) | std::views::transform([](QQuickItem* square) {
+                                              const QRectF rect = Items::StageRect(*square);
+                                              return rect.adjusted(-rect.width() / 48, -rect.height() / 48,
+                                                                   rect.width() / 48, rect.height() / 48);
+                                          }),
+                                          {}, &QRectF::width);
+    const QRectF stage = Items::StageRect(*Stage::Instance().Root());
+    const qreal touch = Theme::touchSize * stage.width() / Camera::PANEL_WIDTH;
+    if (std::max(paper.left() - stage.left(), stage.right() - paper.right()) >= touch + 8) {
+        EXPECT_TRUE(RunUntil([] { return IsVisible(u"erase"_s); }));
+        EXPECT_FALSE(Items::StageRect(Find(u"erase"_s)).intersects(paper)) << "the eraser over my frame";
     }
     Shoot(u"battle-question"_s, 0);
 

@@ -56,8 +56,12 @@ void EmoteExchange::AddEmote(EmoteType type, bool isMyEmote)
     const std::optional<QRectF> column = TrayArea();
     Emote* emote = nullptr;
     if (isMyEmote && column) {
-        // Up from the tray's top, in the column above it beside my frame.
-        emote = new Emote(this, type, true, column->left(), 0, column->top() - AIR, myFrame.top());
+        // Up from the tray's top, in the column above it beside my frame, and under a button that stands in it.
+        qreal top = myFrame.top();
+        if (const QRectF above = button ? button() : QRectF();
+            !above.isEmpty() && above.left() < column->right() && above.right() > column->left())
+            top = std::max(top, above.bottom() + AIR);
+        emote = new Emote(this, type, true, column->left(), 0, column->top() - AIR, top);
     } else {
         const qreal floor = (1 - FLOOR_SHARE) * CoordConverter::PanelHeight();
         emote = new Emote(this, type, isMyEmote, trayEnd() + Theme::margin, DRIFT, floor, ceiling());

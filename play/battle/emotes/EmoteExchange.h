@@ -32,6 +32,9 @@ public:
         this->subFrame = subFrame;
     }
 
+    /// A button beside my frame, on the stage, that mine rise no higher than where it stands in their column.
+    void RiseBelow(std::function<QRectF()> button) { this->button = std::move(button); }
+
     /// Where the tray stands beside my frame, at its widest, on the stage; none where it lies in a row at the foot.
     std::optional<QRectF> TrayArea() const;
 
@@ -48,4 +51,5 @@ private:
     QRectF myFrame;
     QRectF subFrame;
     QList<const SceneObject*> plates;
+    std::function<QRectF()> button;
 };

@@ -48,6 +48,7 @@ BattleMode::BattleMode(QuestionPanel& questionPanel)
                 .y());
     emotes->FlyBelow(framesFoot, {&duel->PlateOf(MY_SIDE), &duel->PlateOf(OPPONENTS_SIDE)});
     emotes->PlaceTrayBeside(frameRect(false), frameRect(true));
+    emotes->RiseBelow([this] { return panel.Aids->GetEraseRect(); });
 }
 
 void BattleMode::Begin()
