@@ -513,10 +513,9 @@ QStringList unbalancedMessages()
             const QVariant held = item->property("balance");
             const QVariantMap balance =
                 held.canConvert<QJSValue>() ? held.value<QJSValue>().toVariant().toMap() : held.toMap();
-            const bool followsBalance =
-                !balance.isEmpty() &&
-                balance[u"widths"_s].toList().size() == item->property("lineCount").toInt() &&
-                item->property("contentWidth").toReal() <= balance[u"width"_s].toReal() + 1;
+            const bool followsBalance = !balance.isEmpty() &&
+                                        balance[u"widths"_s].toList().size() == item->property("lineCount").toInt() &&
+                                        item->property("contentWidth").toReal() <= balance[u"width"_s].toReal() + 1;
             if (!item->property("balanced").toBool() || !followsBalance)
                 found << shownText(*item).remove(QChar(0x2060)).simplified().left(40);
         }
