@@ -13,6 +13,9 @@ constexpr float MAX_FACET_SHARE = 0.25f;
 constexpr int MAX_ROUNDING_PASSES = 2;
 /// Keeps a stretched texture from wrapping around to its other end.
 constexpr float STRETCH_INSET = 0.01f;
+/// A cut that runs nearer the ribbon's own way than this cosine's angle would reach far along it: the end is cut
+/// straight across instead.
+constexpr float MIN_CUT_SLOPE = 0.3f;
 
 RibbonPoint mix(const RibbonPoint& from, const RibbonPoint& to, float t)
 {
@@ -86,11 +89,11 @@ public:
             if (Dot(sections[i - 1].Heading, sections[i].Heading) >= MIN_RUN_COSINE)
                 continue;
             addRun(std::span(sections).subspan(first, i - first + 1), first == 0 ? style.Head : RibbonCap::Flat,
-                   RibbonCap::Joint, first == 0 ? style.HeadSlant : Vec2{});
+                   RibbonCap::Joint, first == 0 ? style.HeadSlant : Vec2{}, first == 0 ? style.HeadCut : Vec2{}, {});
             first = i;
         }
         addRun(std::span(sections).subspan(first), first == 0 ? style.Head : RibbonCap::Flat, style.Tail,
-               first == 0 ? style.HeadSlant : Vec2{});
+               first == 0 ? style.HeadSlant : Vec2{}, first == 0 ? style.HeadCut : Vec2{}, style.TailCut);
     }
 
 private:
@@ -120,7 +123,8 @@ private:
         return sections;
     }
 
-    void addRun(std::span<const Section> run, RibbonCap head, RibbonCap tail, Vec2 headSlant)
+    void addRun(std::span<const Section> run, RibbonCap head, RibbonCap tail, Vec2 headSlant, Vec2 headCut,
+                Vec2 tailCut)
     {
         const std::size_t last = run.size() - 1;
         const Vec2 tailHeading = run[last > 0 ? last - 1 : 0].Heading;
@@ -129,22 +133,33 @@ private:
             const Vec2 heading = i == last ? tailHeading
                                  : i == 0  ? run[i].Heading
                                            : (run[i - 1].Heading + run[i].Heading).Normalized();
-            const Mesh::Index row = addRow(run[i], heading.Perpendicular());
+            const Vec2 cut = i == 0 && head == RibbonCap::Flat      ? headCut
+                             : i == last && tail == RibbonCap::Flat ? tailCut
+                                                                    : Vec2{};
+            const Mesh::Index row = addRow(run[i], heading, cut);
             for (Mesh::Index column = 0; i > 0 && column < rowSize - 1; ++column)
                 mesh.AddQuad(row - rowSize + column, row - rowSize + column + 1, row + column, row + column + 1);
         }
         addCap(run.back(), tailHeading, 1, tail);
     }
 
-    Mesh::Index addRow(const Section& section, Vec2 left)
+    /// A row across the ribbon, or along a `cut`: each of its points as far to the side as it would lie straight
+    /// across, and its texture laid on as far along as the point lies.
+    Mesh::Index addRow(const Section& section, Vec2 heading, Vec2 cut)
     {
-        const float u = textureU(section.Along);
-        const Mesh::Index first = mesh.Add(section.Center + left * section.Outer, {u, 0}, section.Color.Faded(0));
-        mesh.Add(section.Center + left * section.Inner, {u, 0}, section.Color);
+        const Vec2 left = heading.Perpendicular();
+        const float slope = Dot(cut.Normalized(), left);
+        const Vec2 side = std::abs(slope) >= MIN_CUT_SLOPE ? cut.Normalized() / slope : left;
+        const auto add = [&](float reach, float v, Rgba color) {
+            const Vec2 offset = side * reach;
+            return mesh.Add(section.Center + offset, {textureU(section.Along + Dot(offset, heading)), v}, color);
+        };
+        const Mesh::Index first = add(section.Outer, 0, section.Color.Faded(0));
+        add(section.Inner, 0, section.Color);
         if (isTextured)
-            mesh.Add(section.Center, {u, 0.5f}, section.Color);
-        mesh.Add(section.Center - left * section.Inner, {u, 1}, section.Color);
-        mesh.Add(section.Center - left * section.Outer, {u, 1}, section.Color.Faded(0));
+            add(0, 0.5f, section.Color);
+        add(-section.Inner, 1, section.Color);
+        add(-section.Outer, 1, section.Color.Faded(0));
         return first;
     }
 

@@ -37,6 +37,10 @@ struct RibbonStyle {
     /// A round head reaches further back on the side that lies toward this direction, by its length in half widths,
     /// and less on the other: the slanted entry of a brush held at an angle. Zero for a head as round as the tail.
     Vec2 HeadSlant;
+    /// A flat end is cut along this direction rather than straight across, as two lines that meet at a corner are
+    /// mitred there; zero for straight across.
+    Vec2 HeadCut;
+    Vec2 TailCut;
 };
 
 /// Irons out the tremor of a hand and rounds the facets of a sparse path. The ends stay where they are.

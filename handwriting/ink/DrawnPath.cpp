@@ -44,18 +44,21 @@ void lengthenToTurn(std::span<RibbonPoint> hook, Vec2 in, float radius)
         point.Position = corner + (point.Position - corner) * stretch;
 }
 
-void squareOff(RibbonPath& line, const RibbonStyle& shape)
+/// Moves a line's end to `to`, dropping the points so near it that the end's cut would fold back over them.
+void moveEnd(RibbonPath& line, bool isHead, Vec2 to)
 {
+    // A cut along a right angle's diagonal reaches half a width back on its inner side.
+    constexpr float CLEAR_WIDTHS = 0.6f;
     if (line.size() < 2)
         return;
-    const auto reachOn = [](RibbonPoint& end, const RibbonPoint& before) {
-        if (const Vec2 on = (end.Position - before.Position).Normalized(); on != Vec2{})
-            end.Position += on * (end.Width / 2);
-    };
-    if (shape.Head == RibbonCap::Flat)
-        reachOn(line.front(), line[1]);
-    if (shape.Tail == RibbonCap::Flat)
-        reachOn(line.back(), line[line.size() - 2]);
+    if (!isHead)
+        std::ranges::reverse(line);
+    const float clear = CLEAR_WIDTHS * line.front().Width;
+    while (line.size() > 2 && Distance(line[1].Position, to) < clear)
+        line.erase(line.begin() + 1);
+    line.front().Position = to;
+    if (!isHead)
+        std::ranges::reverse(line);
 }
 
 } // namespace
@@ -170,34 +173,81 @@ void DrawnPath::Draw(Drawing& drawing) const
 
 void DrawnPath::drawDot(Drawing& drawing) const
 {
-    // About as wide as the line would be long, so that the dot keeps its weight in the letter.
+    // About as wide as the line would be long, so that the dot keeps its weight in the letter, and over the whole of
+    // a long one.
     constexpr float DOT_SIZE_PER_WIDTH = 1.9f;
-    // Laid along the stroke, as long as the dot with round ends as wide as the line, and never shorter than a drop.
-    constexpr float ALONG_WIDTH_FACTOR = 1.15f;
-    constexpr float MIN_ALONG_LENGTH = 1.4f;
     const float width = std::ranges::max(points, {}, &RibbonPoint::Width).Width * relativeWidth;
-    const Rgba color = washed(Rgba{}).Faded(relativeOpacity);
-    if (pen->IsDotSpriteAlongStroke) {
-        const Vec2 head = points.front().Position;
-        const Vec2 tail = points.back().Position;
-        const Vec2 up = (head - tail).Normalized();
-        const float across = ALONG_WIDTH_FACTOR * width;
-        drawing.Add(InkOrder::STAMPS,
-                    {.Texture = pen->DotSprite,
-                     .Center = (head + tail) / 2,
-                     .Size = {across, std::max(Distance(head, tail) + across, MIN_ALONG_LENGTH * across)},
-                     .Up = up == Vec2{} ? Vec2{0, 1} : up,
-                     .Color = color});
-        return;
-    }
-    Vec2 sum;
-    for (const RibbonPoint& point : points)
-        sum += point.Position;
+    const Vec2 head = points.front().Position;
+    const Vec2 tail = points.back().Position;
+    const float size = std::max(DOT_SIZE_PER_WIDTH * width, Distance(head, tail) * relativeWidth);
     drawing.Add(InkOrder::STAMPS, {.Texture = pen->DotSprite,
-                                   .Center = sum / static_cast<float>(points.size()),
-                                   .Size = Vec2{1, 1} * (DOT_SIZE_PER_WIDTH * width),
+                                   .Center = (head + tail) / 2,
+                                   .Size = Vec2{1, 1} * size,
                                    .Up = {0, 1},
-                                   .Color = color});
+                                   .Color = washed(Rgba{}).Faded(relativeOpacity)});
+}
+
+std::optional<DrawnPath::LineEnds> DrawnPath::lineEnds() const
+{
+    if (segment.IsStandIn || IsAlive(continued) || isShownAsDot() || line.size() < 2)
+        return std::nullopt;
+    const DrawnPath* last = this;
+    for (const QPointer<DrawnPath>& next : continuations) {
+        if (IsAlive(next) && next->line.size() >= 2)
+            last = next.data();
+    }
+    // The way out of an end, over about half a width of the line, so that a last short step does not sway it.
+    const auto endOf = [](std::span<const RibbonPoint> from) {
+        const RibbonPoint& end = from.front();
+        Vec2 out;
+        for (const RibbonPoint& point : from.subspan(1)) {
+            out = end.Position - point.Position;
+            if (out.Length() >= end.Width / 2)
+                break;
+        }
+        return LineEnd{end.Position, out.Normalized(), end.Width};
+    };
+    std::vector<RibbonPoint> backwards(last->line.rbegin(), last->line.rend());
+    return LineEnds{endOf(line), endOf(backwards)};
+}
+
+std::optional<DrawnPath::Mitre> DrawnPath::mitreAt(const LineEnd& end) const
+{
+    // Ends this many widths apart or nearer meet; each may run on or stop short by this many to the corner.
+    constexpr float MEETING_WIDTHS = 1.2f;
+    constexpr float REACH_WIDTHS = 1.5f;
+    // Lines nearer in direction than this sine's angle, 35 degrees, continue each other rather than turn a corner; at
+    // a corner sharper than this cosine's, 70 degrees, the mitre would run out to a spike.
+    constexpr float MIN_TURN_SINE = 0.57f;
+    constexpr float MAX_CORNER_COSINE = 0.34f;
+    if (!pen->HasMitredJoins || end.Out == Vec2{} || !letterInk)
+        return std::nullopt;
+    std::optional<Mitre> nearest;
+    float nearestDistance = 0;
+    for (const DrawnPath* other : *letterInk) {
+        const auto ends = other == this ? std::nullopt : other->lineEnds();
+        if (!ends)
+            continue;
+        for (const LineEnd& meeting : {ends->Head, ends->Tail}) {
+            const float width = std::max(end.Width, meeting.Width);
+            const float distance = Distance(end.At, meeting.At);
+            const float turn = end.Out.x * meeting.Out.y - end.Out.y * meeting.Out.x;
+            // The corner's angle lies between the two lines, each running back from its end, as between the ways out.
+            const bool isSharp = Dot(end.Out, meeting.Out) > MAX_CORNER_COSINE;
+            if (distance > MEETING_WIDTHS * width || std::abs(turn) < MIN_TURN_SINE || isSharp ||
+                (nearest && distance >= nearestDistance))
+                continue;
+            // Where the middles cross: end.At + Out * s = meeting.At + meeting.Out * t.
+            const Vec2 gap = meeting.At - end.At;
+            const float s = (gap.x * meeting.Out.y - gap.y * meeting.Out.x) / turn;
+            const float t = (gap.x * end.Out.y - gap.y * end.Out.x) / turn;
+            if (std::abs(s) > REACH_WIDTHS * width || std::abs(t) > REACH_WIDTHS * width)
+                continue;
+            nearest = Mitre{end.At + end.Out * s, (end.Out + meeting.Out).Normalized()};
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 RibbonStyle DrawnPath::inkShape() const
@@ -262,9 +312,16 @@ void DrawnPath::drawLines(Drawing& drawing) const
         HookShape::HoldInnerEdge(joined, *lift);
     if (faintLift)
         HookShape::HoldInnerEdge(faintJoined, *faintLift);
-    if (pen->HasSquareEnds) {
-        squareOff(joined, shape);
-        squareOff(faintJoined, shape);
+    if (const auto ends = pen->HasMitredJoins ? lineEnds() : std::nullopt) {
+        for (const bool isHead : {true, false}) {
+            const auto mitre = mitreAt(isHead ? ends->Head : ends->Tail);
+            if (!mitre)
+                continue;
+            moveEnd(joined, isHead, mitre->Corner);
+            moveEnd(faintJoined, isHead, mitre->Corner);
+            (isHead ? shape.Head : shape.Tail) = RibbonCap::Flat;
+            (isHead ? shape.HeadCut : shape.TailCut) = mitre->Cut;
+        }
     }
     // The joined line is one stroke, so it shows one wash: its own, or else that of a segment carrying it on.
     const DrawnPath* colours = this;
@@ -278,7 +335,12 @@ void DrawnPath::drawLines(Drawing& drawing) const
         style.WidthOffset = backLine.WidthOffset * placement.Scale;
         style.Shift = backLine.Offset * placement.Scale;
         style.HasCoarseEnds = backLine.Color.a <= FAINT_OPACITY;
-        style.StartColor = style.EndColor = colours->washed(style.StartColor);
+        // A picture, as a track's bed, keeps its colours as the line's does.
+        if (backLine.Texture.isEmpty())
+            style.StartColor = style.EndColor = colours->washed(style.StartColor);
+        style.Texture = backLine.Texture;
+        if (!backLine.Texture.isEmpty() && !pen->IsTextureStretched)
+            style.TileWidth = TYPICAL_INK_WIDTH * pen->WidthScale * placement.Scale;
         drawing.Add(InkOrder::INK - backLine.OrdersBehind, style.HasCoarseEnds ? faintJoined : joined, style);
     }
 
@@ -304,14 +366,43 @@ void DrawnPath::drawLines(Drawing& drawing) const
 
 void DrawnPath::drawStamps(Drawing& drawing) const
 {
+    // As wide as a blow's sparks fly, from a little behind the head.
+    constexpr float HEAD_SPRITE_SIZE = 2.2f;
     const int last = static_cast<int>(points.size()) - 1;
-    // A car or a train keeps clear of a segment's ends, where the line bends or stops and it would stand off it.
+    if (!pen->HeadSprite.isEmpty() && !segment.HasJunction() && points.size() > 1) {
+        const Vec2 out = (points.front().Position - points[std::min(last, 3)].Position).Normalized();
+        const float size = HEAD_SPRITE_SIZE * points.front().Width * relativeWidth;
+        drawing.Add(InkOrder::STAMPS, {.Texture = pen->HeadSprite,
+                                       .Center = points.front().Position + out * (0.4f * size),
+                                       .Size = Vec2{1, 1} * size,
+                                       .Up = out == Vec2{} ? Vec2{0, 1} : out,
+                                       .Color = Rgba{}.Faded(relativeOpacity)});
+    }
+    // A car or a train keeps clear of a segment's ends, where the line bends or stops and it would stand off it, and
+    // of the other lines that cross or meet its own, where it would stand across them.
     const bool keepsOffEnds = pen->CornerRadius > 0;
+    std::vector<const DrawnPath*> others;
+    if (keepsOffEnds && letterInk) {
+        for (const DrawnPath* other : *letterInk) {
+            const bool isSameLine =
+                other == this || other == continued || std::ranges::find(continuations, other) != continuations.end();
+            if (!isSameLine && !other->segment.IsStandIn)
+                others.push_back(other);
+        }
+    }
+    const auto isOnAnotherLine = [&](Vec2 at, float reach) {
+        return std::ranges::any_of(others, [&](const DrawnPath* other) {
+            return std::ranges::any_of(other->points, [&](const RibbonPoint& point) {
+                return Distance(point.Position, at) < reach + point.Width / 2;
+            });
+        });
+    };
     // A flower or a car keeps its own colours under a tint, which a picture's colours times it would turn to mud.
     for (const auto& [stamp, point] : stamps) {
         const float reach = std::max(std::abs(stamp.Scale.x), std::abs(stamp.Scale.y)) * points[point].Width / 2;
         if (keepsOffEnds && (Distance(points[point].Position, points.front().Position) < reach ||
-                             Distance(points[point].Position, points.back().Position) < reach))
+                             Distance(points[point].Position, points.back().Position) < reach ||
+                             isOnAnotherLine(points[point].Position, reach)))
             continue;
         // A stamp's picture heads downwards.
         const Vec2 backwards =

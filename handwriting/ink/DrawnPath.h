@@ -19,6 +19,8 @@ public:
     void ContinueWith(DrawnPath* next);
     /// `next` goes its own way again, as when it is taken back.
     void StopContinuingWith(DrawnPath* next);
+    /// All the ink of the letter, which this path's meets and crosses; it must outlive the path.
+    void SetLetterInk(const std::vector<DrawnPath*>* ink) { letterInk = ink; }
     /// The model has a dot here, which a pen with a picture for dots shows as that.
     void SetIsDot(bool isDot) { this->isDot = isDot; }
     /// The model has a hook here: the flick at the end of the segment that it continues, drawn with it as one line.
@@ -50,6 +52,21 @@ private:
         PenStamp Stamp;
         int Point = 0;
     };
+    /// One end of the line that a path draws, and the way out of the line there.
+    struct LineEnd {
+        Vec2 At;
+        Vec2 Out;
+        float Width = 0;
+    };
+    struct LineEnds {
+        LineEnd Head;
+        LineEnd Tail;
+    };
+    /// Where two lines' ends meet at a corner: the point where both stop, and the way of the cut along which they meet.
+    struct Mitre {
+        Vec2 Corner;
+        Vec2 Cut;
+    };
 
     void Draw(Drawing& drawing) const override;
     /// Gives the line a brush's swelling, when the pen has one.
@@ -61,6 +78,10 @@ private:
     void drawStamps(Drawing& drawing) const;
     void drawJoints(Drawing& drawing) const;
     void drawDot(Drawing& drawing) const;
+    /// The ends of the line that this path draws, carried on by its continuations; none where it draws no line.
+    std::optional<LineEnds> lineEnds() const;
+    /// For a pen that mitres its joins, where another line's end meets this end at a corner, the nearest such.
+    std::optional<Mitre> mitreAt(const LineEnd& end) const;
     /// Mixes the colour into the whole ink by the share that `strength` gives over `seconds`; it takes the place of
     /// any colour that was showing. The ink is one colour at any moment, never part washed and part not.
     void wash(Rgba color, float seconds, Easing easing, std::function<float(float)> strength);
@@ -95,6 +116,7 @@ private:
     bool isDot = false;
     bool isHook = false;
     bool isCarriedOn = false;
+    const std::vector<DrawnPath*>* letterInk = nullptr;
     std::vector<QPointer<DrawnPath>> continuations;
     /// The segment that draws this one's line, if any.
     QPointer<DrawnPath> continued;

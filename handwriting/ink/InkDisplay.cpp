@@ -36,6 +36,7 @@ void InkDisplay::OnSegmentAdded(const DrawnSegment& segment)
     if (DrawnPath* previous = lastPath(); previous && (pen->IsContinuous || isHook) && segment.HasJunction())
         previous->ContinueWith(path);
     paths.push_back(path);
+    path->SetLetterInk(&paths);
     path->SetIsDot(ModelBrush::IsDotAt(letter, index));
     path->SetIsHook(isHook);
     path->SetIsCarriedOn(index + 1 < letter.GetNumTotalStrokes() &&

@@ -47,7 +47,8 @@ std::vector<PenBackLine> backLines(const QJsonObject& style)
     for (const QString& key : {u"Outer1"_s, u"Outer2"_s, u"DropShadow"_s}) {
         ++ordersBehind;
         if (const QJsonValue line = style[key]; line.isObject())
-            lines.push_back({color(line[u"Color"]), number(line[u"WidthOffset"]), offset(line), ordersBehind});
+            lines.push_back({color(line[u"Color"]), number(line[u"WidthOffset"]), offset(line), ordersBehind,
+                             picture(u"Lines"_s, line[u"Texture"])});
     }
     // The side of a ribbon that stands up from the paper, in place of a second outline: copies of the line, each a
     // step further towards the offset, close enough to merge into one face. Under them, the farthest copy a little
@@ -80,12 +81,12 @@ PenTexture PenTexture::Load(const QString& name)
         .HeadSlant = number(style[u"HeadSlant"]),
         .Thinning = number(style[u"Thinning"]),
         .HasFlatEnds = style[u"HasFlatEnds"].toBool(),
-        .HasSquareEnds = style[u"HasSquareEnds"].toBool(),
+        .HasMitredJoins = style[u"HasMitredJoins"].toBool(),
         .HasRoundDots = style[u"HasRoundDots"].toBool(),
         .IsContinuous = style[u"IsContinuous"].toBool(),
         .CornerRadius = number(style[u"CornerRadius"]),
         .DotSprite = picture(u"Stamps"_s, style[u"DotSprite"]),
-        .IsDotSpriteAlongStroke = style[u"IsDotSpriteAlongStroke"].toBool(),
+        .HeadSprite = picture(u"Stamps"_s, style[u"HeadSprite"]),
         .JointSprite = picture(u"Stamps"_s, style[u"JointSprite"]),
         .LineRendererStartColor = color(style[u"LineRendererStartColor"]),
         .LineRendererEndColor = color(style[u"LineRendererEndColor"]),

@@ -16,6 +16,9 @@ struct PenBackLine {
     float WidthOffset = 0;
     Vec2 Offset;
     int OrdersBehind = 1;
+    /// Laid on as the line's own is, so that what lies under all lines, as a track's bed, passes under every crossing
+    /// line's top; empty for a plain colour.
+    QString Texture;
 };
 
 struct PenStamp {
@@ -51,9 +54,10 @@ struct PenTexture {
     float HeadSlant = 0;
     float Thinning = 0;
     bool HasFlatEnds = false;
-    /// A flat end reaches on by half its width past the stroke's end, so that two strokes meeting end to end, as at
-    /// the corners of 口, close their corner rather than leave a notch in it.
-    bool HasSquareEnds = false;
+    /// Where the ends of two lines meet at an angle, as at the corners of 口, both run on or stop short to the point
+    /// where their middles cross and are cut along the corner's diagonal there, so that their edges meet as one line's
+    /// turning a corner, neither running past the other nor leaving a notch.
+    bool HasMitredJoins = false;
     /// A dot ends round, as a blow leaves it, though lines end flat.
     bool HasRoundDots = false;
     /// The segments of one kaku are drawn as one line, as a road bends at a corner rather than breaks.
@@ -61,11 +65,10 @@ struct PenTexture {
     /// Where one segment bends into the next, the line turns in an arc of this many of its widths, as a road or a
     /// track takes a corner, rather than breaking there; 0 for a sharp corner.
     float CornerRadius = 0;
-    /// A dot is drawn as this picture rather than as a short piece of line; empty for a line.
+    /// A dot is drawn as this picture, a square upright, rather than as a short piece of line; empty for a line.
     QString DotSprite;
-    /// The dot's picture lies along the dot as it was drawn, its top at the dot's head, as long as the dot and as wide
-    /// as the line; otherwise it is a square, upright.
-    bool IsDotSpriteAlongStroke = false;
+    /// Drawn where each kaku begins, its top away from the line, as sparks fly where a blow lands; empty for none.
+    QString HeadSprite;
     /// Drawn over each end of a line and each joint where it bends into the next segment, as solder pools where the
     /// iron stops; empty for none.
     QString JointSprite;

@@ -62,10 +62,18 @@ TEST_F(InkSheets, LettersPensAndPapers)
     // Dots, corners and hooks in the pens that draw them in their own way.
     QList<Sample> dots;
     for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
-        for (const QString& letter : {u"永"_s, u"心"_s, u"口"_s, u"犬"_s, u"学"_s, u"以"_s})
+        for (const QString& letter : {u"永"_s, u"心"_s, u"口"_s, u"犬"_s, u"学"_s, u"以"_s, u"大"_s, u"小"_s, u"田"_s})
             dots.append({letter, pen});
     }
     ShootSheets(u"ink-dots"_s, dots, 3);
+
+    // Corners, a crossing and dots in the pens whose look is in their surface.
+    QList<Sample> surfaces;
+    for (const QString& pen : {u"Hammer"_s, u"BlueCrayon"_s, u"GreenCrayon"_s}) {
+        for (const QString& letter : {u"口"_s, u"大"_s, u"心"_s, u"小"_s})
+            surfaces.append({letter, pen});
+    }
+    ShootSheets(u"ink-surfaces"_s, surfaces, 4);
 
     // Hooks of every kind, each growing out of its line, in the default pen and in brushes and a pencil.
     QList<Sample> hooks;

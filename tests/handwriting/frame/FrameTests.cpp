@@ -737,7 +737,7 @@ TEST_F(Frames, ATintFillsTheInksOwnOutlineAndNoMore)
     EXPECT_LT(differing, 0.02 * inkCells);
 }
 
-TEST_F(Frames, ARoadAndARailwayLayADotsPictureAlongTheStroke)
+TEST_F(Frames, ARoadAndARailwayMarkADotWithARoundPicture)
 {
     for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
         SCOPED_TRACE(pen.toStdString());
@@ -758,30 +758,25 @@ TEST_F(Frames, ARoadAndARailwayLayADotsPictureAlongTheStroke)
         RunFor(0.5f);
         Drawing drawing(0.001f);
         frame.Surface()->DrawWithChildren(drawing);
-        std::vector<Mesh::Vertex> mark;
+        QPolygonF mark;
         for (const auto& [layer, mesh] : drawing.Meshes()) {
-            EXPECT_NE(layer.first, InkOrder::INK) << "the dot is no stub of line";
-            if (layer.first == InkOrder::STAMPS)
-                mark.insert(mark.end(), mesh.Vertices.begin(), mesh.Vertices.end());
+            EXPECT_TRUE(layer.first != InkOrder::INK && layer.first != InkOrder::INK - 1)
+                << "the dot is no stub of line, nor of its bed";
+            if (layer.first == InkOrder::STAMPS) {
+                for (const Mesh::Vertex& vertex : mesh.Vertices)
+                    mark.append({vertex.Position.x, vertex.Position.y});
+            }
         }
-        ASSERT_FALSE(mark.empty());
-        // The mark lies the way the dot was drawn, about as long as it and longer than wide, with its picture's
-        // narrow top at the dot's head: not a square, upright picture.
+        ASSERT_FALSE(mark.isEmpty());
+        // A round picture, a roundabout or a turntable, upright over the middle of the dot and wider than the line
+        // would be: no piece of road or track that stops short.
+        const QRectF bounds = mark.boundingRect();
         const Vec2 head = dot.front() * frame.MainFrameWidthPhys;
         const Vec2 tail = dot.back() * frame.MainFrameWidthPhys;
-        const Vec2 along = (tail - head).Normalized();
-        const auto extent = [&](Vec2 axis) {
-            const auto [low, high] = std::ranges::minmax(
-                mark | std::views::transform([&](const Mesh::Vertex& vertex) { return Dot(vertex.Position, axis); }));
-            return high - low;
-        };
-        const float length = extent(along);
-        const float width = extent(along.Perpendicular());
-        EXPECT_GT(length, 1.3f * width);
-        EXPECT_GT(length, Distance(head, tail));
-        EXPECT_LT(length, Distance(head, tail) + 2 * width);
-        for (const Mesh::Vertex& vertex : mark)
-            EXPECT_EQ(Distance(vertex.Position, head) < Distance(vertex.Position, tail), vertex.Uv.y == 0);
+        EXPECT_NEAR(bounds.width(), bounds.height(), 0.01 * bounds.width());
+        const Vec2 middle = (head + tail) / 2;
+        EXPECT_TRUE(bounds.contains(middle.x, middle.y));
+        EXPECT_GT(bounds.width(), 0.9f * Distance(head, tail));
 
         WriteLetter(frame);
         RunFor(0.5f);
@@ -892,50 +887,67 @@ TEST_F(Frames, ARoadAndARailwayBendAtCornersAndHooksInOnePiece)
     }
 }
 
-TEST_F(Frames, ARailwayClosesTheCornersWhereStrokesMeetEndToEnd)
+TEST_F(Frames, ARoadAndARailwayMeetAtTheCornersWhereStrokesMeetEndToEnd)
 {
-    // The first two kakus of 口 start together at its upper left, and the second, turning down, ends where the third
-    // ends, at its lower right.
-    LetterDisplay display(nullptr);
-    ASSERT_TRUE(display.SetLetter(u"口"_s));
-    display.ShowWritten(u"Railway"_s);
-    const auto isInk = inkShapeOf(*display.Surface());
-    const std::span<const StrokePathChecker> strokes = display.GetLetterPathChecker().GetStrokes();
-    ASSERT_EQ(strokes.size(), 4u);
-    const InkPlacement placement = display.Ink()->GetPlacement();
-    // A stroke's end, where it is drawn, and the way out of the stroke there.
-    struct End {
-        Vec2 At;
-        Vec2 Out;
-        float Width = 0;
-    };
-    const auto endOf = [&](const StrokePathChecker& stroke, bool isHead) {
-        // Not the gates beyond the model's tail.
-        std::vector<PathGate> model;
-        std::ranges::copy_if(stroke.GetGates(), std::back_inserter(model),
-                             [](const PathGate& gate) { return !gate.IsExtended; });
-        const PathGate& end = isHead ? model.front() : model.back();
-        const PathGate& next = isHead ? model[model.size() / 4] : model[model.size() * 3 / 4];
-        const Vec2 at = placement.Apply(end.Center + end.CenterOffset);
-        return End{at, (at - placement.Apply(next.Center + next.CenterOffset)).Normalized(),
-                   model[model.size() / 2].PenWidth * INK_PER_PEN_WIDTH * placement.Scale};
-    };
-    const std::pair<End, End> corners[] = {
-        {endOf(strokes[0], true), endOf(strokes[1], true)},
-        {endOf(strokes[2], false), endOf(strokes[3], false)},
-    };
-    for (const auto& [one, other] : corners) {
-        // The square beyond both ends, within the lines' width, is track: no paper shows in the corner.
-        const Vec2 meeting = (one.At + other.At) / 2;
-        int paper = 0;
-        for (int a = 0; a <= 4; ++a) {
-            for (int b = 0; b <= 4; ++b) {
-                const Vec2 point = meeting + (one.Out * static_cast<float>(a) + other.Out * static_cast<float>(b)) *
-                                                 (0.35f * one.Width / 4);
-                paper += isInk({point.x, point.y}) ? 0 : 1;
+    // The first two kakus of 口 start together at its upper left, the first ends where the fourth starts, at its lower
+    // left, and the second, turning down, ends where the fourth ends, at its lower right. The model's ends lie near one
+    // another, one running past the other's line or stopping short of it.
+    for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
+        SCOPED_TRACE(pen.toStdString());
+        LetterDisplay display(nullptr);
+        ASSERT_TRUE(display.SetLetter(u"口"_s));
+        display.ShowWritten(pen);
+        const auto isInk = inkShapeOf(*display.Surface());
+        const std::span<const StrokePathChecker> strokes = display.GetLetterPathChecker().GetStrokes();
+        ASSERT_EQ(strokes.size(), 4u);
+        const InkPlacement placement = display.Ink()->GetPlacement();
+        // A stroke's end, where it is drawn, and the way out of the stroke there.
+        struct End {
+            Vec2 At;
+            Vec2 Out;
+            float Width = 0;
+        };
+        const auto endOf = [&](const StrokePathChecker& stroke, bool isHead) {
+            // Not the gates beyond the model's tail.
+            std::vector<PathGate> model;
+            std::ranges::copy_if(stroke.GetGates(), std::back_inserter(model),
+                                 [](const PathGate& gate) { return !gate.IsExtended; });
+            const PathGate& end = isHead ? model.front() : model.back();
+            const PathGate& next = isHead ? model[model.size() / 4] : model[model.size() * 3 / 4];
+            const Vec2 at = placement.Apply(end.Center + end.CenterOffset);
+            return End{at, (at - placement.Apply(next.Center + next.CenterOffset)).Normalized(),
+                       model[model.size() / 2].PenWidth * INK_PER_PEN_WIDTH * placement.Scale *
+                           display.Ink()->GetPen().WidthScale};
+        };
+        const std::pair<End, End> corners[] = {
+            {endOf(strokes[0], true), endOf(strokes[1], true)},
+            {endOf(strokes[0], false), endOf(strokes[3], true)},
+            {endOf(strokes[2], false), endOf(strokes[3], false)},
+        };
+        for (const auto& [one, other] : corners) {
+            // Where the middles of the two lines cross.
+            const Vec2 gap = other.At - one.At;
+            const float turn = one.Out.x * other.Out.y - one.Out.y * other.Out.x;
+            const Vec2 corner = one.At + one.Out * ((gap.x * other.Out.y - gap.y * other.Out.x) / turn);
+            SCOPED_TRACE(testing::Message() << "at " << corner.x << ", " << corner.y);
+            const auto inkAt = [&](Vec2 point) { return isInk({point.x, point.y}); };
+            // The square beyond the corner, within the lines' width, is road or track: no paper shows in it.
+            int paper = 0;
+            for (int a = 0; a <= 4; ++a) {
+                for (int b = 0; b <= 4; ++b)
+                    paper += inkAt(corner + (one.Out * static_cast<float>(a) + other.Out * static_cast<float>(b)) *
+                                                (0.4f * one.Width / 4))
+                                 ? 0
+                                 : 1;
+            }
+            EXPECT_EQ(paper, 0);
+            // Neither line runs on past the other's outer edge, half a width beyond the corner.
+            for (const End& end : {one, other}) {
+                EXPECT_FALSE(inkAt(corner + end.Out * (0.8f * end.Width)));
+                // And the line reaches its corner, leaving no gap before it.
+                EXPECT_TRUE(inkAt(corner - end.Out * (0.6f * end.Width)));
             }
         }
-        EXPECT_EQ(paper, 0) << "at " << meeting.x << ", " << meeting.y;
     }
 }
 
