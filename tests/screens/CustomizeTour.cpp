@@ -1,5 +1,6 @@
 #include "core/media/TotalCoinDisplayManager.h"
 #include "core/settings/SettingManager.h"
+#include "core/tools/ToolManager.h"
 #include "menus/customize/AvatarEditDialog.h"
 #include "menus/customize/ToolSelectDialog.h"
 #include "tests/screens/ScreenTour.h"
@@ -47,6 +48,19 @@ TEST_F(ScreenTour, ToolShop)
     Tap(u"Pencil"_s);
     Shoot(u"shop-question"_s);
     Tap(u"confirmYes"_s);
+    // The pens whose look lies in their surface and their joins, as the shop's sample shows them off. The shelf is
+    // walked along one pen at a time, as only those near the one chosen are on it.
+    const QStringList shown{u"BlueCrayon"_s, u"GreenCrayon"_s, u"Hammer"_s, u"Railway"_s};
+    for (const ToolTypeEntry& pen : ToolManager::Instance().GetToolTypeList(ToolCategory::Pen)) {
+        if (pen.Type == ToolManager::DEFAULT_PEN_TYPE_NAME || pen.Type == u"Pencil"_s)
+            continue;
+        Tap(pen.Type);
+        RunFor(0.5f);
+        if (shown.contains(pen.Type))
+            Shoot(u"shop-pen-%1"_s.arg(pen.Type));
+        if (pen.Type == shown.back())
+            break;
+    }
     Tap(u"SHOP_PAPERS"_s);
     Shoot(u"shop-papers"_s);
 }
