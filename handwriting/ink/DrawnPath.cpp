@@ -173,13 +173,16 @@ void DrawnPath::Draw(Drawing& drawing) const
 
 void DrawnPath::drawDot(Drawing& drawing) const
 {
-    // About as wide as the line would be long, so that the dot keeps its weight in the letter, and over the whole of
-    // a long one.
+    // About as wide as the line would be long, so that the dot keeps its weight in the letter; over most of a long
+    // one, but never so much larger than its neighbours that it outweighs the lines.
     constexpr float DOT_SIZE_PER_WIDTH = 1.9f;
+    constexpr float MOST_SIZE_PER_WIDTH = 2.3f;
+    constexpr float LENGTH_SHARE = 0.8f;
     const float width = std::ranges::max(points, {}, &RibbonPoint::Width).Width * relativeWidth;
     const Vec2 head = points.front().Position;
     const Vec2 tail = points.back().Position;
-    const float size = std::max(DOT_SIZE_PER_WIDTH * width, Distance(head, tail) * relativeWidth);
+    const float size = std::clamp(LENGTH_SHARE * Distance(head, tail) * relativeWidth, DOT_SIZE_PER_WIDTH * width,
+                                  MOST_SIZE_PER_WIDTH * width);
     drawing.Add(InkOrder::STAMPS, {.Texture = pen->DotSprite,
                                    .Center = (head + tail) / 2,
                                    .Size = Vec2{1, 1} * size,

@@ -776,7 +776,7 @@ TEST_F(Frames, ARoadAndARailwayMarkADotWithARoundPicture)
         EXPECT_NEAR(bounds.width(), bounds.height(), 0.01 * bounds.width());
         const Vec2 middle = (head + tail) / 2;
         EXPECT_TRUE(bounds.contains(middle.x, middle.y));
-        EXPECT_GT(bounds.width(), 0.9f * Distance(head, tail));
+        EXPECT_GT(bounds.width(), 0.75f * Distance(head, tail));
 
         WriteLetter(frame);
         RunFor(0.5f);
