@@ -106,8 +106,12 @@ QList<ReadingBand> readingBands(const QList<CellPlace>& places, const QList<Grid
         if (!onLine(word, j))
             return beyond;
         const float near = side < 0 ? rightOf(j) : leftOf(j);
-        if (hasReading(j))
+        if (hasReading(j)) {
+            const float room = SentenceGrid::MarginRoom(places[j].Pitch, sizeOf(j), naturalWidth(j));
+            if (room >= 0)
+                return near + side * room;
             return (near + edge) / 2 - side * SentenceGrid::READING_CLEARANCE * places[j].Size / 2;
+        }
         if (!cells[j].LendsRoomToReadings())
             return near;
         const qsizetype other = j + static_cast<qsizetype>(side);

@@ -113,6 +113,13 @@ float SentenceGrid::OverhangRoom(float pitch, float size, bool isShared)
     return std::max(0.0f, std::min(oneLetter, isShared ? (pitch - READING_CLEARANCE * size) / 2 : pitch));
 }
 
+float SentenceGrid::MarginRoom(float pitch, float size, float reading)
+{
+    const float clearance = READING_CLEARANCE * size;
+    const float free = (pitch - reading) / 2;
+    return std::max(-clearance / 2, std::min((pitch - size) / 2, free - clearance));
+}
+
 float SentenceGrid::LinesTall() const
 {
     std::vector<bool> reads(static_cast<std::size_t>(numLines), false);
@@ -151,10 +158,10 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
     // layout's large kanji, get a wider cell. Kanji side by side that each have a reading stand together as one word,
     // their readings set together over it. A reading wider than its word reaches over the kana beside it, as ruby
     // does, one reading letter at most and never so far as to meet the reading on the kana's other side; it reaches
-    // over no kanji, blank or space, nor past the line's head. Only what cannot reach over its neighbours widens the
-    // word, at its ends and never between its kanji, so that the text around it keeps its even spacing.
-    // The lines start together, their block in the middle.
-    // A reading question's blanks show their kanji, as a word of the sentence.
+    // over no kanji, blank or space, nor past the line's head, though over the air that a blank keeps beside its box.
+    // Only what cannot reach over its neighbours widens the word, at its ends and never between its kanji, so that the
+    // text around it keeps its even spacing. The lines start together, their block in the middle. A reading question's
+    // blanks show their kanji, as a word of the sentence.
     const auto isWide = [&](const GridCell& cell) {
         return (isBlank(cell) && !readingsAsked) || (cell.IsBracket() && isEnglish);
     };
@@ -187,7 +194,7 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
         const auto roomOver = [&](qsizetype j, qsizetype beyond) {
             const GridCell& cell = *line[j];
             if (hasReading(cell))
-                return -READING_CLEARANCE * sizeOf(cell, cellSize) / 2;
+                return MarginRoom(steps[j].Pitch, sizeOf(cell, cellSize), readingOf(cell, cellSize));
             if (!cell.LendsRoomToReadings())
                 return 0.0f;
             const bool isShared = beyond >= 0 && beyond < count && hasReading(*line[beyond]);

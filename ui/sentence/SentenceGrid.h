@@ -64,6 +64,11 @@ public:
     /// and where `isShared`, as a reading on the neighbour's other side may reach over it too, less than half of it.
     static float OverhangRoom(float pitch, float size, bool isShared);
 
+    /// How far a reading may reach into the pitch of a neighbour `size` large that has a reading of its own,
+    /// `reading` wide: over the margin that a wide cell keeps beside its letter, never over the letter itself, and
+    /// clear of its reading; less than nothing where the two readings must share the room between them.
+    static float MarginRoom(float pitch, float size, float reading);
+
     SentenceGrid() = default;
     /// With `balancedLines` the text is spread evenly over that many lines, if it can be, breaking between the phrases
     /// that `phrasing` finds; else each line is filled.

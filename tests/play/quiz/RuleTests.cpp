@@ -114,6 +114,9 @@ TEST(SentenceGrid, LetsAReadingReachOverTheKanaBesideItsWord)
         {u"山{小,しょう}川"_s, u"山 小 川"_s},
         {u"[川,かわ]{小,しょう}山"_s, u"川 小 山"_s},
         {u"{小,しょう}を<br>あ"_s, u"小 をあ"_s},
+        // A reading reaches over the margin that a blank keeps beside its box, so the letters around it stand evenly.
+        {u"{心,しん}[機,き]{一,いっ}{転,てん}"_s, u"心機一転"_s},
+        {u"あ[機,き]{一,いっ}{転,てん}"_s, u"あ機一転"_s},
         // The mark of a hint that stays is no letter of the reading.
         {u"[口,PHくち]をあ"_s, u"口をあ"_s},
     };
@@ -348,6 +351,46 @@ TEST_F(QuizRules, ASentenceOnTwoLinesStandsInTheMiddleOfItsPlate)
         margins(u"りんごが[一,ひと]つ<br>ありますか。"_s, false);
     const auto [withLines, withAbove, withBelow, with] = margins(u"りんごが[一,ひと]つ<br>{有,あ}りますか。"_s, false);
     EXPECT_LT(without, 0.8 * with);
+}
+
+TEST_F(QuizRules, AnEnlargedBlankAndItsReadingKeepThePlatesGap)
+{
+    // An enlarged blank and its reading keep the theme's gap from the plate's top and foot, wherever the blank
+    // stands; and a blank is never smaller than the letters of its line.
+    const QString poem =
+        u"{人,ひと}はいさ {心,こころ}も{知,し}らず ふるさとは {花,はな}ぞ[昔,むかし]の {香,か}ににほひける"_s;
+    const struct {
+        QString Markup;
+        QSizeF Plate;
+        PlateLayoutType Layout = PlateLayoutType::DEFAULT;
+        qreal Height = 1;
+    } cases[] = {
+        {u"[夏,なつ]はすいかを{冷,ひ}やして{食,た}べる。"_s, {1020, 358}},
+        {u"[夏,なつ]はすいかを{冷,ひ}やして{食,た}べる。"_s, {1400, 300}},
+        {u"[山,やま]へ"_s, {1020, 358}},
+        {u"あいうえおかきくけこさしすせそ[山,やま]"_s, {1020, 358}},
+        {u"{心,しん}[機,き]{一,いっ}{転,てん}"_s, {1020, 358}, PlateLayoutType::WIDE},
+        {poem, {1020, 480}, PlateLayoutType::WIDE, 0.76},
+        {poem, {1400, 420}, PlateLayoutType::WIDE, 0.76},
+    };
+    for (const auto& [markup, size, layout, height] : cases) {
+        LetterLayoutPlate plate;
+        plate.Resize(size);
+        plate.SetLetterRegion({0.03, 0, 0.86, height}, 15 / 7.5f);
+        plate.Setup({{.ConvertedQuestionString = markup}}, Qt::white, Qt::black, layout);
+        const QuestionBlank& blank = *plate.QuestionBlanks().first();
+        const QRectF rect = blank.Rect();
+        const qreal grown = QuestionBlank::SCALED_UP_SIZE;
+        const qreal reading = LayoutLetterWithYomigana::READING_DROP * rect.height() + blank.YomiganaLetterSize();
+        const qreal centre = rect.center().y() + blank.property("ScaledUpShift").toReal();
+        EXPECT_GE(centre - grown * (rect.height() / 2 + reading), Theme::gap - 0.5) << markup.toStdString();
+        EXPECT_LE(centre + grown * rect.height() / 2, size.height() - Theme::gap + 0.5) << markup.toStdString();
+        for (const LayoutPlateElement* cell : plate.LayoutElements()) {
+            if (cell->YIndex == blank.YIndex && !cell->GetLetter().trimmed().isEmpty()) {
+                EXPECT_GE(rect.height(), cell->Rect().height() - 0.01) << markup.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(QuizRules, TheCardsKanjiIsMarkedWhereverItStands)
