@@ -64,6 +64,14 @@ HintMessage* HintMessage::CreateAndShow(QObject* parent, const QString& message,
     return balloon;
 }
 
+QSizeF HintMessage::CommentSize(const QString& text)
+{
+    QSizeF scaled = DEFAULT_SIZE * COMMENT_SIZE;
+    if (text.size() >= LONG_TEXT_LENGTH)
+        scaled.rheight() *= 1.5;
+    return scaled;
+}
+
 HintMessage* HintMessage::Create(QObject* parent, const QString& message, Vec2 relativePosition, FrameType type,
                                  bool usePlainText, float relativeSize)
 {
@@ -72,6 +80,7 @@ HintMessage* HintMessage::Create(QObject* parent, const QString& message, Vec2 r
         scaled.rheight() *= 1.5;
     auto* balloon = new HintMessage(parent);
     balloon->Setup(message, relativePosition, type, DEFAULT_DISPLAY_TIME, usePlainText, false, scaled);
+    balloon->measure = COMMENT_MEASURE;
     return balloon;
 }
 
@@ -92,6 +101,7 @@ void HintMessage::Setup(const QString& message, Vec2 relativePosition, FrameType
                                       : QPointF(relativePosition.x < 0 ? 0.1 : 0.9, 1);
     hasTail = type == FrameType::BottomCorner;
     size = balloonSize;
+    measure = 2 * balloonSize.width();
     guideDisplayTime = displayTime;
     isClosable = closable;
     emit changed();

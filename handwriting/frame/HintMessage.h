@@ -22,6 +22,8 @@ class HintMessage : public SceneObject {
     /// A tail that points down at the place, from the balloon's bottom.
     Q_PROPERTY(bool HasTail MEMBER hasTail NOTIFY changed)
     Q_PROPERTY(QSizeF Size MEMBER size NOTIFY changed)
+    /// How wide a line of its text grows before it wraps, in the view's units.
+    Q_PROPERTY(qreal Measure MEMBER measure NOTIFY changed)
     /// From 0 to 1 across the area, y down: what the balloon keeps off, standing below it or above it. Empty for none.
     Q_PROPERTY(QRectF KeepOff MEMBER keepOff NOTIFY changed)
     /// A raised balloon kept off stands one balloon further out, clear of another at the same place.
@@ -46,12 +48,17 @@ public:
 
     static constexpr QSizeF DEFAULT_SIZE{400, 120};
     static constexpr float DEFAULT_DISPLAY_TIME = 1;
-    static constexpr float COMMENT_SIZE = 0.6f;
+    /// A comment's balloon is as small as its text allows, so that it finds room beside the strokes; its lines grow
+    /// as wide as a hint's before they wrap.
+    static constexpr float COMMENT_SIZE = 0.3f;
+    static constexpr qreal COMMENT_MEASURE = 480;
+    /// The least size of a comment's balloon with this text, as `Create` gives it, in the view's units.
+    static QSizeF CommentSize(const QString& text);
 
     /// A balloon of the default size, opened on the stage.
     static HintMessage* CreateAndShow(QObject* parent, const QString& message, Vec2 relativePosition, FrameType type,
                                       bool usePlainText);
-    /// A scaled balloon, taller for a long text, that the caller opens.
+    /// A scaled balloon, taller for a long text, that the caller opens: a comment's.
     static HintMessage* Create(QObject* parent, const QString& message, Vec2 relativePosition, FrameType type,
                                bool usePlainText, float relativeSize);
 
@@ -68,6 +75,7 @@ public:
     /// taken there; its tail reaches to the edge toward the place.
     void KeepOff(Vec2 centre, Vec2 halfSize, bool raised = false, const QList<QRectF>& taken = {});
     void OpenOnStage();
+    void SetMeasure(qreal width) { Set(measure, width); }
     Q_INVOKABLE void Close();
 
     ClipPlayer* Clip() { return &clip; }
@@ -85,6 +93,7 @@ private:
     QPointF pivot;
     bool hasTail = false;
     QSizeF size;
+    qreal measure = 0;
     QRectF keepOff;
     bool isRaised = false;
     Side standing = Side::Below;

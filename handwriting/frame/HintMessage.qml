@@ -32,12 +32,12 @@ Item {
     readonly property real roomTop: aside ? logic.Room.y * height : logic.Edge
     readonly property real roomBottom: aside ? (logic.Room.y + logic.Room.height) * height : height - logic.Edge
 
-    // The text at the body size, as every balloon's; a balloon too small for it grows, up to twice its width. It wraps
+    // The text at the body size, as every balloon's; a balloon too small for it grows, up to its measure. It wraps
     // into as many lines as its balanced lines take, and the label below breaks it alike, never shrinking it.
     Label {
         id: measure
         visible: false
-        width: Math.min(implicitWidth, 2 * root.logic.Size.width, root.roomWidth - 28 - Theme.balloonTail)
+        width: Math.min(implicitWidth, root.logic.Measure, root.roomWidth - 28 - Theme.balloonTail)
         text: root.shownText
         textFormat: root.shownFormat
         size: Theme.textBody

@@ -1,9 +1,13 @@
 #include "handwriting/frame/LetterDisplay.h"
 
 #include "core/media/SpriteManager.h"
+#include "engine/look/RichText.h"
+#include "engine/look/Theme.h"
 #include "handwriting/frame/GuideLines.h"
 #include "handwriting/frame/HintMessage.h"
 #include "handwriting/ink/InkDisplay.h"
+
+#include <QFontMetricsF>
 
 namespace {
 
@@ -13,6 +17,47 @@ constexpr int NUM_DASHES = 24;
 constexpr float GUIDE_OPACITY = 0.2f;
 /// Between a comment's balloon and the top of the strokes it names, in the model's units: clear of the ink's width.
 constexpr float COMMENT_GAP = 0.8f;
+/// How far the ink reaches either side of a stroke's centre line, from 0 to 1 across the square.
+constexpr float INK_REACH = COMMENT_GAP / SIDE;
+/// The places a comment's balloon is tried at, across each side of the square.
+constexpr int COMMENT_STEPS = 24;
+
+/// A comment's balloon as its view sizes it, in the view's units, its text at the body size in this many lines as even
+/// as its breaks allow, and how wide its lines may grow for that; none where its text does not break so.
+std::optional<std::pair<QSizeF, qreal>> commentShape(const QString& text, int lines)
+{
+    const QSizeF least = HintMessage::CommentSize(text);
+    QFont font(Theme::uiFont);
+    font.setPixelSize(Theme::textBody);
+    font.setWeight(QFont::Bold);
+    const QFontMetricsF metrics(font);
+    const qreal natural = std::ceil(metrics.horizontalAdvance(text)) + 1;
+    qreal measure = std::min(natural, HintMessage::COMMENT_MEASURE);
+    if (lines > 1) {
+        const QString kept = RichText::KeepParagraph(text);
+        const QVariantList widths = RichText::Balance(kept, font, natural / lines + RichText::WidestRun(kept, font) / 2)
+                                        .value(u"widths"_s)
+                                        .toList();
+        if (widths.size() != lines)
+            return std::nullopt;
+        measure = 0;
+        for (const QVariant& width : widths)
+            measure = std::max(measure, std::ceil(width.toReal()) + 1);
+    } else if (natural > HintMessage::COMMENT_MEASURE) {
+        return std::nullopt;
+    }
+    return std::pair{
+        QSizeF(std::max(least.width(), measure + 29), std::max(least.height(), lines * 0.85 * metrics.height() + 8)),
+        measure};
+}
+
+/// How far a point lies from a rectangle, 0 inside it.
+float distanceTo(const QRectF& rect, Vec2 point)
+{
+    const qreal dx = std::max({rect.left() - point.x, 0.0, point.x - rect.right()});
+    const qreal dy = std::max({rect.top() - point.y, 0.0, point.y - rect.bottom()});
+    return static_cast<float>(std::hypot(dx, dy));
+}
 
 } // namespace
 
@@ -20,11 +65,19 @@ LetterDisplay::LetterDisplay(QObject* parent)
     : SceneObject(parent), letter({}, SIDE), surface(new DrawSurface(this, SIDE)),
       model(new ModelDisplay(surface, letter))
 {
-    model->Comments.OnShow = [this](const QString& text, const KakuGroup& /*kakus*/, Vec2 position) {
-        balloons
-            .Add(HintMessage::Create(this, text, (position + Vec2(0, COMMENT_GAP)) / SIDE, HintMessage::FrameType::Over,
-                                     true, HintMessage::COMMENT_SIZE))
-            ->Open();
+    model->Comments.OnShow = [this](const QString& text, const KakuGroup& kakus, Vec2 position) {
+        if (viewSide <= 0) {
+            balloons
+                .Add(HintMessage::Create(this, text, (position + Vec2(0, COMMENT_GAP)) / SIDE,
+                                         HintMessage::FrameType::Over, true, HintMessage::COMMENT_SIZE))
+                ->Open();
+            return;
+        }
+        const auto [place, measure] = CommentPlace(kakus, text);
+        HintMessage* balloon =
+            HintMessage::Create(this, text, place, HintMessage::FrameType::Center, true, HintMessage::COMMENT_SIZE);
+        balloon->SetMeasure(measure);
+        balloons.Add(balloon)->Open();
     };
 }
 
@@ -83,6 +136,56 @@ void LetterDisplay::SetPaper(const QString& paperType)
         lines->SetLook(GUIDE_OPACITY, 1);
         guideLines = lines;
     }
+}
+
+std::pair<Vec2, qreal> LetterDisplay::CommentPlace(const KakuGroup& kakus, const QString& text) const
+{
+    std::vector<Vec2> ink;
+    for (const StrokePathChecker& stroke : letter.GetStrokes()) {
+        const std::span<const Vec2> line = stroke.GetCenterLine();
+        for (size_t i = 0; i < line.size(); ++i) {
+            ink.push_back(line[i] / SIDE);
+            // Points between far-apart centre points, so that a long straight line is not passed between them.
+            if (i + 1 < line.size()) {
+                const Vec2 step = (line[i + 1] - line[i]) / SIDE;
+                const int parts = static_cast<int>(std::ceil(step.Length() / (INK_REACH / 2)));
+                for (int part = 1; part < parts; ++part)
+                    ink.push_back(line[i] / SIDE + step * (static_cast<float>(part) / static_cast<float>(parts)));
+            }
+        }
+    }
+    const Vec2 named = letter.GetKakuGroupCogPos(kakus).value_or(Vec2{}) / SIDE;
+    // In fractions of the square, y up, centred on it; in one line, or in two or three where that finds more room.
+    const qreal edge = HintMessage::Edge() / viewSide;
+    std::pair<Vec2, qreal> best{{}, HintMessage::COMMENT_MEASURE};
+    float bestScore = std::numeric_limits<float>::max();
+    for (int lines = 1; lines <= 3; ++lines) {
+        const std::optional<std::pair<QSizeF, qreal>> shape = commentShape(text, lines);
+        if (!shape)
+            continue;
+        const QSizeF size = shape->first / viewSide;
+        const qreal spanX = std::max(0.0, 1 - size.width() - 2 * edge);
+        const qreal spanY = std::max(0.0, 1 - size.height() - 2 * edge);
+        for (int i = 0; i <= COMMENT_STEPS; ++i) {
+            for (int j = 0; j <= COMMENT_STEPS; ++j) {
+                const Vec2 centre{static_cast<float>(-spanX / 2 + spanX * i / COMMENT_STEPS),
+                                  static_cast<float>(-spanY / 2 + spanY * j / COMMENT_STEPS)};
+                const QRectF body(centre.x - size.width() / 2, centre.y - size.height() / 2, size.width(),
+                                  size.height());
+                // How deep the ink reaches into it, summed over its points; then how far it is from the strokes it
+                // names, and a little for each line more.
+                float covered = 0;
+                for (const Vec2 point : ink)
+                    covered += std::max(0.0f, INK_REACH - distanceTo(body, point));
+                const float score = covered * 100 + distanceTo(body, named) + 0.1f * static_cast<float>(lines - 1);
+                if (score < bestScore) {
+                    bestScore = score;
+                    best = {centre, shape->second};
+                }
+            }
+        }
+    }
+    return best;
 }
 
 void LetterDisplay::SetOnStrokeTouchedHandler(std::function<void(int)> handler)

@@ -19,6 +19,8 @@ class LetterDisplay : public SceneObject {
     Q_PROPERTY(ObjectList* Balloons READ Balloons CONSTANT)
     Q_PROPERTY(QUrl Paper MEMBER paperPicture NOTIFY changed)
     Q_PROPERTY(bool IsStrokeTouchEnabled READ IsStrokeTouchEnabled NOTIFY changed)
+    /// The side of the square as its view draws it, in the view's units, which a comment's balloon is measured in.
+    Q_PROPERTY(qreal ViewSide MEMBER viewSide NOTIFY viewSideChanged)
 
 public:
     explicit LetterDisplay(QObject* parent);
@@ -54,6 +56,14 @@ public:
     ObjectList* Balloons() { return &balloons; }
     /// The ink that a pen writes or has written; null before the first.
     const InkDisplay* Ink() const { return ink; }
+    /// Where in the square, from -0.5 to 0.5 across it, y up, the balloon of a comment with this text stands, and how
+    /// wide its lines grow (in the view's units): in the emptiest part of the square clear of the letter's ink, in one
+    /// line or in a few where that finds more room, as near the strokes it names as that allows, and inside the
+    /// square. Over the strokes' tops while the square's size is not known.
+    std::pair<Vec2, qreal> CommentPlace(const KakuGroup& kakus, const QString& text) const;
+
+signals:
+    void viewSideChanged();
 
 private:
     InkDisplay& replaceInk(const QString& pen);
@@ -65,5 +75,6 @@ private:
     QPointer<Graphic> guideLines;
     ObjectList balloons{this};
     QUrl paperPicture;
+    qreal viewSide = 0;
     std::function<void(int)> onStrokeTouched;
 };

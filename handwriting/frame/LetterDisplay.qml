@@ -19,6 +19,8 @@ Item {
         height: width
         Accessible.role: Accessible.Graphic
         Accessible.name: root.logic.Letter
+        onWidthChanged: root.logic.ViewSide = width
+        Component.onCompleted: root.logic.ViewSide = width
 
         PaperSheet {
             anchors.fill: parent

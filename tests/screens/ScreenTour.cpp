@@ -4,6 +4,7 @@
 #include "engine/view/Camera.h"
 #include "engine/view/Items.h"
 #include "engine/view/Stage.h"
+#include "handwriting/frame/LetterDisplay.h"
 #include "ui/sentence/LayoutLetterWithYomigana.h"
 #include "ui/tutorial/TutorialDisplay.h"
 
@@ -523,6 +524,55 @@ QStringList unbalancedMessages()
     return found;
 }
 
+/// What a balloon's texts show that every balloon's should not: a text at another size than the body size, and a
+/// stroke comment that hides a stroke of its letter, which it is read beside: it lies over the stroke's middle line.
+/// Only beside a tablet's frame, whose columns are narrower than a tip's words at the body size, is a tip compact.
+QStringList balloonTexts(bool isTablet)
+{
+    QStringList found;
+    for (const QQuickItem* balloon : Items::Tree(*Stage::Instance().Root())) {
+        if (!isBalloonShape(*balloon) || !isSeen(*balloon) || balloon->objectName() == u"tutorialBalloon"_s)
+            continue;
+        QString what;
+        const QObject* tip =
+            balloon->parentItem() ? balloon->parentItem()->property("logic").value<QObject*>() : nullptr;
+        const bool isCompact = tip != nullptr && tip->property("IsCompact").toBool();
+        for (const QQuickItem* item : Items::Tree(const_cast<QQuickItem&>(*balloon))) {
+            if (!item->inherits("QQuickText") || !isSeen(*item) || isIcon(*item) ||
+                item->property("text").toString().trimmed().isEmpty())
+                continue;
+            what = shownText(*item).simplified().left(40);
+            const int size = item->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt();
+            if (size != Theme::textBody && !(isCompact && isTablet))
+                found << u"%1 at %2"_s.arg(what).arg(size);
+        }
+        const QQuickItem* square = balloon->parentItem();
+        while (square != nullptr && square->objectName() != u"letterSquare")
+            square = square->parentItem();
+        if (square == nullptr || square->parentItem() == nullptr)
+            continue;
+        const auto* display =
+            qobject_cast<const LetterDisplay*>(square->parentItem()->property("logic").value<QObject*>());
+        if (display == nullptr)
+            continue;
+        const QRectF area = onScreen(*square);
+        const QRectF body = onScreen(*balloon).adjusted(1, 1, -1, -1);
+        const LetterPathChecker& letter = display->GetLetterPathChecker();
+        const float side = letter.GetFrameWidth();
+        bool isOver = false;
+        for (const StrokePathChecker& stroke : letter.GetStrokes()) {
+            for (const Vec2 point : stroke.GetCenterLine()) {
+                const QPointF onArea(area.left() + (point.x / side + 0.5) * area.width(),
+                                     area.top() + (0.5 - point.y / side) * area.height());
+                isOver = isOver || body.contains(onArea);
+            }
+        }
+        if (isOver)
+            found << u"the comment %1 over its letter's ink"_s.arg(what);
+    }
+    return found;
+}
+
 } // namespace
 
 ScreenTour::ScreenTour()
@@ -546,6 +596,8 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
     EXPECT_THAT(crampedSentences(), testing::IsEmpty())
         << name.toStdString() << " has a sentence that leaves its plate";
     EXPECT_THAT(coveringTutorials(), testing::IsEmpty()) << name.toStdString() << " has a tutorial over its buttons";
+    EXPECT_THAT(balloonTexts(folder.endsWith(u"tablet"_s)), testing::IsEmpty())
+        << name.toStdString() << " has a balloon's text at another size, or a comment over its ink";
     EXPECT_THAT(unbalancedMessages(), testing::IsEmpty())
         << name.toStdString() << " has a dialog's text in unbalanced lines";
 }
