@@ -381,9 +381,10 @@ TEST(RichText, AShortEndingOrAShortQuoteIsNeverALineOfItsOwn)
         {u"問題は ゲームが 用意します。"_s, u"問題は ゲームが 用意します。"_s},
         // A phrase that ends in a particle is no predicate.
         {u"つぎの 画は ここから"_s, u"つぎの 画は ここから"_s},
-        // Nor after a phrase so long that the two together would leave the line before them short.
+        // Nor where the two together make so long a run that the line before them would break short.
         {u"すべての データが このコンピューターの中だけに あります。"_s,
          u"すべての データが このコンピューターの中だけに あります。"_s},
+        {u"みんなが 同じサーバーを 使います。"_s, u"みんなが 同じサーバーを 使います。"_s},
         // A letter that the finder takes for a phrase of its own goes with the next one.
         {u"金色の漢字が 空 らんに なります。"_s, u"金色の漢字が 空らんになります。"_s},
         // Nor an opening bracket, where the text goes on with a Latin name.
