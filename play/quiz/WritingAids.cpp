@@ -164,7 +164,7 @@ QRectF WritingAids::guideRoom(HintButtonSuggestionGuide& guide, const QRectF& bu
     const Qt::Alignment side = isTailRight ? Qt::AlignRight : Qt::AlignLeft;
     guide.SetTail(Qt::AlignBottom | side);
     guide.SetCompact(false);
-    const QRectF above = guideRoomAbove(button, isTailRight);
+    const QRectF above = guideRoomAbove(guide, button, isTailRight);
     if (above.bottom() - above.top() >= GUIDE_HEIGHT && above.width() >= MIN_GUIDE_WIDTH)
         return above;
     // Under the button, in the column beside the frame, its tail up at it, where that is wide enough for short lines.
@@ -181,7 +181,7 @@ QRectF WritingAids::guideRoom(HintButtonSuggestionGuide& guide, const QRectF& bu
     return column;
 }
 
-QRectF WritingAids::guideRoomAbove(const QRectF& button, bool isTailRight) const
+QRectF WritingAids::guideRoomAbove(const HintButtonSuggestionGuide& guide, const QRectF& button, bool isTailRight) const
 {
     const QRectF plate = panel.PlateRect();
     const qreal bottom = button.top();
@@ -195,8 +195,10 @@ QRectF WritingAids::guideRoomAbove(const QRectF& button, bool isTailRight) const
     const qreal top = plate.bottom() + AIR;
     if (bottom - top >= GUIDE_HEIGHT)
         return between(near, far, top, bottom);
-    // On the plate, beside every letter that reaches down to where a balloon of two lines would stand.
-    const qreal roomTop = bottom - 2 * GUIDE_HEIGHT + Theme::balloonTail;
+    // On the plate, beside every letter that reaches down to where the balloon would stand, as tall as its lines
+    // are across the screen: its text breaks there as evenly as anywhere, where a column beside the frame may leave a
+    // word alone on a line.
+    const qreal roomTop = bottom - std::max<qreal>(GUIDE_HEIGHT, guide.SizeIn(std::abs(far - near)).height());
     qreal end = isTailRight ? plate.left() + AIR : plate.right() - AIR;
     if (const QuestionPlate* sentence = panel.Cycle->Plate()) {
         for (const LayoutPlateElement* cell : sentence->LayoutElements()) {

@@ -74,7 +74,7 @@ private:
     QRectF onScreen(QRectF button) const;
     void placeTranslationGuide();
     /// Where a balloon that points down at this button from its lower right or left corner may stand.
-    QRectF guideRoomAbove(const QRectF& button, bool isTailRight) const;
+    QRectF guideRoomAbove(const HintButtonSuggestionGuide& guide, const QRectF& button, bool isTailRight) const;
     /// Above the button, else under it in the column beside the frame; turns the guide's tail to suit.
     QRectF guideRoom(HintButtonSuggestionGuide& guide, const QRectF& button, bool isTailRight) const;
     void suggestPenOnlyMode(bool turnOn);

@@ -1,5 +1,6 @@
 #include "tests/screens/ScreenTour.h"
 
+#include "engine/look/RichText.h"
 #include "engine/look/Theme.h"
 #include "engine/view/Camera.h"
 #include "engine/view/Items.h"
@@ -132,6 +133,25 @@ QStringList brokenWords(QQuickItem& holder)
             }
         }
         layout.endLayout();
+    }
+    return found;
+}
+
+/// The texts under `holder` of two lines or more that leave one run, a word or a phrase kept whole, alone and short on
+/// a line, where even lines would have had it share one.
+QStringList loneRuns(QQuickItem& holder)
+{
+    QStringList found;
+    for (const QQuickItem* item : Items::Tree(holder)) {
+        if (!item->inherits("QQuickText") || !isSeen(*item) || isIcon(*item) ||
+            item->property("wrapMode").toInt() == QTextOption::NoWrap || item->property("lineCount").toInt() < 2)
+            continue;
+        QFont font = item->property("font").value<QFont>();
+        font.setPixelSize(item->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt());
+        const qreal room =
+            item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();
+        if (RichText::LoneRuns(shownText(*item), font, room) > 0)
+            found << u"a run alone on a line in %1"_s.arg(shownText(*item).simplified().left(40));
     }
     return found;
 }
@@ -280,7 +300,7 @@ QStringList coveringBalloons()
                 if (rect.intersects(letters))
                     found << u"%1 over the plate's text %2"_s.arg(what, text);
             }
-            found << brokenWords(const_cast<QQuickItem&>(*balloon));
+            found << brokenWords(const_cast<QQuickItem&>(*balloon)) << loneRuns(const_cast<QQuickItem&>(*balloon));
         }
         for (const QQuickItem* plate : plates) {
             const QRectF area = onScreen(*plate);
