@@ -214,6 +214,52 @@ std::optional<DrawnPath::LineEnds> DrawnPath::lineEnds() const
     return LineEnds{endOf(line), endOf(backwards)};
 }
 
+std::optional<DrawnPath::Mitre> DrawnPath::abutmentAt(const LineEnd& end) const
+{
+    // The end comes into the other line no steeper than this sine's angle, 30 degrees, and moves by no more than this
+    // many widths to its edge; one that runs across the line and out of it crosses it instead.
+    constexpr float MIN_ENTRY_SINE = 0.5f;
+    constexpr float REACH_WIDTHS = 1.5f;
+    constexpr float SHORT_WIDTHS = 0.5f;
+    if (!pen->HasMitredJoins || end.Out == Vec2{} || !letterInk)
+        return std::nullopt;
+    std::optional<Mitre> nearest;
+    float nearestDistance = 0;
+    for (const DrawnPath* other : *letterInk) {
+        const bool isSameLine =
+            other == this || other == continued || std::ranges::find(continuations, other) != continuations.end();
+        if (isSameLine || other->segment.IsStandIn || other->isShownAsDot())
+            continue;
+        for (std::size_t i = 1; i < other->line.size(); ++i) {
+            const RibbonPoint& from = other->line[i - 1];
+            const RibbonPoint& to = other->line[i];
+            const Vec2 along = to.Position - from.Position;
+            if (along == Vec2{})
+                continue;
+            const float t = std::clamp(Dot(end.At - from.Position, along) / along.SquaredLength(), 0.0f, 1.0f);
+            const Vec2 middle = from.Position + along * t;
+            const float halfWidth = Lerp(from.Width, to.Width, t) / 2;
+            const float distance = Distance(end.At, middle);
+            if (distance > halfWidth + SHORT_WIDTHS * end.Width || (nearest && distance >= nearestDistance))
+                continue;
+            // The other line's side that this one comes from, and how fast stepping back along this line leaves its
+            // middle.
+            Vec2 side = along.Normalized().Perpendicular();
+            if (Dot(end.Out, side) > 0)
+                side = side * -1.0f;
+            const float entry = -Dot(end.Out, side);
+            if (entry < MIN_ENTRY_SINE)
+                continue;
+            const float back = (halfWidth - Dot(end.At - middle, side)) / entry;
+            if (back < -SHORT_WIDTHS * end.Width || back > REACH_WIDTHS * end.Width)
+                continue;
+            nearest = Mitre{end.At - end.Out * back, along.Normalized()};
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 std::optional<DrawnPath::Mitre> DrawnPath::mitreAt(const LineEnd& end) const
 {
     // Ends this many widths apart or nearer meet; each may run on or stop short by this many to the corner.
@@ -317,7 +363,10 @@ void DrawnPath::drawLines(Drawing& drawing) const
         HookShape::HoldInnerEdge(faintJoined, *faintLift);
     if (const auto ends = pen->HasMitredJoins ? lineEnds() : std::nullopt) {
         for (const bool isHead : {true, false}) {
-            const auto mitre = mitreAt(isHead ? ends->Head : ends->Tail);
+            const LineEnd& end = isHead ? ends->Head : ends->Tail;
+            auto mitre = mitreAt(end);
+            if (!mitre)
+                mitre = abutmentAt(end);
             if (!mitre)
                 continue;
             moveEnd(joined, isHead, mitre->Corner);

@@ -82,6 +82,9 @@ private:
     std::optional<LineEnds> lineEnds() const;
     /// For a pen that mitres its joins, where another line's end meets this end at a corner, the nearest such.
     std::optional<Mitre> mitreAt(const LineEnd& end) const;
+    /// For such a pen, where this end stops on another line's side, as at a T, the place where it meets that line's
+    /// near edge, flush along it, so that one road or track runs into the other rather than lying over it.
+    std::optional<Mitre> abutmentAt(const LineEnd& end) const;
     /// Mixes the colour into the whole ink by the share that `strength` gives over `seconds`; it takes the place of
     /// any colour that was showing. The ink is one colour at any moment, never part washed and part not.
     void wash(Rgba color, float seconds, Easing easing, std::function<float(float)> strength);

@@ -56,7 +56,8 @@ struct PenTexture {
     bool HasFlatEnds = false;
     /// Where the ends of two lines meet at an angle, as at the corners of 口, both run on or stop short to the point
     /// where their middles cross and are cut along the corner's diagonal there, so that their edges meet as one line's
-    /// turning a corner, neither running past the other nor leaving a notch.
+    /// turning a corner, neither running past the other nor leaving a notch. An end that stops on another line's side
+    /// stops flush with its near edge.
     bool HasMitredJoins = false;
     /// A dot ends round, as a blow leaves it, though lines end flat.
     bool HasRoundDots = false;

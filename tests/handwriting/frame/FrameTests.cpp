@@ -951,6 +951,75 @@ TEST_F(Frames, ARoadAndARailwayMeetAtTheCornersWhereStrokesMeetEndToEnd)
     }
 }
 
+/// How many lines lay their texture on one spot: the places of it that cover the spot, told apart along and across.
+int linesLaidAt(const Mesh& mesh, Vec2 spot)
+{
+    // Within one line the texture's place changes smoothly; two lines lay places far apart.
+    constexpr float APART = 0.05f;
+    std::vector<Vec2> places;
+    for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
+        const Mesh::Vertex& a = mesh.Vertices[mesh.Indices[i]];
+        const Mesh::Vertex& b = mesh.Vertices[mesh.Indices[i + 1]];
+        const Mesh::Vertex& c = mesh.Vertices[mesh.Indices[i + 2]];
+        if (a.Color[3] == 0 || b.Color[3] == 0 || c.Color[3] == 0)
+            continue;
+        const Vec2 ab = b.Position - a.Position;
+        const Vec2 ac = c.Position - a.Position;
+        const Vec2 ap = spot - a.Position;
+        const float area = ab.x * ac.y - ab.y * ac.x;
+        if (std::abs(area) < 1e-9f)
+            continue;
+        const float toB = (ap.x * ac.y - ap.y * ac.x) / area;
+        const float toC = (ab.x * ap.y - ab.y * ap.x) / area;
+        if (toB < 0 || toC < 0 || toB + toC > 1)
+            continue;
+        const Vec2 place = a.Uv + (b.Uv - a.Uv) * toB + (c.Uv - a.Uv) * toC;
+        if (std::ranges::none_of(places, [&](Vec2 known) { return Distance(known, place) < APART; }))
+            places.push_back(place);
+    }
+    return static_cast<int>(places.size());
+}
+
+TEST_F(Frames, ARoadAndARailwayRunIntoTheLineThatAStrokeStopsOn)
+{
+    // The fourth kaku of 田, its fifth segment, runs from its left side to its right and stops on both.
+    for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
+        SCOPED_TRACE(pen.toStdString());
+        LetterDisplay display(nullptr);
+        ASSERT_TRUE(display.SetLetter(u"田"_s));
+        display.ShowWritten(pen);
+        Drawing drawing(0.001f);
+        display.Surface()->DrawWithChildren(drawing);
+        const auto found = std::ranges::find_if(drawing.Meshes(), [](const auto& layer) {
+            return layer.first.first == InkOrder::INK && !layer.first.second.isEmpty();
+        });
+        ASSERT_NE(found, drawing.Meshes().end());
+        const auto isInk = inkShapeOf(*display.Surface());
+        const std::span<const StrokePathChecker> strokes = display.GetLetterPathChecker().GetStrokes();
+        ASSERT_EQ(strokes.size(), 6u);
+        const InkPlacement placement = display.Ink()->GetPlacement();
+        const float width = strokes[4].GetGates().front().PenWidth * INK_PER_PEN_WIDTH * placement.Scale *
+                            display.Ink()->GetPen().WidthScale;
+        for (const bool isHead : {true, false}) {
+            std::vector<PathGate> model;
+            std::ranges::copy_if(strokes[4].GetGates(), std::back_inserter(model),
+                                 [](const PathGate& gate) { return !gate.IsExtended; });
+            const PathGate& end = isHead ? model.front() : model.back();
+            const PathGate& next = isHead ? model[model.size() / 4] : model[model.size() * 3 / 4];
+            const Vec2 at = placement.Apply(end.Center + end.CenterOffset);
+            const Vec2 out = (at - placement.Apply(next.Center + next.CenterOffset)).Normalized();
+            SCOPED_TRACE(isHead ? "head" : "tail");
+            // Inside the side that it stops on, on its own side of that side's middle, only the side is laid: the
+            // stroke's end lies on no part of it.
+            for (const float back : {0.1f, 0.2f, 0.3f})
+                EXPECT_EQ(linesLaidAt(found->second, at - out * (back * width)), 1) << back;
+            // And it reaches that side, leaving no paper between.
+            const Vec2 reached = at - out * (0.7f * width);
+            EXPECT_TRUE(isInk({reached.x, reached.y}));
+        }
+    }
+}
+
 TEST_F(Frames, AWonKakuFlashesOnlyInTheFrameThatHasIt)
 {
     LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen, .IsOnlineBattle = true});
