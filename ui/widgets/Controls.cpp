@@ -47,6 +47,24 @@ bool Controls::fillsScreen(qreal cardHeight, qreal screenHeight)
     return cardHeight > screenHeight - 2 * Theme::touchSize;
 }
 
+QVariantMap Controls::tabWidths(const QList<qreal>& captions, qreal room, qreal padding)
+{
+    const auto count = static_cast<qreal>(captions.size());
+    qreal text = 0;
+    for (const qreal caption : captions)
+        text += caption;
+    const qreal fixed = count * 2 * padding;
+    const qreal smallest = static_cast<qreal>(Theme::textSmall) / Theme::textBody;
+    const qreal scale = text <= 0 || text + fixed <= room ? 1.0 : std::clamp((room - fixed) / text, smallest, 1.0);
+    const qreal left = count > 0 ? std::max(0.0, room - fixed - text * scale) / count : 0;
+    // Past the small text size the tabs can only give up room alike.
+    const qreal squeeze = text * scale + fixed > room && text + fixed > 0 ? room / (text * scale + fixed) : 1.0;
+    QVariantList widths;
+    for (const qreal caption : captions)
+        widths.append((caption * scale + 2 * padding + left) * squeeze);
+    return {{u"scale"_s, scale}, {u"widths"_s, widths}};
+}
+
 bool Controls::IsReleaseMode()
 {
     return ParamTable::Instance().IsReleaseMode;

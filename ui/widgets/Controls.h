@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class Controls : public QObject {
@@ -31,6 +32,12 @@ public:
     /// instead: where it would leave less than a touch target's height above and below it, through which only slivers
     /// of the screen's bars would peek past its edges.
     Q_INVOKABLE static bool fillsScreen(qreal cardHeight, qreal screenHeight);
+
+    /// How a bar of tabs shares `room` among captions `captions` wide, each with `padding` on both sides: every tab
+    /// as wide as its caption and its padding, and the room left shared alike; or, where the captions do not fit,
+    /// each caption's text made smaller by one scale for the whole bar, so that no tab's text is smaller than another's
+    /// and every caption keeps its padding, down to the small text size. `scale` is that scale, `widths` the tabs'.
+    Q_INVOKABLE static QVariantMap tabWidths(const QList<qreal>& captions, qreal room, qreal padding);
 
     static bool IsReleaseMode();
 };

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tessaro.Engine
+import Tessaro.Ui
 
 // A switch between a few choices, each named by a text key, which is also its object name.
 Card {
@@ -10,18 +11,19 @@ Card {
     property int current: 0
     property color accent: Theme.vermilion
     // Each tab is as wide as its name in bold with room on both sides, and what room is left is shared alike, so that
-    // a long name keeps clear of its neighbours and of the bar's rounded ends.
+    // a long name keeps clear of its neighbours and of the bar's rounded ends; names too long for the bar are all set
+    // one size smaller.
     readonly property real room: width - 24
-    readonly property var naturalWidths: {
+    // Read again as the measures come, as they come after the bar.
+    readonly property var captionWidths: {
         const widths = [];
-        for (let i = 0; i < keys.length; ++i)
-            widths.push((measures.itemAt(i) ? measures.itemAt(i).implicitWidth : 0) + 2 * tabPadding);
+        for (let i = 0; i < measures.count; ++i)
+            widths.push(measures.itemAt(i) ? measures.itemAt(i).implicitWidth : 0);
         return widths;
     }
-    readonly property real naturalTotal: naturalWidths.reduce((sum, w) => sum + w, 0)
-    readonly property var tabWidths: naturalWidths.map(w => naturalTotal > room
-                                                       ? w * room / naturalTotal
-                                                       : w + (room - naturalTotal) / Math.max(keys.length, 1))
+    readonly property var shares: Controls.tabWidths(captionWidths, room, tabPadding)
+    readonly property var tabWidths: shares.widths
+    readonly property int textSize: Math.floor(Theme.textBody * shares.scale)
     readonly property int tabPadding: keys.length > 4 ? 14 : 24
 
     function tabX(index) {
@@ -87,8 +89,8 @@ Card {
                 anchors.leftMargin: root.tabPadding
                 anchors.rightMargin: root.tabPadding
                 key: tab.modelData
+                size: root.textSize
                 bold: tab.index === root.current
-                fit: true
                 color: tab.index === root.current ? Theme.onDark : Theme.ink
                 horizontalAlignment: Text.AlignHCenter
 

@@ -2,6 +2,7 @@
 #include "core/media/TotalCoinDisplayManager.h"
 #include "core/settings/SettingManager.h"
 #include "core/tools/ToolManager.h"
+#include "engine/look/Theme.h"
 #include "engine/view/Items.h"
 #include "handwriting/ink/InkDisplay.h"
 #include "menus/customize/AvatarEditDialog.h"
@@ -9,8 +10,11 @@
 #include "tests/harness/GameTest.h"
 #include "tests/harness/PlayerInput.h"
 #include "ui/panels/PanelManager.h"
+#include "ui/widgets/Controls.h"
 
 #include <QQuickWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -272,6 +276,60 @@ TEST_P(AvatarEditorOnScreen, CoversTheScreenWholeOrLeavesTheHomeBarWhole)
     const QRectF bar = Items::StageRect(Find(u"HOME_CARDS"_s));
     EXPECT_TRUE(rect == stage || rect.bottom() <= bar.top())
         << "the card ends at " << rect.bottom() << " of " << stage.height() << ", the bar starts at " << bar.top();
+}
+
+TEST_P(AvatarEditorOnScreen, ItsTabsShareOneTextSizeAndKeepTheBarsMarginAtBothEnds)
+{
+    Options.Engine.ScreenPixels = GetParam();
+    bootWith(0);
+    open<AvatarEditDialog>();
+    const QStringList keys{u"AVATAR_FACE"_s,  u"AVATAR_HAIR"_s,  u"AVATAR_EYES"_s,
+                           u"AVATAR_BROWS"_s, u"AVATAR_BEARD"_s, u"AVATAR_GLASSES"_s};
+    // The longest name, chosen, is set bold: it keeps the size of the others.
+    tap({keys.last()});
+    const QRectF bar = Items::StageRect(*Find(keys.first()).parentItem());
+    const qreal margin = Items::StageRect(Find(keys.first())).left() - bar.left();
+    EXPECT_GT(margin, 0);
+    EXPECT_NEAR(bar.right() - Items::StageRect(Find(keys.last())).right(), margin, 0.5);
+    for (const QString& key : keys) {
+        const QList<QQuickItem*> children = Find(key).childItems();
+        const auto text =
+            std::ranges::find_if(children, [](const QQuickItem* each) { return each->inherits("QQuickText"); });
+        ASSERT_NE(text, children.end()) << key.toStdString();
+        const QQuickItem* caption = *text;
+        EXPECT_EQ(caption->property("fontInfo").toMap().value(u"pixelSize"_s).toInt(), Theme::textBody)
+            << key.toStdString();
+        EXPECT_LE(caption->property("contentWidth").toReal(), caption->width()) << key.toStdString();
+    }
+}
+
+TEST(TabBar, SharesTheRoomLeftAlikeOrSetsEveryCaptionOneSizeSmaller)
+{
+    constexpr qreal small = static_cast<qreal>(Theme::textSmall) / Theme::textBody;
+    constexpr qreal squeeze = 200 / (420 * small + 60);
+    const struct {
+        const char* name;
+        qreal room;
+        qreal scale;
+        QList<qreal> widths;
+    } cases[] = {
+        {"room to spare", 600, 1, {160, 260, 180}},
+        {"no room to spare", 480, 1, {120, 220, 140}},
+        {"too narrow", 396, 0.8, {100, 180, 116}},
+        // Past the small text size, every tab gives up the same share of its width.
+        {"too narrow even at the small size",
+         200,
+         small,
+         {(100 * small + 20) * squeeze, (200 * small + 20) * squeeze, (120 * small + 20) * squeeze}},
+    };
+    for (const auto& each : cases) {
+        const QVariantMap shares = Controls::tabWidths({100, 200, 120}, each.room, 10);
+        EXPECT_NEAR(shares.value(u"scale"_s).toDouble(), each.scale, 1e-9) << each.name;
+        const QVariantList widths = shares.value(u"widths"_s).toList();
+        ASSERT_EQ(widths.size(), 3) << each.name;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(widths[i].toDouble(), each.widths[i], 1e-6) << each.name << " tab " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, AvatarEditorOnScreen, testing::Values(QSize(540, 960), QSize(768, 1024)));
