@@ -190,14 +190,29 @@ void DrawnPath::drawDot(Drawing& drawing) const
                                    .Color = washed(Rgba{}).Faded(relativeOpacity)});
 }
 
+const DrawnPath* DrawnPath::lineHead() const
+{
+    const DrawnPath* head = this;
+    while (IsAlive(head->continued))
+        head = head->continued.data();
+    return head;
+}
+
 std::optional<DrawnPath::LineEnds> DrawnPath::lineEnds() const
 {
     if (segment.IsStandIn || IsAlive(continued) || isShownAsDot() || line.size() < 2)
         return std::nullopt;
+    // The line's last piece, however many carry it on one after another.
     const DrawnPath* last = this;
-    for (const QPointer<DrawnPath>& next : continuations) {
-        if (IsAlive(next) && next->line.size() >= 2)
-            last = next.data();
+    for (bool isCarriedOn = true; isCarriedOn;) {
+        isCarriedOn = false;
+        for (const QPointer<DrawnPath>& next : last->continuations) {
+            if (IsAlive(next) && next->line.size() >= 2) {
+                last = next.data();
+                isCarriedOn = true;
+                break;
+            }
+        }
     }
     // The way out of an end, over about half a width of the line, so that a last short step does not sway it.
     const auto endOf = [](std::span<const RibbonPoint> from) {
@@ -226,9 +241,7 @@ std::optional<DrawnPath::Mitre> DrawnPath::abutmentAt(const LineEnd& end) const
     std::optional<Mitre> nearest;
     float nearestDistance = 0;
     for (const DrawnPath* other : *letterInk) {
-        const bool isSameLine =
-            other == this || other == continued || std::ranges::find(continuations, other) != continuations.end();
-        if (isSameLine || other->segment.IsStandIn || other->isShownAsDot())
+        if (other->lineHead() == lineHead() || other->segment.IsStandIn || other->isShownAsDot())
             continue;
         for (std::size_t i = 1; i < other->line.size(); ++i) {
             const RibbonPoint& from = other->line[i - 1];
@@ -436,9 +449,7 @@ void DrawnPath::drawStamps(Drawing& drawing) const
     std::vector<const DrawnPath*> others;
     if (keepsOffEnds && letterInk) {
         for (const DrawnPath* other : *letterInk) {
-            const bool isSameLine =
-                other == this || other == continued || std::ranges::find(continuations, other) != continuations.end();
-            if (!isSameLine && !other->segment.IsStandIn)
+            if (other->lineHead() != lineHead() && !other->segment.IsStandIn)
                 others.push_back(other);
         }
     }

@@ -78,6 +78,8 @@ private:
     void drawStamps(Drawing& drawing) const;
     void drawJoints(Drawing& drawing) const;
     void drawDot(Drawing& drawing) const;
+    /// The path that draws the line that this one is part of: the first of those that carry each other on.
+    const DrawnPath* lineHead() const;
     /// The ends of the line that this path draws, carried on by its continuations; none where it draws no line.
     std::optional<LineEnds> lineEnds() const;
     /// For a pen that mitres its joins, where another line's end meets this end at a corner, the nearest such.
