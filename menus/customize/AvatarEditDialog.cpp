@@ -48,9 +48,9 @@ void AvatarEditDialog::ApplyFacePart(const AvatarPartTypeEntry& entry)
     UpdateAll();
 }
 
-void AvatarEditDialog::OpenColorSelectDialog(QRectF previewArea)
+void AvatarEditDialog::OpenColorSelectDialog(QRectF previewArea, QRectF rows)
 {
-    colorSelectDialog->Setup(currentCategory, preview->GetColors().value(currentCategory), previewArea);
+    colorSelectDialog->Setup(currentCategory, preview->GetColors().value(currentCategory), previewArea, rows);
     colorSelectDialog->Open();
 }
 

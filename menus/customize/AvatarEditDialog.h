@@ -33,7 +33,7 @@ public:
     Q_INVOKABLE void GoToNextPage() { turnTo(PageIndex() + 1); }
     Q_INVOKABLE void GoToPrevPage() { turnTo(PageIndex() - 1); }
     /// `previewArea`: where the avatar stands, which the colours leave in sight.
-    Q_INVOKABLE void OpenColorSelectDialog(QRectF previewArea = {});
+    Q_INVOKABLE void OpenColorSelectDialog(QRectF previewArea = {}, QRectF rows = {});
     Q_INVOKABLE void SaveAllAndClose();
 
     AvatarDisplay* Preview() const { return preview; }

@@ -52,7 +52,10 @@ Dialog {
             width: 160
             height: 190
             labelKey: "AVATAR_COLOR"
-            onClicked: root.logic.OpenColorSelectDialog(portrait.mapToItem(root, 0, 0, portrait.width, portrait.height))
+            // The tabs and the parts under them run across the editor.
+            onClicked: root.logic.OpenColorSelectDialog(portrait.mapToItem(root, 0, 0, portrait.width, portrait.height),
+                                                        tabs.mapToItem(root, 0, 0, tabs.width,
+                                                                       parts.y + parts.height - tabs.y))
 
             Grid {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -90,6 +93,7 @@ Dialog {
     }
     Grid {
         id: parts
+        objectName: "avatarParts"
         width: parent.width
         columns: 4
         spacing: 20

@@ -37,7 +37,15 @@ QVariantList AvatarPartColorSelectDialog::GetSwatches(AvatarPartCategory categor
     return swatches;
 }
 
-QPointF AvatarPartColorSelectDialog::PlaceCard(QRectF clear, QSizeF card, QSizeF stage)
+QRectF AvatarPartColorSelectDialog::PlaceCard(QRectF clear, QSizeF card, QSizeF stage, QRectF rows)
+{
+    const QRectF placed(placeCard(clear, card, stage), card);
+    if (rows.isEmpty() || !placed.intersects(rows) || card.width() >= rows.width())
+        return placed;
+    return {rows.left(), placed.top(), rows.width(), card.height()};
+}
+
+QPointF AvatarPartColorSelectDialog::placeCard(QRectF clear, QSizeF card, QSizeF stage)
 {
     const qreal margin = Theme::gap;
     const qreal x = std::clamp(clear.center().x() - card.width() / 2, margin,
@@ -52,10 +60,12 @@ QPointF AvatarPartColorSelectDialog::PlaceCard(QRectF clear, QSizeF card, QSizeF
     return {x, std::max(margin, lowest)};
 }
 
-void AvatarPartColorSelectDialog::Setup(AvatarPartCategory partCategory, AvatarPartColor color, QRectF previewArea)
+void AvatarPartColorSelectDialog::Setup(AvatarPartCategory partCategory, AvatarPartColor color, QRectF previewArea,
+                                        QRectF rowsUnder)
 {
     Set(category, partCategory);
     Set(clearArea, previewArea);
+    Set(rows, rowsUnder);
     startingColor = color;
     SetColor(color);
 }

@@ -25,17 +25,20 @@ public:
     static QVariantList GetSwatches(AvatarPartCategory category);
 
     /// Where a card of `card`'s size stands on a stage of `stage`'s: centred under the clear area where it has room
-    /// there, else over it, else as low as the stage allows, so that it covers the least of the clear area.
-    static QPointF PlaceCard(QRectF clear, QSizeF card, QSizeF stage);
+    /// there, else over it, else as low as the stage allows, so that it covers the least of the clear area. Where it
+    /// stands over `rows`, the band of the rows beneath that run across the screen, it is as wide as they are, so that
+    /// it covers them whole and no end of them peeks past its sides.
+    static QRectF PlaceCard(QRectF clear, QSizeF card, QSizeF stage, QRectF rows = {});
 
-    void Setup(AvatarPartCategory partCategory, AvatarPartColor startingColor, QRectF previewArea = {});
+    void Setup(AvatarPartCategory partCategory, AvatarPartColor startingColor, QRectF previewArea = {},
+               QRectF rowsUnder = {});
     void SetColor(AvatarPartColor color) { Set(selectedColor, color); }
 
     QVariantList Swatches() const { return GetSwatches(category); }
     int SelectedIndex() const;
     Q_INVOKABLE void OnSwatchClicked(int index);
     Q_INVOKABLE void ApplySelectedColorAndClose();
-    Q_INVOKABLE QPointF CardPlace(QSizeF card, QSizeF stage) const { return PlaceCard(clearArea, card, stage); }
+    Q_INVOKABLE QRectF CardPlace(QSizeF card, QSizeF stage) const { return PlaceCard(clearArea, card, stage, rows); }
     void OnBackStep(bool isForced) override;
 
 signals:
@@ -43,8 +46,11 @@ signals:
     void colorApplied(AvatarPartColor color);
 
 private:
+    static QPointF placeCard(QRectF clear, QSizeF card, QSizeF stage);
+
     AvatarPartCategory category = AvatarPartCategory::Face;
     AvatarPartColor selectedColor = AvatarPartColor::Skin01;
     AvatarPartColor startingColor = AvatarPartColor::Skin01;
     QRectF clearArea;
+    QRectF rows;
 };

@@ -11,7 +11,8 @@ DialogShell {
 
     required property AvatarPartColorSelectDialogLogic logic
     readonly property rect clear: logic.ClearArea
-    readonly property point place: logic.CardPlace(Qt.size(card.width, card.height), Qt.size(width, height))
+    readonly property rect place: logic.CardPlace(Qt.size(column.width + 2 * Theme.margin, card.height),
+                                                  Qt.size(width, height))
 
     dialog: logic
     shadeWindow: clear
@@ -21,14 +22,14 @@ DialogShell {
         objectName: "colorCard"
         x: root.place.x
         y: root.place.y
-        width: swatches.width + 2 * Theme.margin
+        width: root.place.width
         height: column.height + 2 * Theme.margin
         radius: Theme.radiusLarge
 
         TapBlocker { anchors.fill: parent }
         Column {
             id: column
-            x: Theme.margin
+            x: (card.width - width) / 2
             y: Theme.margin
             spacing: Theme.gap
 

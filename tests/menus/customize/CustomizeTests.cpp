@@ -203,7 +203,18 @@ TEST(AvatarColorCard, StandsUnderTheAvatarElseOverItElseAsLowAsItCan)
         {"off to a side", {0, 300, 300, 300}, {24, 624}},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(AvatarPartColorSelectDialog::PlaceCard(each.avatar, card, stage), each.place) << each.name;
+        EXPECT_EQ(AvatarPartColorSelectDialog::PlaceCard(each.avatar, card, stage), QRectF(each.place, card))
+            << each.name;
+
+    // Over the rows that run across the screen beneath it, it is as wide as they are; clear of them, as it is.
+    const QRectF avatar(36, 300, 1000, 500);
+    EXPECT_EQ(AvatarPartColorSelectDialog::PlaceCard(avatar, card, stage, {60, 900, 960, 400}),
+              QRectF(60, 824, 960, 500));
+    EXPECT_EQ(AvatarPartColorSelectDialog::PlaceCard(avatar, card, stage, {60, 1400, 960, 400}),
+              QRectF(86, 824, 900, 500));
+    EXPECT_EQ(AvatarPartColorSelectDialog::PlaceCard(avatar, card, stage, {100, 900, 800, 400}),
+              QRectF(86, 824, 900, 500))
+        << "already wider than the rows";
 }
 
 TEST_F(Customize, TheEditorOpensAtTheFaceWornAndEachCategoryKeepsItsPage)
@@ -300,6 +311,23 @@ TEST_P(AvatarEditorOnScreen, ItsTabsShareOneTextSizeAndKeepTheBarsMarginAtBothEn
         EXPECT_EQ(caption->property("fontInfo").toMap().value(u"pixelSize"_s).toInt(), Theme::textBody)
             << key.toStdString();
         EXPECT_LE(caption->property("contentWidth").toReal(), caption->width()) << key.toStdString();
+    }
+}
+
+TEST_P(AvatarEditorOnScreen, TheColourCardCoversTheTabsWholeOrStandsClearOfThem)
+{
+    Options.Engine.ScreenPixels = GetParam();
+    bootWith(0);
+    open<AvatarEditDialog>();
+    tap({u"AVATAR_HAIR"_s, u"chooseColor"_s});
+    const QRectF card = Items::StageRect(Find(u"colorCard"_s));
+    for (const QString& row : {u"AVATAR_FACE"_s, u"avatarParts"_s}) {
+        const QQuickItem& item = row == u"AVATAR_FACE"_s ? *Find(row).parentItem() : Find(row);
+        const QRectF rows = Items::StageRect(item);
+        const QRectF covered = card.intersected(rows);
+        EXPECT_TRUE(covered.isEmpty() || (covered.left() <= rows.left() + 0.5 && covered.right() >= rows.right() - 0.5))
+            << row.toStdString() << ": the card spans " << card.left() << " to " << card.right() << ", the row "
+            << rows.left() << " to " << rows.right();
     }
 }
 
