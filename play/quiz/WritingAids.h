@@ -8,6 +8,8 @@
 
 #include <QRectF>
 
+#include <functional>
+
 class QuestionPanel;
 
 class WritingAids : public SceneObject {
@@ -52,6 +54,9 @@ public:
     /// In panel units.
     float ButtonSize() const { return static_cast<float>(eraseRect.width()); }
     const QRectF& GetEraseRect() const { return eraseRect; }
+    /// What stands around my frame, in panel units, that the erase button keeps clear of under the frame where neither
+    /// side of it has the room; without it, as outside a battle, the button stands on the frame's corner there.
+    void StandEraserClearOf(std::function<QList<QRectF>()> taken) { aroundFrame = std::move(taken); }
     /// The height of a balloon of one line as it bobs, without its tail and with it, in panel units.
     static constexpr float GUIDE_BODY_HEIGHT = 70;
     static constexpr float GUIDE_HEIGHT = GUIDE_BODY_HEIGHT + Theme::balloonTail;
@@ -90,6 +95,7 @@ private:
     QRectF eraseRect;
     QRectF hintRect;
     QRectF addToLibraryRect;
+    std::function<QList<QRectF>()> aroundFrame;
     QRectF translationGuideRoom;
     QRectF hintGuideRoom;
     QRectF eraseGuideRoom;

@@ -70,7 +70,11 @@ TEST_F(BattleTour, AgainstTheComputer)
         for (int j = i + 1; j < buttons.size(); ++j)
             EXPECT_FALSE(buttons[i].intersects(buttons[j])) << "two emote buttons overlap";
     }
-    EXPECT_TRUE(screen.contains(Items::StageRect(Find(u"vsLogo"_s)))) << "the VS touches the screen's edge";
+    // The logo keeps the theme's margin from the screen's edges.
+    const QRectF stage = Items::StageRect(*Stage::Instance().Root());
+    const qreal margin = Theme::margin * stage.width() / Camera::PANEL_WIDTH - 1;
+    EXPECT_TRUE(stage.adjusted(margin, margin, -margin, -margin).contains(Items::StageRect(Find(u"vsLogo"_s))))
+        << "the VS within the margin of the screen's edge";
     Tap(u"emote0"_s);
     // Mine sets out clear of the tray, and stays so on its way.
     for (int step = 0; step < 3; ++step) {
@@ -79,20 +83,20 @@ TEST_F(BattleTour, AgainstTheComputer)
             EXPECT_FALSE(Items::StageRect(*emote).intersects(Items::StageRect(Find(u"emoteTray"_s))))
                 << "my emote over the tray";
     }
-    // The eraser lies off my frame's paper, and so off its tab, wherever the screen leaves a touch target's room
-    // beside the paper.
+    // The eraser lies off my frame's paper, and so off its tab, on every screen: beside the paper where the screen
+    // leaves a touch target's room there, else under it, off the name plates too.
     const QRectF paper = std::ranges::max(FindAll(u"writingSquare"_s) | std::views::transform([](QQuickItem* square) {
                                               const QRectF rect = Items::StageRect(*square);
                                               return rect.adjusted(-rect.width() / 48, -rect.height() / 48,
                                                                    rect.width() / 48, rect.height() / 48);
                                           }),
                                           {}, &QRectF::width);
-    const QRectF stage = Items::StageRect(*Stage::Instance().Root());
-    const qreal touch = Theme::touchSize * stage.width() / Camera::PANEL_WIDTH;
-    if (std::max(paper.left() - stage.left(), stage.right() - paper.right()) >= touch + 8) {
-        EXPECT_TRUE(RunUntil([] { return IsVisible(u"erase"_s); }));
-        EXPECT_FALSE(Items::StageRect(Find(u"erase"_s)).intersects(paper)) << "the eraser over my frame";
-    }
+    EXPECT_TRUE(RunUntil([] { return IsVisible(u"erase"_s); }));
+    const QRectF eraser = Items::StageRect(Find(u"erase"_s));
+    EXPECT_FALSE(eraser.intersects(paper)) << "the eraser over my frame";
+    for (QQuickItem* plate : FindAll(u"namePlate"_s))
+        EXPECT_FALSE(eraser.intersects(Items::StageRect(*plate))) << "the eraser over a name plate";
+    EXPECT_TRUE(Items::StageRect(*Stage::Instance().Root()).contains(eraser)) << "the eraser off the screen";
     Shoot(u"battle-question"_s, 0);
 
     WriteUntil(IsBattleResultOpen, 0.7f);

@@ -49,6 +49,7 @@ BattleMode::BattleMode(QuestionPanel& questionPanel)
     emotes->FlyBelow(framesFoot, {&duel->PlateOf(MY_SIDE), &duel->PlateOf(OPPONENTS_SIDE)});
     emotes->PlaceTrayBeside(frameRect(false), frameRect(true));
     emotes->RiseBelow([this] { return panel.Aids->GetEraseRect(); });
+    panel.Aids->StandEraserClearOf([this] { return aroundFrames(); });
 }
 
 void BattleMode::Begin()
@@ -245,10 +246,15 @@ QRectF BattleMode::frameRect(bool isSubFrame) const
 
 QList<QRectF> BattleMode::TakenAroundFrame() const
 {
+    return PlayMode::TakenAroundFrame() + aroundFrames();
+}
+
+QList<QRectF> BattleMode::aroundFrames() const
+{
     // The opponent's frame with its paper.
     const QRectF theirs = frameRect(true);
     const qreal paper = theirs.width() * LetterFrameLayouter::PAPER_REACH;
-    QList<QRectF> taken = PlayMode::TakenAroundFrame() + duel->OrnamentAreas();
+    QList<QRectF> taken = duel->OrnamentAreas();
     taken << theirs.adjusted(-paper, -paper, paper, paper);
     if (const std::optional<QRectF> tray = emotes->TrayArea())
         taken << *tray;

@@ -50,6 +50,8 @@ public:
 private:
     /// Mine or the opponent's, on the stage, without its paper.
     QRectF frameRect(bool isSubFrame) const;
+    /// What stands around both frames: the name plates, the logo, the opponent's frame with its paper and the tray.
+    QList<QRectF> aroundFrames() const;
     void listenToRoom();
     void onOpponentReady();
     void announce(const QString& text, SoundEffect sound, const Handler& next);

@@ -64,7 +64,7 @@ void FrameDuel::placeOrnaments()
     // screen's foot.
     if (sub.left() > main.right()) {
         const QRectF row(QPointF(myPlate.right(), main.bottom() + main.height() / 48),
-                         QPointF(theirPlate.left(), CoordConverter::PanelHeight() - Theme::margin / 2.0));
+                         QPointF(theirPlate.left(), CoordConverter::PanelHeight() - Theme::margin));
         if (logo.width() > 0.9 * row.width() || logo.height() > 0.9 * row.height())
             logo.scale(row.size() * 0.9, Qt::KeepAspectRatio);
         corner = row.center() - QPointF(logo.width() / 2, logo.height() / 2);
