@@ -104,6 +104,22 @@ void Dialog::setHasTitleBar(bool has)
         host->RestackDialogs();
 }
 
+qreal Dialog::RowsUnder() const
+{
+    // Under a title bar the dialog under it goes out of sight.
+    const Dialog* under = host && !hasTitleBar ? host->DialogUnder(this) : nullptr;
+    return under ? under->RowsWidth() : 0;
+}
+
+void Dialog::setRowsWidth(qreal width)
+{
+    if (std::exchange(rowsWidth, width) == width)
+        return;
+    emit rowsChanged();
+    if (host)
+        host->RestackRowsOver(this);
+}
+
 void Dialog::setButtonsEnabled(bool enabled)
 {
     areButtonsEnabled = enabled || !controlButtonInteraction;

@@ -16,6 +16,10 @@ class Dialog : public SceneObject {
     Q_PROPERTY(bool IsOnScreen READ IsOnScreen NOTIFY stateChanged)
     /// Set by the view: whether its card has a title bar.
     Q_PROPERTY(bool hasTitleBar READ HasTitleBar WRITE setHasTitleBar NOTIFY stateChanged)
+    /// Set by the view: how wide the rows of its card run, in the stage's units; 0 for a card without rows.
+    Q_PROPERTY(qreal rowsWidth READ RowsWidth WRITE setRowsWidth NOTIFY rowsChanged)
+    /// How wide the rows of the open dialog in sight under it run, which a card over them covers whole: 0 with none.
+    Q_PROPERTY(qreal RowsUnder READ RowsUnder NOTIFY rowsUnderChanged)
 
 public:
     /// A dialog starts closed, and so has no view. It can be open while its `parent` is inactive.
@@ -44,6 +48,8 @@ public:
     /// Not while another panel is over its own, nor while a dialog with a title bar stands over it.
     bool IsOnScreen() const;
     bool HasTitleBar() const { return hasTitleBar; }
+    qreal RowsWidth() const { return rowsWidth; }
+    qreal RowsUnder() const;
 
     Handler OnDialogOpenedHandler;
     Handler OnDialogClosedHandler;
@@ -57,6 +63,8 @@ public:
 
 signals:
     void stateChanged();
+    void rowsChanged();
+    void rowsUnderChanged();
 
 protected:
     ClipPlayer* clips = new ClipPlayer(this);
@@ -68,8 +76,10 @@ protected:
 private:
     void setButtonsEnabled(bool enabled);
     void setHasTitleBar(bool has);
+    void setRowsWidth(qreal width);
 
     QPointer<Panel> host;
     bool areButtonsEnabled = true;
     bool hasTitleBar = false;
+    qreal rowsWidth = 0;
 };

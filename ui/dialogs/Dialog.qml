@@ -6,7 +6,7 @@ import Tessaro.Ui
 // Give them `width: parent.width`; a list takes its height from `maxContentHeight`. An editor too tall for a card
 // between the screen's bars `fillsScreen`, covering the screen it stands on whole rather than leaving its edges peeking:
 // one that gives the height it would take in full, `wantedContentHeight`, does so wherever a card of that height
-// would leave only slivers of the screen around it.
+// would leave only slivers of the screen around it. A card over another dialog covers the rows of that one whole.
 DialogShell {
     id: root
 
@@ -24,12 +24,14 @@ DialogShell {
     default property alias rows: column.data
 
     Binding { target: root.dialog; property: "hasTitleBar"; value: banner.height > 0 }
+    Binding { target: root.dialog; property: "rowsWidth"; value: column.width }
 
     content: Card {
         id: card
         objectName: "dialogCard"
         anchors.centerIn: parent
-        width: root.fillsScreen ? root.width : root.cardWidth
+        // Over another dialog's rows it is at least as wide as they run, so that no end of them peeks past its sides.
+        width: root.fillsScreen ? root.width : Math.max(root.cardWidth, root.dialog.RowsUnder)
         height: root.fillsScreen ? root.height : banner.height + column.height + 2 * root.padding
         radius: root.fillsScreen ? 0 : Theme.radiusLarge
 

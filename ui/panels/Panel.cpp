@@ -192,10 +192,30 @@ bool Panel::IsDialogCovered(const Dialog* dialog) const
                        [](const Dialog* above) { return above->HasTitleBar() && !above->IsClosing; });
 }
 
+const Dialog* Panel::DialogUnder(const Dialog* dialog) const
+{
+    for (qsizetype place = activeDialogs.indexOf(dialog) - 1; place >= 0; --place) {
+        if (!activeDialogs[place]->IsClosing)
+            return activeDialogs[place];
+    }
+    return nullptr;
+}
+
 void Panel::RestackDialogs()
 {
-    for (Dialog* dialog : std::as_const(activeDialogs))
+    for (Dialog* dialog : std::as_const(activeDialogs)) {
         emit dialog->stateChanged();
+        emit dialog->rowsUnderChanged();
+    }
+}
+
+void Panel::RestackRowsOver(const Dialog* dialog)
+{
+    const qsizetype place = activeDialogs.indexOf(dialog);
+    if (place < 0)
+        return;
+    for (qsizetype above = place + 1; above < activeDialogs.size(); ++above)
+        emit activeDialogs[above]->rowsUnderChanged();
 }
 
 void Panel::showTutorial(const QStringList& focusTargets, const QString& message, Handler onDisappeared)

@@ -45,6 +45,10 @@ public:
     /// Whether a dialog with a title bar stands over this one, and so takes its place: two title bars, one over the
     /// other, would read as one window in another.
     bool IsDialogCovered(const Dialog* dialog) const;
+    /// The open dialog right under `dialog` on this stack, if any.
+    const Dialog* DialogUnder(const Dialog* dialog) const;
+    /// Tells the dialogs over `dialog` that its rows have changed.
+    void RestackRowsOver(const Dialog* dialog);
     /// Each dialog of the stack looks again at what stands over it.
     void RestackDialogs();
     bool IsAnyDialogOpened() const { return !activeDialogs.isEmpty(); }

@@ -331,6 +331,23 @@ TEST_P(AvatarEditorOnScreen, TheColourCardCoversTheTabsWholeOrStandsClearOfThem)
     }
 }
 
+TEST_P(AvatarEditorOnScreen, AMessageOverItCoversItsTabsWhole)
+{
+    Options.Engine.ScreenPixels = GetParam();
+    bootWith(0);
+    open<AvatarEditDialog>();
+    tap({u"FaceWhiteCat"_s});
+    QList<QQuickItem*> cards = FindAll(u"dialogCard"_s);
+    ASSERT_EQ(cards.size(), 2);
+    const QRectF message = Items::StageRect(*cards.last());
+    const QRectF tabs = Items::StageRect(*Find(u"AVATAR_FACE"_s).parentItem());
+    ASSERT_TRUE(message.intersects(tabs));
+    EXPECT_LE(message.left(), tabs.left() + 0.5);
+    EXPECT_GE(message.right(), tabs.right() - 0.5);
+    tap({u"confirmYes"_s});
+    EXPECT_EQ(Items::StageRect(*FindAll(u"dialogCard"_s).first()).width(), cards.first()->width());
+}
+
 TEST(TabBar, SharesTheRoomLeftAlikeOrSetsEveryCaptionOneSizeSmaller)
 {
     constexpr qreal small = static_cast<qreal>(Theme::textSmall) / Theme::textBody;
