@@ -18,6 +18,8 @@ constexpr float SCREEN_EDGE = 8;
 /// The frame's paper reaches a 48th of its side beyond it; a balloon keeps this much more air from it and the plate.
 constexpr qreal PAPER_SHARE = 1.0 / 48;
 constexpr qreal AIR = 8;
+/// Of a letter's square, the air under its ink.
+constexpr qreal LETTER_FOOT = 0.05;
 /// A balloon beside the frame wraps to no less than this width.
 constexpr qreal MIN_GUIDE_WIDTH = 240;
 /// A balloon under a button beside the frame wraps to no less than this width.
@@ -156,12 +158,16 @@ void WritingAids::placeButtons()
 
 void WritingAids::placeTranslationGuide()
 {
-    // Its tail reaches over the plate's rim, at the sentence it points at; its body keeps off the plate and the paper.
-    const qreal top = panel.PlateRect().bottom() + AIR;
+    // Its tail points up at the sentence from under the plate's rim, clear of it, where the band under the plate
+    // holds the tail too; else it reaches over the rim. Its body keeps off the plate and the paper.
     const qreal paper = PAPER_SHARE * frameRect.width() + AIR;
+    const qreal under = panel.PlateRect().bottom() + AIR;
+    const bool isTailClear = frameRect.top() - paper - under - Theme::balloonTail >= GUIDE_BODY_HEIGHT;
+    const qreal top = isTailClear ? under + Theme::balloonTail : under;
+    const qreal tip = top - Theme::balloonTail;
     const qreal band = frameRect.top() - paper - top;
-    const auto room = [top](qreal left, qreal width, qreal height) {
-        return QRectF(left, top - Theme::balloonTail, width, height + Theme::balloonTail);
+    const auto room = [tip](qreal left, qreal width, qreal height) {
+        return QRectF(left, tip, width, height + Theme::balloonTail);
     };
     if (band >= GUIDE_BODY_HEIGHT) {
         Set(translationGuideRoom, room(frameRect.left(), frameRect.width(), band));
@@ -215,23 +221,27 @@ QRectF WritingAids::guideRoomAbove(const HintButtonSuggestionGuide& guide, const
     const qreal top = plate.bottom() + AIR;
     if (bottom - top >= GUIDE_HEIGHT)
         return between(near, far, top, bottom);
-    // On the plate, beside every letter that reaches down to where the balloon would stand, as tall as its lines
-    // are across the screen: its text breaks there as evenly as anywhere, where a column beside the frame may leave a
-    // word alone on a line.
-    const qreal roomTop = bottom - std::max<qreal>(GUIDE_HEIGHT, guide.SizeIn(std::abs(far - near)).height());
+    // On the plate, above its rim and within its sides, beside every letter that reaches down to where the balloon
+    // would stand, as tall as its lines are across the screen: its text breaks there as evenly as anywhere, where a
+    // column beside the frame may leave a word alone on a line. Its tail points down at the button from there; a
+    // balloon astride the rim would lie over the plate's corner.
+    const qreal foot = std::min(bottom, plate.bottom() - AIR / 2);
+    const qreal roomTop = foot - std::max<qreal>(GUIDE_HEIGHT, guide.SizeIn(std::abs(far - near)).height());
+    const qreal inside = isTailRight ? std::min(near, plate.right() - AIR) : std::max(near, plate.left() + AIR);
     qreal end = isTailRight ? plate.left() + AIR : plate.right() - AIR;
     if (const QuestionPlate* sentence = panel.Cycle->Plate()) {
         for (const LayoutPlateElement* cell : sentence->LayoutElements()) {
             const QRectF rect = cell->Rect().translated(plate.topLeft());
-            if (rect.isEmpty() || rect.bottom() <= roomTop)
+            // A letter's ink ends short of its square's foot.
+            if (rect.isEmpty() || rect.bottom() - LETTER_FOOT * rect.height() <= roomTop)
                 continue;
             end = isTailRight ? std::max(end, rect.right() + AIR) : std::min(end, rect.left() - AIR);
         }
     }
     // Where the letters leave too little of the plate, the gap it is, narrow as it may be.
-    if (std::abs(near - end) < MIN_GUIDE_WIDTH)
+    if (std::abs(inside - end) < MIN_GUIDE_WIDTH)
         return between(near, far, top, bottom);
-    return between(near, end, roomTop, bottom);
+    return between(inside, end, roomTop, foot);
 }
 
 void WritingAids::OnMyFrameShown()
