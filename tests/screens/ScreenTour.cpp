@@ -310,6 +310,9 @@ QStringList coveringBalloons()
                 found << u"%1 against the plate's foot"_s.arg(what);
             if (balloon->objectName() == u"hintMessage" && rect.intersects(area))
                 found << u"%1 over the plate"_s.arg(what);
+            // A tip stands on the sentence's plate or off it, never astride its rim.
+            if (isBalloon && isInPlate(*plate) && rect.intersects(area) && !area.contains(rect))
+                found << u"%1 astride the plate's rim"_s.arg(what);
         }
     }
     return found;
