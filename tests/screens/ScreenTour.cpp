@@ -52,6 +52,12 @@ int smallestReading(const QQuickItem& reading)
     return std::min(Theme::textSmall, static_cast<int>(carried));
 }
 
+/// The size in pixels that a text is drawn at, fitted or not.
+int shownSize(const QQuickItem& text)
+{
+    return text.property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt();
+}
+
 /// The texts on screen that are drawn below the small text size, as they are drawn, fitted or not. Icons are glyphs,
 /// not text; a puzzle's arrow, which tells how its word reads, is as long as small text at least.
 QStringList smallTexts()
@@ -67,7 +73,7 @@ QStringList smallTexts()
         const QString text = item->property("text").toString();
         if (text.trimmed().isEmpty() || item->property("font").value<QFont>().family() == Theme::iconFont)
             continue;
-        const int size = item->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt();
+        const int size = shownSize(*item);
         if (size < (item->objectName() == u"yomigana" ? smallestReading(*item) : Theme::textSmall))
             found << u"%1 (%2)"_s.arg(text.left(40)).arg(size);
     }
@@ -100,25 +106,46 @@ QString shownText(const QQuickItem& text)
         .replace(u"&amp;"_s, u"&"_s);
 }
 
+/// Whether a text is seen, is no icon, and wraps into two lines or more.
+bool isSeenOnLines(const QQuickItem& item)
+{
+    return item.inherits("QQuickText") && isSeen(item) && !isIcon(item) &&
+           item.property("wrapMode").toInt() != QTextOption::NoWrap && item.property("lineCount").toInt() >= 2;
+}
+
+/// A text's font at the size it is drawn.
+QFont shownFont(const QQuickItem& text)
+{
+    QFont font = text.property("font").value<QFont>();
+    font.setPixelSize(shownSize(text));
+    return font;
+}
+
+/// The lines that a balanced label chose, as `RichText::Balance` gives them; empty for another text.
+QVariantMap balanceOf(const QQuickItem& text)
+{
+    const QVariant held = text.property("balance");
+    return held.canConvert<QJSValue>() ? held.value<QJSValue>().toVariant().toMap() : held.toMap();
+}
+
+/// The width that a text's lines are laid out in, inside its padding.
+qreal lineRoom(const QQuickItem& text)
+{
+    return text.width() - text.property("leftPadding").toReal() - text.property("rightPadding").toReal();
+}
+
 /// The wrapped texts under `holder` with a word broken across two lines: laid out at the widths their lines are
 /// given, but broken only where a line may break, some line would not fit.
 QStringList brokenWords(QQuickItem& holder)
 {
     QStringList found;
     for (const QQuickItem* item : Items::Tree(holder)) {
-        if (!item->inherits("QQuickText") || !isSeen(*item) || isIcon(*item) ||
-            item->property("wrapMode").toInt() == QTextOption::NoWrap || item->property("lineCount").toInt() < 2)
+        if (!isSeenOnLines(*item))
             continue;
         const QString text = shownText(*item);
-        QFont font = item->property("font").value<QFont>();
-        font.setPixelSize(item->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt());
-        QVariant balance = item->property("balance");
-        if (balance.canConvert<QJSValue>())
-            balance = balance.value<QJSValue>().toVariant();
-        const QVariantList widths = balance.toMap().value(u"widths"_s).toList();
-        const qreal room =
-            item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();
-        QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font);
+        const QVariantList widths = balanceOf(*item).value(u"widths"_s).toList();
+        const qreal room = lineRoom(*item);
+        QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), shownFont(*item));
         QTextOption option;
         option.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(option);
@@ -143,14 +170,9 @@ QStringList loneRuns(QQuickItem& holder)
 {
     QStringList found;
     for (const QQuickItem* item : Items::Tree(holder)) {
-        if (!item->inherits("QQuickText") || !isSeen(*item) || isIcon(*item) ||
-            item->property("wrapMode").toInt() == QTextOption::NoWrap || item->property("lineCount").toInt() < 2)
+        if (!isSeenOnLines(*item))
             continue;
-        QFont font = item->property("font").value<QFont>();
-        font.setPixelSize(item->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt());
-        const qreal room =
-            item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();
-        if (RichText::LoneRuns(shownText(*item), font, room) > 0)
+        if (RichText::LoneRuns(shownText(*item), shownFont(*item), lineRoom(*item)) > 0)
             found << u"a run alone on a line in %1"_s.arg(shownText(*item).simplified().left(40));
     }
     return found;
@@ -497,9 +519,7 @@ QStringList coveringTutorials()
         if (text.isEmpty() || letters.intersects(holeOnScreen))
             continue;
         texts << letters;
-        const bool isTitle =
-            !hasAbove(*item, isPressable) &&
-            item->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt() >= Theme::textLarge;
+        const bool isTitle = !hasAbove(*item, isPressable) && shownSize(*item) >= Theme::textLarge;
         const bool isRow = hasAbove(*item, isPressable) &&
                            hasAbove(*item, [](const QQuickItem& each) { return each.inherits("QQuickFlickable"); });
         const QRectF aired = letters.adjusted(-air, -air, air, air);
@@ -530,13 +550,9 @@ QStringList unbalancedMessages()
         if (!Items::DerivesFrom(*dialog, "DialogShell") || !isSeen(*dialog))
             continue;
         for (const QQuickItem* item : Items::Tree(const_cast<QQuickItem&>(*dialog))) {
-            if (!item->inherits("QQuickText") || !item->property("balanced").isValid() || !isSeen(*item) ||
-                isIcon(*item) || hasButtonAbove(*item) || item->property("wrapMode").toInt() == QTextOption::NoWrap ||
-                item->property("lineCount").toInt() < 2)
+            if (!isSeenOnLines(*item) || !item->property("balanced").isValid() || hasButtonAbove(*item))
                 continue;
-            const QVariant held = item->property("balance");
-            const QVariantMap balance =
-                held.canConvert<QJSValue>() ? held.value<QJSValue>().toVariant().toMap() : held.toMap();
+            const QVariantMap balance = balanceOf(*item);
             const bool followsBalance = !balance.isEmpty() &&
                                         balance[u"widths"_s].toList().size() == item->property("lineCount").toInt() &&
                                         item->property("contentWidth").toReal() <= balance[u"width"_s].toReal() + 1;
@@ -549,8 +565,9 @@ QStringList unbalancedMessages()
 
 /// What a balloon's texts show that every balloon's should not: a text at another size than the body size, and a
 /// stroke comment that hides a stroke of its letter, which it is read beside: it lies over the stroke's middle line.
-/// Only beside a tablet's frame, whose columns are narrower than a tip's words at the body size, is a tip compact.
-QStringList balloonTexts(bool isTablet)
+/// One shortfall is let pass: the refresh tip still falls back to the small size where no room right of the letters
+/// holds its words whole at the body size, as over the English introduction's sentence on a tablet.
+QStringList balloonTexts()
 {
     QStringList found;
     for (const QQuickItem* balloon : Items::Tree(*Stage::Instance().Root())) {
@@ -559,14 +576,15 @@ QStringList balloonTexts(bool isTablet)
         QString what;
         const QObject* tip =
             balloon->parentItem() ? balloon->parentItem()->property("logic").value<QObject*>() : nullptr;
-        const bool isCompact = tip != nullptr && tip->property("IsCompact").toBool();
+        const bool isSmallRefreshTip = tip != nullptr && tip->property("IsCompact").toBool() &&
+                                       tip->property("Key").toString() == u"REFRESH_BUTTON_SUGGESTION";
         for (const QQuickItem* item : Items::Tree(const_cast<QQuickItem&>(*balloon))) {
             if (!item->inherits("QQuickText") || !isSeen(*item) || isIcon(*item) ||
                 item->property("text").toString().trimmed().isEmpty())
                 continue;
             what = shownText(*item).simplified().left(40);
-            const int size = item->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt();
-            if (size != Theme::textBody && !(isCompact && isTablet))
+            const int size = shownSize(*item);
+            if (size != Theme::textBody && !isSmallRefreshTip)
                 found << u"%1 at %2"_s.arg(what).arg(size);
         }
         const QQuickItem* square = balloon->parentItem();
@@ -582,12 +600,19 @@ QStringList balloonTexts(bool isTablet)
         const QRectF body = onScreen(*balloon).adjusted(1, 1, -1, -1);
         const LetterPathChecker& letter = display->GetLetterPathChecker();
         const float side = letter.GetFrameWidth();
+        const auto onArea = [&](Vec2 point) {
+            return QPointF(area.left() + (point.x / side + 0.5) * area.width(),
+                           area.top() + (0.5 - point.y / side) * area.height());
+        };
+        // Along the whole middle line, between its points as well as at them.
+        constexpr int PARTS = 16;
         bool isOver = false;
         for (const StrokePathChecker& stroke : letter.GetStrokes()) {
-            for (const Vec2 point : stroke.GetCenterLine()) {
-                const QPointF onArea(area.left() + (point.x / side + 0.5) * area.width(),
-                                     area.top() + (0.5 - point.y / side) * area.height());
-                isOver = isOver || body.contains(onArea);
+            const std::span<const Vec2> line = stroke.GetCenterLine();
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const Vec2 step = i + 1 < line.size() ? line[i + 1] - line[i] : Vec2{};
+                for (int part = 0; part < (i + 1 < line.size() ? PARTS : 1); ++part)
+                    isOver = isOver || body.contains(onArea(line[i] + step * (static_cast<float>(part) / PARTS)));
             }
         }
         if (isOver)
@@ -619,7 +644,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
     EXPECT_THAT(crampedSentences(), testing::IsEmpty())
         << name.toStdString() << " has a sentence that leaves its plate";
     EXPECT_THAT(coveringTutorials(), testing::IsEmpty()) << name.toStdString() << " has a tutorial over its buttons";
-    EXPECT_THAT(balloonTexts(folder.endsWith(u"tablet"_s)), testing::IsEmpty())
+    EXPECT_THAT(balloonTexts(), testing::IsEmpty())
         << name.toStdString() << " has a balloon's text at another size, or a comment over its ink";
     EXPECT_THAT(unbalancedMessages(), testing::IsEmpty())
         << name.toStdString() << " has a dialog's text in unbalanced lines";
