@@ -66,7 +66,12 @@ HintMessage* HintMessage::CreateAndShow(QObject* parent, const QString& message,
 
 QSizeF HintMessage::CommentSize(const QString& text)
 {
-    QSizeF scaled = DEFAULT_SIZE * COMMENT_SIZE;
+    return scaledSize(text, COMMENT_SIZE);
+}
+
+QSizeF HintMessage::scaledSize(const QString& text, float relativeSize)
+{
+    QSizeF scaled = DEFAULT_SIZE * relativeSize;
     if (text.size() >= LONG_TEXT_LENGTH)
         scaled.rheight() *= 1.5;
     return scaled;
@@ -75,11 +80,9 @@ QSizeF HintMessage::CommentSize(const QString& text)
 HintMessage* HintMessage::Create(QObject* parent, const QString& message, Vec2 relativePosition, FrameType type,
                                  bool usePlainText, float relativeSize)
 {
-    QSizeF scaled = DEFAULT_SIZE * relativeSize;
-    if ((usePlainText ? message : UiText(message)).size() >= LONG_TEXT_LENGTH)
-        scaled.rheight() *= 1.5;
     auto* balloon = new HintMessage(parent);
-    balloon->Setup(message, relativePosition, type, DEFAULT_DISPLAY_TIME, usePlainText, false, scaled);
+    balloon->Setup(message, relativePosition, type, DEFAULT_DISPLAY_TIME, usePlainText, false,
+                   scaledSize(usePlainText ? message : UiText(message), relativeSize));
     balloon->measure = COMMENT_MEASURE;
     return balloon;
 }

@@ -36,6 +36,11 @@ class HintMessage : public SceneObject {
     Q_PROPERTY(QRectF Room MEMBER room NOTIFY changed)
     /// What the balloon keeps between itself and the area's edges, in the view's units.
     Q_PROPERTY(qreal Edge READ Edge CONSTANT)
+    /// Between the balloon's sides and its text, and between its top or foot and the text, in the view's units; and
+    /// how far apart its text's lines stand, in the text's line heights.
+    Q_PROPERTY(qreal TextSide MEMBER TEXT_SIDE CONSTANT)
+    Q_PROPERTY(qreal TextEnd MEMBER TEXT_END CONSTANT)
+    Q_PROPERTY(qreal LineHeight MEMBER LINE_HEIGHT CONSTANT)
     Q_PROPERTY(bool IsClosable MEMBER isClosable NOTIFY changed)
     Q_PROPERTY(bool IsClosing MEMBER isClosing NOTIFY changed)
     Q_PROPERTY(ClipPlayer* Clip READ Clip CONSTANT)
@@ -47,6 +52,9 @@ public:
     enum class Side { Below, Above, Right, Left };
 
     static constexpr QSizeF DEFAULT_SIZE{400, 120};
+    static constexpr qreal TEXT_SIDE = 14;
+    static constexpr qreal TEXT_END = 4;
+    static constexpr qreal LINE_HEIGHT = 0.85;
     static constexpr float DEFAULT_DISPLAY_TIME = 1;
     /// A comment's balloon is as small as its text allows, so that it finds room beside the strokes; its lines grow
     /// as wide as a hint's before they wrap.
@@ -86,6 +94,9 @@ public:
     Handler OnMessageShownHandler;
 
 private:
+    /// `DEFAULT_SIZE` scaled, taller for a long text.
+    static QSizeF scaledSize(const QString& text, float relativeSize);
+
     ClipPlayer clip{this};
     QString key;
     QString plainText;

@@ -37,12 +37,12 @@ Item {
     Label {
         id: measure
         visible: false
-        width: Math.min(implicitWidth, root.logic.Measure, root.roomWidth - 28 - Theme.balloonTail)
+        width: Math.min(implicitWidth, root.logic.Measure, root.roomWidth - 2 * root.logic.TextSide - Theme.balloonTail)
         text: root.shownText
         textFormat: root.shownFormat
         size: Theme.textBody
         bold: true
-        lineHeight: 0.85
+        lineHeight: root.logic.LineHeight
         wrapMode: Text.Wrap
     }
     Balloon {
@@ -50,7 +50,7 @@ Item {
 
         readonly property real placeX: root.logic.Place.x * root.width
         readonly property real wantedX: placeX - root.logic.Pivot.x * width
-        readonly property real ownHeight: measure.contentHeight + 8 + (root.hasTail && !root.aside ? Theme.balloonTail : 0)
+        readonly property real ownHeight: measure.contentHeight + 2 * root.logic.TextEnd + (root.hasTail && !root.aside ? Theme.balloonTail : 0)
         readonly property real placeY: root.logic.Place.y * root.height
         readonly property real tailMargin: Theme.radiusSmall + Theme.balloonTail
 
@@ -64,7 +64,7 @@ Item {
          : !root.keepsOff && !root.hasTail ? Math.max(root.logic.Edge, placeY - root.logic.Pivot.y * height)
          : !root.keepsOff ? Math.max(-height / 2, placeY - root.logic.Pivot.y * height)
          : root.below ? Math.min(root.offBottom, root.height - height) : Math.max(0, root.offTop - height)
-        width: Math.min(Math.max(root.logic.Size.width, Math.ceil(measure.width) + 29) + (root.aside ? Theme.balloonTail : 0), root.roomWidth)
+        width: Math.min(Math.max(root.logic.Size.width, Math.ceil(measure.width) + 2 * root.logic.TextSide + 1) + (root.aside ? Theme.balloonTail : 0), root.roomWidth)
         height: Math.max(root.aside ? 0 : root.logic.Size.height, ownHeight)
         tailAt: !root.hasTail ? -1
               : root.aside ? Math.max(tailMargin, Math.min(placeY - y, height - tailMargin)) / height
@@ -86,14 +86,14 @@ Item {
 
         Label {
             anchors.fill: parent
-            anchors.margins: 4
-            anchors.leftMargin: 14
-            anchors.rightMargin: 14
+            anchors.margins: root.logic.TextEnd
+            anchors.leftMargin: root.logic.TextSide
+            anchors.rightMargin: root.logic.TextSide
             text: root.shownText
             textFormat: root.shownFormat
             color: Theme.onDark
             bold: true
-            lineHeight: 0.85
+            lineHeight: root.logic.LineHeight
             wrapMode: Text.Wrap
             balanced: true
             balancedText: root.balancedText

@@ -46,9 +46,10 @@ std::optional<std::pair<QSizeF, qreal>> commentShape(const QString& text, int li
     } else if (natural > HintMessage::COMMENT_MEASURE) {
         return std::nullopt;
     }
-    return std::pair{
-        QSizeF(std::max(least.width(), measure + 29), std::max(least.height(), lines * 0.85 * metrics.height() + 8)),
-        measure};
+    return std::pair{QSizeF(std::max(least.width(), measure + 2 * HintMessage::TEXT_SIDE + 1),
+                            std::max(least.height(),
+                                     lines * HintMessage::LINE_HEIGHT * metrics.height() + 2 * HintMessage::TEXT_END)),
+                     measure};
 }
 
 /// How far a point lies from a rectangle, 0 inside it.
