@@ -381,6 +381,20 @@ QList<qsizetype> leastShortfallLines(std::size_t pieces, int lines, qreal width,
     return counts;
 }
 
+/// The width of each line that holds `counts` pieces, no wider than `width`, with a pixel to spare.
+QList<qreal> widthsOf(const QList<qsizetype>& counts, qreal width,
+                      const std::function<qreal(std::size_t, std::size_t)>& lineWidth)
+{
+    QList<qreal> widths;
+    std::size_t start = 0;
+    for (const qsizetype count : counts) {
+        const std::size_t end = start + std::size_t(count);
+        widths.append(std::min(width, std::ceil(lineWidth(start, end)) + 1));
+        start = end;
+    }
+    return widths;
+}
+
 /// The lines of a paragraph broken where its lines may break into as many lines as it takes at `width`, as even as
 /// `leastShortfallLines` makes them.
 EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, const Formats& formats = {})
@@ -394,14 +408,7 @@ EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, co
     const QList<qsizetype> counts = leastShortfallLines(pieces, lines, width, lineWidth);
     if (counts.isEmpty())
         return {{width}, {qsizetype(pieces)}};
-    EvenLines even{{}, counts};
-    std::size_t start = 0;
-    for (const qsizetype count : counts) {
-        const std::size_t end = start + std::size_t(count);
-        even.Widths.append(std::min(width, std::ceil(lineWidth(start, end)) + 1));
-        start = end;
-    }
-    return even;
+    return {widthsOf(counts, width, lineWidth), counts};
 }
 
 /// As evenLines, but for prose in a column of its own: in as many lines as filling each in turn takes, each line but
@@ -431,14 +438,7 @@ QList<qreal> filledLines(const QString& paragraph, const QFont& font, qreal widt
     const QList<qsizetype> counts = leastShortfallLines(pieces, lines, room, weighedWidth);
     if (counts.isEmpty())
         return {width};
-    QList<qreal> widths;
-    std::size_t start = 0;
-    for (const qsizetype count : counts) {
-        const std::size_t end = start + std::size_t(count);
-        widths.append(std::min(width, std::ceil(lineWidth(start, end)) + 1));
-        start = end;
-    }
-    return widths;
+    return widthsOf(counts, width, lineWidth);
 }
 
 } // namespace

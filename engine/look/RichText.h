@@ -54,8 +54,8 @@ public:
     /// How a plain text wraps at `width` in as many lines as it takes there, but with those lines as even as its
     /// breaks allow, not filled one by one to leave a stub at its end, as a message in a box of its size wants.
     /// Prose in a column of its own (`fillsMeasure`) fills the measure instead, each line as full as its breaks
-    /// allow, and pulls down only enough to end on a last line of at least a third of the measure, never leaving the
-    /// line before it under three quarters where that can be had.
+    /// allow, and pulls down only enough to end on a last line of at least a third of the measure, spread over the
+    /// lines before it so that none of them breaks well short.
     /// The width of each line ("widths"), of the widest ("width") and, where `height` is given, the largest pixel
     /// size up to the font's at which the text fits it ("pixelSize").
     Q_INVOKABLE static QVariantMap Balance(const QString& text, const QFont& font, qreal width, qreal height = 0,

@@ -191,7 +191,7 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
         EXPECT_EQ(balanced[u"pixelSize"_s].toInt(), 20);
     }
     // Prose in a column of its own fills the measure, and pulls down only enough that its last line is about a third
-    // of the measure, never leaving the line before it under three quarters where a fuller one can be had.
+    // of the measure, spread over the lines before it so that none of them breaks well short.
     for (const auto& [text, lettersInLine, filled] : {
              // Filled, 24 and 10: the last line is long enough, so nothing is evened into 17 and 17.
              std::tuple(twelve + twelve + u"漢字漢字漢字漢字漢字"_s, 24.5, QList{24, 10}),
