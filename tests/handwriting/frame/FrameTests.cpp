@@ -723,8 +723,8 @@ TEST_F(Frames, ATintFillsTheInksOwnOutlineAndNoMore)
     const std::vector<std::optional<Colour>> tint = cellsOf(tinted);
     const std::vector<std::optional<Colour>> ink = cellsOf(inked);
     // The tint of the kaku just written, the green of a right one or the gold of praise, paints the cells that its ink
-    // paints once the tint has gone, but for a few at the edge, and
-    // no others: no bar of even width over the strokes, no halo around them.
+    // paints once the tint has gone, but for a few at the edge, and no others: no bar of even width over the strokes,
+    // no halo around them.
     long inkCells = 0;
     long tintCells = 0;
     long differing = 0;
@@ -887,6 +887,29 @@ TEST_F(Frames, ARoadAndARailwayBendAtCornersAndHooksInOnePiece)
     }
 }
 
+/// A stroke's end of the model, where its ink draws it, the way out of the stroke there, and the ink's width at the
+/// stroke's middle.
+struct DrawnEnd {
+    Vec2 At;
+    Vec2 Out;
+    float Width = 0;
+};
+
+DrawnEnd drawnEndOf(const LetterDisplay& display, const StrokePathChecker& stroke, bool isHead)
+{
+    const InkPlacement placement = display.Ink()->GetPlacement();
+    // Not the gates beyond the model's tail.
+    std::vector<PathGate> model;
+    std::ranges::copy_if(stroke.GetGates(), std::back_inserter(model),
+                         [](const PathGate& gate) { return !gate.IsExtended; });
+    const PathGate& end = isHead ? model.front() : model.back();
+    const PathGate& next = isHead ? model[model.size() / 4] : model[model.size() * 3 / 4];
+    const Vec2 at = placement.Apply(end.Center + end.CenterOffset);
+    return {at, (at - placement.Apply(next.Center + next.CenterOffset)).Normalized(),
+            model[model.size() / 2].PenWidth * INK_PER_PEN_WIDTH * placement.Scale *
+                display.Ink()->GetPen().WidthScale};
+}
+
 TEST_F(Frames, ARoadAndARailwayMeetAtTheCornersWhereStrokesMeetEndToEnd)
 {
     // The first two kakus of 口 start together at its upper left, the first ends where the fourth starts, at its lower
@@ -900,26 +923,10 @@ TEST_F(Frames, ARoadAndARailwayMeetAtTheCornersWhereStrokesMeetEndToEnd)
         const auto isInk = inkShapeOf(*display.Surface());
         const std::span<const StrokePathChecker> strokes = display.GetLetterPathChecker().GetStrokes();
         ASSERT_EQ(strokes.size(), 4u);
-        const InkPlacement placement = display.Ink()->GetPlacement();
-        // A stroke's end, where it is drawn, and the way out of the stroke there.
-        struct End {
-            Vec2 At;
-            Vec2 Out;
-            float Width = 0;
-        };
         const auto endOf = [&](const StrokePathChecker& stroke, bool isHead) {
-            // Not the gates beyond the model's tail.
-            std::vector<PathGate> model;
-            std::ranges::copy_if(stroke.GetGates(), std::back_inserter(model),
-                                 [](const PathGate& gate) { return !gate.IsExtended; });
-            const PathGate& end = isHead ? model.front() : model.back();
-            const PathGate& next = isHead ? model[model.size() / 4] : model[model.size() * 3 / 4];
-            const Vec2 at = placement.Apply(end.Center + end.CenterOffset);
-            return End{at, (at - placement.Apply(next.Center + next.CenterOffset)).Normalized(),
-                       model[model.size() / 2].PenWidth * INK_PER_PEN_WIDTH * placement.Scale *
-                           display.Ink()->GetPen().WidthScale};
+            return drawnEndOf(display, stroke, isHead);
         };
-        const std::pair<End, End> corners[] = {
+        const std::pair<DrawnEnd, DrawnEnd> corners[] = {
             {endOf(strokes[0], true), endOf(strokes[1], true)},
             {endOf(strokes[0], false), endOf(strokes[3], true)},
             {endOf(strokes[2], false), endOf(strokes[3], false)},
@@ -942,7 +949,7 @@ TEST_F(Frames, ARoadAndARailwayMeetAtTheCornersWhereStrokesMeetEndToEnd)
             }
             EXPECT_EQ(paper, 0);
             // Neither line runs on past the other's outer edge, half a width beyond the corner.
-            for (const End& end : {one, other}) {
+            for (const DrawnEnd& end : {one, other}) {
                 EXPECT_FALSE(inkAt(corner + end.Out * (0.8f * end.Width)));
                 // And the line reaches its corner, leaving no gap before it.
                 EXPECT_TRUE(inkAt(corner - end.Out * (0.6f * end.Width)));
@@ -1001,13 +1008,9 @@ TEST_F(Frames, ARoadAndARailwayRunIntoTheLineThatAStrokeStopsOn)
         const float width = strokes[4].GetGates().front().PenWidth * INK_PER_PEN_WIDTH * placement.Scale *
                             display.Ink()->GetPen().WidthScale;
         for (const bool isHead : {true, false}) {
-            std::vector<PathGate> model;
-            std::ranges::copy_if(strokes[4].GetGates(), std::back_inserter(model),
-                                 [](const PathGate& gate) { return !gate.IsExtended; });
-            const PathGate& end = isHead ? model.front() : model.back();
-            const PathGate& next = isHead ? model[model.size() / 4] : model[model.size() * 3 / 4];
-            const Vec2 at = placement.Apply(end.Center + end.CenterOffset);
-            const Vec2 out = (at - placement.Apply(next.Center + next.CenterOffset)).Normalized();
+            const DrawnEnd end = drawnEndOf(display, strokes[4], isHead);
+            const Vec2 at = end.At;
+            const Vec2 out = end.Out;
             SCOPED_TRACE(isHead ? "head" : "tail");
             // Inside the side that it stops on, on its own side of that side's middle, only the side is laid: the
             // stroke's end lies on no part of it.
