@@ -76,12 +76,20 @@ TEST_F(BattleTour, AgainstTheComputer)
     EXPECT_TRUE(stage.adjusted(margin, margin, -margin, -margin).contains(Items::StageRect(Find(u"vsLogo"_s))))
         << "the VS within the margin of the screen's edge";
     Tap(u"emote0"_s);
-    // Mine sets out clear of the tray, and stays so on its way.
+    // Mine sets out clear of the tray and the eraser, and stays so on its way, as large as the tray's icons once out.
+    const qreal icon = (Theme::touchSize - 24) * stage.width() / Camera::PANEL_WIDTH - 1;
     for (int step = 0; step < 3; ++step) {
         RunFor(0.1f);
-        for (QQuickItem* emote : FindAll(u"myEmote"_s))
-            EXPECT_FALSE(Items::StageRect(*emote).intersects(Items::StageRect(Find(u"emoteTray"_s))))
-                << "my emote over the tray";
+        for (QQuickItem* emote : FindAll(u"myEmote"_s)) {
+            const QRectF rect = Items::StageRect(*emote);
+            EXPECT_FALSE(rect.intersects(Items::StageRect(Find(u"emoteTray"_s)))) << "my emote over the tray";
+            if (IsVisible(u"erase"_s)) {
+                EXPECT_FALSE(rect.intersects(Items::StageRect(Find(u"erase"_s)))) << "my emote over the eraser";
+            }
+            if (step == 2) {
+                EXPECT_GE(rect.width(), icon) << "my emote smaller than the tray's icons";
+            }
+        }
     }
     // The eraser lies off my frame's paper, and so off its tab, on every screen: beside the paper where the screen
     // leaves a touch target's room there, else under it, off the name plates too.

@@ -25,14 +25,17 @@ class Emote : public SceneObject {
     Q_PROPERTY(qreal Floor MEMBER floor CONSTANT)
     /// Its upper edge stays below this y of the stage.
     Q_PROPERTY(qreal Ceiling MEMBER ceiling CONSTANT)
+    /// It is no wider than this, as in a lane of that width.
+    Q_PROPERTY(qreal Widest MEMBER widest CONSTANT)
 
 public:
     /// It flies between `lowest` and `ceiling`, the stage's y of its lower and its upper edge (y down).
-    Emote(QObject* parent, EmoteType type, bool isMyEmote, qreal startX, qreal driftX, qreal lowest, qreal ceilingY)
+    Emote(QObject* parent, EmoteType type, bool isMyEmote, qreal startX, qreal driftX, qreal lowest, qreal ceilingY,
+          qreal widestX = WIDEST)
         : SceneObject(parent), icon(SpriteManager::GetEmoteSprite(type)), isMine(isMyEmote), start(startX),
           drift(driftX),
           floor(lowest - Random::Instance().Range(0.0f, ALTITUDE_SPREAD) * std::max(0.0, lowest - ceilingY)),
-          ceiling(ceilingY)
+          ceiling(ceilingY), widest(widestX)
     {
         SetSortingLayer(SortingLayer::DrawContents, ParamTable::DRAW_CONTENTS_SORTING_ORDER_EMOTE);
     }
@@ -44,6 +47,7 @@ public:
 
 private:
     static constexpr float FLIGHT_SECONDS = 1.6f;
+    static constexpr qreal WIDEST = 160;
     /// Emotes that follow each other do not stack up exactly: a share of the band.
     static constexpr float ALTITUDE_SPREAD = 0.15f;
 
@@ -54,4 +58,5 @@ private:
     qreal drift;
     qreal floor;
     qreal ceiling;
+    qreal widest;
 };

@@ -20,7 +20,7 @@ Item {
         objectName: root.logic.IsMine ? "myEmote" : "opponentsEmote"
         x: root.logic.IsMine ? root.logic.Start + root.logic.Drift * root.travelled : root.width - width - fromEdge
         y: root.floorY - height - rise * root.progress
-        width: Math.max(64, Math.min(160, 0.85 * root.band))
+        width: Math.max(64, Math.min(root.logic.Widest, 0.85 * root.band))
         height: width
         source: root.logic.Icon
         mirror: !root.logic.IsMine

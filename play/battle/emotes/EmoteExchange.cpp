@@ -19,6 +19,8 @@ constexpr qreal FLOOR_SHARE = 0.008;
 /// Beside my frame the tray holds its three buttons in a column this high, with this much air around it.
 constexpr qreal AIR = 8;
 constexpr qreal STACKED_HEIGHT = 3.0 * Theme::touchSize + 2 * AIR;
+/// As wide as the icons on the tray's buttons: mine fly no smaller.
+constexpr qreal ICON_WIDTH = Theme::touchSize - 2 * 12;
 /// Mine drift this far to the right as they fly.
 constexpr qreal DRIFT = 60;
 } // namespace
@@ -45,6 +47,7 @@ void EmoteExchange::OfferTray()
 
 void EmoteExchange::RemoveTray()
 {
+    lane.reset();
     if (tray)
         std::exchange(tray, nullptr)->Destroy();
 }
@@ -54,14 +57,21 @@ void EmoteExchange::AddEmote(EmoteType type, bool isMyEmote)
     if (IsDestroyed() || findChildren<Emote*>().size() >= MAX_FLYING_EMOTES)
         return;
     const std::optional<QRectF> column = TrayArea();
-    Emote* emote = nullptr;
-    if (isMyEmote && column) {
-        // Up from the tray's top, in the column above it beside my frame, and under a button that stands in it.
+    // Mine rise no higher than my frame's top, and stay under a button that stands above them.
+    const auto ceilingOver = [this](const QRectF& path) {
         qreal top = myFrame.top();
         if (const QRectF above = button ? button() : QRectF();
-            !above.isEmpty() && above.left() < column->right() && above.right() > column->left())
+            !above.isEmpty() && above.left() < path.right() && above.right() > path.left())
             top = std::max(top, above.bottom() + AIR);
-        emote = new Emote(this, type, true, column->left(), 0, column->top() - AIR, top);
+        return top;
+    };
+    Emote* emote = nullptr;
+    if (isMyEmote && lane) {
+        // Up from the tray's foot, in the lane beside it.
+        emote = new Emote(this, type, true, lane->left(), 0, lane->bottom(), ceilingOver(*lane), lane->width());
+    } else if (isMyEmote && column) {
+        // Up from the tray's top, in the column above it beside my frame.
+        emote = new Emote(this, type, true, column->left(), 0, column->top() - AIR, ceilingOver(*column));
     } else {
         const qreal floor = (1 - FLOOR_SHARE) * CoordConverter::PanelHeight();
         emote = new Emote(this, type, isMyEmote, trayEnd() + Theme::margin, DRIFT, floor, ceiling());
@@ -100,7 +110,18 @@ void EmoteExchange::placeTray()
         std::max((myFrame.right() + CoordConverter::PanelWidth() - width) / 2, myFrame.right() + myPaper);
     const qreal foot = subFrame.isEmpty() ? myFrame.bottom()
                                           : subFrame.top() - subFrame.width() * LetterFrameLayouter::PAPER_REACH - AIR;
-    tray->StackAt({left, std::max(myFrame.top(), foot - STACKED_HEIGHT)});
+    const qreal top = std::max(myFrame.top(), foot - STACKED_HEIGHT);
+    // Where the tray at the screen's margin leaves mine a lane beside it, between it and my paper, at least as wide
+    // as its icons, it stands there and they rise in the lane: the column above the tray is short wherever a button
+    // stands above it.
+    const qreal atMargin = CoordConverter::PanelWidth() - Theme::margin - width;
+    if (const QRectF beside(QPointF(myFrame.right() + myPaper, top), QPointF(atMargin - AIR, top + STACKED_HEIGHT));
+        beside.width() >= ICON_WIDTH) {
+        lane = beside;
+        tray->StackAt({atMargin, top});
+        return;
+    }
+    tray->StackAt({left, top});
 }
 
 std::optional<QRectF> EmoteExchange::TrayArea() const

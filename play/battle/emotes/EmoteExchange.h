@@ -52,4 +52,6 @@ private:
     QRectF subFrame;
     QList<const SceneObject*> plates;
     std::function<QRectF()> button;
+    /// Where mine rise beside a tray in a column, from its foot, on the stage; none where they rise above it.
+    std::optional<QRectF> lane;
 };
