@@ -73,8 +73,11 @@ TEST_F(BattleTour, AgainstTheComputer)
     // The logo keeps the theme's margin from the screen's edges.
     const QRectF stage = Items::StageRect(*Stage::Instance().Root());
     const qreal margin = Theme::margin * stage.width() / Camera::PANEL_WIDTH - 1;
-    EXPECT_TRUE(stage.adjusted(margin, margin, -margin, -margin).contains(Items::StageRect(Find(u"vsLogo"_s))))
+    const QRectF inside = stage.adjusted(margin, margin, -margin, -margin);
+    EXPECT_TRUE(inside.contains(Items::StageRect(Find(u"vsLogo"_s))))
         << "the VS within the margin of the screen's edge";
+    for (QQuickItem* plate : FindAll(u"namePlate"_s))
+        EXPECT_TRUE(inside.contains(Items::StageRect(*plate))) << "a name plate within the margin of the screen's edge";
     Tap(u"emote0"_s);
     // Mine sets out clear of the tray and the eraser, and stays so on its way, as large as the tray's icons once out.
     const qreal icon = (Theme::touchSize - 24) * stage.width() / Camera::PANEL_WIDTH - 1;

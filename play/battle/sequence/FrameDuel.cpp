@@ -22,10 +22,10 @@ QRectF stageRectOf(const LetterFrameLayouter& layouter, bool isSubFrame)
 }
 
 /// Astride the frame's lower left corner, and mostly below it, clear of the ink; whole on the screen and clear of its
-/// edge where the frame stands near it.
+/// edge by the theme's margin where the frame stands near it.
 QRectF namePlateRect(const QRectF& frame, qreal widthShare)
 {
-    constexpr qreal SCREEN_EDGE = Theme::margin / 2.0;
+    constexpr qreal SCREEN_EDGE = Theme::margin;
     const qreal width = frame.width() * widthShare;
     const qreal height = width * NAME_PLATE_ASPECT;
     const qreal left = std::clamp(frame.left() - 0.15 * width, SCREEN_EDGE,
