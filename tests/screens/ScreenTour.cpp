@@ -478,6 +478,16 @@ QStringList coveringTutorials()
         found << u"the tutorial's balloon over what it explains"_s;
     if (!onScreen(*Stage::Instance().Root()).contains(body))
         found << u"the tutorial's balloon beyond the screen's edge"_s;
+    // Its message's lines keep clear of the tap icon in its corner.
+    const QQuickItem* message = Items::Find(*balloon->parentItem(), u"tutorialMessage"_s);
+    const QQuickItem* tap = Items::Find(*balloon->parentItem(), u"tutorialTap"_s);
+    if (message && tap) {
+        const qreal inkWidth = message->property("contentWidth").toReal();
+        const QRectF ink = message->mapRectToScene(
+            QRectF((message->width() - inkWidth) / 2, 0, inkWidth, message->property("contentHeight").toReal()));
+        if (ink.intersects(onScreen(*tap)))
+            found << u"the tutorial's message over its tap icon"_s;
+    }
     // Nor over a button of the screen it explains, or of one above it; those under that screen's shade are out of
     // sight and out of reach.
     QQuickItem* screen = screenAt(holeOnScreen.center(), balloon);

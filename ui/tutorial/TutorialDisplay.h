@@ -15,6 +15,9 @@ class TutorialDisplay : public SceneObject {
     /// Where the balloon stands on the stage, and how wide its message is; see `placeBalloon`.
     Q_PROPERTY(QRectF BalloonRect MEMBER balloonRect NOTIFY changed)
     Q_PROPERTY(qreal MessageWidth READ messageWidth NOTIFY changed)
+    /// The tap icon in the balloon's lower right corner: its size, and how far it stands in from both edges.
+    Q_PROPERTY(qreal TapIconSize READ tapIconSize CONSTANT)
+    Q_PROPERTY(qreal TapIconInset READ tapIconInset CONSTANT)
     /// Where its tail meets it, on the stage.
     Q_PROPERTY(qreal BalloonTailX MEMBER balloonTailX NOTIFY changed)
 
@@ -28,8 +31,11 @@ public:
 
     /// The ring drawn around the hole reaches this far beyond it.
     static constexpr qreal RING = 22;
-    /// Between the balloon's message and its sides; above and below it, the theme's gap, and room for the icon.
-    static constexpr qreal MESSAGE_SIDE = 48;
+    static constexpr qreal TAP_ICON = 48;
+    static constexpr qreal TAP_INSET = 16;
+    /// Between the balloon's message and its sides, room for the tap icon and a little air beside it, so that a last
+    /// line as wide as the message ends short of the icon; above and below it, the theme's gap, and a foot.
+    static constexpr qreal MESSAGE_SIDE = TAP_INSET + TAP_ICON + 8;
     static constexpr qreal MESSAGE_FOOT = 16;
 
 private:
@@ -46,6 +52,8 @@ private:
     /// it can, whole things rather than a part of one.
     void placeBalloon();
     qreal messageWidth() const { return balloonRect.width() - 2 * MESSAGE_SIDE; }
+    static qreal tapIconSize() { return TAP_ICON; }
+    static qreal tapIconInset() { return TAP_INSET; }
 
     ClipPlayer* clips = new ClipPlayer(this);
     QString message;

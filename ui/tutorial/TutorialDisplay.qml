@@ -101,7 +101,7 @@ Item {
         RichLabel {
             id: message
             objectName: "tutorialMessage"
-            x: Theme.margin
+            x: (parent.width - width) / 2
             y: Theme.gap
             width: root.logic.MessageWidth
             height: parent.height - 2 * Theme.gap - 16
@@ -112,11 +112,12 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         Icon {
+            objectName: "tutorialTap"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 16
+            anchors.margins: root.logic.TapIconInset
             name: "touch_app"
-            size: 48
+            size: root.logic.TapIconSize
             color: Theme.vermilion
         }
     }
