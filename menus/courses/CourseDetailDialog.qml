@@ -74,9 +74,9 @@ Card {
         Label {
             width: parent.width
             height: 120
+            objectName: "courseTitle"
             text: root.logic.ContentText
             size: 76
-            kanji: true
             bold: true
             fit: true
             wrapMode: Text.Wrap
