@@ -30,6 +30,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor onDark MEMBER onDark CONSTANT)
     Q_PROPERTY(QColor onDarkSoft MEMBER onDarkSoft CONSTANT)
     Q_PROPERTY(QColor disabled MEMBER disabled CONSTANT)
+    Q_PROPERTY(QColor outOfReachFace MEMBER outOfReachFace CONSTANT)
+    Q_PROPERTY(QColor outOfReachInk MEMBER outOfReachInk CONSTANT)
     Q_PROPERTY(QColor shade MEMBER shade CONSTANT)
     Q_PROPERTY(QColor shadow MEMBER shadow CONSTANT)
     Q_PROPERTY(QString uiFont MEMBER uiFont CONSTANT)
@@ -74,6 +76,11 @@ public:
     static constexpr QColor onDark{0xFF, 0xFF, 0xFF};
     static constexpr QColor onDarkSoft{0xD5, 0xDC, 0xE8};
     static constexpr QColor disabled{0xB9, 0xB1, 0xA0};
+    /// A control out of reach is never faded: it lies flat on a face of the deep ground inside a muted outline (line),
+    /// its text and icons in an ink a step softer than ink that still reads at 6.9:1 on that face, and its pictures
+    /// in full colour. Where it opens later, a lock says so.
+    static constexpr QColor outOfReachFace = groundDeep;
+    static constexpr QColor outOfReachInk{0x4E, 0x47, 0x3C};
     static constexpr QColor shade{0x15, 0x12, 0x0E, 0x99};
     static constexpr QColor shadow{0x3A, 0x2C, 0x10, 0x26};
 

@@ -28,10 +28,8 @@ ListView {
                         (root.width - 2 * Theme.gap + root.spacing) / Math.max(root.count, 1) - root.spacing)
         height: Theme.touchSize
         radius: Theme.radiusSmall
+        // A group without cards lies flat as every control out of reach does, its name and badge easy to read.
         enabled: modelData.row >= 0
-        // A group without cards lies flat in the ground's colour with its name in soft ink, still easy to read.
-        opacity: 1
-        color: enabled ? Theme.card : Theme.groundDeep
         label: modelData.caption || modelData.name
         onClicked: root.chosen(modelData.row)
 
@@ -39,16 +37,14 @@ ListView {
             anchors.fill: parent
             anchors.margins: 8
             source: button.modelData.captionImage
-            // A grade without cards keeps its badge, faded, rather than showing its bare number.
-            opacity: button.enabled ? 1 : 0.45
         }
         Label {
             anchors.fill: parent
             anchors.margins: 10
             text: button.modelData.caption || (button.modelData.captionImage ? "" : button.modelData.name)
-            bold: button.enabled
+            bold: true
             fit: true
-            color: button.enabled ? Theme.indigo : Theme.inkSoft
+            color: button.enabled ? Theme.indigo : Theme.outOfReachInk
             horizontalAlignment: Text.AlignHCenter
         }
     }

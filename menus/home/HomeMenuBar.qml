@@ -32,24 +32,10 @@ Rectangle {
             color: Theme.ink
         }
         // Out of reach, a way keeps its icon and its name in full ink, and a lock says it opens later.
-        Rectangle {
-            objectName: "locked"
+        LockBadge {
             x: glyph.x + glyph.width - width / 2
             y: glyph.y + glyph.height - height + 6
-            width: 44
-            height: width
-            radius: width / 2
             visible: !entry.enabled
-            color: Theme.card
-            border.width: 3
-            border.color: Theme.ink
-
-            Icon {
-                anchors.centerIn: parent
-                name: "lock"
-                size: 28
-                color: Theme.ink
-            }
         }
         Label {
             x: 8

@@ -32,7 +32,6 @@ Rectangle {
         height: width
         radius: Theme.radiusSmall
         enabled: root.isKanjiTappable
-        opacity: 1
         label: root.kanji
         onClicked: root.kanjiClicked()
 

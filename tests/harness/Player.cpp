@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QTextDocument>
 #include <QtTest/qtestkeyboard.h>
+#include <cmath>
 
 namespace Player {
 
@@ -152,6 +153,73 @@ QQuickItem& Find(const QString& name)
     if (!RunUntil([&] { return IsVisible(name); }, PATIENCE_SECONDS))
         fail(u"There is no \"%1\"."_s.arg(name));
     return *FindAll(name).last();
+}
+
+namespace {
+
+double luminance(const QColor& color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+qreal shownOpacity(const QQuickItem& item)
+{
+    qreal opacity = 1;
+    for (const QQuickItem* each = &item; each != nullptr; each = each->parentItem())
+        opacity *= each->opacity();
+    return opacity;
+}
+
+/// The nearest opaque rectangle that the item lies on, or the paper ground.
+QColor faceUnder(const QQuickItem& item)
+{
+    for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
+        for (QQuickItem* sibling : each->childItems()) {
+            if (sibling == &item || !sibling->inherits("QQuickRectangle") || !sibling->isVisible())
+                continue;
+            const QColor color = sibling->property("color").value<QColor>();
+            const QRectF face = sibling->mapRectToScene(sibling->boundingRect());
+            if (color.alpha() == 255 && face.contains(item.mapRectToScene(item.boundingRect()).center()))
+                return color;
+        }
+        const QColor own = each->property("color").value<QColor>();
+        if (each->inherits("QQuickRectangle") && own.alpha() == 255)
+            return own;
+    }
+    return {0xF4, 0xEC, 0xDA};
+}
+
+} // namespace
+
+QStringList IllegibleParts(const QQuickItem& control)
+{
+    QStringList parts;
+    for (QQuickItem* item : Items::Tree(const_cast<QQuickItem&>(control))) {
+        if (!item->isVisible() || item->opacity() == 0)
+            continue;
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+            const QColor ink = item->property("color").value<QColor>();
+            const QColor face = faceUnder(*item);
+            const qreal opacity = ink.alphaF() * shownOpacity(*item);
+            const auto mix = [&](float inkPart, float facePart) {
+                return static_cast<float>(opacity * inkPart + (1 - opacity) * facePart);
+            };
+            const QColor shown = QColor::fromRgbF(mix(ink.redF(), face.redF()), mix(ink.greenF(), face.greenF()),
+                                                  mix(ink.blueF(), face.blueF()));
+            const double one = luminance(shown);
+            const double other = luminance(face);
+            const double contrast = (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+            if (contrast < 4.5)
+                parts << u"%1 at %2:1"_s.arg(item->property("text").toString()).arg(contrast, 0, 'f', 2);
+        } else if (item->inherits("QQuickImage") && item->property("status").toInt() == 1 &&
+                   shownOpacity(*item) < 0.99) {
+            parts << u"%1 faded to %2"_s.arg(item->objectName()).arg(shownOpacity(*item), 0, 'f', 2);
+        }
+    }
+    return parts;
 }
 
 bool IsVisible(const QString& name)

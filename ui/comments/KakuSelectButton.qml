@@ -23,6 +23,6 @@ Button {
         visible: root.kakuState !== KakuSelectDialogLogic.Free
         name: "check"
         size: 32
-        color: root.enabled ? Theme.onDark : Theme.inkSoft
+        color: root.enabled ? Theme.onDark : Theme.outOfReachInk
     }
 }

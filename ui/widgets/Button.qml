@@ -12,8 +12,8 @@ Pressable {
     property color color: Theme.blue
     readonly property bool isPale: color.hslLightness > 0.8
     property color textColor: isPale ? Theme.indigo : Qt.colorEqual(color, Theme.gold) ? Theme.ink : Theme.onDark
-    // Out of reach, a button lies flat in the ground's colour with its caption in soft ink, still easy to read.
-    readonly property color shownTextColor: enabled ? textColor : Theme.inkSoft
+    // Out of reach, a button lies flat in the theme's out-of-reach face with its caption in that ink.
+    readonly property color shownTextColor: enabled ? textColor : Theme.outOfReachInk
     property int textSize: Theme.textBody
     property int radius: Theme.radius
     default property alias content: face.data
@@ -37,7 +37,7 @@ Pressable {
             width: root.width
             height: root.height - 9
             radius: root.radius
-            color: root.enabled ? Qt.darker(root.color, root.pressed ? 1.08 : 1) : Theme.groundDeep
+            color: root.enabled ? Qt.darker(root.color, root.pressed ? 1.08 : 1) : Theme.outOfReachFace
             border.width: root.isPale || !root.enabled ? 3 : 0
             border.color: Theme.line
 

@@ -9,12 +9,12 @@ Pressable {
     property int iconSize: width * 0.52
     property color color: Theme.card
     property color iconColor: color.hslLightness > 0.8 ? Theme.indigo : Theme.onDark
-    // No disc, only the icon.
+    // No disc, only the icon. Out of reach, even a flat button shows the theme's out-of-reach disc, so that its icon
+    // reads on whatever lies behind it.
     property bool flat: false
 
     width: Theme.touchSize
     height: width
-    opacity: enabled ? 1 : 0.45
     sound: "ClickSmall"
 
     Item {
@@ -25,16 +25,18 @@ Pressable {
 
         Card {
             anchors.fill: parent
-            visible: !root.flat || root.pressed
-            opacity: root.flat ? 0.15 : 1
+            visible: !root.flat || root.pressed || !root.enabled
+            opacity: root.flat && root.enabled ? 0.15 : 1
             radius: width / 2
-            color: root.flat ? root.iconColor : root.color
+            color: !root.enabled ? Theme.outOfReachFace : root.flat ? root.iconColor : root.color
+            border.width: root.enabled ? 0 : 3
+            border.color: Theme.line
         }
         Icon {
             anchors.centerIn: parent
             name: root.icon
             size: root.iconSize
-            color: root.iconColor
+            color: root.enabled ? root.iconColor : Theme.outOfReachInk
         }
     }
 }

@@ -13,19 +13,24 @@ Dialog {
         id: tool
 
         property string icon
-        // Out of reach, a tool lies flat with its name in soft ink, still easy to read.
-        property color tint: enabled ? Theme.indigo : Theme.inkSoft
+        // Out of reach, a tool lies flat with its name in the out-of-reach ink and a lock on its icon.
+        property color tint: enabled ? Theme.indigo : Theme.outOfReachInk
 
         objectName: labelKey
         height: 160
-        opacity: 1
-        color: enabled ? Theme.ground : Theme.groundDeep
+        color: Theme.ground
 
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 24
             name: tool.icon
             color: tool.tint
+        }
+        LockBadge {
+            x: parent.width / 2 + 20
+            y: 50
+            z: 1
+            visible: !tool.enabled
         }
         Label {
             x: 8
@@ -147,7 +152,6 @@ Dialog {
                 y: 14
                 width: 84
                 height: 84
-                opacity: parent.enabled ? 1 : 0.5
                 source: root.logic.CloudIcon
             }
         }

@@ -112,14 +112,14 @@ Item {
                             easing.type: Easing.InCubic
                         }
                     }
-                    // A used tile lies flat, its kana in soft ink: quieter, still easy to read.
+                    // A used tile lies flat, its kana in the out-of-reach ink: quieter, still easy to read.
                     Label {
                         anchors.centerIn: parent
                         text: tile.modelData
                         size: 0.55 * root.tileSize
                         kanji: true
                         bold: true
-                        color: tile.enabled ? Theme.ink : Theme.inkSoft
+                        color: tile.enabled ? Theme.ink : Theme.outOfReachInk
                     }
                     Connections {
                         target: root.logic

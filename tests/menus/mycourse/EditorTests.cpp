@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST_F(MyCourseTest, FiveTypedSentencesBecomeACourseThatIsPlayed)
 {
@@ -97,8 +98,15 @@ TEST_F(MyCourseTest, ALongSentenceIsCutAndOwnReadingsStartEmpty)
     EXPECT_THAT(SentencesOf(Stored().at(0)), ElementsAre(QString(u"[山,]"_s + QString(11, u'あ') + line + line)));
 
     OpenMyCourse(1);
-    for (const QString& name : u"TRAINING ONLINE_BATTLE FRIEND_BATTLE MY_COURSE_SHARE"_s.split(u' '))
-        EXPECT_FALSE(Find(u"myCourseHub/"_s + name).isEnabled()) << name.toStdString();
+    RunFor(1);
+    // Out of reach until the course has five questions, and still easy to read.
+    for (const QString& name : u"TRAINING ONLINE_BATTLE FRIEND_BATTLE MY_COURSE_SHARE moveEarlier"_s.split(u' ')) {
+        const QQuickItem& control = Find(u"myCourseHub/"_s + name);
+        EXPECT_FALSE(control.isEnabled()) << name.toStdString();
+        EXPECT_THAT(IllegibleParts(control), IsEmpty()) << name.toStdString();
+    }
+    EXPECT_TRUE(IsVisible(u"MY_COURSE_SHARE/locked"_s));
+    EXPECT_FALSE(IsVisible(u"MY_COURSE_COPY/locked"_s));
 }
 
 TEST_F(MyCourseTest, TheSelectionIsOneRunOfUpToThreeKanji)

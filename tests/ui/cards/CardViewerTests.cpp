@@ -42,6 +42,11 @@ TEST_F(CardViewerTest, SortsTheLibraryAndEnablesOnlyTheJumpsThatLeadSomewhere)
     EXPECT_TRUE(Find(u"jump_う"_s).isEnabled());
     EXPECT_TRUE(Find(u"jump_か"_s).isEnabled());
     EXPECT_FALSE(Find(u"jump_あ"_s).isEnabled());
+    // A group without cards reads as well as one with them.
+    for (const QString& name : {u"jump_あ"_s, u"jump_う"_s})
+        EXPECT_THAT(IllegibleParts(Find(name)), testing::IsEmpty()) << name.toStdString();
+    Tap(u"SORT_BY_GRADE"_s);
+    EXPECT_THAT(IllegibleParts(Find(u"jump_2"_s)), testing::IsEmpty());
 }
 
 TEST_F(CardViewerTest, ACardOpensComesBackAndCanBeRemoved)
