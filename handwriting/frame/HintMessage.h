@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Vec2.h"
+#include "engine/look/Theme.h"
 #include "engine/scene/ClipPlayer.h"
 
 #include <QRectF>
@@ -52,8 +53,9 @@ public:
     enum class Side { Below, Above, Right, Left };
 
     static constexpr QSizeF DEFAULT_SIZE{400, 120};
-    static constexpr qreal TEXT_SIDE = 14;
-    static constexpr qreal TEXT_END = 4;
+    /// The air around a balloon's text, on its sides and above and below it: as far as its corners round off.
+    static constexpr qreal TEXT_SIDE = Theme::radiusSmall;
+    static constexpr qreal TEXT_END = Theme::radiusSmall;
     static constexpr qreal LINE_HEIGHT = 0.85;
     static constexpr float DEFAULT_DISPLAY_TIME = 1;
     /// A comment's balloon is as small as its text allows, so that it finds room beside the strokes; its lines grow

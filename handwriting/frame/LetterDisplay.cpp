@@ -22,9 +22,30 @@ constexpr float INK_REACH = COMMENT_GAP / SIDE;
 /// The places a comment's balloon is tried at, across each side of the square.
 constexpr int COMMENT_STEPS = 24;
 
-/// A comment's balloon as its view sizes it, in the view's units, its text at the body size in this many lines as even
-/// as its breaks allow, and how wide its lines may grow for that; none where its text does not break so.
-std::optional<std::pair<QSizeF, qreal>> commentShape(const QString& text, int lines)
+/// A comment's balloon as its view sizes it, in the view's units, and how wide its lines may grow for that.
+struct CommentShape {
+    QSizeF Size;
+    qreal Measure = 0;
+    /// The text as it is shown: with its breaks where it is set in lines of its own.
+    QString Text;
+};
+
+/// Where a Japanese text breaks between its words when it holds no space: after a particle that ends a word of kanji
+/// or katakana ("木に|もたれる").
+QList<qsizetype> particleBreaks(const QString& text)
+{
+    static const QString PARTICLES = u"にをがはでへとのも"_s;
+    QList<qsizetype> breaks;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        const QChar::Script before = text[i - 1].script();
+        if ((before == QChar::Script_Han || before == QChar::Script_Katakana) && PARTICLES.contains(text[i]))
+            breaks << i + 1;
+    }
+    return breaks;
+}
+
+/// Its text at the body size in this many lines as even as its breaks allow; none where its text does not break so.
+std::optional<CommentShape> commentShape(const QString& text, int lines)
 {
     const QSizeF least = HintMessage::CommentSize(text);
     QFont font(Theme::uiFont);
@@ -33,23 +54,38 @@ std::optional<std::pair<QSizeF, qreal>> commentShape(const QString& text, int li
     const QFontMetricsF metrics(font);
     const qreal natural = std::ceil(metrics.horizontalAdvance(text)) + 1;
     qreal measure = std::min(natural, HintMessage::COMMENT_MEASURE);
+    QString shown = text;
     if (lines > 1) {
         const QString kept = RichText::KeepParagraph(text);
         const QVariantList widths = RichText::Balance(kept, font, natural / lines + RichText::WidestRun(kept, font) / 2)
                                         .value(u"widths"_s)
                                         .toList();
-        if (widths.size() != lines)
-            return std::nullopt;
         measure = 0;
-        for (const QVariant& width : widths)
-            measure = std::max(measure, std::ceil(width.toReal()) + 1);
+        if (widths.size() == lines) {
+            for (const QVariant& width : widths)
+                measure = std::max(measure, std::ceil(width.toReal()) + 1);
+        } else if (const QList<qsizetype> breaks = particleBreaks(text); lines == 2 && !breaks.isEmpty()) {
+            // A text with no breaks of its own, in two lines at the particle that leaves them most even.
+            qreal widest = std::numeric_limits<qreal>::max();
+            for (const qsizetype at : breaks) {
+                const qreal wide =
+                    std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at)));
+                if (wide < widest) {
+                    widest = wide;
+                    shown = text.left(at) + u'\n' + text.mid(at);
+                }
+            }
+            measure = std::ceil(widest) + 1;
+        } else {
+            return std::nullopt;
+        }
     } else if (natural > HintMessage::COMMENT_MEASURE) {
         return std::nullopt;
     }
-    return std::pair{QSizeF(std::max(least.width(), measure + 2 * HintMessage::TEXT_SIDE + 1),
-                            std::max(least.height(),
-                                     lines * HintMessage::LINE_HEIGHT * metrics.height() + 2 * HintMessage::TEXT_END)),
-                     measure};
+    return CommentShape{QSizeF(std::max(least.width(), measure + 2 * HintMessage::TEXT_SIDE + 1),
+                               std::max(least.height(), lines * HintMessage::LINE_HEIGHT * metrics.height() +
+                                                            2 * HintMessage::TEXT_END)),
+                        measure, shown};
 }
 
 /// How far a point lies from a rectangle, 0 inside it.
@@ -74,10 +110,10 @@ LetterDisplay::LetterDisplay(QObject* parent)
                 ->Open();
             return;
         }
-        const auto [place, measure] = CommentPlace(kakus, text);
-        HintMessage* balloon =
-            HintMessage::Create(this, text, place, HintMessage::FrameType::Center, true, HintMessage::COMMENT_SIZE);
-        balloon->SetMeasure(measure);
+        const CommentLayout layout = CommentPlace(kakus, text);
+        HintMessage* balloon = HintMessage::Create(this, layout.Text, layout.Place, HintMessage::FrameType::Center,
+                                                   true, HintMessage::COMMENT_SIZE);
+        balloon->SetMeasure(layout.Measure);
         balloons.Add(balloon)->Open();
     };
 }
@@ -139,7 +175,7 @@ void LetterDisplay::SetPaper(const QString& paperType)
     }
 }
 
-std::pair<Vec2, qreal> LetterDisplay::CommentPlace(const KakuGroup& kakus, const QString& text) const
+LetterDisplay::CommentLayout LetterDisplay::CommentPlace(const KakuGroup& kakus, const QString& text) const
 {
     std::vector<Vec2> ink;
     for (const StrokePathChecker& stroke : letter.GetStrokes()) {
@@ -158,13 +194,13 @@ std::pair<Vec2, qreal> LetterDisplay::CommentPlace(const KakuGroup& kakus, const
     const Vec2 named = letter.GetKakuGroupCogPos(kakus).value_or(Vec2{}) / SIDE;
     // In fractions of the square, y up, centred on it; in one line, or in two or three where that finds more room.
     const qreal edge = HintMessage::Edge() / viewSide;
-    std::pair<Vec2, qreal> best{{}, HintMessage::COMMENT_MEASURE};
+    CommentLayout best{{}, HintMessage::COMMENT_MEASURE, text};
     float bestScore = std::numeric_limits<float>::max();
     for (int lines = 1; lines <= 3; ++lines) {
-        const std::optional<std::pair<QSizeF, qreal>> shape = commentShape(text, lines);
+        const std::optional<CommentShape> shape = commentShape(text, lines);
         if (!shape)
             continue;
-        const QSizeF size = shape->first / viewSide;
+        const QSizeF size = shape->Size / viewSide;
         const qreal spanX = std::max(0.0, 1 - size.width() - 2 * edge);
         const qreal spanY = std::max(0.0, 1 - size.height() - 2 * edge);
         for (int i = 0; i <= COMMENT_STEPS; ++i) {
@@ -181,7 +217,7 @@ std::pair<Vec2, qreal> LetterDisplay::CommentPlace(const KakuGroup& kakus, const
                 const float score = covered * 100 + distanceTo(body, named) + 0.1f * static_cast<float>(lines - 1);
                 if (score < bestScore) {
                     bestScore = score;
-                    best = {centre, shape->second};
+                    best = {centre, shape->Measure, shape->Text};
                 }
             }
         }

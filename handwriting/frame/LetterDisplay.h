@@ -60,7 +60,13 @@ public:
     /// wide its lines grow (in the view's units): in the emptiest part of the square clear of the letter's ink, in one
     /// line or in a few where that finds more room, as near the strokes it names as that allows, and inside the
     /// square. Over the strokes' tops while the square's size is not known.
-    std::pair<Vec2, qreal> CommentPlace(const KakuGroup& kakus, const QString& text) const;
+    struct CommentLayout {
+        Vec2 Place;
+        qreal Measure = 0;
+        /// The text as it is shown, with a break where its words are set in lines of their own.
+        QString Text;
+    };
+    CommentLayout CommentPlace(const KakuGroup& kakus, const QString& text) const;
 
 signals:
     void viewSideChanged();

@@ -57,7 +57,7 @@ TEST_F(ScreenTour, KanjiSharedComments)
     Tap(u"CARD_SHARED_COMMENTS"_s);
     ASSERT_TRUE(WaitUntil([] { return IsVisible(u"carousel"_s); }));
     Tap(u"COMMENT_LIKE"_s);
-    ASSERT_TRUE(RunUntil([&] { return Sees(isJapanese ? u"木にもたれる"_s : u"by a tree"_s); }));
+    ASSERT_TRUE(RunUntil([&] { return Sees(isJapanese ? u"もたれる"_s : u"by a tree"_s); }));
     Shoot(u"comments-shared"_s, 0.4f);
     Tap(u"COMMENT_REPORT"_s);
     Shoot(u"comments-report"_s);

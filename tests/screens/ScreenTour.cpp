@@ -610,23 +610,66 @@ QStringList balloonTexts()
         const QRectF body = onScreen(*balloon).adjusted(1, 1, -1, -1);
         const LetterPathChecker& letter = display->GetLetterPathChecker();
         const float side = letter.GetFrameWidth();
-        const auto onArea = [&](Vec2 point) {
+        // The ink reaches about a 36th of the square either side of a stroke's middle line.
+        const qreal reach = area.width() / 36;
+        const QRectF touched = body.adjusted(-reach, -reach, reach, reach);
+        const auto toArea = [&](Vec2 point) {
             return QPointF(area.left() + (point.x / side + 0.5) * area.width(),
                            area.top() + (0.5 - point.y / side) * area.height());
         };
-        // Along the whole middle line, between its points as well as at them.
-        constexpr int PARTS = 16;
         bool isOver = false;
         for (const StrokePathChecker& stroke : letter.GetStrokes()) {
             const std::span<const Vec2> line = stroke.GetCenterLine();
-            for (std::size_t i = 0; i < line.size(); ++i) {
-                const Vec2 step = i + 1 < line.size() ? line[i + 1] - line[i] : Vec2{};
-                for (int part = 0; part < (i + 1 < line.size() ? PARTS : 1); ++part)
-                    isOver = isOver || body.contains(onArea(line[i] + step * (static_cast<float>(part) / PARTS)));
+            for (size_t i = 0; i < line.size(); ++i) {
+                const QPointF from = toArea(line[i]);
+                const QPointF to = toArea(line[std::min(i + 1, line.size() - 1)]);
+                for (int part = 0; part < 8; ++part)
+                    isOver = isOver || touched.contains(from + (to - from) * part / 8);
             }
         }
         if (isOver)
-            found << u"the comment %1 over its letter's ink"_s.arg(what);
+            found << u"the comment %1 touching its letter's ink"_s.arg(what);
+    }
+    return found;
+}
+
+/// Balloons whose bodies straddle the edge of a writing frame's paper or of a card's letter square: one stands wholly
+/// inside or wholly outside it, its tail alone reaching in.
+QStringList straddlingBalloons()
+{
+    QList<QRectF> squares;
+    QList<const QQuickItem*> balloons;
+    for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
+        if (!isSeen(*item))
+            continue;
+        if (item->objectName() == u"writingSquare") {
+            const QRectF square = onScreen(*item);
+            squares << square.adjusted(-square.width() / 48, -square.height() / 48, square.width() / 48,
+                                       square.height() / 48);
+        } else if (item->objectName() == u"letterSquare") {
+            squares << onScreen(*item);
+        } else if (item->objectName() == u"hintMessage") {
+            balloons << item;
+        }
+    }
+    QStringList found;
+    for (const QQuickItem* balloon : balloons) {
+        QRectF body = onScreen(*balloon);
+        const qreal scale = body.width() / balloon->width();
+        const qreal tail = balloon->property("tailLength").toReal() * scale;
+        if (balloon->property("tailLeft").toBool())
+            body.setLeft(body.left() + tail);
+        else if (balloon->property("tailRight").toBool())
+            body.setRight(body.right() - tail);
+        else if (balloon->property("tailUp").toBool())
+            body.setTop(body.top() + tail);
+        else
+            body.setBottom(body.bottom() - tail);
+        body.adjust(1, 1, -1, -1);
+        for (const QRectF& square : squares) {
+            if (body.intersects(square) && !square.contains(body))
+                found << u"a balloon across a frame's edge at %1,%2"_s.arg(body.left()).arg(body.top());
+        }
     }
     return found;
 }
@@ -656,6 +699,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
     EXPECT_THAT(coveringTutorials(), testing::IsEmpty()) << name.toStdString() << " has a tutorial over its buttons";
     EXPECT_THAT(balloonTexts(), testing::IsEmpty())
         << name.toStdString() << " has a balloon's text at another size, or a comment over its ink";
+    EXPECT_THAT(straddlingBalloons(), testing::IsEmpty()) << name.toStdString() << " has a balloon across a frame";
     EXPECT_THAT(unbalancedMessages(), testing::IsEmpty())
         << name.toStdString() << " has a dialog's text in unbalanced lines";
 }
