@@ -56,6 +56,16 @@ TEST_F(CourseSelect, NextStartsTheFollowingCourseInTheSameModeAndIsRemembered)
     EXPECT_EQ(SettingManager::Instance().GetLastPlayedCourseIndexInGrade(Grade::Ten_N5), 7);
 }
 
+TEST_F(CourseSelect, TheWeakKanjiButtonWaitsForFiveAndReadsWellUntilThen)
+{
+    Prepare = [] { miss(0, 4, 3); };
+    Boot();
+    OpenCourseList(Grade::Ten_N5);
+    const QQuickItem& weak = Find(u"WEAK_LETTERS"_s);
+    EXPECT_FALSE(weak.isEnabled());
+    EXPECT_THAT(IllegibleParts(weak), testing::IsEmpty());
+}
+
 TEST_F(CourseSelect, ReplayStartsTheCourseJustPlayed)
 {
     const std::function<void()> starts[] = {
