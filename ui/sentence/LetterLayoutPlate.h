@@ -18,6 +18,8 @@ class LetterLayoutPlate : public SceneObject {
     Q_PROPERTY(QString FixedText MEMBER fixedText NOTIFY changed)
     /// Where the note stands, in fractions of the plate.
     Q_PROPERTY(QRectF NoteBox MEMBER noteBox NOTIFY changed)
+    /// The note's text size, at most: a long note is fitted to its box.
+    Q_PROPERTY(int NoteSize MEMBER NOTE_SIZE CONSTANT)
     Q_PROPERTY(QVariantList Underlines READ Underlines NOTIFY underlinesChanged)
     Q_PROPERTY(QVariantList PermanentUnderlines READ PermanentUnderlines NOTIFY laidOut)
 
@@ -25,6 +27,7 @@ public:
     using LayoutType = PlateLayoutType;
 
     static constexpr float TRANSLATION_FRAME_DISPLAY_TIME = 3;
+    static constexpr int NOTE_SIZE = 34;
 
     using SceneObject::SceneObject;
 

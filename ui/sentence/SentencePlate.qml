@@ -70,7 +70,7 @@ Rectangle {
         width: root.plate.NoteBox.width * parent.width
         height: root.plate.NoteBox.height * parent.height
         text: root.plate.FixedText
-        size: 34
+        size: root.plate.NoteSize
         fit: true
         wrapMode: Text.Wrap
         color: Qt.alpha(root.plate.LetterColor, 0.8)

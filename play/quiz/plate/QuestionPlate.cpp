@@ -21,8 +21,6 @@ constexpr qreal LETTER_REGION_MAX_X_WITH_READINGS = 0.4;
 /// The author stands under the letters, with air between them, in this share of the plate's height; a note alone
 /// takes what its lines need, no more than that.
 constexpr qreal FOOT_HEIGHT = 0.24;
-/// As the plate's view sets the note.
-constexpr int NOTE_SIZE = 34;
 /// Between the letters and the note under them.
 constexpr qreal NOTE_AIR = 0.75 * Theme::gap;
 /// A short sentence is enlarged until this many letters would fill a line.
