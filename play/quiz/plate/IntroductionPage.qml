@@ -3,7 +3,8 @@ import Tessaro.Engine
 import Tessaro.Ui
 import Tessaro.Play
 
-// A page of the introduction's text. A tap anywhere on it goes on.
+// A page of the introduction's text. A tap anywhere on it goes on; the page itself is the button, and its text says so
+// where it first needs saying, so no caption of its own repeats it.
 Pressable {
     id: root
 
@@ -15,7 +16,7 @@ Pressable {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: Theme.plate
+        color: root.pressed ? Qt.darker(Theme.plate, 1.08) : Theme.plate
     }
     Icon {
         id: emblem
@@ -32,7 +33,6 @@ Pressable {
         anchors.fill: parent
         anchors.margins: 1.5 * Theme.margin
         anchors.topMargin: emblem.y + emblem.height
-        anchors.bottomMargin: 3 * Theme.margin
         size: 52
         fit: true
         balanced: true
@@ -40,23 +40,5 @@ Pressable {
         wrapMode: Text.Wrap
         color: Theme.onDark
         Accessible.name: root.text
-    }
-    Row {
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.margin
-        scale: root.pressed ? 0.92 : 1
-
-        Label {
-            height: arrow.height
-            text: root.label
-            bold: true
-            color: Theme.goldPale
-        }
-        Icon {
-            id: arrow
-            name: "chevron_right"
-            color: Theme.goldPale
-        }
     }
 }
