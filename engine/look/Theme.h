@@ -87,6 +87,8 @@ public:
     /// A model stroke shown as a guide or replayed: the one to write now in gold, the others in pale gold.
     static constexpr QColor hintCurrent = gold;
     static constexpr QColor hintOther = goldPale;
+    /// Marks where the gold kaku starts, on its own head.
+    static constexpr QColor hintStart = goldDeep;
     /// The parts of a kanji taken apart, each in its own colour. The first is that of a hint; neighbours differ in hue
     /// and in lightness, so that even two parts side by side never read as one.
     static constexpr std::array<QColor, 15> partColors{{

@@ -12,6 +12,8 @@ namespace InkOrder {
 constexpr int HINT_BACK = 3;
 constexpr int HINT_FRONT = 4;
 constexpr int GUIDE_LINES = ParamTable::DRAW_CONTENTS_SORTING_ORDER_LETTER_FRAME;
+/// Where the kaku to write now starts: over the guide, and under all ink, so never on a stroke already written.
+constexpr int START_MARK = GUIDE_LINES + 1;
 /// A pen's shadow and outlines take the three orders below.
 constexpr int INK = ParamTable::DRAW_CONTENTS_SORTING_ORDER_DRAWN_PATH;
 constexpr int STAMPS = INK + 1;

@@ -176,8 +176,11 @@ void ModelDisplay::showHeadPos(int segment, bool isPermanent, const Handler& onS
 {
     if (!hasSegment(segment) || IsAlive(shown[segment].Head))
         return;
-    // A lasting hint stays where the model was placed, and so does its dot.
-    auto* dot = new PulsingDot(this, isPermanent ? stroke(segment).GetHeadPos() : stroke(segment).GetStartPos());
+    // A lasting hint stays where the model was placed, and so does its dot, which marks the start of the gold kaku
+    // in the hint's own colour and under the ink: where that start lies on a stroke already written, the ink hides it.
+    auto* dot = isPermanent ? new PulsingDot(this, stroke(segment).GetHeadPos(), Rgba::From(Theme::hintStart),
+                                             InkOrder::START_MARK)
+                            : new PulsingDot(this, stroke(segment).GetStartPos());
     if (isPermanent)
         dot->SwellAndShrink(0.3f, 0.6f, true, onShrunk);
     else

@@ -10,7 +10,10 @@ constexpr float CORE_SHARE = 0.45f;
 
 } // namespace
 
-PulsingDot::PulsingDot(Graphic* parent, Vec2 position) : Graphic(parent), position(position) {}
+PulsingDot::PulsingDot(Graphic* parent, Vec2 position, Rgba color, int order)
+    : Graphic(parent), position(position), color(color), order(order)
+{
+}
 
 void PulsingDot::SwellAndShrink(float diameter, float seconds, bool isPermanent, const Handler& onShrunk)
 {
@@ -29,6 +32,6 @@ void PulsingDot::SwellAndShrink(float diameter, float seconds, bool isPermanent,
 void PulsingDot::Draw(Drawing& drawing) const
 {
     const RibbonPath disc{{position, shownDiameter}};
-    drawing.Add(InkOrder::MARKS, disc, {.StartColor = InkParticles::RED.Faded(0.3f)});
-    drawing.Add(InkOrder::MARKS, disc, {.StartColor = InkParticles::RED, .WidthFactor = CORE_SHARE});
+    drawing.Add(order, disc, {.StartColor = color.Faded(0.3f)});
+    drawing.Add(order, disc, {.StartColor = color, .WidthFactor = CORE_SHARE});
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <set>
 
+using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -349,8 +350,16 @@ TEST_F(Frames, APassingHintCostsAMissAndALastingOneTheRecord)
     };
     EXPECT_THAT(hues(InkOrder::HINT_FRONT), ElementsAre(hueOf(Theme::gold)));
     EXPECT_THAT(hues(InkOrder::HINT_BACK), ElementsAre(hueOf(Theme::goldPale)));
+    // The start of the gold kaku is marked in the hint's deep gold, under the ink; no vermilion mark is left over it.
+    const auto startMark = [&] { return drawnBounds(*frame.Surface(), InkOrder::START_MARK, InkOrder::START_MARK); };
+    EXPECT_THAT(hues(InkOrder::START_MARK), Contains(hueOf(Theme::hintStart)));
+    EXPECT_TRUE(currentKaku().contains(startMark().center()));
+    EXPECT_TRUE(hues(InkOrder::MARKS).empty());
+    EXPECT_LT(InkOrder::START_MARK, InkOrder::INK - 3);
     WriteNextKaku(frame);
     EXPECT_GT(currentKaku().height(), 3 * currentKaku().width());
+    EXPECT_TRUE(currentKaku().contains(startMark().center()));
+    EXPECT_TRUE(hues(InkOrder::MARKS).empty());
     WriteNextKaku(frame);
     EXPECT_TRUE(screen.Results.empty());
 }
