@@ -95,7 +95,7 @@ void MirrorReceiver::AddRemoteStrokeTraceParticle(float duration, float width, V
 {
     if (!isWithin(duration, MAX_TRACE_SECONDS) || !hasRoomForEffect())
         return;
-    auto* trail = new TraceLine(traces, Rgba::From(Theme::vermilion));
+    auto* trail = new TraceLine(traces, Rgba::From(Theme::vermilion), InkOrder::MARKS);
     trail->Invoke(u"finish"_s, duration + TRACE_GRACE_SECONDS, [trail] { trail->Finish(); });
     traceParticle = trail;
     SetRemoteStrokeTraceParticleSizeAndPosition(width, position);

@@ -25,7 +25,9 @@ void StrokeTracer::TraceStrokes(const StrokePathChecker& first, TraceColor color
     }
     traceSpeed = speed;
     onTraceFinished = std::move(onFinished);
-    trail = new TraceLine(this, Rgba::From(color == TraceColor::RED ? Theme::vermilion : Theme::blue));
+    const bool isMiss = color == TraceColor::RED;
+    trail = new TraceLine(this, Rgba::From(isMiss ? Theme::vermilion : Theme::hintCurrent),
+                          isMiss ? InkOrder::MARKS : InkOrder::HINT_FRONT);
     const StrokePathChecker* last = &first;
     while (last->IsConnectedToNextStroke() && last->Next)
         last = last->Next;

@@ -8,7 +8,8 @@ class DrawingMirror;
 
 class StrokeTracer : public Graphic {
 public:
-    /// Vermilion after a miss, blue for a hint.
+    /// Vermilion over the ink after a miss. A hint's is the next kaku of the model's shape, in the colour that the
+    /// shape gives the current kaku, under the ink: the strokes already written lie over it, where it meets them.
     enum class TraceColor { RED, BLUE };
 
     /// `mirror` may be null; it gets positions from `frameCenter`.

@@ -18,8 +18,8 @@ constexpr float MIN_STEP_SHARE = 0.1f;
 
 } // namespace
 
-TraceLine::TraceLine(Graphic* parent, Rgba color)
-    : Graphic(parent), color(Lerp(color, Rgba::From(Theme::card), PAPER_SHARE))
+TraceLine::TraceLine(Graphic* parent, Rgba color, int order)
+    : Graphic(parent), color(Lerp(color, Rgba::From(Theme::card), PAPER_SHARE)), order(order)
 {
     // The model is shown as the default pen writes it.
     if (const PenTexture pen = PenTexture::Load(ToolManager::DEFAULT_PEN_TYPE_NAME); pen.IsBrush) {
@@ -68,5 +68,5 @@ void TraceLine::Draw(Drawing& drawing) const
         line = BendCorners(line, std::array{*hookStart}, HookShape::CORNER_RADIUS);
         HookShape::HoldInnerEdge(line, lift);
     }
-    drawing.Add(InkOrder::MARKS, SmoothPath(line), {.StartColor = color.Faded(opacity), .HeadSlant = headSlant});
+    drawing.Add(order, SmoothPath(line), {.StartColor = color.Faded(opacity), .HeadSlant = headSlant});
 }

@@ -9,7 +9,8 @@
 
 class TraceLine : public Graphic {
 public:
-    TraceLine(Graphic* parent, Rgba color);
+    /// A guide drawn at `order`: over the ink as a mark, or under it with the hints of the model's shape.
+    TraceLine(Graphic* parent, Rgba color, int order);
 
     /// `width` is that of ink at this point.
     void ExtendTo(Vec2 position, float width);
@@ -24,6 +25,7 @@ private:
     void Draw(Drawing& drawing) const override;
 
     Rgba color;
+    int order;
     BrushShape::Pressure pressure;
     Vec2 headSlant;
     BrushShape::End end = BrushShape::End::Stop;

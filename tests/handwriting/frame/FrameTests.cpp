@@ -1049,9 +1049,11 @@ TEST_F(Frames, ASubFrameShowsTheSameWritingSmaller)
     LetterFrame& theirs =
         frames->Deploy(u"村"_s, {.Host = &screen, .Drawer = DrawerType::Opponent, .IsOnlineBattle = true});
     LetterFrame& mine = frames->Deploy(u"村"_s, {.IsOnlineBattle = true, .Mirror = &theirs.GetMirrorReceiver()});
-    const auto expectMirrored = [&](int order) {
-        const auto inFrameWidths = [order](const LetterFrame& frame) {
+    // A hint's trace lies under my ink; on their frame it is a mark of my side.
+    const auto expectMirrored = [&](int myOrder, int theirOrder) {
+        const auto inFrameWidths = [&](const LetterFrame& frame) {
             const DrawSurface& surface = *frame.Surface();
+            const int order = &frame == &mine ? myOrder : theirOrder;
             const QRectF box = drawnBounds(surface, order, order).translated(-surface.Center.x, -surface.Center.y);
             return QLineF(box.topLeft() / surface.Side, box.bottomRight() / surface.Side);
         };
@@ -1062,10 +1064,10 @@ TEST_F(Frames, ASubFrameShowsTheSameWritingSmaller)
 
     mine.ShowHint(false, false, StrokeTracer::TraceColor::BLUE);
     RunFor(0.6f);
-    expectMirrored(InkOrder::MARKS);
+    expectMirrored(InkOrder::HINT_FRONT, InkOrder::MARKS);
     WriteLetter(mine);
     RunFor(1);
-    expectMirrored(InkOrder::INK);
+    expectMirrored(InkOrder::INK, InkOrder::INK);
     EXPECT_THAT(screen.TheirBalls, ElementsAre(4, 7));
 
     mine.EraseDrawnLetter();
@@ -1220,4 +1222,24 @@ TEST_F(Frames, EachSidesCircleHasItsOwnSoundAndEnds)
     EXPECT_EQ(ends, 2);
     EXPECT_THAT(PlayedSounds.filter(u"Correct"_s),
                 ElementsAre(u"Sounds/Correct.wav"_s, u"Sounds/CorrectOpponent.wav"_s));
+}
+
+TEST_F(Frames, AHintsTraceOfTheNextKakuLiesUnderTheInkInTheHintsColour)
+{
+    LetterFrame& frame = frames->Deploy(u"目"_s, {.Host = &screen});
+    for (int kaku = 0; kaku < 4; ++kaku)
+        WriteNextKaku(frame);
+    RunFor(1);
+    frame.ShowHint(false, true, StrokeTracer::TraceColor::BLUE);
+    RunFor(0.6f);
+    // The bottom of 目 is traced where the strokes written meet it, under them, in the colour that the shape gives the
+    // current kaku, and not as a bar of another colour lying over them.
+    const QRectF trace = drawnBounds(*frame.Surface(), InkOrder::HINT_FRONT, InkOrder::HINT_FRONT);
+    ASSERT_FALSE(trace.isNull());
+    EXPECT_TRUE(drawnBounds(*frame.Surface(), InkOrder::INK + 1, InkOrder::MARKS).isNull());
+    const std::set<std::array<std::uint8_t, 4>> colours = inkColours(*frame.Surface(), InkOrder::HINT_FRONT);
+    ASSERT_FALSE(colours.empty());
+    const Rgba shown = rgbaOf(*colours.rbegin());
+    const Rgba hint = Rgba::From(Theme::hintCurrent);
+    EXPECT_LT(std::abs(shown.r - hint.r) + std::abs(shown.g - hint.g) + std::abs(shown.b - hint.b), 0.15f);
 }
