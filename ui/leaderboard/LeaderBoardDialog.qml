@@ -11,6 +11,10 @@ Dialog {
     title: logic.TitleText
     cardWidth: 1000
     padding: 32
+    // The whole list, so that a card too tall to end above the screen's bars covers them instead.
+    wantedContentHeight: heading.height + period.height + root.listHeight + 2 * spacing
+
+    readonly property real listHeight: 1250
 
     Item {
         id: heading
@@ -56,7 +60,7 @@ Dialog {
     }
     Item {
         width: parent.width
-        height: Math.min(root.maxContentHeight - heading.height - period.height - 2 * root.spacing, 1250)
+        height: Math.min(root.maxContentHeight - heading.height - period.height - 2 * root.spacing, root.listHeight)
 
         ScrollList {
             anchors.fill: parent
