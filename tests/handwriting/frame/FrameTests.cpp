@@ -1243,3 +1243,36 @@ TEST_F(Frames, AHintsTraceOfTheNextKakuLiesUnderTheInkInTheHintsColour)
     const Rgba hint = Rgba::From(Theme::hintCurrent);
     EXPECT_LT(std::abs(shown.r - hint.r) + std::abs(shown.g - hint.g) + std::abs(shown.b - hint.b), 0.15f);
 }
+
+TEST_F(Frames, AKakuWrittenAtAnEvenSpeedIsTintedInTheBrushsShapeAtOnce)
+{
+    constexpr int STEPS = 200;
+    LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen});
+    // The pen runs at one speed from end to end, and the very still after it is lifted shows the kaku tinted.
+    WriteNextKaku(frame);
+    Drawing drawing(0.001f);
+    frame.Surface()->DrawWithChildren(drawing);
+    std::vector<QPolygonF> triangles;
+    QPolygonF corners;
+    for (const auto& [layer, mesh] : drawing.Meshes()) {
+        for (std::size_t i = 0; layer.first == InkOrder::INK && i < mesh.Indices.size(); i += 3) {
+            QPolygonF triangle;
+            for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3))
+                triangle.append({mesh.Vertices[index].Position.x, mesh.Vertices[index].Position.y});
+            triangles.push_back(triangle);
+            corners += triangle;
+        }
+    }
+    ASSERT_THAT(inkColours(*frame.Surface()), ElementsAre(bytesOf(Theme::green)));
+    const QRectF shape = corners.boundingRect();
+    const auto isShape = [&](QPointF point) {
+        return std::ranges::any_of(triangles, [&](const QPolygonF& t) { return t.containsPoint(point, {}); });
+    };
+    const auto thicknessAt = [&](double share) {
+        const double x = shape.left() + share * shape.width();
+        return inkAlong(isShape, {x, shape.top()}, {x, shape.bottom()}, STEPS) * shape.height();
+    };
+    // Pressed at the head, thinner on the way, and pressed a little again where it stops: no bar of even width.
+    EXPECT_GT(thicknessAt(0.08), 1.3 * thicknessAt(0.5));
+    EXPECT_GT(thicknessAt(0.95), 1.05 * thicknessAt(0.5));
+}
