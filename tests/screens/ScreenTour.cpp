@@ -85,6 +85,22 @@ bool isBalloonShape(const QQuickItem& item)
     return QString::fromLatin1(item.metaObject()->className()).startsWith(u"Balloon");
 }
 
+/// A balloon's body on the screen, without its tail, a pixel inside its edges.
+QRectF bodyOf(const QQuickItem& balloon)
+{
+    QRectF body = onScreen(balloon).adjusted(1, 1, -1, -1);
+    const qreal tail = balloon.property("tailLength").toReal() * onScreen(balloon).height() / balloon.height();
+    if (balloon.property("tailLeft").toBool())
+        body.setLeft(body.left() + tail);
+    else if (balloon.property("tailRight").toBool())
+        body.setRight(body.right() - tail);
+    else if (balloon.property("tailUp").toBool())
+        body.setTop(body.top() + tail);
+    else
+        body.setBottom(body.bottom() - tail);
+    return body;
+}
+
 bool isIcon(const QQuickItem& text)
 {
     return text.property("font").value<QFont>().family() == Theme::iconFont;
@@ -295,18 +311,7 @@ QStringList coveringBalloons()
         }
     }
     for (const QQuickItem* balloon : balloons) {
-        const QRectF whole = onScreen(*balloon);
-        const qreal scale = whole.height() / balloon->height();
-        const qreal tail = balloon->property("tailLength").toReal() * scale;
-        QRectF rect = whole.adjusted(1, 1, -1, -1);
-        if (balloon->property("tailLeft").toBool())
-            rect.setLeft(rect.left() + tail);
-        else if (balloon->property("tailRight").toBool())
-            rect.setRight(rect.right() - tail);
-        else if (balloon->property("tailUp").toBool())
-            rect.setTop(rect.top() + tail);
-        else
-            rect.setBottom(rect.bottom() - tail);
+        const QRectF rect = bodyOf(*balloon);
         const QString what = u"%1 %2"_s.arg(balloon->objectName(), balloon->parentItem()->objectName());
         const bool isBalloon = QString::fromLatin1(balloon->metaObject()->className()).startsWith(u"Balloon");
         for (const auto& [name, area] : covered) {
@@ -654,18 +659,7 @@ QStringList straddlingBalloons()
     }
     QStringList found;
     for (const QQuickItem* balloon : balloons) {
-        QRectF body = onScreen(*balloon);
-        const qreal scale = body.width() / balloon->width();
-        const qreal tail = balloon->property("tailLength").toReal() * scale;
-        if (balloon->property("tailLeft").toBool())
-            body.setLeft(body.left() + tail);
-        else if (balloon->property("tailRight").toBool())
-            body.setRight(body.right() - tail);
-        else if (balloon->property("tailUp").toBool())
-            body.setTop(body.top() + tail);
-        else
-            body.setBottom(body.bottom() - tail);
-        body.adjust(1, 1, -1, -1);
+        const QRectF body = bodyOf(*balloon);
         for (const QRectF& square : squares) {
             if (body.intersects(square) && !square.contains(body))
                 found << u"a balloon across a frame's edge at %1,%2"_s.arg(body.left()).arg(body.top());
