@@ -16,14 +16,15 @@ Item {
         visible: !root.hasHole
         color: Theme.shade
     }
+    // The ring hugs what it frames: no sliver of the things beside it shows between the two, as a part of it.
     Rectangle {
         id: hole
-        x: root.logic.Hole.x - 14
-        y: root.logic.Hole.y - 14
-        width: root.logic.Hole.width + 28
-        height: root.logic.Hole.height + 28
+        x: root.logic.Hole.x - border.width
+        y: root.logic.Hole.y - border.width
+        width: root.logic.Hole.width + 2 * border.width
+        height: root.logic.Hole.height + 2 * border.width
         visible: root.hasHole
-        radius: Theme.radius + 10
+        radius: Theme.radius + border.width
         color: "transparent"
         border.width: 8
         border.color: Theme.gold
