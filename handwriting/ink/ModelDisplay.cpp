@@ -45,14 +45,13 @@ void ModelDisplay::ShowAllStrokeShape(bool isPermanent, bool showHeadPos, bool i
         UpdateStrokeHint();
 }
 
-void ModelDisplay::ShowAllStrokeShapeAsInk()
+void ModelDisplay::ShowAllStrokeShapeAsInk(Rgba color)
 {
     isShowingPermanentHint = true;
     for (int segment = 0; hasSegment(segment); ++segment) {
         destroy(shown[segment].Shape);
-        shown[segment].Shape =
-            brushed(segment, &Shown::Shape, ModelLine::AsPlaced(stroke(segment)),
-                    PathIndicator::PaletteColor(PathIndicator::DEFAULT_COLOR_ID), INK_WIDTH, InkOrder::HINT_BACK);
+        shown[segment].Shape = brushed(segment, &Shown::Shape, ModelLine::AsPlaced(stroke(segment)), color, INK_WIDTH,
+                                       InkOrder::HINT_BACK);
         shown[segment].Shape->ShowPath(true, true, 1);
     }
 }

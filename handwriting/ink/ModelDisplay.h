@@ -21,8 +21,8 @@ public:
     // Shapes.
     void ShowAllStrokeShape(bool isPermanent, bool showHeadPos, bool isImmediate);
     /// Every stroke at once, in its own shape as wide as ink, for a letter shown whole by itself rather than under a
-    /// player's writing.
-    void ShowAllStrokeShapeAsInk();
+    /// player's writing; by default in the hint's colour.
+    void ShowAllStrokeShapeAsInk(Rgba color = PathIndicator::PaletteColor(PathIndicator::DEFAULT_COLOR_ID));
     void HideAllStrokeShape();
     void ShowRadicalColoredStrokeShape(const QList<SubRadicalEntry>& components);
     void SetKakuColor(int kakuNo, Rgba color);

@@ -56,7 +56,7 @@ public:
     QString NumKakuText() const;
 
     Q_INVOKABLE void PlayStrokeAnimation() { square->Replay(); }
-    Q_INVOKABLE void StopStrokeAnimation() { square->ShowPrint(); }
+    Q_INVOKABLE void StopStrokeAnimation() { square->ShowAtRest(); }
     Q_INVOKABLE void StartWritingCurrentLetter() { emit writingRequested(CurrentKanjiLetter()); }
     Q_INVOKABLE void AddKanjiToMyLibrary();
     /// Also closes the card.

@@ -47,7 +47,7 @@ void KanjiDetailDisplay::Hide()
     if (std::exchange(isHidden, true))
         return;
     CancelAllInvokes();
-    square->ShowPrint();
+    square->ShowAtRest();
     Set(isShown, false);
     clips->PlayOut(u"Disappear"_s, Theme::quickSeconds, [this] { onDisappeared(); });
 }

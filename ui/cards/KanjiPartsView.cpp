@@ -20,7 +20,7 @@ void KanjiPartsView::showLevel(int level)
         display.SetOnStrokeTouchedHandler([this](int strokeIndex) { onStrokeTouched(strokeIndex); });
     } else {
         currentSubRadicals.clear();
-        square.ShowPrint();
+        square.ShowAtRest();
     }
     emit changed();
 }

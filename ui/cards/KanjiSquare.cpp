@@ -1,22 +1,28 @@
 #include "ui/cards/KanjiSquare.h"
 
+#include "engine/look/Theme.h"
+
 void KanjiSquare::Setup(const QString& kanjiLetter)
 {
     kanji = kanjiLetter;
-    ShowPrint();
+    ShowAtRest();
 }
 
-void KanjiSquare::ShowPrint()
+void KanjiSquare::ShowAtRest()
 {
-    if (display)
+    LetterDisplay& model = ShowModel();
+    if (model.GetLetterPathChecker().HasLetter())
+        model.Model().ShowAllStrokeShapeAsInk(Rgba::From(Theme::ink));
+    else
         std::exchange(display, nullptr)->Destroy();
-    isReplaying = false;
     emit changed();
 }
 
 LetterDisplay& KanjiSquare::ShowModel()
 {
-    ShowPrint();
+    if (display)
+        std::exchange(display, nullptr)->Destroy();
+    isReplaying = false;
     display = new LetterDisplay(this);
     display->SetLetter(kanji);
     emit changed();
@@ -33,7 +39,7 @@ void KanjiSquare::ReplayModel(Handler onEnded)
 {
     Set(isReplaying, true);
     display->PlayStrokeOrder([this, onEnded = std::move(onEnded)] {
-        ShowPrint();
+        ShowAtRest();
         RunHandler(onEnded);
     });
 }

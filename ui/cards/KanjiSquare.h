@@ -1,5 +1,5 @@
-/// The square in which a card shows its kanji: in print, or as a model whose strokes are replayed or coloured.
-/// The model exists only while it is shown, so a square at rest costs no more than a label.
+/// The square in which a card shows its kanji: at rest laid whole in the default pen's brush, in ink, as everything
+/// else shows a model; or as a model whose strokes are replayed or coloured. A kanji without a model is shown in print.
 #pragma once
 
 #include "handwriting/frame/LetterDisplay.h"
@@ -18,13 +18,14 @@ public:
     void Setup(const QString& kanjiLetter);
     const QString& Kanji() const { return kanji; }
 
-    void ShowPrint();
+    /// The kanji whole, in the brush, or in print where it has no model.
+    void ShowAtRest();
     /// A fresh model in place of whatever was shown, with nothing drawn yet.
     LetterDisplay& ShowModel();
     /// Null while the kanji is in print.
     LetterDisplay* Display() const { return display; }
 
-    /// Replays the stroke order and goes back to print. Showing anything else ends it without `onEnded`.
+    /// Replays the stroke order and goes back to rest. Showing anything else ends it without `onEnded`.
     void Replay(Handler onEnded = {});
     /// The same on the model that `ShowModel` gave.
     void ReplayModel(Handler onEnded = {});

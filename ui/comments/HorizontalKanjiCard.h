@@ -36,7 +36,7 @@ public:
     bool HasOncePlayedStrokeAnimation() const { return hasOncePlayed; }
 
     Q_INVOKABLE void PlayStrokeAnimationWhenReady();
-    Q_INVOKABLE void StopStrokeAnimation() { square->ShowPrint(); }
+    Q_INVOKABLE void StopStrokeAnimation() { square->ShowAtRest(); }
     /// An up-vote also keeps the comments as a favourite.
     Q_INVOKABLE void OnPositiveVoteCheckBoxClicked();
     Q_INVOKABLE void OnNegativeVoteCheckBoxClicked();

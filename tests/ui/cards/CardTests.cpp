@@ -159,11 +159,28 @@ TEST_F(KanjiCardTest, OnlyStopWorksWhileTheStrokesAreReplayed)
     Tap(u"CARD_PLAY_STROKES"_s);
     for (const QString& name : {u"CARD_WRITE"_s, u"CARD_DISASSEMBLE"_s, u"close"_s})
         EXPECT_FALSE(Find(name).isEnabled());
+    const KanjiSquare& square = *KanjiDetailCard::Instance().findChild<KanjiSquare*>();
     Tap(u"CARD_STOP_STROKES"_s);
-    EXPECT_TRUE(IsVisible(u"kanjiLetter"_s));
+    EXPECT_FALSE(square.IsReplaying());
+    // At rest the kanji is laid in the brush, in ink, not in print.
+    ASSERT_NE(square.Display(), nullptr);
+    EXPECT_FALSE(IsVisible(u"kanjiLetter"_s));
+    Drawing drawing(0.02f);
+    square.Display()->Surface()->DrawWithChildren(drawing);
+    int inked = 0;
+    for (const auto& [layer, mesh] : drawing.Meshes()) {
+        for (const Mesh::Vertex& vertex : mesh.Vertices) {
+            // The smoothing fringe is clear; the shape itself is opaque ink.
+            if (vertex.Color[3] != 255)
+                continue;
+            EXPECT_EQ(QColor(vertex.Color[0], vertex.Color[1], vertex.Color[2]), Theme::ink);
+            ++inked;
+        }
+    }
+    EXPECT_GT(inked, 0);
 
     Tap(u"CARD_PLAY_STROKES"_s);
-    EXPECT_FALSE(IsVisible(u"kanjiLetter"_s));
+    EXPECT_TRUE(square.IsReplaying());
     EXPECT_TRUE(RunUntil([] { return Find(u"CARD_WRITE"_s).isEnabled(); }));
 }
 
@@ -174,7 +191,7 @@ TEST_F(KanjiCardTest, TakesAKanjiApartAsFarAsItGoes)
     EXPECT_FALSE(Find(u"CARD_DISASSEMBLE"_s).isEnabled());
     EXPECT_FALSE(IsVisible(u"CARD_PLAY_STROKES"_s));
     Tap(u"CARD_ASSEMBLE"_s);
-    EXPECT_TRUE(IsVisible(u"kanjiLetter"_s));
+    EXPECT_NE(KanjiDetailCard::Instance().findChild<KanjiSquare*>()->Display(), nullptr);
     EXPECT_TRUE(IsVisible(u"CARD_PLAY_STROKES"_s));
 }
 
@@ -194,11 +211,11 @@ TEST_F(KanjiCardTest, TheCarouselOfAPartTakesThePlaceOfTheCardUntilItCloses)
 TEST_F(KanjiCardTest, TheBackKeyRetracesJumpsAndThenCloses)
 {
     followComponent();
-    EXPECT_EQ(TextOf(u"kanjiLetter"_s), u"木"_s);
+    EXPECT_EQ(KanjiDetailCard::Instance().findChild<KanjiSquare*>()->Kanji(), u"木"_s);
     EXPECT_TRUE(IsVisible(u"cardBack"_s));
     PressBack();
     RunFor(1);
-    EXPECT_EQ(TextOf(u"kanjiLetter"_s), u"休"_s);
+    EXPECT_EQ(KanjiDetailCard::Instance().findChild<KanjiSquare*>()->Kanji(), u"休"_s);
     EXPECT_FALSE(IsVisible(u"cardBack"_s));
     PressBack();
     RunFor(1);

@@ -85,13 +85,13 @@ TEST_F(CardViewerTest, ACardOfTheLibraryOffersRemovalAndAKanjiReachedFromItOffer
     TapKaku(4);
     Tap(u"HorizontalKanjiCard_木/CARD_JUMP"_s);
     RunFor(1);
-    EXPECT_EQ(TextOf(u"kanjiLetter"_s), u"木"_s);
+    EXPECT_EQ(KanjiDetailCard::Instance().findChild<KanjiSquare*>()->Kanji(), u"木"_s);
     EXPECT_TRUE(IsVisible(u"CARD_LIBRARY"_s));
     EXPECT_FALSE(IsVisible(u"CARD_REMOVE"_s));
 
     PressBack();
     RunFor(1);
-    EXPECT_EQ(TextOf(u"kanjiLetter"_s), u"休"_s);
+    EXPECT_EQ(KanjiDetailCard::Instance().findChild<KanjiSquare*>()->Kanji(), u"休"_s);
     EXPECT_TRUE(IsVisible(u"CARD_REMOVE"_s));
     EXPECT_FALSE(IsVisible(u"CARD_LIBRARY"_s));
 }
