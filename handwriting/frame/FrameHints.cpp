@@ -15,11 +15,11 @@ constexpr float PAPER_SHARE = 25.0f / 24;
 
 FrameHints::FrameHints(LetterFrame& frame, ModelDisplay& model, InkDisplay& ink) : frame(frame), model(model), ink(ink)
 {
-    model.Comments.OnShow = [&frame, &ink](const QString& text, const KakuGroup& kakus, Vec2 position) {
+    model.Comments.OnShow = [this, &frame, &ink](const QString& text, const KakuGroup& kakus, Vec2 position) {
         ink.EmphasizeKakus(kakus);
         HintMessage* balloon = HintMessage::Create(&frame, text, ConvPhysPosToRelPos(position),
                                                    HintMessage::FrameType::Center, true, HintMessage::COMMENT_SIZE);
-        KeepOffFrame(*balloon, frame);
+        keepOffFrame(*balloon);
         balloon->OpenOnStage();
     };
 }
@@ -73,8 +73,7 @@ void FrameHints::ShowDrawnBushu(const LetterRadical& radical, bool isRaised)
     ink.EmphasizeKakus(radical.Kakus);
     if (const std::optional<Vec2> top = frame.GetLetterPathChecker().GetKakuGroupTopPos(radical.Kakus)) {
         const Vec2 place = ConvPhysPosToRelPos(*top) + Vec2{0, isRaised ? RAISE : 0};
-        KeepOffFrame(*HintMessage::CreateAndShow(&frame, radical.Name, place, HintMessage::FrameType::Center, true),
-                     frame, isRaised);
+        keepOffFrame(*HintMessage::CreateAndShow(&frame, radical.Name, place, HintMessage::FrameType::Center, true));
     }
 }
 
@@ -85,17 +84,23 @@ void FrameHints::pointAt(Vec2 position, const QString& key)
         pointer->Destroy();
     pointer = HintMessage::CreateAndShow(&frame, key, ConvPhysPosToRelPos(position),
                                          HintMessage::FrameType::BottomCorner, false);
-    KeepOffFrame(*pointer, frame);
+    keepOffFrame(*pointer);
 }
 
-void FrameHints::KeepOffFrame(HintMessage& balloon, const LetterFrame& frame, bool raised)
+void FrameHints::keepOffFrame(HintMessage& balloon)
 {
     const float half = frame.Surface()->Side * frame.GetFrameScale() * PAPER_SHARE / 2;
     QList<QRectF> taken;
     for (const QRectF& rect : frame.TakenAroundFrame())
         taken << QRectF(rect.x() / CoordConverter::PanelWidth(), rect.y() / CoordConverter::PanelHeight(),
                         rect.width() / CoordConverter::PanelWidth(), rect.height() / CoordConverter::PanelHeight());
+    standing.removeIf([](const QPointer<HintMessage>& other) { return !other; });
+    for (const QPointer<HintMessage>& other : standing) {
+        if (other != &balloon)
+            taken << other->Body();
+    }
     balloon.KeepOff(ConvPhysPosToRelPos(frame.GetPosition()),
                     {CoordConverter::ConvPhysWidthToRelWidth(half), CoordConverter::ConvPhysHeightToRelHeight(half)},
-                    raised, taken);
+                    false, taken);
+    standing << &balloon;
 }

@@ -25,12 +25,15 @@ public:
     void ShowDrawnBushu(const LetterRadical& radical, bool isRaised) override;
 
 private:
-    /// Over the frame a balloon would hide the writing: it stands beside the paper instead.
-    static void KeepOffFrame(HintMessage& balloon, const LetterFrame& frame, bool raised = false);
+    /// Over the frame a balloon would hide the writing: it stands beside the paper instead, clear of the balloons that
+    /// already stand there.
+    void keepOffFrame(HintMessage& balloon);
     void pointAt(Vec2 position, const QString& key);
 
     LetterFrame& frame;
     ModelDisplay& model;
     InkDisplay& ink;
     QPointer<HintMessage> pointer;
+    /// The balloons shown beside the frame, while they last.
+    QList<QPointer<HintMessage>> standing;
 };

@@ -2,9 +2,12 @@
 
 #include "core/MenuStringManager.h"
 #include "core/ParamTable.h"
+#include "engine/look/RichText.h"
 #include "engine/look/Theme.h"
 #include "engine/view/CoordConverter.h"
 #include "engine/view/Stage.h"
+
+#include <QFontMetricsF>
 
 namespace {
 
@@ -117,9 +120,17 @@ void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised, const QList<Q
     // As the view draws it at its least: its size and its tail; fractions of the area. It keeps a margin from the
     // screen's edges, so that its whole shape shows.
     const qreal edge = SCREEN_EDGE / CoordConverter::PanelWidth();
-    const qreal width = size.width() / CoordConverter::PanelWidth();
+    const qreal width = shownWidth() / CoordConverter::PanelWidth();
     const qreal height = (size.height() + Theme::balloonTail) / CoordConverter::PanelHeight();
-    const qreal left = std::clamp(place.x() - pivot.x() * width, edge, std::max(edge, 1 - width - edge));
+    // Centred on its place, and no wider out than what it keeps off where it fits across that.
+    qreal least = edge;
+    qreal most = std::max(edge, 1 - width - edge);
+    if (width <= off.width()) {
+        least = std::max(least, off.left());
+        most = std::min(most, off.right() - width);
+    }
+    const qreal left = std::clamp(place.x() - pivot.x() * width, least, std::max(least, most));
+    Set(leftEdge, left);
     const auto isFree = [&](qreal top, qreal tall) {
         const QRectF body(left, top, width, tall);
         return top >= 0 && body.bottom() <= 1 &&
@@ -165,10 +176,25 @@ void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised, const QList<Q
         const QRectF column(QPointF(chosen == Side::Right ? off.right() : edge, std::max(0.0, off.top())),
                             QPointF(chosen == Side::Right ? 1 - edge : off.left(), std::min(1.0, off.bottom())));
         Set(room, clearStretch(column, taken, place.y()));
+        body = room;
     } else {
         Set(room, QRectF());
+        const qreal out = stacked ? height : 0;
+        body = QRectF(left, chosen == Side::Below ? off.bottom() + out : off.top() - height - out, width, height);
     }
     emit changed();
+}
+
+qreal HintMessage::shownWidth() const
+{
+    QFont font(Theme::uiFont);
+    font.setPixelSize(Theme::textBody);
+    font.setWeight(QFont::Bold);
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& line : (key.isEmpty() ? plainText : RichText::ToPlainText(UiText(key))).split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return std::max(size.width(), std::ceil(std::min(widest, measure)) + 2 * TEXT_SIDE + 1);
 }
 
 qreal HintMessage::Edge()

@@ -27,6 +27,8 @@ class HintMessage : public SceneObject {
     Q_PROPERTY(qreal Measure MEMBER measure NOTIFY changed)
     /// From 0 to 1 across the area, y down: what the balloon keeps off, standing below it or above it. Empty for none.
     Q_PROPERTY(QRectF KeepOff MEMBER keepOff NOTIFY changed)
+    /// Standing below or above what it keeps off, where its left edge lies, from 0 to 1 across the area.
+    Q_PROPERTY(qreal Left MEMBER leftEdge NOTIFY changed)
     /// A raised balloon kept off stands one balloon further out, clear of another at the same place.
     Q_PROPERTY(bool IsRaised MEMBER isRaised NOTIFY changed)
     /// Which side of what it keeps off the balloon stands on, a `Side`.
@@ -85,6 +87,9 @@ public:
     /// taken there; its tail reaches to the edge toward the place.
     void KeepOff(Vec2 centre, Vec2 halfSize, bool raised = false, const QList<QRectF>& taken = {});
     void OpenOnStage();
+    /// Where the balloon stands once kept off, from 0 to 1 across the area, y down: its body and tail, or beside what
+    /// it keeps off the stretch of the column it stands in. Empty before.
+    QRectF Body() const { return body; }
     void SetMeasure(qreal width) { Set(measure, width); }
     Q_INVOKABLE void Close();
 
@@ -96,6 +101,9 @@ public:
     Handler OnMessageShownHandler;
 
 private:
+    /// As wide as its view draws it below or above what it keeps off, in the view's units: its text's widest line at
+    /// the body size, up to its measure, with the air on its sides; never less than its size.
+    qreal shownWidth() const;
     /// `DEFAULT_SIZE` scaled, taller for a long text.
     static QSizeF scaledSize(const QString& text, float relativeSize);
 
@@ -108,6 +116,8 @@ private:
     QSizeF size;
     qreal measure = 0;
     QRectF keepOff;
+    qreal leftEdge = 0;
+    QRectF body;
     bool isRaised = false;
     Side standing = Side::Below;
     QRectF room;

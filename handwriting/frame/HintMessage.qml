@@ -55,7 +55,8 @@ Item {
         readonly property real tailMargin: Theme.radiusSmall + Theme.balloonTail
 
         objectName: "hintMessage"
-        x: !root.aside ? Math.max(root.logic.Edge, Math.min(wantedX, root.width - width - root.logic.Edge))
+        x: root.keepsOff && !root.aside ? root.logic.Left * root.width
+         : !root.aside ? Math.max(root.logic.Edge, Math.min(wantedX, root.width - width - root.logic.Edge))
          : root.onRight ? (root.keepOff.x + root.keepOff.width) * root.width
          : root.keepOff.x * root.width - width
         y: root.aside ? Math.max(root.roomTop, Math.min(placeY - height / 2, root.roomBottom - height))

@@ -39,6 +39,20 @@ protected:
     }
 };
 
+/// A battle's screen as far as a balloon by my frame sees it: the opponent's frame with its paper is taken.
+struct BattleHost : FrameHost {
+    explicit BattleHost(const LetterFrameLayouter& layouter) : layouter(layouter) {}
+    QList<QRectF> TakenAroundFrame() const override
+    {
+        const QRectF theirs(
+            CoordConverter::ConvRelPosToStagePos(layouter.GetCornerPosRel(true, FrameCorner::TopLeft)),
+            CoordConverter::ConvRelPosToStagePos(layouter.GetCornerPosRel(true, FrameCorner::BottomRight)));
+        const qreal paper = theirs.width() * LetterFrameLayouter::PAPER_REACH;
+        return {theirs.adjusted(-paper, -paper, paper, paper)};
+    }
+    const LetterFrameLayouter& layouter;
+};
+
 } // namespace
 
 TEST_F(InkSheets, LettersPensAndPapers)
@@ -96,7 +110,8 @@ TEST_F(ScreenTour, WritingFrame)
     SettingManager::Instance().SetKakuCommentEntries(u"海"_s, {{1, {1, 2, 3}, comment}});
     BareFrames frames(FrameLayoutType::BATTLE);
     LetterFrame& theirs = frames.Deploy(u"海"_s, {.Drawer = DrawerType::Opponent, .IsOnlineBattle = true});
-    LetterFrame& mine = frames.Deploy(u"海"_s, {.Mirror = &theirs.GetMirrorReceiver()});
+    BattleHost host(frames.Layouter);
+    LetterFrame& mine = frames.Deploy(u"海"_s, {.Host = &host, .Mirror = &theirs.GetMirrorReceiver()});
 
     mine.ShowHint(true, true, StrokeTracer::TraceColor::BLUE);
     for (int kaku = 0; kaku < 3; ++kaku)

@@ -599,6 +599,34 @@ TEST_F(Frames, AWholeLetterPraisedFadesAsOne)
     EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
 }
 
+TEST_F(Frames, ACommentUnderTheFrameStandsAcrossItAtItsOwnWidth)
+{
+    // The three drops of 海 lie at its left; a comment about them, far wider than a comment's least size, stands under
+    // the frame near them and no further out than the frame's sides.
+    const QString comment = u"水がはねる三つのしずく"_s;
+    SettingManager::Instance().SetKakuCommentEntries(u"海"_s, {{1, {1, 2, 3}, comment}});
+    LetterFrame& frame = frames->Deploy(u"海"_s, {.Host = &screen});
+    for (int kaku = 0; kaku < 3; ++kaku)
+        WriteNextKaku(frame);
+    RunFor(0.3f);
+    QQuickItem* balloon = nullptr;
+    for (QQuickItem* each : Player::FindAll(u"hintMessage"_s)) {
+        if (each->parentItem()->property("shownText").toString() == comment)
+            balloon = each;
+    }
+    ASSERT_TRUE(balloon);
+    const QQuickItem& area = *balloon->parentItem();
+    const QRectF off = area.property("keepOff").toRectF();
+    const QRectF paper(off.x() * area.width(), off.y() * area.height(), off.width() * area.width(),
+                       off.height() * area.height());
+    const QRectF body(balloon->position(), balloon->size());
+    EXPECT_GT(body.width(), 2 * HintMessage::CommentSize(comment).width());
+    EXPECT_GE(body.left(), paper.left() - 0.5);
+    EXPECT_LE(body.right(), paper.right() + 0.5);
+    EXPECT_GE(body.top(), paper.bottom() - 0.5);
+    EXPECT_LT(body.left(), paper.center().x()) << "near the drops it speaks of";
+}
+
 TEST_F(Frames, AHookGrowsOutOfItsLineAndNarrowsToAPoint)
 {
     constexpr int STEPS = 400;
