@@ -217,7 +217,11 @@ QString keepLastWords(const QString& text)
         if (spaces.size() >= 2) {
             const qsizetype before = spaces[spaces.size() - 2];
             const QString ending = kept.mid(before + 1, visibleEnd - before - 1).remove(TAG);
-            if (ending.size() <= LONGEST_ENDING)
+            // Kept together, the two would leave what comes before them alone on a line of its own: worth it only
+            // where that is no shorter than the last word, which would otherwise be the one alone.
+            const QString leading = kept.mid(lineStart, before - lineStart).remove(TAG).trimmed();
+            const QString last = kept.mid(spaces.last() + 1, visibleEnd - spaces.last() - 1).remove(TAG);
+            if (ending.size() <= LONGEST_ENDING && leading.size() >= last.size())
                 kept[spaces.last()] = QChar::Nbsp;
         }
         if (!lineBreak.hasMatch())

@@ -309,6 +309,8 @@ TEST(RichText, AParagraphNeverEndsWithOneWordAlone)
         {u"Open tessaro.org/support/questions-and-answers today"_s,
          u"Open tessaro.org/support/questions-and-answers today"_s},
         {u"問題はゲームが用意します。"_s, u"問題はゲームが用意します。"_s},
+        // Kept together, the last two would leave a shorter first word alone instead.
+        {u"Try another sentence"_s, u"Try another sentence"_s},
         // A short quoted name is never broken, a long quote may be.
         {u"Tap \u201CNew course\u201D, then \"Choose kanji\" now"_s,
          u"Tap \u201CNew"_s + nbsp + u"course\u201D, then \"Choose"_s + nbsp + u"kanji\""_s + nbsp + u"now"_s},

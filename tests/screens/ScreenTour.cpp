@@ -580,8 +580,6 @@ QStringList unbalancedMessages()
 
 /// What a balloon's texts show that every balloon's should not: a text at another size than the body size, and a
 /// stroke comment that hides a stroke of its letter, which it is read beside: it lies over the stroke's middle line.
-/// One shortfall is let pass: the refresh tip still falls back to the small size where no room right of the letters
-/// holds its words whole at the body size, as over the English introduction's sentence on a tablet.
 QStringList balloonTexts()
 {
     QStringList found;
@@ -589,17 +587,13 @@ QStringList balloonTexts()
         if (!isBalloonShape(*balloon) || !isSeen(*balloon) || balloon->objectName() == u"tutorialBalloon"_s)
             continue;
         QString what;
-        const QObject* tip =
-            balloon->parentItem() ? balloon->parentItem()->property("logic").value<QObject*>() : nullptr;
-        const bool isSmallRefreshTip = tip != nullptr && tip->property("IsCompact").toBool() &&
-                                       tip->property("Key").toString() == u"REFRESH_BUTTON_SUGGESTION";
         for (const QQuickItem* item : Items::Tree(const_cast<QQuickItem&>(*balloon))) {
             if (!item->inherits("QQuickText") || !isSeen(*item) || isIcon(*item) ||
                 item->property("text").toString().trimmed().isEmpty())
                 continue;
             what = shownText(*item).simplified().left(40);
             const int size = shownSize(*item);
-            if (size != Theme::textBody && !isSmallRefreshTip)
+            if (size != Theme::textBody)
                 found << u"%1 at %2"_s.arg(what).arg(size);
         }
         const QQuickItem* square = balloon->parentItem();
