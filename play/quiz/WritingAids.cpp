@@ -161,6 +161,7 @@ void WritingAids::placeTranslationGuide()
     // Its tail points up at the sentence from under the plate's rim, clear of it, where the band under the plate
     // holds the tail too; else it reaches over the rim. Its body keeps off the plate and the paper.
     const qreal paper = PAPER_SHARE * frameRect.width() + AIR;
+    Set(translationFoot, frameRect.top() - PAPER_SHARE * frameRect.width());
     const qreal under = panel.PlateRect().bottom() + AIR;
     const bool isTailClear = frameRect.top() - paper - under - Theme::balloonTail >= GUIDE_BODY_HEIGHT;
     const qreal top = isTailClear ? under + Theme::balloonTail : under;

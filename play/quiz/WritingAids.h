@@ -9,6 +9,7 @@
 #include <QRectF>
 
 #include <functional>
+#include <limits>
 
 class QuestionPanel;
 
@@ -31,6 +32,8 @@ class WritingAids : public SceneObject {
     /// Where the balloon that offers a letter's meaning stands, its tail up at the sentence, in panel units: under the
     /// plate, over my frame where the gap between them holds it, else beside the frame. It wraps its text to the width.
     Q_PROPERTY(QRectF TranslationGuideRoom MEMBER translationGuideRoom NOTIFY changed)
+    /// The top of my frame's paper, in panel units: the chip with a letter's meaning stands between it and the plate.
+    Q_PROPERTY(qreal TranslationFoot MEMBER translationFoot NOTIFY changed)
     /// Where the balloon that offers the hint stands, its tail down at the button from its lower right corner, in
     /// panel units: clear of the plate where the gap above the button holds it, else on the plate's corner beside the
     /// letters. It wraps its text to the width.
@@ -97,6 +100,7 @@ private:
     QRectF addToLibraryRect;
     std::function<QList<QRectF>()> aroundFrame;
     QRectF translationGuideRoom;
+    qreal translationFoot = std::numeric_limits<qreal>::max();
     QRectF hintGuideRoom;
     QRectF eraseGuideRoom;
     bool isEraseButtonUsable = false;

@@ -236,6 +236,8 @@ QRectF drawnLetters(const QQuickItem& text)
 /// plate above it.
 QStringList coveringBalloons()
 {
+    // How far a card's shadow reaches under it.
+    constexpr qreal CARD_SHADOW = 6;
     static const QStringList KEPT_IN_SIGHT{u"namePlate"_s, u"scoreBar"_s, u"vsLogo"_s, u"header"_s,
                                            u"motto"_s,     u"erase"_s,    u"hint"_s,   u"addToLibrary"_s};
     // What only a balloon may not cover.
@@ -293,6 +295,18 @@ QStringList coveringBalloons()
             if (isInPlate(*plate) && paper.top() > area.center().y() && paper.top() < area.bottom() + gap &&
                 paper.left() < area.right() && paper.right() > area.left())
                 found << u"a frame's paper against the plate's foot"_s;
+        }
+    }
+    // The chip with a letter's meaning keeps air, its shadow too, from the paper under it.
+    const qreal scale = screen.width() / Camera::PANEL_WIDTH;
+    for (const QQuickItem* chip : balloons) {
+        if (chip->objectName() != u"translation")
+            continue;
+        const QRectF area = onScreen(*chip).adjusted(0, 0, 0, CARD_SHADOW * scale);
+        for (const QRectF& paper : papers) {
+            if (paper.top() > area.top() && paper.top() < area.bottom() + (Theme::gap / 4.0) * scale - 1 &&
+                paper.left() < area.right() && paper.right() > area.left())
+                found << u"the meaning chip against a frame's paper"_s;
         }
     }
     for (qsizetype i = 0; i < balloons.size(); ++i) {
