@@ -25,11 +25,18 @@ Pressable {
 
         Card {
             anchors.fill: parent
-            visible: !root.flat || root.pressed || !root.enabled
-            opacity: root.flat && root.enabled ? 0.15 : 1
+            visible: root.enabled && (!root.flat || root.pressed)
+            opacity: root.flat ? 0.15 : 1
             radius: width / 2
-            color: !root.enabled ? Theme.outOfReachFace : root.flat ? root.iconColor : root.color
-            border.width: root.enabled ? 0 : 3
+            color: root.flat ? root.iconColor : root.color
+        }
+        // Out of reach it lies flat on the ground, unlike a button that can be pressed.
+        Rectangle {
+            anchors.fill: parent
+            visible: !root.enabled
+            radius: width / 2
+            color: Theme.outOfReachFace
+            border.width: 3
             border.color: Theme.line
         }
         Icon {
