@@ -84,6 +84,7 @@ void AnswerInputFrame::SetDrawingMode()
 void AnswerInputFrame::ShiftToDrawingMode(float seconds)
 {
     BringToFront();
+    Set(showsInkWhileHeld, false);
     shiftTo(&AnswerInputFrame::drawingPose, seconds, [this] { OnShiftToDrawingPosEnded(); });
     Set(frameState, FrameState::DEPLOYING);
 }

@@ -44,6 +44,8 @@ class AnswerInputFrame : public SceneObject {
     Q_PROPERTY(float Side READ StageSide NOTIFY changed)
     Q_PROPERTY(bool IsShown READ IsShown NOTIFY changed)
     Q_PROPERTY(bool IsHandedToBlank READ IsHandedToBlank NOTIFY changed)
+    /// Whether the blank shows the ink: once the frame is stowed, or already while it holds a finished letter in view.
+    Q_PROPERTY(bool IsInkOnBlank READ IsInkOnBlank NOTIFY changed)
     Q_PROPERTY(QPointF Center READ StageCenter NOTIFY moved)
     Q_PROPERTY(float Scale READ GetFrameScale NOTIFY moved)
     Q_PROPERTY(float BackgroundOpacity READ GetBackgroundOpacity NOTIFY moved)
@@ -65,6 +67,9 @@ public:
     /// For a blank that shows the stowed ink itself, so that it moves and fades with the sentence:
     /// `DrawSurfaceView { of: frame.Surface; visible: frame.IsHandedToBlank }`. The frame's own view then steps back.
     void HandInkToBlankWhenStowed() { Set(handsInkToBlank, true); }
+    /// While the finished letter stays in view before the frame goes, its blank shows that ink too, so that the
+    /// sentence reads whole and the letter lands on itself. Until the frame is deployed again.
+    void ShowInkOnBlankWhileHeld() { Set(showsInkWhileHeld, true); }
 
     virtual void EnableAnswerInput() { IsDrawingEnabled = true; }
     virtual void DisableAnswerInput() { IsDrawingEnabled = false; }
@@ -129,6 +134,7 @@ private:
     QPointF StageCenter() const;
     bool IsShown() const { return !setup.IsInvisibleSender && !IsHandedToBlank(); }
     bool IsHandedToBlank() const { return handsInkToBlank && frameState == FrameState::STOWED; }
+    bool IsInkOnBlank() const { return handsInkToBlank && (showsInkWhileHeld || frameState == FrameState::STOWED); }
 
     FrameHost noHost;
     DrawSurface* surface;
@@ -141,4 +147,5 @@ private:
     Vec2 plateModePositionPhys;
     float plateModeScale = 0;
     bool handsInkToBlank = false;
+    bool showsInkWhileHeld = false;
 };

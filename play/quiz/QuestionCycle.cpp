@@ -283,6 +283,8 @@ void QuestionCycle::StowMyFrame(bool keepDrawnPaths, bool holdsLastAnswer)
         return;
     }
     DisableMyInput();
+    if (LetterFrame* frame = GetCurrentMyLetterFrame())
+        frame->ShowInkOnBlankWhileHeld();
     const bool isQuick = ParamTable::Instance().IsQuickMode;
     Invoke(u"holdLastAnswer"_s, isQuick ? LAST_ANSWER_HOLD / 2 : LAST_ANSWER_HOLD, [this, stow] {
         if (plate && !isStopped)

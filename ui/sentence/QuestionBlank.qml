@@ -116,8 +116,9 @@ PlateCell {
         DrawSurfaceView {
             required property AnswerInputFrameLogic item
 
+            objectName: "blankInk"
             anchors.fill: parent
-            visible: item ? item.IsHandedToBlank : false
+            visible: item ? item.IsInkOnBlank : false
             of: item ? item.Surface : null
         }
     }

@@ -217,8 +217,11 @@ TEST_F(Quiz, TheLastLetterStaysUnderItsCircleBeforeItGoesToItsBlank)
     StartCourse(GradeCourse(Grade::Ten_N5, u"山川"_s));
     const QPointer<LetterFrame> frame = &FindOpenFrame();
     const QPointF written = CenterOf(u"writingSquare"_s);
+    WriteNextKaku(*frame);
+    EXPECT_FALSE(IsVisible(u"blankInk"_s)) << "A letter being written is not yet the sentence's.";
     WriteLetter(*frame);
-    // The circle is drawn, and the letter stays where it was written, under it, taking no more ink.
+    // The circle is drawn, and the letter stays where it was written, under it, taking no more ink; the blank of the
+    // sentence already shows it.
     RunFor(1.2f);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetFrameState(), FrameState::DEPLOYED);
@@ -226,9 +229,11 @@ TEST_F(Quiz, TheLastLetterStaysUnderItsCircleBeforeItGoesToItsBlank)
     EXPECT_FALSE(frame->IsDrawingEnabled);
     EXPECT_TRUE(IsVisible(u"correctCircle"_s));
     EXPECT_GT(frame->GetPathDrawer().GetNumDrawnPaths(), 0);
-    // Then it lands on its blank, with the circle gone, and the next question comes.
+    EXPECT_TRUE(IsVisible(u"blankInk"_s));
+    // Then it lands on its blank, which keeps it, with the circle gone, and the next question comes.
     ASSERT_TRUE(RunUntil([&] { return !frame || frame->GetFrameState() == FrameState::STOWED; }));
     EXPECT_FALSE(IsVisible(u"correctCircle"_s));
+    EXPECT_TRUE(IsVisible(u"blankInk"_s));
     ASSERT_TRUE(RunUntil([] { return quiz().Cycle->CurrentQuestionNo == 2; }));
 }
 
