@@ -425,6 +425,24 @@ TEST_F(BattleTest, AfterTheServerDiedEveryTryAgainSaysWhy)
     }
 }
 
+TEST_F(BattleTest, AReplayAfterTheServerDiedAtTheResultSaysWhy)
+{
+    ServerProcess server;
+    Options.Server = server.Endpoint();
+    bootShort();
+    ASSERT_TRUE(WaitUntil([] { return CloudAuthManager::Instance().IsSignedIn(); }));
+    const auto peer = visitPeer({u"[一,いち]"_s});
+    WriteLetter();
+    peer->Say(u"RpcTerminateCurrentLetterInputAndStowFrames"_s);
+    ASSERT_TRUE(RunUntil(IsBattleResultOpen, 8));
+    server.Kill();
+    FinishBattle(u"replay"_s);
+    EXPECT_TRUE(comesToSee(u"Connecting to the server"_s, 3));
+    ASSERT_TRUE(comesToSee(u"Could not reach the server"_s, 15));
+    Tap(u"confirmYes"_s);
+    EXPECT_TRUE(RunUntil(IsBackHome));
+}
+
 TEST_F(BattleTest, WithNoServerTheStartIsGivenUpAndTheHomeScreenWorksAgain)
 {
     Options.Server = net::Endpoint{u"nowhere"_s, [] { return net::LocalLink::CreateClosed(u"down"_s); }};
