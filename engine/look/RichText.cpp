@@ -329,6 +329,15 @@ public:
     }
     /// The runs between two places where a line may break.
     std::size_t Pieces() const { return starts.size() - 1; }
+    /// The last letter of a piece, without the spaces and joiners after it.
+    QChar LastLetter(std::size_t piece) const
+    {
+        for (qsizetype at = starts[piece + 1]; at > starts[piece]; --at) {
+            if (!paragraph[at - 1].isSpace() && paragraph[at - 1] != WORD_JOINER)
+                return paragraph[at - 1];
+        }
+        return {};
+    }
     /// The width of the pieces from `from` up to `to`, without the spaces that end them.
     qreal Width(std::size_t from, std::size_t to) const
     {
@@ -353,7 +362,8 @@ private:
 /// it. Nothing where no choice is allowed.
 QList<qsizetype> leastShortfallLines(std::size_t pieces, int lines, qreal width,
                                      const std::function<qreal(std::size_t, std::size_t)>& lineWidth,
-                                     bool allowsOneAlone = true, bool allowsOverflow = false)
+                                     bool allowsOneAlone = true, bool allowsOverflow = false,
+                                     const std::function<qreal(std::size_t, std::size_t)>& breakCost = {})
 {
     constexpr qreal NONE = std::numeric_limits<qreal>::infinity();
     // cost[k][i]: the least cost of the first `i` pieces in `k` lines, the last of them from `from[k][i]`.
@@ -370,8 +380,9 @@ QList<qsizetype> leastShortfallLines(std::size_t pieces, int lines, qreal width,
                 if (cost[k - 1][j] == NONE || (isAlone && !allowsOneAlone))
                     continue;
                 const qreal shortfall = std::max(0.0, width - line);
-                if (cost[k - 1][j] + shortfall * shortfall < cost[k][i]) {
-                    cost[k][i] = cost[k - 1][j] + shortfall * shortfall;
+                const qreal lineCost = shortfall * shortfall + (breakCost && i < pieces ? breakCost(j, i) : 0.0);
+                if (cost[k - 1][j] + lineCost < cost[k][i]) {
+                    cost[k][i] = cost[k - 1][j] + lineCost;
                     from[k][i] = j;
                 }
             }
@@ -399,8 +410,30 @@ QList<qreal> widthsOf(const QList<qsizetype>& counts, qreal width,
     return widths;
 }
 
+bool endsSentence(QChar letter)
+{
+    return QStringView(u"。！？!?").contains(letter);
+}
+
+/// What a line of Japanese that ends after piece `to - 1` costs beyond its shortfall, in squares of the font's size:
+/// nothing after a full stop or a comma, a little after a particle, more after any other phrase, and most where the
+/// line ends on the first phrase of a sentence begun on it ("…消えます。記録を"), which reads as left hanging.
+qreal japaneseBreakCost(const LineBreaks& breaks, std::size_t from, std::size_t to, qreal em)
+{
+    constexpr qreal AFTER_PARTICLE = 0.25;
+    constexpr qreal AFTER_PHRASE = 1;
+    constexpr qreal HANGING = 64;
+    const QChar last = breaks.LastLetter(to - 1);
+    if (!isJapanese(last) || endsSentence(last) || QStringView(u"、，」）").contains(last))
+        return 0;
+    qreal cost = QStringView(u"はがをにでへともや").contains(last) ? AFTER_PARTICLE : AFTER_PHRASE;
+    if (to - from >= 2 && endsSentence(breaks.LastLetter(to - 2)))
+        cost += HANGING;
+    return cost * em * em;
+}
+
 /// The lines of a paragraph broken where its lines may break into as many lines as it takes at `width`, as even as
-/// `leastShortfallLines` makes them.
+/// `leastShortfallLines` makes them, a Japanese line ending where a phrase reads as closed rather than left open.
 EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, const Formats& formats = {})
 {
     const int lines = wrap(paragraph, font, width, 1, formats).Lines;
@@ -408,8 +441,10 @@ EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, co
     if (!breaks.IsMeasured() || lines < 2)
         return {{width}, {qsizetype(breaks.Pieces())}};
     const auto lineWidth = [&](std::size_t from, std::size_t to) { return breaks.Width(from, to); };
+    const qreal em = QFontMetricsF(font).height();
+    const auto breakCost = [&](std::size_t from, std::size_t to) { return japaneseBreakCost(breaks, from, to, em); };
     const std::size_t pieces = breaks.Pieces();
-    const QList<qsizetype> counts = leastShortfallLines(pieces, lines, width, lineWidth);
+    const QList<qsizetype> counts = leastShortfallLines(pieces, lines, width, lineWidth, true, false, breakCost);
     if (counts.isEmpty())
         return {{width}, {qsizetype(pieces)}};
     return {widthsOf(counts, width, lineWidth), counts};

@@ -190,6 +190,13 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
         EXPECT_EQ(lengths(balanced), even) << text.toStdString() << " at " << lettersInLine;
         EXPECT_EQ(balanced[u"pixelSize"_s].toInt(), 20);
     }
+    // A Japanese line ends after a full stop rather than on the first phrase of the sentence that follows it, where
+    // the line after has room for that phrase.
+    const QString hanging =
+        phrase(10) + phrase(5) + u"。"_s + phrase(2) + QChar(0x2060) + u"を"_s + phrase(8) + u"。"_s;
+    for (const auto& [lettersInLine, lines] : {std::pair(12.0, QList{10, 6, 12}), std::pair(11.5, QList{10, 9, 9})})
+        EXPECT_EQ(lengths(RichText::Balance(hanging, font, lettersInLine * letter)), lines) << lettersInLine;
+
     // Prose in a column of its own fills the measure, and pulls down only enough that its last line is about a third
     // of the measure, spread over the lines before it so that none of them breaks well short.
     for (const auto& [text, lettersInLine, filled] : {
