@@ -676,6 +676,28 @@ QStringList straddlingBalloons()
     return found;
 }
 
+/// Round buttons out of reach that still stand on a disc, as one that can be pressed does: some filled face under
+/// their icon covers a quarter of them or more.
+QStringList raisedOutOfReach()
+{
+    QStringList found;
+    for (QQuickItem* button : Items::Tree(*Stage::Instance().Root())) {
+        if (!Items::DerivesFrom(*button, "IconButton") || button->isEnabled() || !isSeen(*button))
+            continue;
+        const qreal quarter = button->width() * button->height() / 4;
+        for (const QQuickItem* face : Items::Tree(*button)) {
+            if (QByteArrayView(face->metaObject()->className()) != "QQuickRectangle" || !isSeen(*face))
+                continue;
+            if (face->property("color").value<QColor>().alpha() > 0 && face->width() * face->height() >= quarter) {
+                const QRectF place = onScreen(*button);
+                found << u"%1 at %2,%3"_s.arg(button->objectName()).arg(place.x()).arg(place.y());
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 ScreenTour::ScreenTour()
@@ -704,6 +726,8 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
     EXPECT_THAT(straddlingBalloons(), testing::IsEmpty()) << name.toStdString() << " has a balloon across a frame";
     EXPECT_THAT(unbalancedMessages(), testing::IsEmpty())
         << name.toStdString() << " has a dialog's text in unbalanced lines";
+    EXPECT_THAT(raisedOutOfReach(), testing::IsEmpty())
+        << name.toStdString() << " has a round button out of reach on a disc";
 }
 
 int ScreenTour::ShootTutorial(const QString& name)

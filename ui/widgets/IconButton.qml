@@ -9,9 +9,12 @@ Pressable {
     property int iconSize: width * 0.52
     property color color: Theme.card
     property color iconColor: color.hslLightness > 0.8 ? Theme.indigo : Theme.onDark
-    // No disc, only the icon. Out of reach, even a flat button shows the theme's out-of-reach disc, so that its icon
-    // reads on whatever lies behind it.
+    // No disc, only the icon.
     property bool flat: false
+    // Out of reach the icon takes the ink a step softer than its own: the out-of-reach ink on paper, the soft ink on a
+    // dark bar.
+    readonly property color shownIconColor: enabled ? iconColor
+                                                    : iconColor.hslLightness > 0.8 ? Theme.onDarkSoft : Theme.outOfReachInk
 
     width: Theme.touchSize
     height: width
@@ -30,12 +33,14 @@ Pressable {
             radius: width / 2
             color: root.flat ? root.iconColor : root.color
         }
-        // Out of reach it lies flat on the ground, unlike a button that can be pressed.
+        // Out of reach it has no disc to press: the ground shows through a muted ring where the disc would stand. A flat
+        // one keeps the look it has at rest.
         Rectangle {
+            objectName: "outOfReachRing"
             anchors.fill: parent
-            visible: !root.enabled
+            visible: !root.enabled && !root.flat
             radius: width / 2
-            color: Theme.outOfReachFace
+            color: "transparent"
             border.width: 3
             border.color: Theme.line
         }
@@ -43,7 +48,7 @@ Pressable {
             anchors.centerIn: parent
             name: root.icon
             size: root.iconSize
-            color: root.enabled ? root.iconColor : Theme.outOfReachInk
+            color: root.shownIconColor
         }
     }
 }
