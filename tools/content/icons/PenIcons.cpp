@@ -7,8 +7,10 @@
 #include "tools/content/icons/InkCanvas.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QJsonArray>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 namespace content {
@@ -93,6 +95,13 @@ QImage drawIcon(const QString& pen, const QByteArray& tool)
     return icon;
 }
 
+/// The picture with its colours left out: two tools with the same drawing are one design in two colours.
+QByteArray drawingOf(const QByteArray& tool)
+{
+    static const QRegularExpression COLOUR(u"#[0-9A-Fa-f]{3,8}\\b"_s);
+    return QString::fromUtf8(tool).remove(COLOUR).simplified().toUtf8();
+}
+
 } // namespace
 
 void DrawPenIcons(Step& step)
@@ -104,6 +113,8 @@ void DrawPenIcons(Step& step)
     // The ink lives on the game's clock, which stands still here.
     const FrameClock clock(FrameClock::Mode::Manual);
     const QJsonArray pens = Resources::LoadJson(u"Common/pen_types"_s)[u"ToolTypeEntries"].toArray();
+    // Each pen is its own design, so its picture is more than another's recoloured.
+    QHash<QByteArray, QString> drawings;
     for (const QJsonValue entry : pens) {
         const QString pen = entry[u"Type"].toString();
         const QString source = u"data/pen_icons/%1.svg"_s.arg(pen);
@@ -114,6 +125,11 @@ void DrawPenIcons(Step& step)
             step.Fail(source, u"not a picture that can be drawn"_s);
             continue;
         }
+        const QByteArray drawing = drawingOf(tool);
+        if (const auto same = drawings.constFind(drawing); same != drawings.cend())
+            step.Fail(source, u"the same drawing as %1 in other colours"_s.arg(*same));
+        else
+            drawings.insert(drawing, pen);
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
