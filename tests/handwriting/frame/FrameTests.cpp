@@ -153,14 +153,15 @@ bool showsShape(const DrawSurface& surface)
     return !drawnBounds(surface, InkOrder::HINT_BACK, InkOrder::HINT_FRONT).isNull();
 }
 
-/// Whether a point lies on the ink as drawn, triangle by triangle, finer than any picture's pixels.
-std::function<bool(QPointF)> inkShapeOf(DrawSurface& surface)
+/// Whether a point lies on the ink as drawn, or on what another of its layers draws, triangle by triangle, finer than
+/// any picture's pixels.
+std::function<bool(QPointF)> inkShapeOf(DrawSurface& surface, int order = InkOrder::INK)
 {
     Drawing drawing(0.001f);
     surface.DrawWithChildren(drawing);
     std::vector<QPolygonF> triangles;
     for (const auto& [layer, mesh] : drawing.Meshes()) {
-        for (std::size_t i = 0; layer.first == InkOrder::INK && i < mesh.Indices.size(); i += 3) {
+        for (std::size_t i = 0; layer.first == order && i < mesh.Indices.size(); i += 3) {
             QPolygonF triangle;
             for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3))
                 triangle.append({mesh.Vertices[index].Position.x, mesh.Vertices[index].Position.y});
@@ -673,20 +674,7 @@ TEST_F(Frames, AStrokeShownToTraceIsLaidInTheBrushAsTheInkIs)
     screen.IsHintBlank = true;
     frame.ShowHint(true, true, StrokeTracer::TraceColor::BLUE);
     RunFor(1);
-    Drawing drawing(0.001f);
-    frame.Surface()->DrawWithChildren(drawing);
-    std::vector<QPolygonF> triangles;
-    for (const auto& [layer, mesh] : drawing.Meshes()) {
-        for (std::size_t i = 0; layer.first == InkOrder::HINT_FRONT && i < mesh.Indices.size(); i += 3) {
-            QPolygonF triangle;
-            for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3))
-                triangle.append({mesh.Vertices[index].Position.x, mesh.Vertices[index].Position.y});
-            triangles.push_back(triangle);
-        }
-    }
-    const auto isShape = [&](QPointF point) {
-        return std::ranges::any_of(triangles, [&](const QPolygonF& t) { return t.containsPoint(point, {}); });
-    };
+    const auto isShape = inkShapeOf(*frame.Surface(), InkOrder::HINT_FRONT);
     const QRectF shape = drawnBounds(*frame.Surface(), InkOrder::HINT_FRONT, InkOrder::HINT_FRONT);
     ASSERT_FALSE(shape.isNull());
     const auto thicknessAt = [&](double share) {
@@ -855,11 +843,10 @@ TEST_F(Frames, ARoadOrARailwayLaysEveryDropOfALetterAsADot)
     }
 }
 
-/// How far apart the places of its texture, across the line, that the ink itself lays on one spot lie.
-float textureOverlap(const Mesh& mesh, Vec2 spot)
+/// The places of its texture that the ink itself lays on one spot, one for each triangle of the mesh that covers it.
+std::vector<Vec2> texturePlacesAt(const Mesh& mesh, Vec2 spot)
 {
-    float low = 1;
-    float high = 0;
+    std::vector<Vec2> places;
     for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
         const Mesh::Vertex& a = mesh.Vertices[mesh.Indices[i]];
         const Mesh::Vertex& b = mesh.Vertices[mesh.Indices[i + 1]];
@@ -871,36 +858,67 @@ float textureOverlap(const Mesh& mesh, Vec2 spot)
         const Vec2 ac = c.Position - a.Position;
         const Vec2 ap = spot - a.Position;
         const float area = ab.x * ac.y - ab.y * ac.x;
+        if (std::abs(area) < 1e-9f)
+            continue;
         const float toB = (ap.x * ac.y - ap.y * ac.x) / area;
         const float toC = (ab.x * ap.y - ab.y * ap.x) / area;
-        if (std::abs(area) < 1e-9f || toB < 0 || toC < 0 || toB + toC > 1)
+        if (toB < 0 || toC < 0 || toB + toC > 1)
             continue;
-        const float across = a.Uv.y + toB * (b.Uv.y - a.Uv.y) + toC * (c.Uv.y - a.Uv.y);
-        low = std::min(low, across);
-        high = std::max(high, across);
+        places.push_back(a.Uv + (b.Uv - a.Uv) * toB + (c.Uv - a.Uv) * toC);
     }
-    return std::max(0.0f, high - low);
+    return places;
+}
+
+/// How far apart the places of its texture, across the line, that the ink itself lays on one spot lie.
+float textureOverlap(const Mesh& mesh, Vec2 spot)
+{
+    const std::vector<Vec2> places = texturePlacesAt(mesh, spot);
+    if (places.empty())
+        return 0;
+    const auto [low, high] = std::ranges::minmax(places | std::views::transform(&Vec2::y));
+    return high - low;
+}
+
+/// Checks the letter written whole in each pen that lays a line of road or track, as the shop shows a pen off: in the
+/// model's own lines, whose corners are sharp.
+void checkInTrackPens(const QString& letter,
+                      const std::function<void(LetterDisplay&, std::span<const StrokePathChecker>)>& check)
+{
+    for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
+        SCOPED_TRACE((pen + u' ' + letter).toStdString());
+        LetterDisplay display(nullptr);
+        ASSERT_TRUE(display.SetLetter(letter));
+        display.ShowWritten(pen);
+        check(display, display.GetLetterPathChecker().GetStrokes());
+    }
+}
+
+/// The mesh of the line itself that the ink lays, or none.
+const Mesh* lineMesh(const Drawing& drawing)
+{
+    const auto found = std::ranges::find_if(drawing.Meshes(), [](const auto& layer) {
+        return layer.first.first == InkOrder::INK && !layer.first.second.isEmpty();
+    });
+    return found == drawing.Meshes().end() ? nullptr : &found->second;
+}
+
+/// How wide the ink draws a line at a gate of the model.
+float inkWidthAt(const LetterDisplay& display, const PathGate& gate)
+{
+    return gate.PenWidth * INK_PER_PEN_WIDTH * display.Ink()->GetPlacement().Scale * display.Ink()->GetPen().WidthScale;
 }
 
 TEST_F(Frames, ARoadAndARailwayBendAtCornersAndHooksInOnePiece)
 {
-    for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
-        for (const QString& letter : {u"口"_s, u"心"_s, u"学"_s}) {
-            SCOPED_TRACE((pen + u" "_s + letter).toStdString());
-            // As the shop shows the pen off: the model's own lines, whose corners are sharp.
-            LetterDisplay display(nullptr);
-            ASSERT_TRUE(display.SetLetter(letter));
-            display.ShowWritten(pen);
+    for (const QString& letter : {u"口"_s, u"心"_s, u"学"_s}) {
+        checkInTrackPens(letter, [](LetterDisplay& display, std::span<const StrokePathChecker> strokes) {
             Drawing drawing(0.001f);
             display.Surface()->DrawWithChildren(drawing);
-            const auto found = std::ranges::find_if(drawing.Meshes(), [](const auto& layer) {
-                return layer.first.first == InkOrder::INK && !layer.first.second.isEmpty();
-            });
-            ASSERT_NE(found, drawing.Meshes().end());
+            const Mesh* line = lineMesh(drawing);
+            ASSERT_TRUE(line);
 
             // Broken in two where one segment turns into the next, the line would lay the end of one piece over
             // the start of the other, two places of its texture on one spot.
-            const std::span<const StrokePathChecker> strokes = display.GetLetterPathChecker().GetStrokes();
             int corners = 0;
             for (std::size_t next = 1; next < strokes.size(); ++next) {
                 if (!strokes[next].IsConnectedToPrevStroke())
@@ -914,13 +932,13 @@ TEST_F(Frames, ARoadAndARailwayBendAtCornersAndHooksInOnePiece)
                 for (int row = -10; row <= 10; ++row) {
                     for (int column = -10; column <= 10; ++column) {
                         const Vec2 step{static_cast<float>(column), static_cast<float>(row)};
-                        widest = std::max(widest, textureOverlap(found->second, corner + step * (width / 10)));
+                        widest = std::max(widest, textureOverlap(*line, corner + step * (width / 10)));
                     }
                 }
                 EXPECT_LT(widest, 0.1f) << "at the corner into segment " << next;
             }
             EXPECT_GT(corners, 0);
-        }
+        });
     }
 }
 
@@ -943,8 +961,7 @@ DrawnEnd drawnEndOf(const LetterDisplay& display, const StrokePathChecker& strok
     const PathGate& next = isHead ? model[model.size() / 4] : model[model.size() * 3 / 4];
     const Vec2 at = placement.Apply(end.Center + end.CenterOffset);
     return {at, (at - placement.Apply(next.Center + next.CenterOffset)).Normalized(),
-            model[model.size() / 2].PenWidth * INK_PER_PEN_WIDTH * placement.Scale *
-                display.Ink()->GetPen().WidthScale};
+            inkWidthAt(display, model[model.size() / 2])};
 }
 
 TEST_F(Frames, ARoadAndARailwayMeetAtTheCornersWhereStrokesMeetEndToEnd)
@@ -952,13 +969,8 @@ TEST_F(Frames, ARoadAndARailwayMeetAtTheCornersWhereStrokesMeetEndToEnd)
     // The first two kakus of 口 start together at its upper left, the first ends where the fourth starts, at its lower
     // left, and the second, turning down, ends where the fourth ends, at its lower right. The model's ends lie near one
     // another, one running past the other's line or stopping short of it.
-    for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
-        SCOPED_TRACE(pen.toStdString());
-        LetterDisplay display(nullptr);
-        ASSERT_TRUE(display.SetLetter(u"口"_s));
-        display.ShowWritten(pen);
+    checkInTrackPens(u"口"_s, [](LetterDisplay& display, std::span<const StrokePathChecker> strokes) {
         const auto isInk = inkShapeOf(*display.Surface());
-        const std::span<const StrokePathChecker> strokes = display.GetLetterPathChecker().GetStrokes();
         ASSERT_EQ(strokes.size(), 4u);
         const auto endOf = [&](const StrokePathChecker& stroke, bool isHead) {
             return drawnEndOf(display, stroke, isHead);
@@ -992,7 +1004,7 @@ TEST_F(Frames, ARoadAndARailwayMeetAtTheCornersWhereStrokesMeetEndToEnd)
                 EXPECT_TRUE(inkAt(corner - end.Out * (0.6f * end.Width)));
             }
         }
-    }
+    });
 }
 
 /// How many lines lay their texture on one spot: the places of it that cover the spot, told apart along and across.
@@ -1001,23 +1013,7 @@ int linesLaidAt(const Mesh& mesh, Vec2 spot)
     // Within one line the texture's place changes smoothly; two lines lay places far apart.
     constexpr float APART = 0.05f;
     std::vector<Vec2> places;
-    for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
-        const Mesh::Vertex& a = mesh.Vertices[mesh.Indices[i]];
-        const Mesh::Vertex& b = mesh.Vertices[mesh.Indices[i + 1]];
-        const Mesh::Vertex& c = mesh.Vertices[mesh.Indices[i + 2]];
-        if (a.Color[3] == 0 || b.Color[3] == 0 || c.Color[3] == 0)
-            continue;
-        const Vec2 ab = b.Position - a.Position;
-        const Vec2 ac = c.Position - a.Position;
-        const Vec2 ap = spot - a.Position;
-        const float area = ab.x * ac.y - ab.y * ac.x;
-        if (std::abs(area) < 1e-9f)
-            continue;
-        const float toB = (ap.x * ac.y - ap.y * ac.x) / area;
-        const float toC = (ab.x * ap.y - ab.y * ap.x) / area;
-        if (toB < 0 || toC < 0 || toB + toC > 1)
-            continue;
-        const Vec2 place = a.Uv + (b.Uv - a.Uv) * toB + (c.Uv - a.Uv) * toC;
+    for (const Vec2 place : texturePlacesAt(mesh, spot)) {
         if (std::ranges::none_of(places, [&](Vec2 known) { return Distance(known, place) < APART; }))
             places.push_back(place);
     }
@@ -1027,23 +1023,14 @@ int linesLaidAt(const Mesh& mesh, Vec2 spot)
 TEST_F(Frames, ARoadAndARailwayRunIntoTheLineThatAStrokeStopsOn)
 {
     // The fourth kaku of 田, its fifth segment, runs from its left side to its right and stops on both.
-    for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
-        SCOPED_TRACE(pen.toStdString());
-        LetterDisplay display(nullptr);
-        ASSERT_TRUE(display.SetLetter(u"田"_s));
-        display.ShowWritten(pen);
+    checkInTrackPens(u"田"_s, [](LetterDisplay& display, std::span<const StrokePathChecker> strokes) {
         Drawing drawing(0.001f);
         display.Surface()->DrawWithChildren(drawing);
-        const auto found = std::ranges::find_if(drawing.Meshes(), [](const auto& layer) {
-            return layer.first.first == InkOrder::INK && !layer.first.second.isEmpty();
-        });
-        ASSERT_NE(found, drawing.Meshes().end());
+        const Mesh* line = lineMesh(drawing);
+        ASSERT_TRUE(line);
         const auto isInk = inkShapeOf(*display.Surface());
-        const std::span<const StrokePathChecker> strokes = display.GetLetterPathChecker().GetStrokes();
         ASSERT_EQ(strokes.size(), 6u);
-        const InkPlacement placement = display.Ink()->GetPlacement();
-        const float width = strokes[4].GetGates().front().PenWidth * INK_PER_PEN_WIDTH * placement.Scale *
-                            display.Ink()->GetPen().WidthScale;
+        const float width = inkWidthAt(display, strokes[4].GetGates().front());
         for (const bool isHead : {true, false}) {
             const DrawnEnd end = drawnEndOf(display, strokes[4], isHead);
             const Vec2 at = end.At;
@@ -1052,12 +1039,12 @@ TEST_F(Frames, ARoadAndARailwayRunIntoTheLineThatAStrokeStopsOn)
             // Inside the side that it stops on, on its own side of that side's middle, only the side is laid: the
             // stroke's end lies on no part of it.
             for (const float back : {0.1f, 0.2f, 0.3f})
-                EXPECT_EQ(linesLaidAt(found->second, at - out * (back * width)), 1) << back;
+                EXPECT_EQ(linesLaidAt(*line, at - out * (back * width)), 1) << back;
             // And it reaches that side, leaving no paper between.
             const Vec2 reached = at - out * (0.7f * width);
             EXPECT_TRUE(isInk({reached.x, reached.y}));
         }
-    }
+    });
 }
 
 TEST_F(Frames, AWonKakuFlashesOnlyInTheFrameThatHasIt)
@@ -1278,24 +1265,9 @@ TEST_F(Frames, AKakuWrittenAtAnEvenSpeedIsTintedInTheBrushsShapeAtOnce)
     LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen});
     // The pen runs at one speed from end to end, and the very still after it is lifted shows the kaku tinted.
     WriteNextKaku(frame);
-    Drawing drawing(0.001f);
-    frame.Surface()->DrawWithChildren(drawing);
-    std::vector<QPolygonF> triangles;
-    QPolygonF corners;
-    for (const auto& [layer, mesh] : drawing.Meshes()) {
-        for (std::size_t i = 0; layer.first == InkOrder::INK && i < mesh.Indices.size(); i += 3) {
-            QPolygonF triangle;
-            for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3))
-                triangle.append({mesh.Vertices[index].Position.x, mesh.Vertices[index].Position.y});
-            triangles.push_back(triangle);
-            corners += triangle;
-        }
-    }
+    const auto isShape = inkShapeOf(*frame.Surface());
     ASSERT_THAT(inkColours(*frame.Surface()), ElementsAre(bytesOf(Theme::green)));
-    const QRectF shape = corners.boundingRect();
-    const auto isShape = [&](QPointF point) {
-        return std::ranges::any_of(triangles, [&](const QPolygonF& t) { return t.containsPoint(point, {}); });
-    };
+    const QRectF shape = drawnBounds(*frame.Surface(), InkOrder::INK, InkOrder::INK);
     const auto thicknessAt = [&](double share) {
         const double x = shape.left() + share * shape.width();
         return inkAlong(isShape, {x, shape.top()}, {x, shape.bottom()}, STEPS) * shape.height();
