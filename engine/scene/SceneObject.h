@@ -15,11 +15,11 @@
 
 class QQuickItem;
 
-/// Back to front. Within a layer the order decides, then who came to the front last.
 /// What covers what on the stage, back to front. Panels, with all that their views hold; what plays over a screen:
 /// ink, balloons, emotes and notices; the dialogs, each over its own shade, the last opened in front, so that nothing
 /// of the screen below shows through a modal one; then what must be seen over any dialog: a tutorial, which points
-/// into them, the pages that a dialog's link opens, and the opening curtain.
+/// into them, the pages that a dialog's link opens, and the opening curtain. Within a layer the order decides, then
+/// who came to the front last.
 enum class SortingLayer {
     HiddenLayer,
     Default,

@@ -11,7 +11,7 @@ const QString RETRACT = u"Retract"_s;
 
 EmoteButtonGroup::EmoteButtonGroup(QObject* parent) : SceneObject(parent)
 {
-    // Above the result, where players still greet each other.
+    // Over the battle with the emotes, and under every dialog that opens over it, the result's as well.
     SetSortingLayer(SortingLayer::DrawContents, ParamTable::DRAW_CONTENTS_SORTING_ORDER_EMOTE);
     clips->PlayIn(u"Appear"_s, Theme::normalSeconds);
 }
