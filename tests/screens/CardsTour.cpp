@@ -1,5 +1,7 @@
 #include "core/avatar/AvatarPartManager.h"
+#include "core/cloud/CloudAuthManager.h"
 #include "core/cloud/RemoteConfigManager.h"
+#include "core/settings/SettingManager.h"
 #include "tests/harness/CardMoves.h"
 #include "tests/harness/servers/CommentServer.h"
 #include "tests/screens/ScreenTour.h"
@@ -61,4 +63,26 @@ TEST_F(ScreenTour, KanjiSharedComments)
     Shoot(u"comments-shared"_s, 0.4f);
     Tap(u"COMMENT_REPORT"_s);
     Shoot(u"comments-report"_s);
+}
+
+TEST_F(ScreenTour, KanjiCommentPosted)
+{
+    CommentServer posts;
+    Options.Server = posts.Server.Endpoint();
+    Boot();
+    ASSERT_TRUE(WaitUntil([] {
+        return RemoteConfigManager::Instance().IsKakuCommentSharingEnabled() && CloudAuthManager::Instance().IsSignedIn();
+    }));
+    CloudAuthManager::Instance().SignInWithGoogle();
+    ASSERT_TRUE(WaitUntil([] { return SettingManager::Instance().GetIsSignedInWithId(); }));
+    SettingManager::Instance().SetIsAgreedToShareKakuComment();
+    SettingManager::Instance().SetKakuCommentEntries(
+        u"語"_s, {{1, {1, 2, 3, 4, 5, 6, 7}, StartLanguage == Language::Jp ? u"ことばを言う"_s : u"words to say"_s}});
+    OpenKanjiCard(u"語"_s);
+    Tap(u"CARD_MY_COMMENTS"_s);
+    Tap(u"COMMENT_POST"_s);
+    ASSERT_TRUE(WaitUntil([] { return IsVisible(u"confirmMessage"_s); }));
+    Tap(u"confirmYes"_s);
+    ASSERT_TRUE(WaitUntil([] { return Find(u"COMMENT_DELETE_POST"_s).isEnabled(); }));
+    Shoot(u"comments-posted"_s);
 }

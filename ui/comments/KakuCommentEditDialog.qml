@@ -70,6 +70,8 @@ Dialog {
             }
         }
     }
+    // Sharing is the row's action, filled; taking the post back is a quiet withdrawal in vermilion ink, as the other
+    // withdrawals are, and lies flat while there is no post.
     ButtonRow {
         visible: root.logic.CanShare
 
@@ -78,13 +80,13 @@ Dialog {
             key: "COMMENT_DELETE_POST"
             icon: "cloud_off"
             color: Theme.card
+            textColor: Theme.vermilion
             onClicked: root.logic.OnDeleteButtonClicked()
         }
         Button {
             enabled: root.logic.Rows.length > 0
             key: "COMMENT_POST"
             icon: "cloud_upload"
-            color: Theme.card
             onClicked: root.logic.OnShareKakuCommentButtonClicked()
         }
     }

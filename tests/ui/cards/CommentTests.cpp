@@ -228,6 +228,9 @@ TEST_F(SharedCommentTest, APostIsNeverReplacedUnaskedAndCanBeWithdrawn)
         awaitServer();
         return KakuCommentEditDialog::Instance().CanDeletePost();
     }));
+    // Both can be done now, and neither passes for the other.
+    for (const char* look : {"color", "shownTextColor"})
+        EXPECT_NE(Find(u"COMMENT_POST"_s).property(look), Find(u"COMMENT_DELETE_POST"_s).property(look)) << look;
     Tap(u"COMMENT_DELETE_POST"_s);
     confirm(u"Stop sharing your"_s);
     confirm(u"has been deleted"_s);
