@@ -71,7 +71,8 @@ TEST_F(ScreenTour, KanjiCommentPosted)
     Options.Server = posts.Server.Endpoint();
     Boot();
     ASSERT_TRUE(WaitUntil([] {
-        return RemoteConfigManager::Instance().IsKakuCommentSharingEnabled() && CloudAuthManager::Instance().IsSignedIn();
+        return RemoteConfigManager::Instance().IsKakuCommentSharingEnabled() &&
+               CloudAuthManager::Instance().IsSignedIn();
     }));
     CloudAuthManager::Instance().SignInWithGoogle();
     ASSERT_TRUE(WaitUntil([] { return SettingManager::Instance().GetIsSignedInWithId(); }));
