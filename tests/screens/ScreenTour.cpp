@@ -524,6 +524,16 @@ QStringList coveringTutorials()
         return found;
     const QQuickItem* tail = Items::Find(*balloon->parentItem(), u"tutorialTail"_s);
     const QRectF tailLine = tail && isSeen(*tail) ? onScreen(*tail).adjusted(1, 1, -1, -1) : QRectF();
+    // A short tail is a square's corner out of the balloon's edge: the middle of its box, beyond the edge.
+    const QQuickItem* point = Items::Find(*balloon->parentItem(), u"tutorialPoint"_s);
+    QRectF tailPoint = point && isSeen(*point) ? onScreen(*point) : QRectF();
+    if (!tailPoint.isEmpty()) {
+        if (tailPoint.center().y() > body.center().y())
+            tailPoint.setTop(body.bottom());
+        else
+            tailPoint.setBottom(body.top());
+        tailPoint.adjust(tailPoint.width() / 4, 0, -tailPoint.width() / 4, 0);
+    }
     const auto isPressable = [](const QQuickItem& each) { return Items::DerivesFrom(each, "Pressable"); };
     // A title or a row's text keeps a little air from the balloon.
     const qreal air = Theme::gap / 2.0 * onScreen(*Stage::Instance().Root()).width() / Camera::PANEL_WIDTH;
@@ -541,11 +551,16 @@ QStringList coveringTutorials()
         if (Items::DerivesFrom(*item, "Card") && !rect.intersects(holeOnScreen) && !rect.intersects(body) &&
             tailLine.intersects(rect))
             found << u"the tutorial's tail across the card %1"_s.arg(item->objectName());
-        if (!item->inherits("QQuickText") || hasButtonAbove(*item) || isIcon(*item))
+        if (!item->inherits("QQuickText") || isIcon(*item))
             continue;
         const QString text = item->property("text").toString().trimmed();
         const QRectF letters = drawnLetters(*item);
         if (text.isEmpty() || letters.intersects(holeOnScreen))
+            continue;
+        // No tail crosses a text, on a tile or a button or anywhere else.
+        if (!letters.intersects(body) && (tailLine.intersects(letters) || tailPoint.intersects(letters)))
+            found << u"the tutorial's tail across the text %1"_s.arg(text.left(40));
+        if (hasButtonAbove(*item))
             continue;
         texts << letters;
         const bool isTitle = !hasAbove(*item, isPressable) && shownSize(*item) >= Theme::textLarge;

@@ -27,8 +27,9 @@ constexpr int TEXT_WEIGHT = 3;
 constexpr int TILE_WEIGHT = 1;
 /// Cutting through a text or a button is worse than hiding it whole, with this much to spare.
 constexpr int CUT_WEIGHT = 200;
-/// What a long tail drawn across a card weighs.
+/// What a long tail drawn across a card weighs, and across any text: more than the balloon hiding a button whole.
 constexpr int CROSSED_WEIGHT = 100;
+constexpr int CROSSED_TEXT_WEIGHT = KEPT_WEIGHT + CUT_WEIGHT;
 constexpr qreal SPARE = 4;
 /// A title or a row's text keeps this much air from the balloon.
 constexpr qreal AIR = 14;
@@ -42,6 +43,9 @@ constexpr qreal LONE_WORD_WEIGHT = 2;
 constexpr qreal TAIL_END = 20;
 /// A tail longer than this is drawn as a line.
 constexpr qreal SHORT_TAIL = 2 * Theme::gap;
+/// A short tail, a square's corner, reaches this far out of the balloon, and this far either side of its middle.
+constexpr qreal SHORT_TAIL_LENGTH = 31;
+constexpr qreal SHORT_TAIL_SIDE = 16;
 
 bool isSeen(const QQuickItem& item)
 {
@@ -144,6 +148,9 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
         const QRectF rect = shownRect(*item).intersected(screen);
         if (rect.isEmpty() || rect.intersects(hole))
             continue;
+        if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty() &&
+            item->property("font").value<QFont>().family() != Theme::iconFont)
+            letters.append(rect);
         // A long tail crosses no card, nor a tile, which is a card to be tapped.
         const bool isCard = Items::DerivesFrom(*item, "Card");
         if (isCard)
@@ -232,12 +239,20 @@ void TutorialDisplay::placeBalloon()
     std::optional<Place> best;
     // A long tail crosses no card but the one the balloon stands on, and crosses a thing more lightly than the
     // balloon would cover it.
+    // Nor does a tail, long or short, cross a text, on a tile, a button or anywhere: it would strike it through.
     const auto tailCost = [&](const QRectF& body, bool isAbove, qreal tailX) {
         const qreal reach = isAbove ? hole.top() - TAIL_END - body.bottom() : body.top() - hole.bottom() - TAIL_END;
         qreal cost = 0;
-        if (reach <= SHORT_TAIL)
+        const bool isLong = reach > SHORT_TAIL;
+        const qreal side = isLong ? 4 : SHORT_TAIL_SIDE;
+        const qreal length = isLong ? reach : SHORT_TAIL_LENGTH;
+        const QRectF line(tailX - side, isAbove ? body.bottom() : body.top() - length, 2 * side, length);
+        for (const QRectF& text : std::as_const(letters)) {
+            if (line.intersects(text) && !body.intersects(text))
+                cost += CROSSED_TEXT_WEIGHT;
+        }
+        if (!isLong)
             return cost;
-        const QRectF line(tailX - 4, isAbove ? body.bottom() : hole.bottom() + TAIL_END, 8, reach);
         for (const QRectF& card : std::as_const(cards)) {
             if (line.intersects(card) && !body.intersects(card))
                 cost += CROSSED_WEIGHT;
@@ -274,7 +289,7 @@ void TutorialDisplay::placeBalloon()
                 // The tail that crosses least, the centred one where others cross as much.
                 qreal tailX = centredTail;
                 qreal leastCrossed = tailCost(body, isAbove, centredTail);
-                for (qreal x = firstTail; leastCrossed > 0 && x <= lastTail; x += Theme::gap) {
+                for (qreal x = firstTail; leastCrossed > 0 && x <= lastTail; x += Theme::gap / 2.0) {
                     const qreal crossed = tailCost(body, isAbove, x);
                     if (crossed < leastCrossed) {
                         leastCrossed = crossed;

@@ -61,6 +61,8 @@ private:
     QList<Covered> around;
     /// The cards and tiles that the things it explains are not on, which a long tail must not cross.
     QList<QRectF> cards;
+    /// The letters of every text around the hole, which no tail crosses.
+    QList<QRectF> letters;
     QRectF balloonRect;
     qreal balloonTailX = 0;
     Handler onDisappearedHandler;

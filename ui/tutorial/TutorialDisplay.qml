@@ -57,6 +57,7 @@ Item {
         readonly property real reach: fitsAbove ? hole.y - 6 - (y + height) : y - (hole.y + hole.height + 6)
 
         Rectangle {
+            objectName: "tutorialPoint"
             x: balloon.tailX - 22
             y: (balloon.fitsAbove ? balloon.height : 0) - 22
             width: 44
