@@ -22,11 +22,14 @@ constexpr float FAINT_OPACITY = 0.3f;
 constexpr float FAINT_UNSEEN_SHARE = 0.05f;
 
 /// Stretches a hook out of its corner, the first of its points, until a line that keeps its width can turn into it in
-/// an arc of `radius` of its width, instead of folding over itself where the hook is too short for the arc.
+/// an arc of `radius` of its width and run on straight out of the arc, a spur that reads as the hook: too short for
+/// that, it would fold over itself, or curl at the line's end as a bend that leads nowhere.
 void lengthenToTurn(std::span<RibbonPoint> hook, Vec2 in, float radius)
 {
-    // The share of an end leg that a bent corner may take, and how far a hook may be drawn out.
+    // The share of an end leg that a bent corner may take, the spur beyond the arc in widths, and how far a hook may be
+    // drawn out.
     constexpr float END_LEG_SHARE = 0.85f;
+    constexpr float SPUR_WIDTHS = 0.8f;
     constexpr float MOST_STRETCH = 2.5f;
     if (hook.size() < 2 || in == Vec2{})
         return;
@@ -36,7 +39,8 @@ void lengthenToTurn(std::span<RibbonPoint> hook, Vec2 in, float radius)
     for (std::size_t i = 1; i < hook.size(); ++i)
         length += Distance(hook[i - 1].Position, hook[i].Position);
     const float turn = std::acos(std::clamp(Dot(in, out), -1.0f, 1.0f));
-    const float needed = radius * hook.front().Width * std::tan(std::min(turn, 3.0f) / 2) / END_LEG_SHARE;
+    const float arc = radius * hook.front().Width * std::tan(std::min(turn, 3.0f) / 2);
+    const float needed = std::max(arc / END_LEG_SHARE, arc + SPUR_WIDTHS * hook.front().Width);
     if (length <= 0 || out == Vec2{} || length >= needed)
         return;
     const float stretch = std::min(needed / length, MOST_STRETCH);
@@ -190,6 +194,19 @@ void DrawnPath::drawDot(Drawing& drawing) const
                                    .Color = washed(Rgba{}).Faded(relativeOpacity)});
 }
 
+std::vector<const DrawnPath*> DrawnPath::carriers() const
+{
+    std::vector<const DrawnPath*> chain;
+    for (const DrawnPath* last = this;;) {
+        const auto next = std::ranges::find_if(
+            last->continuations, [](const QPointer<DrawnPath>& path) { return IsAlive(path) && !path->line.empty(); });
+        if (next == last->continuations.end())
+            return chain;
+        last = next->data();
+        chain.push_back(last);
+    }
+}
+
 const DrawnPath* DrawnPath::lineHead() const
 {
     const DrawnPath* head = this;
@@ -204,15 +221,9 @@ std::optional<DrawnPath::LineEnds> DrawnPath::lineEnds() const
         return std::nullopt;
     // The line's last piece, however many carry it on one after another.
     const DrawnPath* last = this;
-    for (bool isCarriedOn = true; isCarriedOn;) {
-        isCarriedOn = false;
-        for (const QPointer<DrawnPath>& next : last->continuations) {
-            if (IsAlive(next) && next->line.size() >= 2) {
-                last = next.data();
-                isCarriedOn = true;
-                break;
-            }
-        }
+    for (const DrawnPath* next : carriers()) {
+        if (next->line.size() >= 2)
+            last = next;
     }
     // The way out of an end, over about half a width of the line, so that a last short step does not sway it.
     const auto endOf = [](std::span<const RibbonPoint> from) {
@@ -330,16 +341,14 @@ void DrawnPath::drawLines(Drawing& drawing) const
 {
     RibbonStyle shape = inkShape();
     // The segments that carry on from this one, a continuous pen's or a hook, are drawn with it, ending as the last of
-    // them does.
+    // them does: a hook ends the last of them, after every corner of a road's or a track's kaku.
     RibbonPath joined = line;
     RibbonPath faintJoined = faintLine;
     std::vector<std::size_t> corners;
     std::vector<std::size_t> faintCorners;
     std::optional<HookShape::Lift> lift;
     std::optional<HookShape::Lift> faintLift;
-    for (const QPointer<DrawnPath>& next : continuations) {
-        if (!IsAlive(next) || next->line.empty())
-            continue;
+    for (const DrawnPath* next : carriers()) {
         // A pen that keeps its corners sharp keeps them so, but for a hook's.
         if (pen->CornerRadius > 0 || next->isHook) {
             corners.push_back(joined.size() - 1);
@@ -390,9 +399,9 @@ void DrawnPath::drawLines(Drawing& drawing) const
     }
     // The joined line is one stroke, so it shows one wash: its own, or else that of a segment carrying it on.
     const DrawnPath* colours = this;
-    for (const QPointer<DrawnPath>& next : continuations) {
-        if (!colours->isWashing() && IsAlive(next) && next->isWashing())
-            colours = next.data();
+    for (const DrawnPath* next : carriers()) {
+        if (!colours->isWashing() && next->isWashing())
+            colours = next;
     }
     for (const PenBackLine& backLine : pen->BackLines) {
         RibbonStyle style = shape;

@@ -78,6 +78,8 @@ private:
     void drawStamps(Drawing& drawing) const;
     void drawJoints(Drawing& drawing) const;
     void drawDot(Drawing& drawing) const;
+    /// The paths that carry this one's line on, one after another to its end, each of them with ink.
+    std::vector<const DrawnPath*> carriers() const;
     /// The path that draws the line that this one is part of: the first of those that carry each other on.
     const DrawnPath* lineHead() const;
     /// The ends of the line that this path draws, carried on by its continuations; none where it draws no line.

@@ -1047,6 +1047,123 @@ TEST_F(Frames, ARoadAndARailwayRunIntoTheLineThatAStrokeStopsOn)
     });
 }
 
+/// Whether a hook's ink runs on out of its kaku's line: well out along the hook, clear of the line, there is ink, and
+/// it is one piece of ink with the line, with no paper between them at the turn. `hook` is the hook's segment among
+/// `strokes`, whose gates lie where `place` puts them on the ink's surface.
+void expectHookRunsOn(const std::function<bool(QPointF)>& isInk, std::span<const StrokePathChecker> strokes,
+                      std::size_t hook, const std::function<Vec2(Vec2)>& place, float width)
+{
+    constexpr float OUT_ALONG = 0.8f;
+    constexpr float BACK_WIDTHS = 2;
+    constexpr int CELLS_PER_WIDTH = 6;
+    const auto modelLine = [&](const StrokePathChecker& stroke) {
+        std::vector<Vec2> line;
+        for (const PathGate& gate : stroke.GetGates()) {
+            if (!gate.IsExtended)
+                line.push_back(place(gate.Center + gate.CenterOffset));
+        }
+        return line;
+    };
+    const std::vector<Vec2> flick = modelLine(strokes[hook]);
+    const std::vector<Vec2> before = modelLine(strokes[hook - 1]);
+    const Vec2 corner = flick.front();
+    const Vec2 out = corner + (flick.back() - corner) * OUT_ALONG;
+    const Vec2 line = *std::ranges::find_if(before | std::views::reverse,
+                                            [&](Vec2 point) { return Distance(point, corner) >= BACK_WIDTHS * width; });
+    const auto inkAt = [&](Vec2 point) { return isInk({point.x, point.y}); };
+    ASSERT_TRUE(inkAt(line));
+    EXPECT_TRUE(inkAt(out)) << "no ink out along the hook";
+
+    // From the line, cell by cell of ink, to the hook.
+    const float cell = width / CELLS_PER_WIDTH;
+    const Vec2 low =
+        Vec2{std::min({line.x, corner.x, out.x}), std::min({line.y, corner.y, out.y})} - Vec2{1, 1} * width;
+    const Vec2 high =
+        Vec2{std::max({line.x, corner.x, out.x}), std::max({line.y, corner.y, out.y})} + Vec2{1, 1} * width;
+    const int columns = static_cast<int>(std::ceil((high.x - low.x) / cell));
+    const int rows = static_cast<int>(std::ceil((high.y - low.y) / cell));
+    const auto cellOf = [&](Vec2 point) {
+        return std::pair{static_cast<int>((point.x - low.x) / cell), static_cast<int>((point.y - low.y) / cell)};
+    };
+    std::vector<char> seen(static_cast<std::size_t>(columns * rows), 0);
+    std::vector<std::pair<int, int>> open{cellOf(line)};
+    while (!open.empty()) {
+        const auto [column, row] = open.back();
+        open.pop_back();
+        if (column < 0 || row < 0 || column >= columns || row >= rows || seen[row * columns + column])
+            continue;
+        seen[row * columns + column] = 1;
+        if (!inkAt(low + Vec2{column + 0.5f, row + 0.5f} * cell))
+            continue;
+        seen[row * columns + column] = 2;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            open.emplace_back(column + dx, row + dy);
+    }
+    const auto [outColumn, outRow] = cellOf(out);
+    EXPECT_EQ(seen[outRow * columns + outColumn], 2) << "the hook's ink is a piece apart from its line";
+}
+
+TEST_F(Frames, ARoadAndARailwayRunOnIntoEveryHook)
+{
+    // The hook of 水 ends a straight upright; those of 永 and 刀 end a kaku that turns a corner first. Each is drawn
+    // as the shop shows the pen off, finished and while the next kaku is being written, and as the player writes it.
+    for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
+        for (const QString& letter : {u"水"_s, u"永"_s, u"刀"_s}) {
+            SCOPED_TRACE((pen + u' ' + letter).toStdString());
+            const auto hookOf = [](const LetterPathChecker& checker) {
+                const std::span<const StrokePathChecker> strokes = checker.GetStrokes();
+                return static_cast<std::size_t>(std::ranges::find_if(strokes,
+                                                                     [](const StrokePathChecker& stroke) {
+                                                                         return stroke.IsStrokeHane &&
+                                                                                stroke.IsConnectedToPrevStroke();
+                                                                     }) -
+                                                strokes.begin());
+            };
+            const auto widthOf = [](const StrokePathChecker& stroke, const InkDisplay& ink) {
+                return stroke.GetGates().front().PenWidth * INK_PER_PEN_WIDTH * ink.GetPlacement().Scale *
+                       ink.GetPen().WidthScale;
+            };
+            const auto expectOnDisplay = [&](LetterDisplay& display) {
+                const std::span<const StrokePathChecker> strokes = display.GetLetterPathChecker().GetStrokes();
+                const std::size_t hook = hookOf(display.GetLetterPathChecker());
+                ASSERT_LT(hook, strokes.size());
+                const InkPlacement placement = display.Ink()->GetPlacement();
+                expectHookRunsOn(
+                    inkShapeOf(*display.Surface()), strokes, hook, [&](Vec2 at) { return placement.Apply(at); },
+                    widthOf(strokes[hook], *display.Ink()));
+            };
+            {
+                SCOPED_TRACE("finished");
+                LetterDisplay display(nullptr);
+                ASSERT_TRUE(display.SetLetter(letter));
+                display.ShowWritten(pen);
+                expectOnDisplay(display);
+            }
+            {
+                SCOPED_TRACE("writing the next kaku");
+                LetterDisplay display(nullptr);
+                ASSERT_TRUE(display.SetLetter(letter));
+                display.SetStrokeOrderPen(pen);
+                display.WriteStrokeOrder({});
+                const int hook = static_cast<int>(hookOf(display.GetLetterPathChecker()));
+                ASSERT_TRUE(RunUntil([&] { return display.Ink()->GetNumDrawnPaths() > hook + 1; }, 20));
+                expectOnDisplay(display);
+            }
+            SCOPED_TRACE("written");
+            LetterFrame& frame = frames->Deploy(letter, {.Host = &screen, .Pen = pen});
+            const LetterPathChecker& checker = frame.GetLetterPathChecker();
+            const std::size_t hook = hookOf(checker);
+            while (checker.GetKakuIndexFromStrokeIndex(static_cast<int>(hook)) >= checker.GetCurrentKakuIndex())
+                WriteNextKaku(frame);
+            RunFor(0.5f);
+            const std::span<const StrokePathChecker> strokes = checker.GetStrokes();
+            expectHookRunsOn(
+                inkShapeOf(*frame.Surface()), strokes, hook, [](Vec2 at) { return at; },
+                strokes[hook].GetGates().front().PenWidth * INK_PER_PEN_WIDTH * PenTexture::Load(pen).WidthScale);
+        }
+    }
+}
+
 TEST_F(Frames, AWonKakuFlashesOnlyInTheFrameThatHasIt)
 {
     LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen, .IsOnlineBattle = true});
