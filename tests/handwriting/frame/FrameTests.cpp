@@ -1389,7 +1389,8 @@ TEST_F(Frames, AKakuWrittenAtAnEvenSpeedIsTintedInTheBrushsShapeAtOnce)
         const double x = shape.left() + share * shape.width();
         return inkAlong(isShape, {x, shape.top()}, {x, shape.bottom()}, STEPS) * shape.height();
     };
-    // Pressed at the head, thinner on the way, and pressed a little again where it stops: no bar of even width.
-    EXPECT_GT(thicknessAt(0.08), 1.3 * thicknessAt(0.5));
-    EXPECT_GT(thicknessAt(0.95), 1.05 * thicknessAt(0.5));
+    // Pressed hard at the head, as the brush is set down, thinner on the way, and pressed again where it stops: no bar
+    // of even width, in the tint as in the ink.
+    EXPECT_GT(thicknessAt(0.08), 1.5 * thicknessAt(0.5));
+    EXPECT_GT(thicknessAt(0.95), 1.2 * thicknessAt(0.5));
 }
