@@ -10,6 +10,10 @@ namespace {
 constexpr float INK_WIDTH = 2;
 constexpr float EMPHASIS_WIDTH = 3;
 constexpr float SECONDS_AFTER_LAST_STROKE = 1.5f;
+/// The weight of the kanji's type beside a letter shown whole by itself: the stem of its semi-bold face, as a share of
+/// its size, set at this share of the square.
+constexpr float TYPE_STEM_SHARE = 0.068f;
+constexpr float TYPE_SIZE_SHARE = 0.82f;
 
 template <class T>
 void destroy(const QPointer<T>& graphic)
@@ -45,13 +49,32 @@ void ModelDisplay::ShowAllStrokeShape(bool isPermanent, bool showHeadPos, bool i
         UpdateStrokeHint();
 }
 
+float ModelDisplay::typeWeightWidth() const
+{
+    // The model's strokes, as the brush lays them, are as wide as the type's stems where most of their length is.
+    std::vector<float> widths;
+    for (int segment = 0; hasSegment(segment); ++segment) {
+        for (const PathGate& gate : stroke(segment).GetGates()) {
+            if (gate.PenWidth > 0)
+                widths.push_back(gate.PenWidth);
+        }
+    }
+    if (widths.empty())
+        return INK_WIDTH;
+    const auto middle = widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2);
+    std::ranges::nth_element(widths, middle);
+    const float stem = TYPE_STEM_SHARE * TYPE_SIZE_SHARE * letter.GetFrameWidth();
+    return stem / (INK_PER_PEN_WIDTH / 2 * *middle);
+}
+
 void ModelDisplay::ShowAllStrokeShapeAsInk(Rgba color)
 {
     isShowingPermanentHint = true;
+    const float width = typeWeightWidth();
     for (int segment = 0; hasSegment(segment); ++segment) {
         destroy(shown[segment].Shape);
-        shown[segment].Shape = brushed(segment, &Shown::Shape, ModelLine::AsPlaced(stroke(segment)), color, INK_WIDTH,
-                                       InkOrder::HINT_BACK);
+        shown[segment].Shape =
+            brushed(segment, &Shown::Shape, ModelLine::AsPlaced(stroke(segment)), color, width, InkOrder::HINT_BACK);
         shown[segment].Shape->ShowPath(true, true, 1);
     }
 }
@@ -82,9 +105,10 @@ void ModelDisplay::HideAllStrokeShape()
 void ModelDisplay::ShowRadicalColoredStrokeShape(const QList<SubRadicalEntry>& components)
 {
     isShowingPermanentHint = true;
+    const float width = typeWeightWidth();
     for (const SubRadicalEntry& component : components) {
         for (const int segment : letter.GetStrokeIndexes({component.KakuGroup.begin(), component.KakuGroup.end()}))
-            showShape(segment, true, component.ColorId, INK_WIDTH);
+            showShape(segment, true, component.ColorId, width);
     }
 }
 

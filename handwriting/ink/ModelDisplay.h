@@ -20,10 +20,12 @@ public:
 
     // Shapes.
     void ShowAllStrokeShape(bool isPermanent, bool showHeadPos, bool isImmediate);
-    /// Every stroke at once, in its own shape as wide as ink, for a letter shown whole by itself rather than under a
-    /// player's writing; by default in the hint's colour.
+    /// Every stroke at once, in its own shape, for a letter shown whole by itself rather than under a player's writing:
+    /// as heavy as the kanji's type would be in its place, so that it reads as no lighter than the print beside it;
+    /// by default in the hint's colour.
     void ShowAllStrokeShapeAsInk(Rgba color = PathIndicator::PaletteColor(PathIndicator::DEFAULT_COLOR_ID));
     void HideAllStrokeShape();
+    /// Every stroke at once, each in its component's colour, as heavy as `ShowAllStrokeShapeAsInk` lays them.
     void ShowRadicalColoredStrokeShape(const QList<SubRadicalEntry>& components);
     void SetKakuColor(int kakuNo, Rgba color);
     void EmphasizeStrokeShape(int segment, int colorId);
@@ -64,6 +66,8 @@ private:
     void Draw(Drawing& drawing) const override;
     bool hasSegment(int segment) const { return segment >= 0 && segment < std::ssize(shown); }
     const StrokePathChecker& stroke(int segment) const { return letter.GetStrokes()[segment]; }
+    /// The stroke width that gives the model the weight of the kanji's type at the square's size.
+    float typeWeightWidth() const;
     /// A line of the model's segment in the default pen's brush.
     /// It is drawn with the one in the same `slot` of the segment that it carries on from, if that is shown.
     PathIndicator* brushed(int segment, QPointer<PathIndicator> Shown::*slot, ModelLine line, Rgba color,

@@ -17,6 +17,8 @@
 #include "tests/support/TestProcess.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <cmath>
@@ -151,6 +153,68 @@ TEST_F(KanjiCardTest, JapaneseIsHandedToTheVoiceAsItIsPronounced)
     };
     for (const auto& [text, kana] : cases)
         EXPECT_EQ(SpokenJapanese::ToKana(text), kana);
+}
+
+TEST_F(KanjiCardTest, AKanjiAtRestIsAsHeavyAsItsTypeInTheSquare)
+{
+    // The brushed model covers about as much of its square as the kanji's semi-bold type, set as the print is, would.
+    constexpr int PIXELS = 400;
+    for (const QString& kanji : {u"山"_s, u"語"_s, u"海"_s}) {
+        OpenKanjiCard(kanji);
+        const KanjiSquare& square = *card().findChild<KanjiSquare*>();
+        ASSERT_NE(square.Display(), nullptr);
+        const LetterDisplay& display = *square.Display();
+        const qreal scale = PIXELS / display.GetLetterPathChecker().GetFrameWidth();
+        Drawing drawing(0.02f);
+        display.Surface()->DrawWithChildren(drawing);
+        QPainterPath shape;
+        shape.setFillRule(Qt::WindingFill);
+        for (const auto& [layer, mesh] : drawing.Meshes()) {
+            for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+                QPolygonF triangle;
+                bool isInk = true;
+                for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3)) {
+                    const Mesh::Vertex& vertex = mesh.Vertices[index];
+                    isInk = isInk && vertex.Color[3] > 127;
+                    triangle << QPointF(vertex.Position.x, -vertex.Position.y) * scale;
+                }
+                if (isInk)
+                    shape.addPolygon(triangle);
+            }
+        }
+        const auto covered = [](const std::function<void(QPainter&)>& paint) {
+            QImage image(PIXELS, PIXELS, QImage::Format_Grayscale8);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::black);
+            paint(painter);
+            painter.end();
+            int dark = 0;
+            for (int y = 0; y < PIXELS; ++y) {
+                for (int x = 0; x < PIXELS; ++x)
+                    dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            }
+            return static_cast<double>(dark);
+        };
+        const double brushed = covered([&](QPainter& painter) {
+            painter.translate(QPointF(PIXELS, PIXELS) / 2 - shape.boundingRect().center());
+            painter.drawPath(shape);
+        });
+        const double type = covered([&](QPainter& painter) {
+            QFont font(Theme::kanjiFont);
+            font.setPixelSize(qRound(0.82 * PIXELS));
+            font.setWeight(QFont::DemiBold);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(0, 0, PIXELS, PIXELS), Qt::AlignCenter, kanji);
+        });
+        EXPECT_GT(brushed, 0.88 * type) << kanji.toStdString();
+        EXPECT_LT(brushed, 1.3 * type) << kanji.toStdString();
+        PressBack();
+        RunFor(1);
+    }
 }
 
 TEST_F(KanjiCardTest, OnlyStopWorksWhileTheStrokesAreReplayed)
