@@ -3,6 +3,9 @@
 #include "tests/support/EngineTest.h"
 #include "ui/avatar/AvatarDisplayUi.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
+
 namespace {
 
 using enum AvatarPartCategory;
@@ -51,6 +54,56 @@ TEST_F(AvatarTest, TheCatalogueHasEveryPartAnOpponentMayWearAndEachCanBeShown)
             EXPECT_TRUE(name.isEmpty() || engine.rigs.HasPicture(u"Avatar/"_s + name, skeleton.Slots[slot].Name));
     }
     EXPECT_THAT(log.Lines, IsEmpty());
+}
+
+TEST_F(AvatarTest, EveryPartOfAListReadsAsItsOwnChoiceAtTheSizeOfATile)
+{
+    // About the size a part is drawn at in the editor's tiles on a phone, in a skin colour.
+    constexpr int SIDE = 64;
+    const QColor skin(0xF8, 0xDC, 0xC6);
+    // Two faces that differ only in a faint blush or a few dots share all but 3 to 4 in a hundred of their pixels.
+    constexpr double ALIKE = 0.06;
+    const auto drawn = [&](const AvatarPartTypeEntry& entry) {
+        QImage picture(SIDE, SIDE, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        for (const AttachmentEntry& attachment : entry.AttachmentEntries) {
+            if (const auto drawing =
+                    engine.rigs.GetPicture(u"Avatar/"_s + attachment.Attachment, attachment.Slot, skin))
+                drawing->render(&painter, QRectF(0, 0, SIDE, SIDE));
+        }
+        return picture;
+    };
+    // The share of what either of two parts draws that the other draws otherwise.
+    const auto difference = [](const QImage& one, const QImage& other) {
+        int drawn = 0;
+        int different = 0;
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) {
+                const QRgb a = one.pixel(x, y);
+                const QRgb b = other.pixel(x, y);
+                if (qAlpha(a) == 0 && qAlpha(b) == 0)
+                    continue;
+                ++drawn;
+                const int apart = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                            std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                different += apart > 48 ? 1 : 0;
+            }
+        }
+        return drawn == 0 ? 0.0 : static_cast<double>(different) / drawn;
+    };
+    for (const AvatarPartCategory category : ParamTable::GetAvatarPartCategories()) {
+        const QList<const AvatarPartTypeEntry*> parts = manager.GetAvatarPartTypeList(category);
+        QList<QImage> pictures;
+        for (const AvatarPartTypeEntry* entry : parts)
+            pictures << drawn(*entry);
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            for (qsizetype j = i + 1; j < parts.size(); ++j) {
+                const double apart = difference(pictures[i], pictures[j]);
+                EXPECT_GT(apart, ALIKE) << parts[i]->Type.toStdString() << " and " << parts[j]->Type.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(AvatarTest, ThePlayersAvatarIsWrittenAsTwoStrings)
