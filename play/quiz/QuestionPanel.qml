@@ -22,9 +22,6 @@ Panel {
         of: root.logic.Mode
     }
     View {
-        // The top of my frame's paper, in the plate's units.
-        readonly property real translationFoot: root.logic.Aids.TranslationFoot - y
-
         objectName: "questionPlate"
         x: root.logic.PlateRect.x
         y: root.logic.PlateRect.y

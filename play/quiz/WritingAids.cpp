@@ -161,7 +161,8 @@ void WritingAids::placeTranslationGuide()
     // Its tail points up at the sentence from under the plate's rim, clear of it, where the band under the plate
     // holds the tail too; else it reaches over the rim. Its body keeps off the plate and the paper.
     const qreal paper = PAPER_SHARE * frameRect.width() + AIR;
-    Set(translationFoot, frameRect.top() - PAPER_SHARE * frameRect.width());
+    paperTop = frameRect.top() - PAPER_SHARE * frameRect.width();
+    placeTranslationChip();
     const qreal under = panel.PlateRect().bottom() + AIR;
     const bool isTailClear = frameRect.top() - paper - under - Theme::balloonTail >= GUIDE_BODY_HEIGHT;
     const qreal top = isTailClear ? under + Theme::balloonTail : under;
@@ -184,6 +185,27 @@ void WritingAids::placeTranslationGuide()
             leftRoom > rightRoom ? room(SCREEN_EDGE, leftRoom, height) : room(rightStart, rightRoom, height));
     else
         Set(translationGuideRoom, room(frameRect.left(), frameRect.width(), GUIDE_BODY_HEIGHT));
+}
+
+qreal WritingAids::TranslationDrop(qreal band, qreal chipHeight)
+{
+    return std::clamp((band - chipHeight - TranslationFrame::SHADOW) / 2, 0.0, Theme::gap / 2.0);
+}
+
+void WritingAids::placeTranslationChip()
+{
+    const QuestionPlate* plate = panel.Cycle->Plate();
+    TranslationFrame* chip = plate ? plate->Translation() : nullptr;
+    if (chip != placedChip) {
+        if (placedChip)
+            disconnect(placedChip, nullptr, this, nullptr);
+        placedChip = chip;
+        // Its height follows its text.
+        if (chip)
+            connect(chip, &SceneObject::changed, this, &WritingAids::placeTranslationChip);
+    }
+    if (chip)
+        chip->SetDrop(TranslationDrop(paperTop - panel.PlateRect().bottom(), chip->Height()));
 }
 
 QRectF WritingAids::guideRoom(HintButtonSuggestionGuide& guide, const QRectF& button, bool isTailRight) const

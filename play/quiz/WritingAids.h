@@ -8,10 +8,12 @@
 
 #include <QRectF>
 
+#include <QPointer>
+
 #include <functional>
-#include <limits>
 
 class QuestionPanel;
+class TranslationFrame;
 
 class WritingAids : public SceneObject {
     Q_OBJECT
@@ -32,8 +34,6 @@ class WritingAids : public SceneObject {
     /// Where the balloon that offers a letter's meaning stands, its tail up at the sentence, in panel units: under the
     /// plate, over my frame where the gap between them holds it, else beside the frame. It wraps its text to the width.
     Q_PROPERTY(QRectF TranslationGuideRoom MEMBER translationGuideRoom NOTIFY changed)
-    /// The top of my frame's paper, in panel units: the chip with a letter's meaning stands between it and the plate.
-    Q_PROPERTY(qreal TranslationFoot MEMBER translationFoot NOTIFY changed)
     /// Where the balloon that offers the hint stands, its tail down at the button from its lower right corner, in
     /// panel units: clear of the plate where the gap above the button holds it, else on the plate's corner beside the
     /// letters. It wraps its text to the width.
@@ -68,6 +68,10 @@ public:
     /// Where the buttons and the open balloons of my frame and the sentence stand, which another balloon leaves in
     /// sight. In panel units.
     QList<QRectF> ShownRects() const;
+    /// How far under the plate's foot the chip with a letter's meaning stands, in a band this tall between the foot
+    /// and my frame's paper: half a gap, or where the band is short, in its middle, its shadow as clear of the paper
+    /// as the chip is of the foot; where the band is shorter than the chip and its shadow, right under the foot.
+    static qreal TranslationDrop(qreal band, qreal chipHeight);
 
 signals:
     void addToLibraryRequested();
@@ -81,6 +85,8 @@ private:
     /// The button moved up as far as it takes to stand whole on the screen.
     QRectF onScreen(QRectF button) const;
     void placeTranslationGuide();
+    /// The current sentence's chip, now and whenever its text changes.
+    void placeTranslationChip();
     /// Where a balloon that points down at this button from its lower right or left corner may stand.
     QRectF guideRoomAbove(const HintButtonSuggestionGuide& guide, const QRectF& button, bool isTailRight) const;
     /// Above the button, else under it in the column beside the frame; turns the guide's tail to suit.
@@ -100,7 +106,9 @@ private:
     QRectF addToLibraryRect;
     std::function<QList<QRectF>()> aroundFrame;
     QRectF translationGuideRoom;
-    qreal translationFoot = std::numeric_limits<qreal>::max();
+    /// The top of my frame's paper, in panel units.
+    qreal paperTop = 0;
+    QPointer<TranslationFrame> placedChip;
     QRectF hintGuideRoom;
     QRectF eraseGuideRoom;
     bool isEraseButtonUsable = false;

@@ -82,6 +82,7 @@ public:
 
     // Translations.
     void ShowTranslation(const QString& translation, int startSerialNo, int endSerialNo);
+    TranslationFrame* Translation() const { return translationFrame; }
     void ShowSentenceTranslation();
     void HideTranslation();
     /// One rectangle a line.

@@ -8,8 +8,8 @@ Card {
     required property TranslationFrameLogic logic
 
     objectName: "translation"
-    implicitWidth: Math.min(unwrapped.implicitWidth + 1, 720) + 2 * Theme.gap
-    implicitHeight: text.height + Theme.gap
+    implicitWidth: logic.TextWidth + 2 * Theme.gap
+    implicitHeight: logic.Height
     radius: Theme.radiusSmall
     color: Theme.goldPale
     opacity: logic.Clips.Presence
@@ -17,18 +17,12 @@ Card {
     Label {
         id: text
         anchors.centerIn: parent
-        width: root.implicitWidth - 2 * Theme.gap
+        width: root.logic.TextWidth
         text: root.logic.Text
         size: Theme.textSmall
         wrapMode: Text.Wrap
         maximumLineCount: 3
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
-    }
-    Label {
-        id: unwrapped
-        visible: false
-        text: text.text
-        size: text.size
     }
 }

@@ -23,9 +23,8 @@ Item {
         note.height: root.logic.FootShare * height - Theme.gap / 2
         note.width: root.logic.NoteWidthShare * width
         note.opacity: root.logic.IsNoteShown ? 1 : 0
-        // Under the plate's foot, with air between them; where the band down to my frame's paper is short, the chip
-        // stands in its middle, its shadow as clear of the paper as the chip is of the foot.
-        translation.y: height + Math.max(0, Math.min(Theme.gap / 2, ((root.parent?.translationFoot ?? Infinity) - height - translation.height - 6) / 2))
+        // Under the plate's foot, as far as the writing aids place it.
+        translation.y: height + root.logic.Translation.Drop
 
         Behavior on note.opacity { NumberAnimation { duration: root.logic.IsNoteShown ? 0 : Theme.slowMs } }
 

@@ -1,9 +1,11 @@
 #include "engine/look/Theme.h"
 #include "play/quiz/AnswerRecords.h"
 #include "play/quiz/CourseRules.h"
+#include "play/quiz/WritingAids.h"
 #include "play/quiz/effects/EnergyBall.h"
 #include "tests/harness/GameTest.h"
 #include "ui/sentence/LetterLayoutPlate.h"
+#include "ui/sentence/TranslationFrame.h"
 
 #include <limits>
 
@@ -160,9 +162,48 @@ TEST(AnswerRecords, ScoresAndBattleCoins)
     EXPECT_EQ(records.GetBattleCoins(BattleRecord::Result::TIED), 75);
 }
 
+TEST(WritingAidsRules, TheMeaningChipStandsHalfAGapUnderThePlateOrInTheMiddleOfAShortBand)
+{
+    constexpr qreal CHIP = 68;
+    constexpr qreal HALF_GAP = Theme::gap / 2.0;
+    constexpr qreal SHADOW = TranslationFrame::SHADOW;
+    const struct {
+        qreal band;
+        qreal drop;
+    } cases[] = {
+        {1000, HALF_GAP},
+        // Half a gap on both sides of the chip and its shadow.
+        {CHIP + SHADOW + 2 * HALF_GAP, HALF_GAP},
+        // In the middle of a shorter band: the shadow as clear of the paper as the chip is of the foot.
+        {CHIP + SHADOW + 10, 5},
+        {CHIP + SHADOW + 1, 0.5},
+        // A band shorter than the chip and its shadow: right under the foot, never up on the plate.
+        {CHIP + SHADOW, 0},
+        {CHIP, 0},
+    };
+    for (const auto& [band, drop] : cases)
+        EXPECT_DOUBLE_EQ(WritingAids::TranslationDrop(band, CHIP), drop) << band;
+}
+
 class QuizRules : public GameTest {
     void SetUp() override { Boot(); }
 };
+
+TEST_F(QuizRules, TheMeaningChipIsAsTallAsTheLinesItsTextWrapsInto)
+{
+    TranslationFrame chip(nullptr);
+    chip.Show(u"summer"_s);
+    const qreal line = chip.Height() - Theme::gap;
+    EXPECT_GT(line, Theme::textSmall);
+    EXPECT_LT(chip.TextWidth(), 200);
+    const QString sentence = u"In summer we cool a watermelon in the river and eat it on the porch at dusk. "_s;
+    chip.Show(sentence);
+    EXPECT_DOUBLE_EQ(chip.Height(), 2 * line + Theme::gap);
+    EXPECT_GT(chip.TextWidth(), 600);
+    // Three lines at the most; the last ends in an ellipsis.
+    chip.Show(sentence.repeated(4));
+    EXPECT_DOUBLE_EQ(chip.Height(), 3 * line + Theme::gap);
+}
 
 TEST_F(QuizRules, OnlySentencesThatFitTheSameFramesAreKept)
 {
