@@ -35,10 +35,15 @@ public:
     bool GetIsAgreedToShareKakuComment() const { return account.GetFlag(AGREED_KC_INFO); }
     void SetIsAgreedToShareKakuComment() { account.SetFlag(AGREED_KC_INFO); }
 
-    // The daily reminder.
-    int GetNotificationHour() const { return account.GetInt(NOTIFICATION_HOUR); }
+    // The daily reminder, at 17:30 until the player chooses another time.
+    static constexpr int REMINDER_HOUR = 17;
+    static constexpr int REMINDER_MINUTE = 30;
+    int GetNotificationHour() const { return account.FindInRange(NOTIFICATION_HOUR, 0, 23).value_or(REMINDER_HOUR); }
     void SetNotificationHour(int hour) { account.SetInt(NOTIFICATION_HOUR, hour); }
-    int GetNotificationMinute() const { return account.GetInt(NOTIFICATION_MINUTE); }
+    int GetNotificationMinute() const
+    {
+        return account.FindInRange(NOTIFICATION_MINUTE, 0, 59).value_or(REMINDER_MINUTE);
+    }
     void SetNotificationMinute(int minute) { account.SetInt(NOTIFICATION_MINUTE, minute); }
     bool GetNotificationSentFlag() const { return device.GetFlag(NOTIFICATION_SENT); }
     void SetNotificationSentFlag(bool isSent) { device.SetFlag(NOTIFICATION_SENT, isSent); }

@@ -1,6 +1,7 @@
 /// Ints and texts by key. An absent int reads 0, an absent text "", and a flag is an int that is 1.
-/// A count (coins, wins, days, cleared courses) is never below 0 nor beyond `MAX_COUNT`: one stored outside that is
-/// damaged, and reads as absent, with a log line, as does any value that is not a whole number.
+/// A count (coins, wins, days, cleared courses) is never below 0 nor beyond `MAX_COUNT`, and a number with a range of
+/// its own (an hour, a minute) never outside it: one stored outside is damaged, and reads as absent, with a log line,
+/// as does any value that is not a whole number.
 /// The device store and the account store differ only in where the values live.
 #pragma once
 
@@ -28,7 +29,9 @@ public:
     }
     int GetCount(const QString& key, int absent = 0) const { return FindCount(key).value_or(absent); }
     /// The count stored under `key`, or none when it is absent or damaged.
-    std::optional<int> FindCount(const QString& key) const;
+    std::optional<int> FindCount(const QString& key) const { return FindInRange(key, 0, MAX_COUNT); }
+    /// The number from `lowest` to `highest` stored under `key`, or none when it is absent or damaged.
+    std::optional<int> FindInRange(const QString& key, int lowest, int highest) const;
     QString GetString(const QString& key) const { return Get(key).toString(); }
     bool GetFlag(const QString& key, bool absent = false) const { return GetInt(key, absent ? 1 : 0) == 1; }
 

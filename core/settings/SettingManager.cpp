@@ -28,9 +28,6 @@ const QStringList FIRST_RUN_SETTINGS{
     u"LAYOUT_MODE"_s,
 };
 
-constexpr int REMINDER_HOUR = 17;
-constexpr int REMINDER_MINUTE = 30;
-
 QString switchValue(const QString& key, bool isOn)
 {
     return key + (isOn ? u"_ON"_s : u"_OFF"_s);

@@ -120,6 +120,22 @@ TEST_F(Reminders, TheSettingsRowShowsTheTimeAndTheWheelsLoop)
     EXPECT_TRUE(TextOf(u"REMINDER_TIME"_s).contains(u"23:05"));
 }
 
+TEST_F(Reminders, ATimeStoredOutOfRangeReadsAsTheFirstRunsTime)
+{
+    Prepare = [] {
+        settings().SetNotificationHour(99);
+        settings().SetNotificationMinute(-5);
+    };
+    Boot();
+    openSettings();
+    EXPECT_TRUE(TextOf(u"REMINDER_TIME"_s).contains(u"17:30")) << TextOf(u"REMINDER_TIME"_s).toStdString();
+    EXPECT_TRUE(Logged.Has(u"NOTIFICATION_HOUR is damaged"_s));
+    Tap(u"REMINDER_TIME"_s);
+    RunFor(0.5f);
+    EXPECT_NEAR(CenterOf(u"hourWheel/17"_s).y(), CenterOf(u"hourWheel"_s).y(), 1);
+    EXPECT_NEAR(CenterOf(u"minuteWheel/30"_s).y(), CenterOf(u"minuteWheel"_s).y(), 1);
+}
+
 TEST_F(Reminders, EachOfTwoQuickTapsTurnsAWheel)
 {
     Prepare = [] {
