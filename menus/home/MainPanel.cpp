@@ -44,6 +44,7 @@ MainPanel::MainPanel()
     : Panel(u"MainPanel"_s), boot(new HomeBoot(*this)), updateRequestDialog(new UpdateRequestDialog(this)),
       toolSelectDialog(new ToolSelectDialog(this)), avatarEditDialog(new AvatarEditDialog(this))
 {
+    hasMenuBar = true;
     RemoteConfigManager::Instance().OnRemoteConfigFetchedHandler = [] {
         SettingManager::Instance().DecideLogRecordingIfNot();
     };

@@ -122,9 +122,10 @@ Panel {
     }
     HomeMenuBar {
         id: menuBar
+        objectName: "homeMenuBar"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 150 + 24 * root.roominess
+        height: Controls.menuBarHeight(root.height)
         home: root.logic
     }
     // Above the tabs, on the banner: below them it would hide the first course button.

@@ -584,6 +584,26 @@ QStringList coveringTutorials()
     return found;
 }
 
+/// A dialog's card over the home screen covers its bar of ways whole, or ends above it: no end of the bar peeks
+/// under the card's edge.
+QStringList barsUnderCards()
+{
+    QStringList found;
+    QQuickItem& root = *Stage::Instance().Root();
+    const QQuickItem* bar = Items::Find(root, u"homeMenuBar"_s);
+    if (!bar || !isSeen(*bar))
+        return found;
+    const QRectF barRect = onScreen(*bar).adjusted(1, 1, -1, -1);
+    for (const QQuickItem* item : Items::Tree(root)) {
+        if (item->objectName() != u"dialogCard" || !isSeen(*item))
+            continue;
+        const QRectF card = onScreen(*item);
+        if (card.intersects(barRect) && !card.contains(barRect))
+            found << u"a dialog's card across the home's bar"_s;
+    }
+    return found;
+}
+
 /// The messages of open dialogs that wrap into lines filled one by one rather than balanced: every wrapped label of a
 /// dialog that takes more than one line, but a button's, that is not balanced or is not laid out in the lines of its
 /// balance.
@@ -736,6 +756,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
     EXPECT_THAT(crampedSentences(), testing::IsEmpty())
         << name.toStdString() << " has a sentence that leaves its plate";
     EXPECT_THAT(coveringTutorials(), testing::IsEmpty()) << name.toStdString() << " has a tutorial over its buttons";
+    EXPECT_THAT(barsUnderCards(), testing::IsEmpty()) << name.toStdString() << " has a card across the home's bar";
     EXPECT_THAT(balloonTexts(), testing::IsEmpty())
         << name.toStdString() << " has a balloon's text at another size, or a comment over its ink";
     EXPECT_THAT(straddlingBalloons(), testing::IsEmpty()) << name.toStdString() << " has a balloon across a frame";

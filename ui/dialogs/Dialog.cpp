@@ -111,6 +111,11 @@ qreal Dialog::RowsUnder() const
     return under ? under->RowsWidth() : 0;
 }
 
+bool Dialog::IsOverMenuBar() const
+{
+    return host && host->HasMenuBar();
+}
+
 void Dialog::setRowsWidth(qreal width)
 {
     if (std::exchange(rowsWidth, width) == width)

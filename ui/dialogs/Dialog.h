@@ -20,6 +20,8 @@ class Dialog : public SceneObject {
     Q_PROPERTY(qreal rowsWidth READ RowsWidth WRITE setRowsWidth NOTIFY rowsChanged)
     /// How wide the rows of the open dialog in sight under it run, which a card over them covers whole: 0 with none.
     Q_PROPERTY(qreal RowsUnder READ RowsUnder NOTIFY rowsUnderChanged)
+    /// Whether it stands over a panel with the bar of ways along its foot.
+    Q_PROPERTY(bool IsOverMenuBar READ IsOverMenuBar NOTIFY stateChanged)
 
 public:
     /// A dialog starts closed, and so has no view. It can be open while its `parent` is inactive.
@@ -50,6 +52,7 @@ public:
     bool HasTitleBar() const { return hasTitleBar; }
     qreal RowsWidth() const { return rowsWidth; }
     qreal RowsUnder() const;
+    bool IsOverMenuBar() const;
 
     Handler OnDialogOpenedHandler;
     Handler OnDialogClosedHandler;

@@ -4,9 +4,13 @@ import Tessaro.Ui
 
 // The root of an ordinary dialog: a card in the middle with a title bar, whose children stand in a column.
 // Give them `width: parent.width`; a list takes its height from `maxContentHeight`. An editor too tall for a card
-// between the screen's bars `fillsScreen`, covering the screen it stands on whole rather than leaving its edges peeking:
-// one that gives the height it would take in full, `wantedContentHeight`, does so wherever a card of that height
-// would leave only slivers of the screen around it. A card over another dialog covers the rows of that one whole.
+// between the screen's bars `coversScreen`, covering the screen it stands on whole rather than leaving its edges
+// peeking: one that gives the height it would take in full, `wantedContentHeight`, does so wherever a card of that
+// height would leave only slivers of the screen around it, or over the home screen, would not end above its bar of
+// ways. Any other card over the home screen keeps clear of that bar too: its lists take the room above the bar, and
+// rows that still reach the bar have it cover the screen whole at its own width, so that no end of the bar peeks
+// under its edge. A card over another dialog covers the rows
+// of that one whole.
 DialogShell {
     id: root
 
@@ -16,11 +20,16 @@ DialogShell {
     property bool hasCloseButton: dismissible
     property real cardWidth: Theme.dialogWidth
     property real wantedContentHeight: 0
-    property bool fillsScreen: wantedContentHeight > 0
-                               && Controls.fillsScreen(banner.height + wantedContentHeight + 2 * padding, height)
+    property bool coversScreen: wantedContentHeight > 0
+                                && Controls.fillsScreen(banner.height + wantedContentHeight + 2 * padding, height,
+                                                        dialog.IsOverMenuBar)
     property real spacing: Theme.gap
     property int padding: Theme.margin
-    readonly property real maxContentHeight: height - (fillsScreen ? 0 : 2 * Theme.margin) - 2 * padding - banner.height
+    // Above and below the card: from the rule alone, never from the rows, so that the rows' height settles at once.
+    readonly property real room: coversScreen ? 0 : Controls.cardRoom(height, dialog.IsOverMenuBar)
+    readonly property real maxContentHeight: height - 2 * room - 2 * padding - banner.height
+    readonly property real rowsHeight: banner.height + column.height + 2 * padding
+    readonly property bool fillsScreen: coversScreen || dialog.IsOverMenuBar && rowsHeight > height - 2 * room
     default property alias rows: column.data
 
     Binding { target: root.dialog; property: "hasTitleBar"; value: banner.height > 0 }
@@ -31,9 +40,12 @@ DialogShell {
         objectName: "dialogCard"
         anchors.centerIn: parent
         // Over another dialog's rows it is at least as wide as they run, so that no end of them peeks past its sides.
-        width: root.fillsScreen ? root.width : Math.max(root.cardWidth, root.dialog.RowsUnder)
-        height: root.fillsScreen ? root.height : banner.height + column.height + 2 * root.padding
+        width: root.fillsScreen ? root.width : rowsWidth
+        height: root.fillsScreen ? root.height : root.rowsHeight
         radius: root.fillsScreen ? 0 : Theme.radiusLarge
+        // A card that covers the screen only to keep clear of the bar keeps its rows' width, which its height came from.
+        readonly property real rowsWidth: Math.max(root.cardWidth, root.dialog.RowsUnder)
+        readonly property real rowsLeft: root.coversScreen ? 0 : (width - rowsWidth) / 2
 
         TapBlocker { anchors.fill: parent }
         Item {
@@ -73,9 +85,9 @@ DialogShell {
         }
         Column {
             id: column
-            x: root.padding
+            x: card.rowsLeft + root.padding
             y: banner.height + root.padding
-            width: parent.width - 2 * root.padding
+            width: (root.coversScreen ? parent.width : card.rowsWidth) - 2 * root.padding
             spacing: root.spacing
         }
         IconButton {

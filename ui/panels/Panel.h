@@ -52,6 +52,8 @@ public:
     /// Each dialog of the stack looks again at what stands over it.
     void RestackDialogs();
     bool IsAnyDialogOpened() const { return !activeDialogs.isEmpty(); }
+    /// Whether the bar of ways runs along the panel's foot, which a dialog over it keeps clear of.
+    bool HasMenuBar() const { return hasMenuBar; }
     Dialog* TopDialog() const { return activeDialogs.isEmpty() ? nullptr : activeDialogs.last(); }
     /// One after the other; then runs OnAllDialogClosedHandler.
     void CloseAllDialogsOnPanel();
@@ -81,6 +83,8 @@ protected:
     /// Calls init(). A subclass with its own first frame calls this first.
     void Start() override { init(); }
     virtual void init() {}
+
+    bool hasMenuBar = false;
 
 private:
     void putOnStage();

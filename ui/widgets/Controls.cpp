@@ -42,9 +42,22 @@ qreal Controls::restingRowStart(qreal top, qreal start, qreal next, bool onward)
     return onward || next - top < top - start ? next : start;
 }
 
-bool Controls::fillsScreen(qreal cardHeight, qreal screenHeight)
+bool Controls::fillsScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar)
 {
-    return cardHeight > screenHeight - 2 * Theme::touchSize;
+    const qreal room = overMenuBar ? cardRoom(screenHeight, true) : Theme::touchSize;
+    return cardHeight > screenHeight - 2 * room;
+}
+
+qreal Controls::menuBarHeight(qreal screenHeight)
+{
+    // As the home screen grows from the lowest stage, 1440, by its roominess: 1 on a phone, more on a tall one.
+    const qreal roominess = std::max(screenHeight - 1440, 0.0) / 480;
+    return 150 + 24 * roominess;
+}
+
+qreal Controls::cardRoom(qreal screenHeight, bool overMenuBar)
+{
+    return overMenuBar ? menuBarHeight(screenHeight) + Theme::gap : Theme::margin;
 }
 
 QVariantMap Controls::tabWidths(const QList<qreal>& captions, qreal room, qreal padding)

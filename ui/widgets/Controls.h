@@ -30,8 +30,15 @@ public:
 
     /// Whether a dialog's card, `cardHeight` tall with all it would show, covers the whole screen, `screenHeight`,
     /// instead: where it would leave less than a touch target's height above and below it, through which only slivers
-    /// of the screen's bars would peek past its edges.
-    Q_INVOKABLE static bool fillsScreen(qreal cardHeight, qreal screenHeight);
+    /// of the screen's bars would peek past its edges, or over the bar of ways, `overMenuBar`, where it would not end
+    /// above the bar.
+    Q_INVOKABLE static bool fillsScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar = false);
+    /// How tall the bar of ways along the home screen's foot stands on a screen `screenHeight` tall: taller on a
+    /// taller screen.
+    Q_INVOKABLE static qreal menuBarHeight(qreal screenHeight);
+    /// The room a dialog's card keeps above and below it on a screen `screenHeight` tall: the margin, or over the bar
+    /// of ways, `overMenuBar`, the bar's height and a gap, so that the card ends above the bar rather than across it.
+    Q_INVOKABLE static qreal cardRoom(qreal screenHeight, bool overMenuBar);
 
     /// How a bar of tabs shares `room` among captions `captions` wide, each with `padding` on both sides: every tab
     /// as wide as its caption and its padding, and the room left shared alike; or, where the captions do not fit,

@@ -12,8 +12,13 @@ Dialog {
     dialog: logic
     titleKey: "MY_COURSE_PICK_KANJI"
     dismissible: false
+    // The whole grid, so that where a card with it would not end above the screen's bars it covers them instead.
+    wantedContentHeight: gradeRow.height + gridHeight + pickedRow.height + buttons.height + 3 * spacing
+
+    readonly property real gridHeight: 1050
 
     Label {
+        id: gradeRow
         width: parent.width
         height: Theme.touchSize
         key: root.logic.GradeKey
@@ -40,7 +45,9 @@ Dialog {
     ScrollGrid {
         id: grid
         width: parent.width
-        height: Math.min(root.maxContentHeight - 380, 1050)
+        // The room the other rows leave.
+        height: Math.min(root.maxContentHeight - gradeRow.height - pickedRow.height - buttons.height - 3 * root.spacing,
+                         root.gridHeight)
         cellWidth: Math.floor(width / 6)
         cellHeight: cellWidth
         model: root.logic.Letters
@@ -73,6 +80,7 @@ Dialog {
     }
     // The kanji picked so far, each on a tile of its own so that even a lone 一 reads as a letter; the newest in sight.
     Item {
+        id: pickedRow
         width: parent.width
         height: 84
 
@@ -119,5 +127,11 @@ Dialog {
             }
         }
     }
-    FormButtons { dialog: root.logic; name: "pick"; isOkEnabled: root.logic.SelectedKanji !== ""; onAccepted: root.logic.Close() }
+    FormButtons {
+        id: buttons
+        dialog: root.logic
+        name: "pick"
+        isOkEnabled: root.logic.SelectedKanji !== ""
+        onAccepted: root.logic.Close()
+    }
 }

@@ -17,6 +17,10 @@ Dialog {
     cardWidth: 1010
     padding: 32
     spacing: 18
+    // The plate at its full height, with the rows above and below it: a card too tall for that covers the screen.
+    wantedContentHeight: 794 + plateHeight
+
+    readonly property real plateHeight: 460
 
     Item {
         width: parent.width
@@ -60,7 +64,7 @@ Dialog {
     }
     Rectangle {
         width: parent.width
-        height: Math.min(root.maxContentHeight - 794, 460)
+        height: Math.min(root.maxContentHeight - 794, root.plateHeight)
         radius: Theme.radius
         color: Theme.ground
 
