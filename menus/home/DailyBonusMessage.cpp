@@ -31,17 +31,23 @@ void DailyBonusMessage::Show()
     // A notice over the screen: a dialog that opens after it covers it.
     SetSortingLayer(SortingLayer::DrawContents);
     constexpr qreal MIN_HEIGHT = 220;
-    QRectF covered;
-    if (const auto* home = qobject_cast<const SceneObject*>(parent())) {
-        for (const QString& name : {u"avatar"_s, u"appTitle"_s, u"motto"_s, u"coins"_s, u"homeActions"_s})
-            covered |= home->RectOf(name).value_or(QRectF());
-    }
     const qreal air = Theme::gap / 2.0;
     const qreal screenWidth = Stage::Instance().Root()->width();
+    QRectF covered;
+    qreal right = screenWidth - Theme::margin;
+    if (const auto* home = qobject_cast<const SceneObject*>(parent())) {
+        for (const QString& name : {u"avatar"_s, u"appTitle"_s, u"motto"_s})
+            covered |= home->RectOf(name).value_or(QRectF());
+        // The coins stay in sight, to count up as the bonus is paid, and so do the buttons under them. The count
+        // keeps a gap, the room of the digit that it may gain and of its wiggle as it does.
+        if (const auto coins = home->RectOf(u"coins"_s))
+            right = std::min(right, coins->left() - Theme::gap);
+        if (const auto actions = home->RectOf(u"homeActions"_s))
+            right = std::min(right, actions->left() - air);
+    }
     if (covered.isEmpty())
-        covered = QRectF(Theme::margin + air, 130 + air, screenWidth - 2 * (Theme::margin + air), MIN_HEIGHT - 2 * air);
+        covered = QRectF(Theme::margin + air, 130 + air, right - Theme::margin - 2 * air, MIN_HEIGHT - 2 * air);
     const qreal left = std::max(air, std::min<qreal>(Theme::margin, covered.left() - air));
-    const qreal right = std::min(screenWidth - air, std::max(screenWidth - Theme::margin, covered.right() + air));
     const qreal height = std::max(MIN_HEIGHT, covered.height() + 2 * air);
     Set(area, QRectF(left, covered.center().y() - height / 2, right - left, height));
     Stage::Instance().Show(this);

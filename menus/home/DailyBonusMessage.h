@@ -12,8 +12,8 @@ class DailyBonusMessage : public SceneObject {
     Q_PROPERTY(QString CoinText READ CoinText NOTIFY changed)
     Q_PROPERTY(QString MessageContents READ MessageContents NOTIFY changed)
     Q_PROPERTY(bool TakesTaps MEMBER takesTaps NOTIFY changed)
-    /// Where it stands once in: over the whole of the home screen's top, my avatar, the game's name, the coins and
-    /// the buttons beside them, which it hides for a moment.
+    /// Where it stands once in: over my avatar and the game's name at the home screen's top, which it hides for a
+    /// moment, and clear of the coins and the buttons beside them at the top's end.
     Q_PROPERTY(QRectF Area MEMBER area NOTIFY changed)
 
 public:

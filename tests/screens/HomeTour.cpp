@@ -101,10 +101,19 @@ TEST_F(ScreenTour, HomeOfARegular)
     Calendar::Instance().SetNow(Calendar::Instance().Now().addDays(1));
     Restart();
     Shoot(u"home-daily-bonus"_s);
-    // The banner hides my avatar and the game's name whole, rather than lying across them.
+    // The banner hides my avatar and the game's name whole, rather than lying across them, and leaves the coins it
+    // pays in sight, with the buttons beside them.
     const QRectF bonus = Items::StageRect(Find(u"dailyBonus"_s));
-    for (const QString& name : {u"avatar"_s, u"appTitle"_s, u"motto"_s, u"coins"_s, u"homeActions"_s})
-        EXPECT_TRUE(bonus.contains(Items::StageRect(Find(name)))) << name.toStdString() << " sticks out of the bonus";
+    for (const QString& name : {u"avatar"_s, u"appTitle"_s, u"motto"_s}) {
+        // A title by the letters it shows: the motto's line runs on, empty, to the buttons.
+        const QQuickItem& item = Find(name);
+        QRectF shown = Items::StageRect(item);
+        if (item.inherits("QQuickText"))
+            shown.setWidth(std::min(shown.width(), item.property("contentWidth").toReal()));
+        EXPECT_TRUE(bonus.contains(shown)) << name.toStdString() << " sticks out of the bonus";
+    }
+    for (const QString& name : {u"coins"_s, u"homeActions"_s})
+        EXPECT_FALSE(bonus.intersects(Items::StageRect(Find(name)))) << "the bonus lies over " << name.toStdString();
     Shoot(u"records-overview"_s, 5);
     Tap(u"gradeChart"_s, 1);
     Shoot(u"records-grade"_s);
