@@ -194,8 +194,12 @@ MyCourseParam MyCourseStore::loadMyCourse(int id) const
     course.CourseType = toEnum(account.GetInt(key(TYPE, id)), MyCourseType::FromMyLibrary);
     course.PoseOrder = toEnum(account.GetInt(key(POSE_ORDER, id)), MyCoursePoseOrder::Sequential);
     course.PosePriority = toEnum(account.GetInt(key(POSE_PRIORITY, id)), MyCoursePosePriority::NewOrWeak);
-    course.NumQuestions = std::max(1, account.GetInt(key(NUM_QUESTIONS, id), course.NumQuestions));
-    course.StartNo = std::max(1, account.GetInt(key(START_NO, id)));
+    // Beyond what a course can hold, a number is damaged and reads as the default.
+    const auto inCourse = [&](const QString& field) {
+        return account.FindInRange(key(field, id), 1, ParamTable::NumMaxMyQuestionEntries);
+    };
+    course.NumQuestions = inCourse(NUM_QUESTIONS).value_or(course.NumQuestions);
+    course.StartNo = inCourse(START_NO).value_or(course.StartNo);
     course.IsSyncToCloud = GetMyCourseParamSyncToCloud(id);
     course.HasUnfinishedSync = GetMyCourseParamUnfinishedSync(id);
     if (course.CourseType == MyCourseType::ByKanjiSelection)

@@ -199,6 +199,21 @@ TEST_F(MyCourseTest, OptionsAreClampedAndStoredOnlyAtOk)
     EXPECT_EQ(TextOf(u"MY_COURSE_START_NO"_s), u"1"_s);
 }
 
+TEST_F(MyCourseTest, OptionsStoredBeyondWhatACourseHoldsReadAsTheDefaults)
+{
+    Boot();
+    AddKanjiCourse({}, u"一二三四五六七八九十百千"_s);
+    const QString id = QString::number(Stored()[0].Id);
+    SettingManager::Instance().SetValue(u"P_1_MY_CRS_NQ_"_s + id, u"999999"_s);
+    SettingManager::Instance().SetValue(u"P_1_MY_CRS_SN_"_s + id, u"-3"_s);
+    Restart();
+    EXPECT_EQ(std::pair(Stored()[0].NumQuestions, Stored()[0].StartNo),
+              std::pair(ParamTable::NumTrainingQuestionsDefault, 1));
+    OpenMyCourse(1);
+    TapAll(u"MY_COURSE_DETAILS SEQUENTIAL"_s);
+    EXPECT_EQ(TextOf(u"MY_COURSE_QUESTIONS_PER_PLAY"_s), QString::number(ParamTable::NumTrainingQuestionsDefault));
+    EXPECT_EQ(TextOf(u"MY_COURSE_START_NO"_s), u"1"_s);
+}
 TEST_F(MyCourseTest, TheHubMovesCopiesAndDeletes)
 {
     const auto titles = [] {
