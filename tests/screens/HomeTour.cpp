@@ -1,6 +1,7 @@
 #include "core/kanji/KanjiGradeManager.h"
 #include "core/mycourse/MyCourseParamManager.h"
 #include "core/settings/SettingManager.h"
+#include "engine/look/Theme.h"
 #include "engine/view/Items.h"
 #include "menus/courses/CourseSelectPanel.h"
 #include "menus/home/MainPanel.h"
@@ -138,4 +139,12 @@ TEST_F(ScreenTour, HomeOfARegular)
     Tap(u"TRAINING"_s);
     Tap(u"course_7"_s);
     Shoot(u"courses-grade"_s);
+    // The tiles of one row set their captions alike: at one size, on as many lines.
+    const auto caption = [](const QString& tile) -> const QQuickItem& { return Find(tile + u"/buttonCaption"_s); };
+    const QQuickItem& first = caption(u"RANDOM_WRITING"_s);
+    EXPECT_GE(first.property("size").toInt(), Theme::textSmall);
+    for (const QString& tile : {u"RANDOM_READING"_s, u"WEAK_LETTERS"_s}) {
+        EXPECT_EQ(caption(tile).property("size"), first.property("size")) << tile.toStdString();
+        EXPECT_EQ(caption(tile).property("lineCount"), first.property("lineCount")) << tile.toStdString();
+    }
 }

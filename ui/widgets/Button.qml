@@ -15,6 +15,11 @@ Pressable {
     // Out of reach, a button lies flat in the theme's out-of-reach face with its caption in that ink.
     readonly property color shownTextColor: enabled ? textColor : Theme.outOfReachInk
     property int textSize: Theme.textBody
+    // A row of buttons sets their captions at one scale (ButtonRow); each measures its caption for it.
+    property real captionScale: 1
+    readonly property real captionWidth: caption.implicitWidth + 1
+    readonly property real captionRoom: width - glyph.room - Theme.margin
+    readonly property int shownTextSize: captionScale < 1 ? Math.max(Math.floor(textSize * captionScale), Math.min(textSize, Theme.textSmall)) : textSize
     property int radius: Theme.radius
     default property alias content: face.data
 
@@ -60,17 +65,18 @@ Pressable {
                 // words, never inside one, still at its size, so that the buttons of a row keep one size; its two
                 // lines are set closer and keep clear of the face's edges.
                 Label {
-                    readonly property real room: root.width - glyph.room - Theme.margin
-                    readonly property bool breaks: caption.implicitWidth + 1 > room
+                    readonly property real room: root.captionRoom
+                    readonly property real natural: caption.implicitWidth * root.shownTextSize / root.textSize + 1
+                    readonly property bool breaks: natural > room
 
                     objectName: "buttonCaption"
-                    width: Math.min(caption.implicitWidth + 1, room)
+                    width: Math.min(natural, room)
                     height: face.height - (breaks ? Theme.gap / 2 : Theme.gap)
                     lineHeight: breaks ? 0.75 : 1
                     visible: root.text !== ""
                     text: RichText.KeepPhrases(root.text)
                     wrapMode: Text.WordWrap
-                    size: root.textSize
+                    size: root.shownTextSize
                     bold: true
                     fit: true
                     color: root.shownTextColor

@@ -78,6 +78,17 @@ QVariantMap Controls::tabWidths(const QList<qreal>& captions, qreal room, qreal 
     return {{u"scale"_s, scale}, {u"widths"_s, widths}};
 }
 
+qreal Controls::rowCaptionScale(const QList<qreal>& captions, const QList<qreal>& rooms)
+{
+    qreal scale = 1;
+    for (qsizetype i = 0; i < std::min(captions.size(), rooms.size()); ++i) {
+        if (captions[i] > 0)
+            scale = std::min(scale, rooms[i] / captions[i]);
+    }
+    const qreal smallest = static_cast<qreal>(Theme::textSmall) / Theme::textBody;
+    return scale >= smallest ? scale : 1.0;
+}
+
 bool Controls::IsReleaseMode()
 {
     return ParamTable::Instance().IsReleaseMode;

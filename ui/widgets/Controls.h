@@ -46,5 +46,11 @@ public:
     /// and every caption keeps its padding, down to the small text size. `scale` is that scale, `widths` the tabs'.
     Q_INVOKABLE static QVariantMap tabWidths(const QList<qreal>& captions, qreal room, qreal padding);
 
+    /// The one scale for the captions of a row of buttons, each `captions` wide on one line at its size, in `rooms` as
+    /// wide: 1 where every caption fits; else the largest at which they all fit on one line, where that keeps them at
+    /// the small text size or above; else 1 again, and a caption too wide breaks between its words at its size. So a
+    /// row never sets one caption on two lines beside others on one that could all have shared one line.
+    Q_INVOKABLE static qreal rowCaptionScale(const QList<qreal>& captions, const QList<qreal>& rooms);
+
     static bool IsReleaseMode();
 };

@@ -328,31 +328,35 @@ TEST_F(Home, AWayOutOfReachIsDrawnInFullInkWithALockAndOpensNothing)
     EXPECT_TRUE(MainPanel::Instance().IsAnyDialogOpened());
 }
 
-/// The fixed courses' captions share the row's size, the body size: in Japanese each stands on one line; in English
-/// one too long for its button breaks between its words, never shrinking below the others.
-void expectCaptionsAtTheRowsSize(int mostLines)
+/// The fixed courses' captions are set alike: where they all fit on one line at one size no smaller than the small
+/// text size, as they do in both languages, each stands on one line at that size.
+void expectCaptionsAlike()
 {
     OpenCourseList(Grade::Nine_N4);
+    const auto pixelSize = [](const QQuickItem& caption) {
+        return caption.property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt();
+    };
+    const int size = pixelSize(Find(u"RANDOM_WRITING/buttonCaption"_s));
+    EXPECT_GE(size, Theme::textSmall);
     for (const QString& key : {u"RANDOM_WRITING"_s, u"RANDOM_READING"_s, u"WEAK_LETTERS"_s}) {
         const QQuickItem& caption = Find(key + u"/buttonCaption"_s);
-        EXPECT_LE(caption.property("lineCount").toInt(), mostLines) << key.toStdString();
-        EXPECT_EQ(caption.property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toInt(), Theme::textBody)
-            << key.toStdString();
-        EXPECT_LE(caption.property("contentHeight").toReal(), caption.height()) << key.toStdString();
+        EXPECT_EQ(caption.property("lineCount").toInt(), 1) << key.toStdString();
+        EXPECT_EQ(pixelSize(caption), size) << key.toStdString();
+        EXPECT_LE(caption.property("contentWidth").toReal(), caption.width() + 0.5) << key.toStdString();
     }
 }
 
-TEST_F(Home, TheFixedCoursesKeepTheirCaptionsWholeInJapanese)
+TEST_F(Home, TheFixedCoursesSetTheirCaptionsAlikeInJapanese)
 {
     StartLanguage = Language::Jp;
     Boot();
-    expectCaptionsAtTheRowsSize(1);
+    expectCaptionsAlike();
 }
 
-TEST_F(Home, TheFixedCoursesBreakTheirCaptionsAtTheRowsSizeInEnglish)
+TEST_F(Home, TheFixedCoursesSetTheirCaptionsAlikeInEnglish)
 {
     Boot();
-    expectCaptionsAtTheRowsSize(2);
+    expectCaptionsAlike();
 }
 
 TEST_F(Home, TheTabAndThePageAreRemembered)
