@@ -117,9 +117,10 @@ void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised, const QList<Q
 {
     const QRectF off(0.5 + centre.x - halfSize.x, 0.5 - centre.y - halfSize.y, 2 * halfSize.x, 2 * halfSize.y);
     Set(keepOff, off);
-    // As the view draws it at its least: its size and its tail; fractions of the area. It keeps a margin from the
-    // screen's edges, so that its whole shape shows.
-    const qreal edge = SCREEN_EDGE / CoordConverter::PanelWidth();
+    // As the view draws it at its least: its size and its tail; fractions of the area. It keeps the theme's margin
+    // from the screen's edges, as every balloon does.
+    const qreal edge = Theme::margin / CoordConverter::PanelWidth();
+    const qreal edgeY = Theme::margin / CoordConverter::PanelHeight();
     const qreal width = shownWidth() / CoordConverter::PanelWidth();
     const qreal height = (size.height() + Theme::balloonTail) / CoordConverter::PanelHeight();
     // Centred on its place, and no wider out than what it keeps off where it fits across that.
@@ -133,7 +134,7 @@ void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised, const QList<Q
     Set(leftEdge, left);
     const auto isFree = [&](qreal top, qreal tall) {
         const QRectF body(left, top, width, tall);
-        return top >= 0 && body.bottom() <= 1 &&
+        return top >= edgeY && body.bottom() <= 1 - edgeY &&
                std::ranges::none_of(taken, [&](const QRectF& rect) { return rect.intersects(body); });
     };
     const qreal rightColumn = 1 - off.right() - edge;

@@ -134,7 +134,7 @@ Panel {
         anchors.bottom: tabs.top
         // The tail's tip on the tabs' rim, the balloon in the room the banner keeps for it under the title.
         anchors.bottomMargin: -Theme.gap / 2
-        x: Math.min(parent.width / 2 - 60, parent.width - width - Theme.gap / 2)
+        x: Math.min(parent.width / 2 - 60, parent.width - width - Theme.margin)
         of: root.logic.Guides.Genres
     }
     View {

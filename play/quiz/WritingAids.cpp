@@ -13,8 +13,10 @@ namespace {
 
 /// Of the frame's width.
 constexpr float BUTTON_RELATIVE_WIDTH = 0.18f;
-/// The least room between a button beside the frame and the screen's side, in panel units.
+/// The least room between a button beside the frame and the screen's side, in panel units; a balloon keeps the
+/// theme's margin.
 constexpr float SCREEN_EDGE = 8;
+constexpr qreal BALLOON_EDGE = Theme::margin;
 /// The frame's paper reaches a 48th of its side beyond it; a balloon keeps this much more air from it and the plate.
 constexpr qreal PAPER_SHARE = 1.0 / 48;
 constexpr qreal AIR = 8;
@@ -177,12 +179,12 @@ void WritingAids::placeTranslationGuide()
     }
     // Beside the frame, on its wider side.
     const qreal rightStart = frameRect.right() + paper;
-    const qreal leftRoom = frameRect.left() - paper - SCREEN_EDGE;
-    const qreal rightRoom = panel.GetPanelWidth() - SCREEN_EDGE - rightStart;
+    const qreal leftRoom = frameRect.left() - paper - BALLOON_EDGE;
+    const qreal rightRoom = panel.GetPanelWidth() - BALLOON_EDGE - rightStart;
     const qreal height = frameRect.bottom() - top;
     if (std::max(leftRoom, rightRoom) >= MIN_GUIDE_WIDTH)
         Set(translationGuideRoom,
-            leftRoom > rightRoom ? room(SCREEN_EDGE, leftRoom, height) : room(rightStart, rightRoom, height));
+            leftRoom > rightRoom ? room(BALLOON_EDGE, leftRoom, height) : room(rightStart, rightRoom, height));
     else
         Set(translationGuideRoom, room(frameRect.left(), frameRect.width(), GUIDE_BODY_HEIGHT));
 }
@@ -219,8 +221,8 @@ QRectF WritingAids::guideRoom(HintButtonSuggestionGuide& guide, const QRectF& bu
     // Under the button, in the column beside the frame, its tail up at it, where that is wide enough for short lines.
     const qreal paper = PAPER_SHARE * frameRect.width() + AIR;
     const QRectF column = isTailRight ? QRectF(QPointF(frameRect.right() + paper, button.bottom()),
-                                               QPointF(panel.GetPanelWidth() - SCREEN_EDGE, frameRect.bottom()))
-                                      : QRectF(QPointF(SCREEN_EDGE, button.bottom()),
+                                               QPointF(panel.GetPanelWidth() - BALLOON_EDGE, frameRect.bottom()))
+                                      : QRectF(QPointF(BALLOON_EDGE, button.bottom()),
                                                QPointF(frameRect.left() - paper, frameRect.bottom()));
     if (column.width() < MIN_COLUMN_GUIDE_WIDTH)
         return above;
@@ -236,8 +238,8 @@ QRectF WritingAids::guideRoomAbove(const HintButtonSuggestionGuide& guide, const
     const qreal bottom = button.top();
     // The tail stands at the button's middle, a tail's inset from the balloon's side.
     const qreal tailSide = button.center().x() + (isTailRight ? Theme::balloonTailInset : -Theme::balloonTailInset);
-    const qreal near = std::clamp<qreal>(tailSide, SCREEN_EDGE, panel.GetPanelWidth() - SCREEN_EDGE);
-    const qreal far = isTailRight ? SCREEN_EDGE : panel.GetPanelWidth() - SCREEN_EDGE;
+    const qreal near = std::clamp<qreal>(tailSide, BALLOON_EDGE, panel.GetPanelWidth() - BALLOON_EDGE);
+    const qreal far = isTailRight ? BALLOON_EDGE : panel.GetPanelWidth() - BALLOON_EDGE;
     const auto between = [](qreal a, qreal b, qreal top, qreal bottom) {
         return QRectF(QPointF(std::min(a, b), top), QPointF(std::max(a, b), bottom));
     };

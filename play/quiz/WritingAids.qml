@@ -78,7 +78,8 @@ Item {
         of: root.logic.HintGuide
     }
     View {
-        x: library.x + library.width / 2 + Theme.balloonTailInset - width
+        // Its tail at the button, a tail's inset from its right side, and the theme's margin off the screen's side.
+        x: Math.min(library.x + library.width / 2 + Theme.balloonTailInset, root.width - Theme.margin) - width
         y: library.y + library.height
         of: root.logic.AddToLibraryGuide
     }

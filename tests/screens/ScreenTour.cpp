@@ -733,6 +733,29 @@ QStringList raisedOutOfReach()
     return found;
 }
 
+/// Balloons whose bodies stand nearer a screen's side or top than the theme's margin. (Under the writing frame of a
+/// tablet there is no such room for the library button's tip: its foot is not held to it.)
+QStringList balloonsAtEdges()
+{
+    const QRectF screen = onScreen(*Stage::Instance().Root());
+    const qreal margin = Theme::margin * screen.width() / Camera::PANEL_WIDTH;
+    const QRectF inside = screen.adjusted(margin - 1, margin - 1, 1 - margin, 0);
+    QStringList found;
+    for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
+        const bool isTutorial = item->objectName() == u"tutorialBalloon";
+        if ((!isTutorial && !isBalloonShape(*item)) || !isSeen(*item))
+            continue;
+        const QRectF body = isTutorial ? onScreen(*item).adjusted(1, 1, -1, -1) : bodyOf(*item);
+        if (!inside.contains(body))
+            found << u"%1 %2 at %3,%4 %5x%6"_s.arg(item->objectName(), item->parentItem()->objectName())
+                         .arg(body.left())
+                         .arg(body.top())
+                         .arg(body.width())
+                         .arg(body.height());
+    }
+    return found;
+}
+
 } // namespace
 
 ScreenTour::ScreenTour()
@@ -760,6 +783,8 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
     EXPECT_THAT(balloonTexts(), testing::IsEmpty())
         << name.toStdString() << " has a balloon's text at another size, or a comment over its ink";
     EXPECT_THAT(straddlingBalloons(), testing::IsEmpty()) << name.toStdString() << " has a balloon across a frame";
+    EXPECT_THAT(balloonsAtEdges(), testing::IsEmpty())
+        << name.toStdString() << " has a balloon within the margin of the screen's edge";
     EXPECT_THAT(unbalancedMessages(), testing::IsEmpty())
         << name.toStdString() << " has a dialog's text in unbalanced lines";
     EXPECT_THAT(raisedOutOfReach(), testing::IsEmpty())

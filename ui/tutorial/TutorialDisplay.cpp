@@ -216,7 +216,7 @@ void TutorialDisplay::placeBalloon()
         for (qreal width = widest; width >= narrowest; width -= NARROWER_BY) {
             const qreal height = heightAt(width);
             const qreal lonely = LONE_WORD_WEIGHT * RichText::LoneRuns(text, font, width - 2 * MESSAGE_SIDE);
-            for (qreal top = Theme::margin / 2.0; top + height <= screenHeight - Theme::margin / 2.0; top += 4) {
+            for (qreal top = Theme::margin; top + height <= screenHeight - Theme::margin; top += 4) {
                 const QRectF body((screenWidth - width) / 2, top, width, height);
                 const qreal cost =
                     lonely + coverCost(body) + std::abs(top - wanted) / screenHeight + (widest - width) / widest / 2;
@@ -275,7 +275,7 @@ void TutorialDisplay::placeBalloon()
             if (firstTail > lastTail)
                 continue;
             const qreal centredTail = std::clamp(hole.center().x(), firstTail, lastTail);
-            for (qreal top = Theme::margin / 2.0; top + height <= screenHeight - Theme::margin / 2.0; top += 4) {
+            for (qreal top = Theme::margin; top + height <= screenHeight - Theme::margin; top += 4) {
                 const QRectF body(left, top, width, height);
                 const bool isAbove = body.bottom() <= ring.top();
                 if (body.intersects(ring) || (!isAbove && body.top() < ring.bottom()))
@@ -310,7 +310,7 @@ void TutorialDisplay::placeBalloon()
     const qreal height = heightAt(widest);
     const qreal left = std::clamp(hole.center().x() - widest / 2, qreal(Theme::margin),
                                   std::max<qreal>(Theme::margin, screenWidth - widest - Theme::margin));
-    Set(balloonRect, QRectF(left, std::max(0.0, hole.top() - RING - TAIL - height), widest, height));
+    Set(balloonRect, QRectF(left, std::max<qreal>(Theme::margin, hole.top() - RING - TAIL - height), widest, height));
     Set(balloonTailX, std::clamp(hole.center().x(), left + Theme::margin, left + widest - Theme::margin));
 }
 
