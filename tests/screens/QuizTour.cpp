@@ -17,27 +17,17 @@ protected:
         UseSchoolGrades();
     }
 
-    /// A poem breaks into lines rather than shrink its letters below the small text size, nor its readings, but where
+    /// A poem breaks into lines rather than shrink its letters below the small text size, nor its readings, even where
     /// its lines fill the plate from its top to its foot.
     static void expectLettersNoSmallerThanTheirPlateLeaves()
     {
         const QuestionPlate& plate = *QuestionPanel::Instance().Cycle->Plate();
-        qreal top = plate.PlateSize().height();
-        qreal bottom = 0;
-        qreal smallestReading = top;
         for (const LayoutLetterWithYomigana* kanji : plate.LettersWithYomigana()) {
-            const QRectF rect = kanji->Rect();
-            EXPECT_GE(rect.height(), Theme::textSmall) << kanji->GetLetter().toStdString();
-            bottom = std::max(bottom, rect.bottom());
-            if (kanji->YomiganaDisplay.trimmed().isEmpty())
-                continue;
-            smallestReading = std::min<qreal>(smallestReading, kanji->YomiganaLetterSize());
-            top = std::min(top, rect.top() - LayoutLetterWithYomigana::READING_DROP * rect.height() -
-                                    kanji->YomiganaLetterSize());
+            EXPECT_GE(kanji->Rect().height(), Theme::textSmall) << kanji->GetLetter().toStdString();
+            if (!kanji->YomiganaDisplay.trimmed().isEmpty()) {
+                EXPECT_GE(kanji->YomiganaLetterSize(), Theme::textSmall) << kanji->GetLetter().toStdString();
+            }
         }
-        const qreal room = plate.PlateSize().height() - 2 * Theme::gap;
-        EXPECT_TRUE(smallestReading >= Theme::textSmall || bottom - top >= 0.95 * room)
-            << smallestReading << " in " << bottom - top << " of " << room;
     }
 
     static void Leave()

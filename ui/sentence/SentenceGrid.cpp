@@ -24,8 +24,9 @@ constexpr float BRACKET_SPACING = 1.2f;
 constexpr float WIDEST_READING = 1.6f;
 /// The extra room for the English layout's large readings, in line heights.
 constexpr float ENGLISH_LEADING = 0.3f;
-/// A line's letters and the readings above them, in letter sizes, so that readings never touch the line above.
-constexpr float LETTERS_AND_READINGS = 1.6f;
+/// A line's letters and the readings above them, in letter sizes, so that readings never touch the line above: the
+/// letters' row keeps only a little air under them, so that the height the readings take is theirs, not the gaps'.
+constexpr float LETTERS_AND_READINGS = 1.52f;
 /// Of that, the row of readings, which a line without readings does without.
 constexpr float READING_ROW = 0.55f;
 constexpr float LETTERS_ROW = LETTERS_AND_READINGS - READING_ROW;

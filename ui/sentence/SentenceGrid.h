@@ -51,8 +51,9 @@ struct GridWord {
 class SentenceGrid {
 public:
     static constexpr int NUM_MAX_LINES = 3;
-    /// The most that each letter of a reading takes of its kanji's size.
-    static constexpr float READING_LETTER_SHARE = 1 / 1.8f;
+    /// The most that each letter of a reading takes of its kanji's size: more than half of it, as in a child's book,
+    /// so that a reading reaches the small text size over kanji that a plate's height keeps small.
+    static constexpr float READING_LETTER_SHARE = 0.58f;
     /// A blank grows to this many times its size for a moment, with its reading, and the plate leaves room for that.
     static constexpr float ENLARGED_BLANK = 1.4f;
     /// The most that a cell, or a reading that has a neighbour, takes of its share of the line.

@@ -16,14 +16,14 @@ const QSizeF REGION(1000, 300);
 TEST(SentenceGrid, PlacesLinesFromTheLeftAndCentresTheirBlock)
 {
     const QList<CellPlace> plain = SentenceGrid(QString(13, u'あ'), PlateLayoutType::DEFAULT).Place(REGION);
-    // Of a line 90 high, the letters leave 0.6 of their size for the readings above them. The height keeps them
+    // Of a line 90 high, the letters leave 0.52 of their size for the readings above them. The height keeps them
     // smaller than the width would: they stand one of their sizes apart, as type is set, twelve to the line, and do
     // not spread over the width.
-    EXPECT_NEAR(plain[0].Pitch, 0.9 * 90 / 1.6, 0.01);
-    EXPECT_NEAR(plain[0].Center.x, -5.5 * 0.9 * 90 / 1.6, 0.01);
-    EXPECT_NEAR(plain[11].Center.x, 5.5 * 0.9 * 90 / 1.6, 0.01);
+    EXPECT_NEAR(plain[0].Pitch, 0.9 * 90 / 1.52, 0.01);
+    EXPECT_NEAR(plain[0].Center.x, -5.5 * 0.9 * 90 / 1.52, 0.01);
+    EXPECT_NEAR(plain[11].Center.x, 5.5 * 0.9 * 90 / 1.52, 0.01);
     EXPECT_NEAR(plain[12].Center.x, plain[0].Center.x, 0.01);
-    EXPECT_NEAR(plain[0].Size, 0.9 * 90 / 1.6, 0.01);
+    EXPECT_NEAR(plain[0].Size, 0.9 * 90 / 1.52, 0.01);
     EXPECT_NEAR(plain[0].Center.y, -plain[12].Center.y, 0.01);
 
     // A kanji with a reading of one letter sits as close as a plain letter; a blank takes a wider cell. A short
@@ -42,7 +42,7 @@ TEST(SentenceGrid, PlacesLinesFromTheLeftAndCentresTheirBlock)
     // Where the width keeps the letters small, a tall region does not spread the lines apart.
     const QList<CellPlace> tall =
         SentenceGrid(QString(12, u'あ') + u"{山,やま}"_s, PlateLayoutType::DEFAULT, 8).Place({1000, 1200});
-    EXPECT_NEAR(tall[0].Center.y - tall[12].Center.y, 1.6 * 910 / 12, 0.01);
+    EXPECT_NEAR(tall[0].Center.y - tall[12].Center.y, 1.52 * 910 / 12, 0.01);
     EXPECT_NEAR(tall[0].Center.y + tall[12].Center.y, 0, 0.01);
 }
 
