@@ -125,6 +125,10 @@ TEST_F(ScreenTour, HomeOfARegular)
     Shoot(u"home-grades"_s);
     Tap(u"HOME_BATTLE_RECORDS"_s);
     Shoot(u"records-battles-grades"_s);
+    // Where the records hold more rows than the card shows, the list says that it goes on.
+    const QQuickItem& records = Find(u"battleRecords"_s);
+    EXPECT_EQ(IsVisible(u"battleRecords/scrollIndicator"_s),
+              records.property("contentHeight").toReal() > records.height() + 0.5);
     PressBack();
     Tap(u"HOME_TAB_GENRES"_s);
     Shoot(u"home-genres"_s);

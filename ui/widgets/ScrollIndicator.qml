@@ -5,6 +5,7 @@ import Tessaro.Engine
 Rectangle {
     required property Flickable list
 
+    objectName: "scrollIndicator"
     parent: list
     x: list.width - width
     y: Math.min(Math.max(list.visibleArea.yPosition, 0) * list.height, list.height - height)
