@@ -197,6 +197,67 @@ TEST_F(GameTest, AnExtrudedPenStandsOnOneUnbrokenSide)
     }
 }
 
+TEST_F(GameTest, TheHammerBeatsItsIronIntoLitAndShadedFacetsAndStrikesItsHead)
+{
+    // Lit and in shade as the paper's light and its ink, in the linear light of the screen.
+    constexpr double LIT = 0.35;
+    constexpr double SHADED = 0.06;
+    Boot();
+    const auto pen = std::make_shared<const PenTexture>(PenTexture::Load(u"Hammer"_s));
+    ASSERT_EQ(pen->LineRendererMaterials.size(), 1);
+    const QImage iron =
+        QImage(Resources::FilePath(pen->LineRendererMaterials.front())).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(iron.isNull());
+    const auto light = [&](int x, int y) {
+        const auto linear = [](int byte) {
+            const double c = byte / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        const QRgb pixel = iron.pixel(x, y);
+        return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+    };
+    // Along the line, a row across the middle of its upper face and one of its lower pass from lit facets to shaded
+    // ones and back again at every width or so: a picture's width is about five of the line's. And no row of the bar
+    // between its dark sides is lit all along, as a tube's sheen is.
+    const int width = iron.width();
+    const int height = iron.height();
+    for (const int row : {height * 3 / 10, height * 6 / 10}) {
+        SCOPED_TRACE(row);
+        int changes = 0;
+        std::optional<bool> last;
+        for (int x = 0; x < width; ++x) {
+            const double shown = light(x, row);
+            if (shown > LIT || shown < SHADED) {
+                changes += last && *last != (shown > LIT) ? 1 : 0;
+                last = shown > LIT;
+            }
+        }
+        EXPECT_GE(changes, 8);
+    }
+    for (int row = height / 16; row < height * 15 / 16; ++row) {
+        int lit = 0;
+        for (int x = 0; x < width; ++x)
+            lit += light(x, row) > LIT ? 1 : 0;
+        EXPECT_LT(lit, width * 3 / 4) << "a sheen along row " << row;
+    }
+
+    // Each kaku's head is struck: spread wider than the bar runs on.
+    RandomSource decoration(1);
+    DrawnSegment drawn;
+    for (int i = 0; i <= 20; ++i) {
+        const Vec2 point{0.4f * static_cast<float>(i), 0};
+        drawn.AddPoint({.Position = point, .Reference = point, .PenWidth = 0.5f});
+    }
+    Graphic ink(nullptr);
+    (new DrawnPath(&ink, pen, {}, 0, decoration))->Show(drawn);
+    Drawing drawing(0.01f);
+    ink.DrawWithChildren(drawing);
+    const auto found =
+        std::ranges::find_if(drawing.Meshes(), [](const auto& layer) { return layer.first.first == InkOrder::INK; });
+    ASSERT_NE(found, drawing.Meshes().end());
+    EXPECT_GT(coverage(found->second, {0.1f, 0}, {0, 1}), 1.15f * coverage(found->second, {4, 0}, {0, 1}));
+}
+
 TEST_F(GameTest, TheDefaultPenLaysABrushStroke)
 {
     Boot();
