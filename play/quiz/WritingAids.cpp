@@ -161,13 +161,16 @@ void WritingAids::placeButtons()
 void WritingAids::placeTranslationGuide()
 {
     // Its tail points up at the sentence from under the plate's rim, clear of it, where the band under the plate
-    // holds the tail too; else it reaches over the rim. Its body keeps off the plate and the paper.
+    // holds the tail too; else it reaches over the rim, at least half of it on the plate however far the balloon
+    // bobs away, so that its tip never rests on the rim's edge. Its body keeps off the plate and the paper.
     const qreal paper = PAPER_SHARE * frameRect.width() + AIR;
     paperTop = frameRect.top() - PAPER_SHARE * frameRect.width();
     placeTranslationChip();
     const qreal under = panel.PlateRect().bottom() + AIR;
     const bool isTailClear = frameRect.top() - paper - under - Theme::balloonTail >= GUIDE_BODY_HEIGHT;
-    const qreal top = isTailClear ? under + Theme::balloonTail : under;
+    const qreal overRim =
+        panel.PlateRect().bottom() + Theme::balloonTail / 2.0 - HintButtonSuggestionGuide::BOB_HEIGHT;
+    const qreal top = isTailClear ? under + Theme::balloonTail : overRim;
     const qreal tip = top - Theme::balloonTail;
     const qreal band = frameRect.top() - paper - top;
     const auto room = [tip](qreal left, qreal width, qreal height) {

@@ -309,6 +309,18 @@ QStringList coveringBalloons()
                 found << u"the meaning chip against a frame's paper"_s;
         }
     }
+    // A tail that reaches up over a plate's rim stands at least half on the plate, its tip clear of the rim's edge.
+    for (const QQuickItem* balloon : balloons) {
+        if (!balloon->property("tailUp").toBool() || balloon->property("tailLength").toReal() <= 0)
+            continue;
+        const QRectF whole = onScreen(*balloon);
+        for (const QQuickItem* plate : plates) {
+            const QRectF area = onScreen(*plate);
+            if (whole.top() < area.bottom() && whole.top() > area.bottom() - Theme::balloonTail / 2.0 * scale + 1 &&
+                whole.left() < area.right() && whole.right() > area.left())
+                found << u"%1 with its tail on the plate's edge"_s.arg(balloon->objectName());
+        }
+    }
     for (qsizetype i = 0; i < balloons.size(); ++i) {
         const QQuickItem& balloon = *balloons[i];
         if (!QString::fromLatin1(balloon.metaObject()->className()).startsWith(u"Balloon"))
