@@ -11,10 +11,10 @@ Pressable {
     property color iconColor: color.hslLightness > 0.8 ? Theme.indigo : Theme.onDark
     // No disc, only the icon.
     property bool flat: false
-    // Out of reach the icon takes the ink a step softer than its own: the out-of-reach ink on paper, the soft ink on a
-    // dark bar.
-    readonly property color shownIconColor: enabled ? iconColor
-                                                    : iconColor.hslLightness > 0.8 ? Theme.onDarkSoft : Theme.outOfReachInk
+    // A flat button with a light icon stands on a dark bar.
+    readonly property bool onDarkBar: flat && iconColor.hslLightness > 0.8
+    // Out of reach the icon takes the out-of-reach ink on the ground that shows through, or the soft ink on a dark bar.
+    readonly property color shownIconColor: enabled ? iconColor : onDarkBar ? Theme.onDarkSoft : Theme.outOfReachInk
 
     width: Theme.touchSize
     height: width
@@ -33,12 +33,12 @@ Pressable {
             radius: width / 2
             color: root.flat ? root.iconColor : root.color
         }
-        // Out of reach it has no disc to press: the ground shows through a muted ring where the disc would stand. A flat
-        // one keeps the look it has at rest.
+        // Out of reach it has no disc to press: the ground shows through a muted ring where the disc would stand, as it
+        // does for a flat one on paper. On a dark bar a flat one keeps the look it has at rest, in a softer ink.
         Rectangle {
             objectName: "outOfReachRing"
             anchors.fill: parent
-            visible: !root.enabled && !root.flat
+            visible: !root.enabled && !root.onDarkBar
             radius: width / 2
             color: "transparent"
             border.width: 3
