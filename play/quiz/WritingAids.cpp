@@ -168,8 +168,7 @@ void WritingAids::placeTranslationGuide()
     placeTranslationChip();
     const qreal under = panel.PlateRect().bottom() + AIR;
     const bool isTailClear = frameRect.top() - paper - under - Theme::balloonTail >= GUIDE_BODY_HEIGHT;
-    const qreal overRim =
-        panel.PlateRect().bottom() + Theme::balloonTail / 2.0 - HintButtonSuggestionGuide::BOB_HEIGHT;
+    const qreal overRim = panel.PlateRect().bottom() + Theme::balloonTail / 2.0 - HintButtonSuggestionGuide::BOB_HEIGHT;
     const qreal top = isTailClear ? under + Theme::balloonTail : overRim;
     const qreal tip = top - Theme::balloonTail;
     const qreal band = frameRect.top() - paper - top;
