@@ -229,6 +229,8 @@ QRectF drawnLetters(const QQuickItem& text)
     return {left, box.top() + leading, width, box.height() - 2 * leading};
 }
 
+bool isBelow(const QQuickItem& item, const QQuickItem& screen);
+
 /// What a balloon, a meaning, or the emote tray must leave in sight: a writing frame's paper, the sentence's letters,
 /// the names, the score, the logo, a screen's header, the home screen's motto, and for a balloon also the buttons of
 /// the frame and the emote tray. A balloon's tail may reach over what it points at; its body may not. A meaning under
@@ -278,6 +280,22 @@ QStringList coveringBalloons()
             QString::fromLatin1(item->metaObject()->className()).startsWith(u"Balloon"))
             balloons << item;
     }
+    // A balloon of a screen under a dialog, and hidden by its card, is out of sight.
+    QList<const QQuickItem*> cards;
+    for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
+        if (item->objectName() == u"dialogCard" && isSeen(*item))
+            cards << item;
+    }
+    const auto isUnderCard = [&cards](const QQuickItem& balloon) {
+        const QQuickItem* root = Stage::Instance().Root();
+        return std::ranges::any_of(cards, [&](const QQuickItem* card) {
+            const QQuickItem* screen = card;
+            while (screen->parentItem() && screen->parentItem() != root)
+                screen = screen->parentItem();
+            return onScreen(*card).contains(bodyOf(balloon)) && isBelow(balloon, *screen);
+        });
+    };
+    balloons.removeIf([&](const QQuickItem* balloon) { return isUnderCard(*balloon); });
     QStringList found;
     for (qsizetype i = 0; i < papers.size(); ++i) {
         for (const QRectF& other : papers.mid(i + 1)) {

@@ -13,6 +13,8 @@ Dialog {
     dismissible: false
     padding: 36
     spacing: 20
+    // Every kaku in sight: where a card with them all would not end above the screen's bars it covers them instead.
+    wantedContentHeight: preview.height + grid.height + field.height + buttons.height + 3 * spacing
 
     View {
         id: preview

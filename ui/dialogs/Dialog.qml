@@ -7,10 +7,9 @@ import Tessaro.Ui
 // between the screen's bars `coversScreen`, covering the screen it stands on whole rather than leaving its edges
 // peeking: one that gives the height it would take in full, `wantedContentHeight`, does so wherever a card of that
 // height would leave only slivers of the screen around it, or over the home screen, would not end above its bar of
-// ways. Any other card over the home screen keeps clear of that bar too: its lists take the room above the bar, and
-// rows that still reach the bar have it cover the screen whole at its own width, so that no end of the bar peeks
-// under its edge. A card over another dialog covers the rows
-// of that one whole.
+// ways. Any other card over the home screen stands in the middle of the room above that bar: its lists take that
+// room, and rows that still reach the bar have it cover the screen whole at its own width, so that no end of the bar
+// peeks under its edge. A card over another dialog covers the rows of that one whole.
 DialogShell {
     id: root
 
@@ -26,10 +25,11 @@ DialogShell {
     property real spacing: Theme.gap
     property int padding: Theme.margin
     // Above and below the card: from the rule alone, never from the rows, so that the rows' height settles at once.
-    readonly property real room: coversScreen ? 0 : Controls.cardRoom(height, dialog.IsOverMenuBar)
-    readonly property real maxContentHeight: height - 2 * room - 2 * padding - banner.height
+    readonly property real roomAbove: coversScreen ? 0 : Theme.margin
+    readonly property real roomBelow: coversScreen ? 0 : Controls.cardRoom(height, dialog.IsOverMenuBar)
+    readonly property real maxContentHeight: height - roomAbove - roomBelow - 2 * padding - banner.height
     readonly property real rowsHeight: banner.height + column.height + 2 * padding
-    readonly property bool fillsScreen: coversScreen || dialog.IsOverMenuBar && rowsHeight > height - 2 * room
+    readonly property bool fillsScreen: coversScreen || dialog.IsOverMenuBar && rowsHeight > height - roomAbove - roomBelow
     default property alias rows: column.data
 
     Binding { target: root.dialog; property: "hasTitleBar"; value: banner.height > 0 }
@@ -39,6 +39,7 @@ DialogShell {
         id: card
         objectName: "dialogCard"
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: root.fillsScreen ? 0 : (root.roomAbove - root.roomBelow) / 2
         // Over another dialog's rows it is at least as wide as they run, so that no end of them peeks past its sides.
         width: root.fillsScreen ? root.width : rowsWidth
         height: root.fillsScreen ? root.height : root.rowsHeight

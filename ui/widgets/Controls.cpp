@@ -44,8 +44,9 @@ qreal Controls::restingRowStart(qreal top, qreal start, qreal next, bool onward)
 
 bool Controls::fillsScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar)
 {
-    const qreal room = overMenuBar ? cardRoom(screenHeight, true) : Theme::touchSize;
-    return cardHeight > screenHeight - 2 * room;
+    if (overMenuBar)
+        return cardHeight > screenHeight - Theme::margin - cardRoom(screenHeight, true);
+    return cardHeight > screenHeight - 2 * Theme::touchSize;
 }
 
 qreal Controls::menuBarHeight(qreal screenHeight)

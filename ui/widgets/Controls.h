@@ -36,8 +36,9 @@ public:
     /// How tall the bar of ways along the home screen's foot stands on a screen `screenHeight` tall: taller on a
     /// taller screen.
     Q_INVOKABLE static qreal menuBarHeight(qreal screenHeight);
-    /// The room a dialog's card keeps above and below it on a screen `screenHeight` tall: the margin, or over the bar
-    /// of ways, `overMenuBar`, the bar's height and a gap, so that the card ends above the bar rather than across it.
+    /// The room a dialog's card keeps below it on a screen `screenHeight` tall: the margin, as above it, or over the
+    /// bar of ways, `overMenuBar`, the bar's height and a gap, so that the card ends above the bar rather than across
+    /// it, standing in the middle of the screen above the bar.
     Q_INVOKABLE static qreal cardRoom(qreal screenHeight, bool overMenuBar);
 
     /// How a bar of tabs shares `room` among captions `captions` wide, each with `padding` on both sides: every tab
