@@ -2,13 +2,16 @@
 #include "core/settings/SettingManager.h"
 #include "engine/look/Theme.h"
 #include "engine/view/Items.h"
+#include "engine/view/Stage.h"
 #include "menus/home/MainPanel.h"
 #include "menus/records/LineGraph.h"
 #include "menus/records/PlayRecordOverviewDialog.h"
 #include "tests/harness/GameTest.h"
 #include "tests/harness/HomeMoves.h"
 #include "tests/harness/QuizMoves.h"
+#include "ui/links/Links.h"
 #include "ui/panels/PanelManager.h"
+#include "ui/widgets/Controls.h"
 
 #include <QJSValue>
 
@@ -251,6 +254,35 @@ TEST_F(Home, AfterAFreshFirstRunTheRunOfDaysStartsOnTheNextDay)
         }
     }
 }
+
+class HomeOnScreen : public GameTest, public testing::WithParamInterface<QSize> {};
+
+TEST_P(HomeOnScreen, ADialogOverTheHomeScreenEndsAboveItsBarAndOverAnotherScreenKeepsTheMargin)
+{
+    Options.Engine.ScreenPixels = GetParam();
+    Boot();
+    const QRectF bar = Items::StageRect(Find(u"homeMenuBar"_s));
+    const QRectF stage = Items::StageRect(*Stage::Instance().Root());
+    EXPECT_EQ(bar.height(), Controls::menuBarHeight(stage.height()));
+    // A long page, whose text scrolls, over the home screen: above the bar, with a gap's air.
+    Links::Instance().Open(u"page:privacy"_s);
+    RunFor(0.5f);
+    QRectF card = Items::StageRect(Find(u"dialogCard"_s));
+    EXPECT_NEAR(card.bottom(), bar.top() - Theme::gap, 1);
+    EXPECT_NEAR(card.top(), Theme::margin, 1);
+    PressBack();
+    RunFor(0.5f);
+    // The same page over the settings, which have no bar, reaches down to the margin.
+    Tap(u"HOME_SETTINGS"_s);
+    RunFor(1);
+    Links::Instance().Open(u"page:privacy"_s);
+    RunFor(0.5f);
+    card = Items::StageRect(Find(u"dialogCard"_s));
+    EXPECT_NEAR(card.bottom(), stage.bottom() - Theme::margin, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneTallAndTablet, HomeOnScreen,
+                         testing::Values(QSize(540, 960), QSize(540, 1200), QSize(768, 1024)));
 
 TEST_F(Home, TheBackKeyClosesOneDialogAtATimeAndThenAsksBeforeLeaving)
 {
