@@ -19,7 +19,7 @@ FrameHints::FrameHints(LetterFrame& frame, ModelDisplay& model, InkDisplay& ink)
         ink.EmphasizeKakus(kakus);
         HintMessage* balloon = HintMessage::Create(&frame, text, ConvPhysPosToRelPos(position),
                                                    HintMessage::FrameType::Center, true, HintMessage::COMMENT_SIZE);
-        keepOffFrame(*balloon);
+        keepOffFrame(*balloon, kakus);
         balloon->OpenOnStage();
     };
 }
@@ -73,7 +73,8 @@ void FrameHints::ShowDrawnBushu(const LetterRadical& radical, bool isRaised)
     ink.EmphasizeKakus(radical.Kakus);
     if (const std::optional<Vec2> top = frame.GetLetterPathChecker().GetKakuGroupTopPos(radical.Kakus)) {
         const Vec2 place = ConvPhysPosToRelPos(*top) + Vec2{0, isRaised ? RAISE : 0};
-        keepOffFrame(*HintMessage::CreateAndShow(&frame, radical.Name, place, HintMessage::FrameType::Center, true));
+        keepOffFrame(*HintMessage::CreateAndShow(&frame, radical.Name, place, HintMessage::FrameType::Center, true),
+                     radical.Kakus);
     }
 }
 
@@ -85,9 +86,10 @@ void FrameHints::pointAt(Vec2 position, const QString& key)
     pointer = HintMessage::CreateAndShow(&frame, key, ConvPhysPosToRelPos(position),
                                          HintMessage::FrameType::BottomCorner, false);
     keepOffFrame(*pointer);
+    pointer->PointAt({ConvPhysPosToRelPos(position)});
 }
 
-void FrameHints::keepOffFrame(HintMessage& balloon)
+void FrameHints::keepOffFrame(HintMessage& balloon, const KakuGroup& kakus)
 {
     const float half = frame.Surface()->Side * frame.GetFrameScale() * PAPER_SHARE / 2;
     QList<QRectF> taken;
@@ -103,4 +105,12 @@ void FrameHints::keepOffFrame(HintMessage& balloon)
                     {CoordConverter::ConvPhysWidthToRelWidth(half), CoordConverter::ConvPhysHeightToRelHeight(half)},
                     false, taken);
     standing << &balloon;
+    QList<Vec2> ink;
+    const LetterPathChecker& letter = frame.GetLetterPathChecker();
+    for (const int index : kakus.empty() ? std::vector<int>{} : letter.GetStrokeIndexes(kakus)) {
+        for (const Vec2 point : letter.GetStrokes()[index].GetCenterLine())
+            ink << ConvPhysPosToRelPos(point);
+    }
+    if (!ink.isEmpty())
+        balloon.PointAt(ink);
 }

@@ -27,7 +27,8 @@ public:
 private:
     /// Over the frame a balloon would hide the writing: it stands beside the paper instead, clear of the balloons that
     /// already stand there.
-    void keepOffFrame(HintMessage& balloon);
+    /// Where there are `kakus`, its tail reaches toward the nearest of their ink.
+    void keepOffFrame(HintMessage& balloon, const KakuGroup& kakus = {});
     void pointAt(Vec2 position, const QString& key);
 
     LetterFrame& frame;

@@ -118,7 +118,7 @@ void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised, const QList<Q
     const QRectF off(0.5 + centre.x - halfSize.x, 0.5 - centre.y - halfSize.y, 2 * halfSize.x, 2 * halfSize.y);
     Set(keepOff, off);
     // As the view draws it at its least: its size and its tail; fractions of the area. It keeps the theme's margin
-    // from the screen's edges, as every balloon does.
+    // from the screen's sides and top, as every balloon does.
     const qreal edge = Theme::margin / CoordConverter::PanelWidth();
     const qreal edgeY = Theme::margin / CoordConverter::PanelHeight();
     const qreal width = shownWidth() / CoordConverter::PanelWidth();
@@ -134,7 +134,7 @@ void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised, const QList<Q
     Set(leftEdge, left);
     const auto isFree = [&](qreal top, qreal tall) {
         const QRectF body(left, top, width, tall);
-        return top >= edgeY && body.bottom() <= 1 - edgeY &&
+        return top >= edgeY && body.bottom() <= 1 &&
                std::ranges::none_of(taken, [&](const QRectF& rect) { return rect.intersects(body); });
     };
     const qreal rightColumn = 1 - off.right() - edge;
@@ -184,6 +184,26 @@ void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised, const QList<Q
         body = QRectF(left, chosen == Side::Below ? off.bottom() + out : off.top() - height - out, width, height);
     }
     emit changed();
+}
+
+void HintMessage::PointAt(const QList<Vec2>& points)
+{
+    if (keepOff.isEmpty() || standing == Side::Right || standing == Side::Left)
+        return;
+    const qreal edge = standing == Side::Below ? body.top() : body.bottom();
+    std::optional<QPointF> nearest;
+    qreal least = 0;
+    for (const Vec2 point : points) {
+        const QPointF at(0.5 + point.x, 0.5 - point.y);
+        const qreal dx = (at.x() - std::clamp(at.x(), body.left(), body.right())) * CoordConverter::PanelWidth();
+        const qreal dy = (at.y() - edge) * CoordConverter::PanelHeight();
+        if (!nearest || dx * dx + dy * dy < least) {
+            nearest = at;
+            least = dx * dx + dy * dy;
+        }
+    }
+    if (nearest)
+        Set(target, *nearest);
 }
 
 qreal HintMessage::shownWidth() const

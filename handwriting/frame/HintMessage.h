@@ -29,6 +29,9 @@ class HintMessage : public SceneObject {
     Q_PROPERTY(QRectF KeepOff MEMBER keepOff NOTIFY changed)
     /// Standing below or above what it keeps off, where its left edge lies, from 0 to 1 across the area.
     Q_PROPERTY(qreal Left MEMBER leftEdge NOTIFY changed)
+    /// Kept off above or below, what its tail reaches toward, from 0 to 1 across the area, y down; negative for its
+    /// place's side of what it keeps off.
+    Q_PROPERTY(QPointF Target MEMBER target NOTIFY changed)
     /// A raised balloon kept off stands one balloon further out, clear of another at the same place.
     Q_PROPERTY(bool IsRaised MEMBER isRaised NOTIFY changed)
     /// Which side of what it keeps off the balloon stands on, a `Side`.
@@ -90,6 +93,9 @@ public:
     /// Where the balloon stands once kept off, from 0 to 1 across the area, y down: its body and tail, or beside what
     /// it keeps off the stretch of the column it stands in. Empty before.
     QRectF Body() const { return body; }
+    /// Once kept off, its tail reaches toward the one of these points, relative positions as its place's, that is
+    /// nearest the balloon: the ink it speaks of.
+    void PointAt(const QList<Vec2>& points);
     void SetMeasure(qreal width) { Set(measure, width); }
     Q_INVOKABLE void Close();
 
@@ -118,6 +124,7 @@ private:
     QRectF keepOff;
     qreal leftEdge = 0;
     QRectF body;
+    QPointF target{-1, -1};
     bool isRaised = false;
     Side standing = Side::Below;
     QRectF room;

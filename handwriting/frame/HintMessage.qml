@@ -72,6 +72,17 @@ Item {
               : root.keepsOff ? Math.max(tailMargin, Math.min(placeX - x, width - tailMargin)) / width
               : root.logic.Pivot.x
         tailUp: root.keepsOff && root.below
+        // Kept off the frame, its tail reaches in toward what it speaks of, ending a gap short of it; never back
+        // across the balloon.
+        readonly property point target: Qt.point(root.logic.Target.x * root.width - x, root.logic.Target.y * root.height - y)
+        reachesTip: root.keepsOff && !root.aside && root.logic.Target.x >= 0 && (tailUp ? target.y < tailBase.y - tailLength - Theme.gap
+                                                            : target.y > tailBase.y + tailLength + Theme.gap)
+        tailTip: {
+            const dx = target.x - tailBase.x
+            const dy = target.y - tailBase.y
+            const length = Math.max(1, Math.sqrt(dx * dx + dy * dy))
+            return Qt.point(target.x - dx / length * Theme.gap, target.y - dy / length * Theme.gap)
+        }
         tailLeft: root.aside && root.onRight
         tailRight: root.aside && !root.onRight
         // It stays readable through most of its slow going.

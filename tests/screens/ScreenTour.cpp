@@ -731,12 +731,25 @@ QStringList straddlingBalloons()
         }
     }
     QStringList found;
+    const qreal unit = onScreen(*Stage::Instance().Root()).width() / Camera::PANEL_WIDTH;
     for (const QQuickItem* balloon : balloons) {
         const QRectF body = bodyOf(*balloon);
         for (const QRectF& square : squares) {
             if (body.intersects(square) && !square.contains(body))
                 found << u"a balloon across a frame's edge at %1,%2"_s.arg(body.left()).arg(body.top());
         }
+        // One kept off the frame, above or below it, points its tail at what it speaks of, not at the frame's edge.
+        const QQuickItem* message = balloon->parentItem();
+        if (!message->property("keepsOff").toBool() || message->property("aside").toBool() ||
+            !message->property("hasTail").toBool())
+            continue;
+        const QPointF target = balloon->mapToScene(balloon->property("target").toPointF());
+        const QPointF tip = balloon->mapToScene(balloon->property("tailTip").toPointF());
+        const qreal beyond = std::max(body.top() - target.y(), target.y() - body.bottom());
+        const bool isBeyond = beyond > (Theme::balloonTail + Theme::gap) * unit + 2;
+        if (isBeyond &&
+            (!balloon->property("isWedge").toBool() || QLineF(tip, target).length() > 2 * Theme::gap * unit))
+            found << u"a balloon whose tail stops short of its place at %1,%2"_s.arg(target.x()).arg(target.y());
     }
     return found;
 }
