@@ -469,12 +469,19 @@ void DrawnPath::drawStamps(Drawing& drawing) const
             });
         });
     };
+    // Where the segment turns into the one before it or after it, the line leaves its straight way before the end, by
+    // up to about two of the corner's radius for a turn as sharp as a hook's.
+    constexpr float BEND_REACH_PER_RADIUS = 2;
+    const bool bendsAtHead = segment.HasJunction();
+    const bool bendsAtTail = !carriers().empty();
     // A flower or a car keeps its own colours under a tint, which a picture's colours times it would turn to mud.
     for (const auto& [stamp, point] : stamps) {
         const float reach = std::max(std::abs(stamp.Scale.x), std::abs(stamp.Scale.y)) * points[point].Width / 2;
-        if (keepsOffEnds && (Distance(points[point].Position, points.front().Position) < reach ||
-                             Distance(points[point].Position, points.back().Position) < reach ||
-                             isOnAnotherLine(points[point].Position, reach)))
+        const float bend = BEND_REACH_PER_RADIUS * pen->CornerRadius * points[point].Width;
+        if (keepsOffEnds &&
+            (Distance(points[point].Position, points.front().Position) < reach + (bendsAtHead ? bend : 0) ||
+             Distance(points[point].Position, points.back().Position) < reach + (bendsAtTail ? bend : 0) ||
+             isOnAnotherLine(points[point].Position, reach)))
             continue;
         // A stamp's picture heads downwards.
         const Vec2 backwards =

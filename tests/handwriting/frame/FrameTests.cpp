@@ -1048,11 +1048,13 @@ TEST_F(Frames, ARoadAndARailwayRunIntoTheLineThatAStrokeStopsOn)
 }
 
 /// Whether a hook's ink runs on out of its kaku's line: well out along the hook, clear of the line, there is ink, and
-/// it is one piece of ink with the line, with no paper between them at the turn. `hook` is the hook's segment among
-/// `strokes`, whose gates lie where `place` puts them on the ink's surface.
-void expectHookRunsOn(const std::function<bool(QPointF)>& isInk, std::span<const StrokePathChecker> strokes,
-                      std::size_t hook, const std::function<Vec2(Vec2)>& place, float width)
+/// it is one piece of ink with the line, with no paper between them at the turn, where no car or train stands across
+/// it. `hook` is the hook's segment among `strokes`, whose gates lie where `place` puts them on the ink's surface.
+void expectHookRunsOn(DrawSurface& surface, std::span<const StrokePathChecker> strokes, std::size_t hook,
+                      const std::function<Vec2(Vec2)>& place, float width)
 {
+    const std::function<bool(QPointF)> isInk = inkShapeOf(surface);
+    const std::function<bool(QPointF)> isStamp = inkShapeOf(surface, InkOrder::STAMPS);
     constexpr float OUT_ALONG = 0.8f;
     constexpr float BACK_WIDTHS = 2;
     constexpr int CELLS_PER_WIDTH = 6;
@@ -1073,6 +1075,8 @@ void expectHookRunsOn(const std::function<bool(QPointF)>& isInk, std::span<const
     const auto inkAt = [&](Vec2 point) { return isInk({point.x, point.y}); };
     ASSERT_TRUE(inkAt(line));
     EXPECT_TRUE(inkAt(out)) << "no ink out along the hook";
+    for (const Vec2 turn : {corner, (corner + out) / 2, out})
+        EXPECT_FALSE(isStamp({turn.x, turn.y})) << "a picture on the turn";
 
     // From the line, cell by cell of ink, to the hook.
     const float cell = width / CELLS_PER_WIDTH;
@@ -1105,32 +1109,31 @@ void expectHookRunsOn(const std::function<bool(QPointF)>& isInk, std::span<const
 
 TEST_F(Frames, ARoadAndARailwayRunOnIntoEveryHook)
 {
-    // The hook of 水 ends a straight upright; those of 永 and 刀 end a kaku that turns a corner first. Each is drawn
-    // as the shop shows the pen off, finished and while the next kaku is being written, and as the player writes it.
+    // The hooks of 水 and 学 end a straight upright; those of 永 and 刀 end a kaku that turns a corner first. Each is
+    // drawn as the shop shows the pen off, finished and while the kaku after the last hook is being written, and as
+    // the player writes it.
     for (const QString& pen : {u"Road"_s, u"Railway"_s}) {
-        for (const QString& letter : {u"水"_s, u"永"_s, u"刀"_s}) {
+        for (const QString& letter : {u"水"_s, u"学"_s, u"永"_s, u"刀"_s}) {
             SCOPED_TRACE((pen + u' ' + letter).toStdString());
-            const auto hookOf = [](const LetterPathChecker& checker) {
+            const auto hooksOf = [](const LetterPathChecker& checker) {
+                std::vector<std::size_t> hooks;
                 const std::span<const StrokePathChecker> strokes = checker.GetStrokes();
-                return static_cast<std::size_t>(std::ranges::find_if(strokes,
-                                                                     [](const StrokePathChecker& stroke) {
-                                                                         return stroke.IsStrokeHane &&
-                                                                                stroke.IsConnectedToPrevStroke();
-                                                                     }) -
-                                                strokes.begin());
-            };
-            const auto widthOf = [](const StrokePathChecker& stroke, const InkDisplay& ink) {
-                return stroke.GetGates().front().PenWidth * INK_PER_PEN_WIDTH * ink.GetPlacement().Scale *
-                       ink.GetPen().WidthScale;
+                for (std::size_t i = 1; i < strokes.size(); ++i) {
+                    if (strokes[i].IsStrokeHane && strokes[i].IsConnectedToPrevStroke())
+                        hooks.push_back(i);
+                }
+                return hooks;
             };
             const auto expectOnDisplay = [&](LetterDisplay& display) {
                 const std::span<const StrokePathChecker> strokes = display.GetLetterPathChecker().GetStrokes();
-                const std::size_t hook = hookOf(display.GetLetterPathChecker());
-                ASSERT_LT(hook, strokes.size());
-                const InkPlacement placement = display.Ink()->GetPlacement();
-                expectHookRunsOn(
-                    inkShapeOf(*display.Surface()), strokes, hook, [&](Vec2 at) { return placement.Apply(at); },
-                    widthOf(strokes[hook], *display.Ink()));
+                const InkDisplay& ink = *display.Ink();
+                for (const std::size_t hook : hooksOf(display.GetLetterPathChecker())) {
+                    SCOPED_TRACE(hook);
+                    expectHookRunsOn(
+                        *display.Surface(), strokes, hook, [&](Vec2 at) { return ink.GetPlacement().Apply(at); },
+                        strokes[hook].GetGates().front().PenWidth * INK_PER_PEN_WIDTH * ink.GetPlacement().Scale *
+                            ink.GetPen().WidthScale);
+                }
             };
             {
                 SCOPED_TRACE("finished");
@@ -1145,21 +1148,25 @@ TEST_F(Frames, ARoadAndARailwayRunOnIntoEveryHook)
                 ASSERT_TRUE(display.SetLetter(letter));
                 display.SetStrokeOrderPen(pen);
                 display.WriteStrokeOrder({});
-                const int hook = static_cast<int>(hookOf(display.GetLetterPathChecker()));
-                ASSERT_TRUE(RunUntil([&] { return display.Ink()->GetNumDrawnPaths() > hook + 1; }, 20));
+                const auto last = static_cast<int>(hooksOf(display.GetLetterPathChecker()).back());
+                ASSERT_TRUE(RunUntil([&] { return display.Ink()->GetNumDrawnPaths() > last + 1; }, 20));
                 expectOnDisplay(display);
             }
             SCOPED_TRACE("written");
             LetterFrame& frame = frames->Deploy(letter, {.Host = &screen, .Pen = pen});
             const LetterPathChecker& checker = frame.GetLetterPathChecker();
-            const std::size_t hook = hookOf(checker);
-            while (checker.GetKakuIndexFromStrokeIndex(static_cast<int>(hook)) >= checker.GetCurrentKakuIndex())
+            const std::vector<std::size_t> hooks = hooksOf(checker);
+            while (checker.GetKakuIndexFromStrokeIndex(static_cast<int>(hooks.back())) >= checker.GetCurrentKakuIndex())
                 WriteNextKaku(frame);
-            RunFor(0.5f);
+            // Once the tint of a right kaku, which lies on its shape over it, has gone.
+            RunFor(2);
             const std::span<const StrokePathChecker> strokes = checker.GetStrokes();
-            expectHookRunsOn(
-                inkShapeOf(*frame.Surface()), strokes, hook, [](Vec2 at) { return at; },
-                strokes[hook].GetGates().front().PenWidth * INK_PER_PEN_WIDTH * PenTexture::Load(pen).WidthScale);
+            for (const std::size_t hook : hooks) {
+                SCOPED_TRACE(hook);
+                expectHookRunsOn(
+                    *frame.Surface(), strokes, hook, [](Vec2 at) { return at; },
+                    strokes[hook].GetGates().front().PenWidth * INK_PER_PEN_WIDTH * PenTexture::Load(pen).WidthScale);
+            }
         }
     }
 }
