@@ -412,28 +412,31 @@ QList<qreal> widthsOf(const QList<qsizetype>& counts, qreal width,
 
 bool endsSentence(QChar letter)
 {
-    return QStringView(u"。！？!?").contains(letter);
+    return QStringView(u"。！？.!?").contains(letter);
 }
 
-/// What a line of Japanese that ends after piece `to - 1` costs beyond its shortfall, in squares of the font's size:
-/// nothing after a full stop or a comma, a little after a particle, more after any other phrase, and most where the
-/// line ends on the first phrase of a sentence begun on it ("…消えます。記録を"), which reads as left hanging.
-qreal japaneseBreakCost(const LineBreaks& breaks, std::size_t from, std::size_t to, qreal em)
+/// What a line that ends after piece `to - 1` costs beyond its shortfall, in squares of the font's size: most where
+/// the line ends on the first word or phrase of a sentence begun on it ("…消えます。記録を", "…a stage. Each"),
+/// which reads as left hanging; in Japanese, also a little after a particle and more after any other phrase, where
+/// a full stop or a comma costs nothing.
+qreal breakCost(const LineBreaks& breaks, std::size_t from, std::size_t to, qreal em)
 {
     constexpr qreal AFTER_PARTICLE = 0.25;
     constexpr qreal AFTER_PHRASE = 1;
     constexpr qreal HANGING = 64;
     const QChar last = breaks.LastLetter(to - 1);
-    if (!isJapanese(last) || endsSentence(last) || QStringView(u"、，」）").contains(last))
+    if (endsSentence(last) || QStringView(u"、，」）,").contains(last))
         return 0;
-    qreal cost = QStringView(u"はがをにでへともや").contains(last) ? AFTER_PARTICLE : AFTER_PHRASE;
+    qreal cost = !isJapanese(last)                                   ? 0
+                 : QStringView(u"はがをにでへともや").contains(last) ? AFTER_PARTICLE
+                                                                     : AFTER_PHRASE;
     if (to - from >= 2 && endsSentence(breaks.LastLetter(to - 2)))
         cost += HANGING;
     return cost * em * em;
 }
 
 /// The lines of a paragraph broken where its lines may break into as many lines as it takes at `width`, as even as
-/// `leastShortfallLines` makes them, a Japanese line ending where a phrase reads as closed rather than left open.
+/// `leastShortfallLines` makes them, a line ending where a phrase reads as closed rather than left open.
 EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, const Formats& formats = {})
 {
     const int lines = wrap(paragraph, font, width, 1, formats).Lines;
@@ -442,9 +445,9 @@ EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, co
         return {{width}, {qsizetype(breaks.Pieces())}};
     const auto lineWidth = [&](std::size_t from, std::size_t to) { return breaks.Width(from, to); };
     const qreal em = QFontMetricsF(font).height();
-    const auto breakCost = [&](std::size_t from, std::size_t to) { return japaneseBreakCost(breaks, from, to, em); };
+    const auto costOfBreak = [&](std::size_t from, std::size_t to) { return breakCost(breaks, from, to, em); };
     const std::size_t pieces = breaks.Pieces();
-    const QList<qsizetype> counts = leastShortfallLines(pieces, lines, width, lineWidth, true, false, breakCost);
+    const QList<qsizetype> counts = leastShortfallLines(pieces, lines, width, lineWidth, true, false, costOfBreak);
     if (counts.isEmpty())
         return {{width}, {qsizetype(pieces)}};
     return {widthsOf(counts, width, lineWidth), counts};

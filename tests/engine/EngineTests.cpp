@@ -196,6 +196,16 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
         phrase(10) + phrase(5) + u"。"_s + phrase(2) + QChar(0x2060) + u"を"_s + phrase(8) + u"。"_s;
     for (const auto& [lettersInLine, lines] : {std::pair(12.0, QList{10, 6, 12}), std::pair(11.5, QList{10, 9, 9})})
         EXPECT_EQ(lengths(RichText::Balance(hanging, font, lettersInLine * letter)), lines) << lettersInLine;
+    // Nor does a line of words end on a sentence's first word ("Choose a / stage. Each / has five kanji.").
+    const QFontMetricsF metrics(font);
+    const QVariantList latin = RichText::Balance(u"Choose a stage. Each has five kanji."_s, font,
+                                                 std::max(metrics.horizontalAdvance(u"has five kanji."_s),
+                                                          metrics.horizontalAdvance(u"Choose a stage."_s)) +
+                                                     2)
+                                   .value(u"widths"_s)
+                                   .toList();
+    ASSERT_EQ(latin.size(), 3);
+    EXPECT_GT(std::abs(latin[1].toReal() - metrics.horizontalAdvance(u"stage. Each"_s)), 2);
 
     // Prose in a column of its own fills the measure, and pulls down only enough that its last line is about a third
     // of the measure, spread over the lines before it so that none of them breaks well short.
