@@ -90,10 +90,13 @@ Dialog {
             onClicked: root.logic.OnShareKakuCommentButtonClicked()
         }
     }
+    // Closing is the sheet's action only where there is no sharing: under Share it stands back, so that the sheet
+    // fills one button.
     Button {
         objectName: "closeComments"
         width: parent.width
         key: "OK"
+        color: root.logic.CanShare ? Theme.card : Theme.blue
         onClicked: root.logic.Close()
     }
 }

@@ -231,6 +231,9 @@ TEST_F(SharedCommentTest, APostIsNeverReplacedUnaskedAndCanBeWithdrawn)
     // Both can be done now, and neither passes for the other.
     for (const char* look : {"color", "shownTextColor"})
         EXPECT_NE(Find(u"COMMENT_POST"_s).property(look), Find(u"COMMENT_DELETE_POST"_s).property(look)) << look;
+    // Share is the sheet's one filled action: OK under it does not look like it.
+    EXPECT_NE(Find(u"COMMENT_POST"_s).property("color"), Find(u"closeComments"_s).property("color"));
+    EXPECT_TRUE(Find(u"closeComments"_s).property("isPale").toBool());
     Tap(u"COMMENT_DELETE_POST"_s);
     confirm(u"Stop sharing your"_s);
     confirm(u"has been deleted"_s);
