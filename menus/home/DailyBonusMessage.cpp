@@ -5,8 +5,10 @@
 #include "core/media/TotalCoinDisplayManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/look/Theme.h"
+#include "engine/view/Items.h"
 #include "engine/view/Stage.h"
 
+#include <QFontMetricsF>
 #include <QQuickItem>
 
 namespace {
@@ -26,6 +28,20 @@ QString DailyBonusMessage::MessageContents() const
     return QString::number(continuousPlayDays) + UiText(u"DAILY_BONUS_MESSAGE_CONTINUOUS"_s);
 }
 
+qreal DailyBonusMessage::countGrowth(const SceneObject& home) const
+{
+    QQuickItem* view = home.ViewItem();
+    const QQuickItem* count = view ? Items::Find(*view, u"coinCount"_s) : nullptr;
+    if (!count)
+        return 0;
+    // The count after payment: the stored coins, which a reward not yet shown may already hold, and the bonus.
+    const int paid =
+        std::max(SettingManager::Instance().GetNumCoins(), TotalCoinDisplayManager::Instance().ShownCoins()) +
+        numAcquiredCoins;
+    const QFontMetricsF metrics(count->property("font").value<QFont>());
+    return std::max<qreal>(0, metrics.horizontalAdvance(ParamTable::GetCommaStrFromNumber(paid)) - count->width());
+}
+
 void DailyBonusMessage::Show()
 {
     // A notice over the screen: a dialog that opens after it covers it.
@@ -39,9 +55,9 @@ void DailyBonusMessage::Show()
         for (const QString& name : {u"avatar"_s, u"appTitle"_s, u"motto"_s})
             covered |= home->RectOf(name).value_or(QRectF());
         // The coins stay in sight, to count up as the bonus is paid, and so do the buttons under them. The count
-        // keeps a gap, the room of the digit that it may gain and of its wiggle as it does.
+        // keeps a gap from the pill it will fill once paid, which grows to the left by the digits it gains.
         if (const auto coins = home->RectOf(u"coins"_s))
-            right = std::min(right, coins->left() - Theme::gap);
+            right = std::min(right, coins->left() - countGrowth(*home) - Theme::gap);
         if (const auto actions = home->RectOf(u"homeActions"_s))
             right = std::min(right, actions->left() - air);
     }

@@ -34,6 +34,8 @@ public:
 
 private:
     void onMessageShown();
+    /// How much wider the coin count on the home screen grows as the bonus is paid.
+    qreal countGrowth(const SceneObject& home) const;
 
     ClipPlayer* clips = new ClipPlayer(this);
     int continuousPlayDays = 0;

@@ -98,10 +98,14 @@ TEST_F(ScreenTour, HomeOfARegular)
             settings.IncrementCourseClearedCount(course);
     };
     Boot();
-    SettingManager::Instance().SetContinuousPlayDays(4);
+    SettingManager& settings = SettingManager::Instance();
+    settings.SetContinuousPlayDays(4);
+    // A count that the bonus takes past a hundred thousand gains a digit as it is paid.
+    settings.AddCoins(99'999 - settings.GetNumCoins());
     Calendar::Instance().SetNow(Calendar::Instance().Now().addDays(1));
     Restart();
     Shoot(u"home-daily-bonus"_s);
+    ASSERT_TRUE(Find(u"coinCount"_s).property("text").toString().startsWith(u"100,"_s)) << "the bonus is not paid";
     // The banner hides my avatar and the game's name whole, rather than lying across them, and leaves the coins it
     // pays in sight, with the buttons beside them.
     const QRectF bonus = Items::StageRect(Find(u"dailyBonus"_s));
@@ -115,6 +119,8 @@ TEST_F(ScreenTour, HomeOfARegular)
     }
     for (const QString& name : {u"coins"_s, u"homeActions"_s})
         EXPECT_FALSE(bonus.intersects(Items::StageRect(Find(name)))) << "the bonus lies over " << name.toStdString();
+    // The paid count, grown by its new digits, stays a gap off the banner's end.
+    EXPECT_LE(bonus.right() + Theme::gap, Items::StageRect(Find(u"coins"_s)).left() + 0.5);
     Shoot(u"records-overview"_s, 5);
     Tap(u"gradeChart"_s, 1);
     Shoot(u"records-grade"_s);

@@ -28,6 +28,7 @@ Card {
             path: "Sprites/CoinStar.svg"
         }
         Label {
+            objectName: "coinCount"
             text: logic.NumCoinText
             bold: true
             Accessible.name: qsTrId("UI_COINS") + " " + text
