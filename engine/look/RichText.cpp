@@ -300,6 +300,8 @@ struct EvenLines {
     QList<qreal> Widths;
     /// How many runs that no line breaks each line holds.
     QList<qsizetype> Runs;
+    /// How many lines end on the first words of a sentence of which more than two thirds follow on the next line.
+    int Hanging = 0;
 };
 
 /// Where the lines of a paragraph may break, and how wide the text between two such places is, set on one line.
@@ -415,10 +417,28 @@ bool endsSentence(QChar letter)
     return QStringView(u"。！？.!?").contains(letter);
 }
 
+/// How much of a sentence begun on a line that ends after piece `to - 1` follows on the next: the share of its
+/// width, nothing where no sentence begins on the line after a stop.
+qreal hangingShare(const LineBreaks& breaks, std::size_t from, std::size_t to)
+{
+    for (std::size_t stop = to - 1; stop > from; --stop) {
+        if (!endsSentence(breaks.LastLetter(stop - 1)))
+            continue;
+        std::size_t end = to;
+        while (end < breaks.Pieces() && !endsSentence(breaks.LastLetter(end)))
+            ++end;
+        const qreal begun = breaks.Width(stop, to);
+        const qreal rest = breaks.Width(to, std::min(end + 1, breaks.Pieces()));
+        return rest / std::max(begun + rest, qreal(1));
+    }
+    return 0;
+}
+
 /// What a line that ends after piece `to - 1` costs beyond its shortfall, in squares of the font's size: most where
-/// the line ends on the first word or phrase of a sentence begun on it ("…消えます。記録を", "…a stage. Each"),
-/// which reads as left hanging; in Japanese, also a little after a particle and more after any other phrase, where
-/// a full stop or a comma costs nothing.
+/// the line ends on the first words or phrases of a sentence begun on it ("…消えます。記録を", "…a stage. Each",
+/// "…here? These short"), which read as left hanging, the more of the sentence that still follows on the next line;
+/// in Japanese, also a little after a particle and more after any other phrase, where a full stop or a comma costs
+/// nothing.
 qreal breakCost(const LineBreaks& breaks, std::size_t from, std::size_t to, qreal em)
 {
     constexpr qreal AFTER_PARTICLE = 0.25;
@@ -430,9 +450,7 @@ qreal breakCost(const LineBreaks& breaks, std::size_t from, std::size_t to, qrea
     qreal cost = !isJapanese(last)                                   ? 0
                  : QStringView(u"はがをにでへともや").contains(last) ? AFTER_PARTICLE
                                                                      : AFTER_PHRASE;
-    if (to - from >= 2 && endsSentence(breaks.LastLetter(to - 2)))
-        cost += HANGING;
-    return cost * em * em;
+    return (cost + HANGING * hangingShare(breaks, from, to)) * em * em;
 }
 
 /// The lines of a paragraph broken where its lines may break into as many lines as it takes at `width`, as even as
@@ -450,7 +468,10 @@ EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, co
     const QList<qsizetype> counts = leastShortfallLines(pieces, lines, width, lineWidth, true, false, costOfBreak);
     if (counts.isEmpty())
         return {{width}, {qsizetype(pieces)}};
-    return {widthsOf(counts, width, lineWidth), counts};
+    int hanging = 0;
+    for (std::size_t line = 0, from = 0; line + 1 < std::size_t(counts.size()); from += counts[line++])
+        hanging += hangingShare(breaks, from, from + counts[line]) > 2.0 / 3 ? 1 : 0;
+    return {widthsOf(counts, width, lineWidth), counts, hanging};
 }
 
 /// As evenLines, but for prose in a column of its own: in as many lines as filling each in turn takes, each line but
@@ -685,6 +706,14 @@ QVariantMap RichText::BalanceList(const QStringList& items, const QString& separ
         whole.append(joined);
     }
     return Balance(whole.join(separator), font, width);
+}
+
+int RichText::HangingStarts(const QString& text, const QFont& font, qreal width)
+{
+    int hanging = 0;
+    for (const QString& paragraph : text.split(u'\n'))
+        hanging += evenLines(paragraph, font, width).Hanging;
+    return hanging;
 }
 
 int RichText::LoneRuns(const QString& text, const QFont& font, qreal width)

@@ -206,6 +206,29 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
                                    .toList();
     ASSERT_EQ(latin.size(), 3);
     EXPECT_GT(std::abs(latin[1].toReal() - metrics.horizontalAdvance(u"stage. Each"_s)), 2);
+    // Nor on its first few words, at any measure where a break after the stop leaves lines about as even.
+    const QStringList words = u"New here? These short lessons show you how to play."_s.split(u' ');
+    const auto linesOf = [&](qreal measure) {
+        QStringList lines;
+        qsizetype next = 0;
+        for (const QVariant& width : RichText::Balance(words.join(u' '), font, measure)[u"widths"_s].toList()) {
+            QString line = words[next++];
+            while (next < words.size() && metrics.horizontalAdvance(line + u' ' + words[next]) <= width.toReal() + 0.5)
+                line += u' ' + words[next++];
+            lines << line;
+        }
+        return lines;
+    };
+    const QString newHere = words.join(u' ');
+    const qreal twoLines = metrics.horizontalAdvance(u"lessons show you how to play."_s) + 2;
+    for (const qreal measure : {metrics.horizontalAdvance(u"show you how to play."_s) + 2, twoLines - 4}) {
+        EXPECT_EQ(linesOf(measure), (QStringList{u"New here?"_s, u"These short lessons"_s, u"show you how to play."_s}))
+            << measure;
+        EXPECT_EQ(RichText::HangingStarts(newHere, font, measure), 0) << measure;
+    }
+    // Where no break leaves it room, it is counted, so that a balloon may grow rather than leave it.
+    EXPECT_EQ(linesOf(twoLines), (QStringList{u"New here? These short"_s, u"lessons show you how to play."_s}));
+    EXPECT_EQ(RichText::HangingStarts(newHere, font, twoLines), 1);
 
     // Prose in a column of its own fills the measure, and pulls down only enough that its last line is about a third
     // of the measure, spread over the lines before it so that none of them breaks well short.

@@ -36,8 +36,8 @@ constexpr qreal AIR = 14;
 /// A balloon narrower than a dialog, to find room beside the things around the hole, is no narrower than this.
 constexpr qreal NARROWEST = 400;
 constexpr qreal NARROWER_BY = 8;
-/// A word left alone on a line weighs less than a text hidden, more than anything the balloon's width and distance
-/// weigh: the balloon grows rather than leave one.
+/// A word left alone on a line, or a sentence's first words left at a line's end, weighs less than a text hidden,
+/// more than anything the balloon's width and distance weigh: the balloon grows rather than leave one.
 constexpr qreal LONE_WORD_WEIGHT = 2;
 /// The tail, drawn from the balloon to the hole's ring, ends this far from the hole.
 constexpr qreal TAIL_END = 20;
@@ -204,6 +204,12 @@ void TutorialDisplay::placeBalloon()
         }
         return cost;
     };
+    // Words left alone or hanging at a line's end where the message is set at `width`.
+    const auto lonelyAt = [&](qreal width) {
+        const qreal measure = width - 2 * MESSAGE_SIDE;
+        return LONE_WORD_WEIGHT *
+               (RichText::LoneRuns(text, font, measure) + RichText::HangingStarts(text, font, measure));
+    };
     // No narrower than its widest word, or whatever the message keeps together.
     const qreal narrowest =
         std::min(widest, std::max(NARROWEST, std::ceil(RichText::WidestRun(text, font)) + 1 + 2 * MESSAGE_SIDE));
@@ -215,7 +221,7 @@ void TutorialDisplay::placeBalloon()
         qreal least = 0;
         for (qreal width = widest; width >= narrowest; width -= NARROWER_BY) {
             const qreal height = heightAt(width);
-            const qreal lonely = LONE_WORD_WEIGHT * RichText::LoneRuns(text, font, width - 2 * MESSAGE_SIDE);
+            const qreal lonely = lonelyAt(width);
             for (qreal top = Theme::margin; top + height <= screenHeight - Theme::margin; top += 4) {
                 const QRectF body((screenWidth - width) / 2, top, width, height);
                 const qreal cost =
@@ -265,7 +271,7 @@ void TutorialDisplay::placeBalloon()
     };
     for (qreal width = widest; width >= narrowest; width -= NARROWER_BY) {
         const qreal height = heightAt(width);
-        const qreal lonely = LONE_WORD_WEIGHT * RichText::LoneRuns(text, font, width - 2 * MESSAGE_SIDE);
+        const qreal lonely = lonelyAt(width);
         const qreal lastLeft = std::max<qreal>(Theme::margin, screenWidth - width - Theme::margin);
         const qreal centred = std::clamp(hole.center().x() - width / 2, qreal(Theme::margin), lastLeft);
         for (const qreal left : {centred, qreal(Theme::margin), lastLeft}) {
