@@ -2,6 +2,7 @@
 #include "core/cloud/CloudAuthManager.h"
 #include "core/cloud/RemoteConfigManager.h"
 #include "core/settings/SettingManager.h"
+#include "engine/look/Theme.h"
 #include "tests/harness/CardMoves.h"
 #include "tests/harness/servers/CommentServer.h"
 #include "tests/screens/ScreenTour.h"
@@ -16,6 +17,9 @@ TEST_F(ScreenTour, KanjiCard)
 
     OpenKanjiCard(u"語"_s);
     Shoot(u"card-readings"_s);
+    // The card leaves its readings room for the body's text size at least, on a tablet's short screen too.
+    for (const QString& reading : {u"CARD_ON_YOMI_text"_s, u"CARD_KUN_YOMI_text"_s})
+        EXPECT_GE(Find(reading).property("size").toReal(), Theme::textBody) << reading.toStdString();
     Tap(u"CARD_TAB_SENTENCES"_s);
     Tap(u"CARD_PLAY_STROKES"_s);
     Shoot(u"card-sentences-replay"_s, 3);

@@ -8,6 +8,8 @@ Dialog {
 
     required property KanjiDetailCardLogic logic
     readonly property bool isReplaying: logic.Square.IsReplaying
+    // The height the lists under the tabs take in full.
+    readonly property real listHeight: 640
 
     component Fact: Item {
         id: fact
@@ -47,10 +49,18 @@ Dialog {
     padding: 32
     spacing: 20
 
+    // Where the card's room is short, as on a tablet, the letter's square yields to the lists: the strokes and the
+    // radical share one line, and the square is only as tall as the facts and tools beside it, so that the lists keep
+    // as much of their full height as that gives them.
     Item {
         id: summary
+
+        readonly property real room: root.maxContentHeight - tabs.height - actions.height - 3 * root.spacing
+                                     - root.listHeight
+        readonly property bool isShort: room < 460
+
         width: parent.width
-        height: 460
+        height: Math.max(facts.height + hint.implicitHeight + tools.height, Math.min(460, room))
 
         // These two stand in the title bar.
         IconButton {
@@ -102,10 +112,21 @@ Dialog {
                 balanced: true
                 wrapMode: Text.Wrap
             }
-            Fact { key: "CARD_STROKES"; text: root.logic.NumKakuText }
-            Fact { key: "CARD_RADICAL"; text: root.logic.BushuNameText }
+            Grid {
+                id: factGrid
+
+                readonly property real factWidth: (width - (columns - 1) * columnSpacing) / columns
+
+                width: parent.width
+                columns: summary.isShort ? 2 : 1
+                columnSpacing: Theme.gap
+
+                Fact { width: factGrid.factWidth; key: "CARD_STROKES"; text: root.logic.NumKakuText }
+                Fact { width: factGrid.factWidth; key: "CARD_RADICAL"; text: root.logic.BushuNameText }
+            }
         }
         Label {
+            id: hint
             anchors { left: facts.left; right: facts.right; top: facts.bottom; bottom: tools.top }
             visible: root.logic.Parts.IsApart
             key: "CARD_TAP_A_PART"
@@ -160,7 +181,7 @@ Dialog {
     }
     Item {
         width: parent.width
-        height: Math.min(640, root.maxContentHeight - summary.height - tabs.height - actions.height - 3 * root.spacing)
+        height: Math.min(root.listHeight, root.maxContentHeight - summary.height - tabs.height - actions.height - 3 * root.spacing)
 
         View {
             anchors.fill: parent
