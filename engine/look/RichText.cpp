@@ -300,7 +300,7 @@ struct EvenLines {
     QList<qreal> Widths;
     /// How many runs that no line breaks each line holds.
     QList<qsizetype> Runs;
-    /// How many lines end on the first words of a sentence of which more than two thirds follow on the next line.
+    /// How many lines end on the first words of a sentence of which more than half follows on the next line.
     int Hanging = 0;
 };
 
@@ -417,10 +417,17 @@ bool endsSentence(QChar letter)
     return QStringView(u"。！？.!?").contains(letter);
 }
 
+bool closesPhrase(QChar letter)
+{
+    return endsSentence(letter) || QStringView(u"、，」）,").contains(letter);
+}
+
 /// How much of a sentence begun on a line that ends after piece `to - 1` follows on the next: the share of its
-/// width, nothing where no sentence begins on the line after a stop.
+/// width, nothing where no sentence begins on the line after a stop, or where the line ends on a closed phrase.
 qreal hangingShare(const LineBreaks& breaks, std::size_t from, std::size_t to)
 {
+    if (closesPhrase(breaks.LastLetter(to - 1)))
+        return 0;
     for (std::size_t stop = to - 1; stop > from; --stop) {
         if (!endsSentence(breaks.LastLetter(stop - 1)))
             continue;
@@ -445,7 +452,7 @@ qreal breakCost(const LineBreaks& breaks, std::size_t from, std::size_t to, qrea
     constexpr qreal AFTER_PHRASE = 1;
     constexpr qreal HANGING = 64;
     const QChar last = breaks.LastLetter(to - 1);
-    if (endsSentence(last) || QStringView(u"、，」）,").contains(last))
+    if (closesPhrase(last))
         return 0;
     qreal cost = !isJapanese(last)                                   ? 0
                  : QStringView(u"はがをにでへともや").contains(last) ? AFTER_PARTICLE
@@ -470,7 +477,7 @@ EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, co
         return {{width}, {qsizetype(pieces)}};
     int hanging = 0;
     for (std::size_t line = 0, from = 0; line + 1 < std::size_t(counts.size()); from += counts[line++])
-        hanging += hangingShare(breaks, from, from + counts[line]) > 2.0 / 3 ? 1 : 0;
+        hanging += hangingShare(breaks, from, from + counts[line]) > 0.5 ? 1 : 0;
     return {widthsOf(counts, width, lineWidth), counts, hanging};
 }
 

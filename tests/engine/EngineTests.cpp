@@ -229,6 +229,11 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
     // Where no break leaves it room, it is counted, so that a balloon may grow rather than leave it.
     EXPECT_EQ(linesOf(twoLines), (QStringList{u"New here? These short"_s, u"lessons show you how to play."_s}));
     EXPECT_EQ(RichText::HangingStarts(newHere, font, twoLines), 1);
+    // A sentence's first words that end on a comma close a phrase: they are not left hanging.
+    const QString comma = u"Here as cards. Add them while you play, or with the buttons at the top."_s;
+    EXPECT_EQ(RichText::HangingStarts(comma, font,
+                                      metrics.horizontalAdvance(u"Here as cards. Add them while you play,"_s) + 2),
+              0);
 
     // Prose in a column of its own fills the measure, and pulls down only enough that its last line is about a third
     // of the measure, spread over the lines before it so that none of them breaks well short.
