@@ -32,6 +32,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor disabled MEMBER disabled CONSTANT)
     Q_PROPERTY(QColor outOfReachFace MEMBER outOfReachFace CONSTANT)
     Q_PROPERTY(QColor outOfReachInk MEMBER outOfReachInk CONSTANT)
+    Q_PROPERTY(QColor outOfReachGlyph MEMBER outOfReachGlyph CONSTANT)
     Q_PROPERTY(QColor shade MEMBER shade CONSTANT)
     Q_PROPERTY(QColor shadow MEMBER shadow CONSTANT)
     Q_PROPERTY(QString uiFont MEMBER uiFont CONSTANT)
@@ -81,6 +82,9 @@ public:
     /// in full colour. Where it opens later, a lock says so.
     static constexpr QColor outOfReachFace = groundDeep;
     static constexpr QColor outOfReachInk{0x4E, 0x47, 0x3C};
+    /// An icon out of reach that stands alone, with no face to lie flat on (a page arrow, a flat round button): it
+    /// is plainly off by its faintness, yet still a shape at 3:1 on the ground, its deep face and a card.
+    static constexpr QColor outOfReachGlyph{0x85, 0x7D, 0x6E};
     static constexpr QColor shade{0x15, 0x12, 0x0E, 0x99};
     static constexpr QColor shadow{0x3A, 0x2C, 0x10, 0x26};
 

@@ -1,5 +1,6 @@
 #include "tests/harness/Player.h"
 
+#include "engine/look/Theme.h"
 #include "engine/view/Items.h"
 #include "tests/support/EngineTest.h"
 
@@ -212,7 +213,10 @@ QStringList IllegibleParts(const QQuickItem& control)
             const double one = luminance(shown);
             const double other = luminance(face);
             const double contrast = (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
-            if (contrast < 4.5)
+            // An icon out of reach is a shape to be made out, not words to be read, and faint: 3:1.
+            const bool offIcon =
+                !item->isEnabled() && item->property("font").value<QFont>().family() == Theme::iconFont;
+            if (contrast < (offIcon ? 3.0 : 4.5))
                 parts << u"%1 at %2:1"_s.arg(item->property("text").toString()).arg(contrast, 0, 'f', 2);
         } else if (item->inherits("QQuickImage") && item->property("status").toInt() == 1 &&
                    shownOpacity(*item) < 0.99) {

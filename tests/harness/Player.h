@@ -21,7 +21,8 @@ bool Sees(const QString& text);
 /// Whether a finger at the item's centre would reach it.
 bool IsReachable(QQuickItem& item);
 /// What inside a control is hard to read, as the screen shows it: each text or icon below 4.5:1 against the face it
-/// lies on (its colour faded by every opacity above it), and each picture drawn below full opacity.
+/// lies on (its colour faded by every opacity above it), an icon out of reach below 3:1, and each picture drawn below
+/// full opacity.
 QStringList IllegibleParts(const QQuickItem& control);
 
 /// Waits until the control is enabled, at rest and uncovered, scrolls it into sight if need be, and taps it.

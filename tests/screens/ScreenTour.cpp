@@ -754,8 +754,8 @@ QStringList straddlingBalloons()
     return found;
 }
 
-/// Round buttons out of reach that still stand on a disc, as one that can be pressed does: some filled face under
-/// their icon covers a quarter of them or more.
+/// Round buttons out of reach that still stand on a disc or inside a ring, as one that can be pressed or is being
+/// pressed does: some filled face or outline under their icon covers a quarter of them or more.
 QStringList raisedOutOfReach()
 {
     QStringList found;
@@ -764,14 +764,34 @@ QStringList raisedOutOfReach()
             continue;
         const qreal quarter = button->width() * button->height() / 4;
         for (const QQuickItem* face : Items::Tree(*button)) {
-            if (QByteArrayView(face->metaObject()->className()) != "QQuickRectangle" || !isSeen(*face))
+            if (QByteArrayView(face->metaObject()->className()) != "QQuickRectangle" || !isSeen(*face) ||
+                face->width() * face->height() < quarter)
                 continue;
-            if (face->property("color").value<QColor>().alpha() > 0 && face->width() * face->height() >= quarter) {
+            const bool filled = face->property("color").value<QColor>().alpha() > 0;
+            const QObject* border = face->property("border").value<QObject*>();
+            const bool ringed = border && border->property("width").toReal() > 0 &&
+                                border->property("color").value<QColor>().alpha() > 0;
+            if (filled || ringed) {
                 const QRectF place = onScreen(*button);
                 found << u"%1 at %2,%3"_s.arg(button->objectName()).arg(place.x()).arg(place.y());
                 break;
             }
         }
+    }
+    return found;
+}
+
+/// Page arrows that can be pressed beside a page count of "1 / 1": a list of one page has nowhere to turn to.
+QStringList arrowsOfOnePage()
+{
+    static const QRegularExpression onePage(u"^\\s*1\\s*/\\s*1\\s*$"_s);
+    QStringList found;
+    for (QQuickItem* count : Items::Tree(*Stage::Instance().Root())) {
+        if (!count->parentItem() || !isSeen(*count) || !onePage.match(count->property("text").toString()).hasMatch())
+            continue;
+        for (QQuickItem* arrow : count->parentItem()->childItems())
+            if (Items::DerivesFrom(*arrow, "IconButton") && arrow->isEnabled() && isSeen(*arrow))
+                found << arrow->objectName();
     }
     return found;
 }
@@ -831,7 +851,8 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
     EXPECT_THAT(unbalancedMessages(), testing::IsEmpty())
         << name.toStdString() << " has a dialog's text in unbalanced lines";
     EXPECT_THAT(raisedOutOfReach(), testing::IsEmpty())
-        << name.toStdString() << " has a round button out of reach on a disc";
+        << name.toStdString() << " has a round button out of reach on a disc or in a ring";
+    EXPECT_THAT(arrowsOfOnePage(), testing::IsEmpty()) << name.toStdString() << " turns the page of a list of one";
 }
 
 int ScreenTour::ShootTutorial(const QString& name)

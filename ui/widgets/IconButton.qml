@@ -13,8 +13,9 @@ Pressable {
     property bool flat: false
     // A flat button with a light icon stands on a dark bar.
     readonly property bool onDarkBar: flat && iconColor.hslLightness > 0.8
-    // Out of reach the icon takes the out-of-reach ink on the ground that shows through, or the soft ink on a dark bar.
-    readonly property color shownIconColor: enabled ? iconColor : onDarkBar ? Theme.onDarkSoft : Theme.outOfReachInk
+    // Out of reach it has no disc to press and no ring where one would stand, which reads as pressed: only its icon,
+    // faint on the ground that shows through, or in the soft ink on a dark bar.
+    readonly property color shownIconColor: enabled ? iconColor : onDarkBar ? Theme.onDarkSoft : Theme.outOfReachGlyph
 
     width: Theme.touchSize
     height: width
@@ -32,17 +33,6 @@ Pressable {
             opacity: root.flat ? 0.15 : 1
             radius: width / 2
             color: root.flat ? root.iconColor : root.color
-        }
-        // Out of reach it has no disc to press: the ground shows through a muted ring where the disc would stand, as it
-        // does for a flat one on paper. On a dark bar a flat one keeps the look it has at rest, in a softer ink.
-        Rectangle {
-            objectName: "outOfReachRing"
-            anchors.fill: parent
-            visible: !root.enabled && !root.onDarkBar
-            radius: width / 2
-            color: "transparent"
-            border.width: 3
-            border.color: Theme.line
         }
         Icon {
             anchors.centerIn: parent
