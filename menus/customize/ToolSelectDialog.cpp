@@ -1,6 +1,7 @@
 #include "menus/customize/ToolSelectDialog.h"
 
 #include "core/tools/ToolManager.h"
+#include "menus/customize/ShopItem.h"
 
 namespace {
 
@@ -13,8 +14,18 @@ constexpr float PAUSE_BETWEEN_WRITINGS = 1.2f;
 ToolSelectDialog::ToolSelectDialog(QObject* parent) : Dialog(parent)
 {
     controlButtonInteraction = false;
-    for (ToolSelectScroller* scroller : {pens, papers})
+    for (ToolSelectScroller* scroller : {pens, papers}) {
         connect(scroller, &ToolSelectScroller::centered, this, &ToolSelectDialog::writePreview);
+        connect(scroller, &ToolSelectScroller::centered, this, &ToolSelectDialog::applyChanged);
+        // A tool bought is owned.
+        connect(scroller, &ToolSelectScroller::changed, this, &ToolSelectDialog::applyChanged);
+    }
+    connect(this, &ToolSelectDialog::changed, this, &ToolSelectDialog::applyChanged);
+}
+
+bool ToolSelectDialog::CanApply() const
+{
+    return ShopItem(Scroller()->GetCenteredToolTypeEntry()).IsOwned();
 }
 
 void ToolSelectDialog::Open()

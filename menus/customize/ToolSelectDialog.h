@@ -14,6 +14,9 @@ class ToolSelectDialog : public Dialog {
     Q_PROPERTY(int TabIndex READ TabIndex NOTIFY changed)
     Q_PROPERTY(ToolSelectScroller* Scroller READ Scroller NOTIFY changed)
     Q_PROPERTY(LetterDisplay* Preview MEMBER preview NOTIFY previewChanged)
+    /// Apply stores the tools chosen, never the one in the middle: while a tool not owned stands there, what Apply
+    /// would store is not what the player sees, and it is out of reach. A tap on that tool offers it.
+    Q_PROPERTY(bool CanApply READ CanApply NOTIFY applyChanged)
 
 public:
     explicit ToolSelectDialog(QObject* parent = nullptr);
@@ -26,12 +29,14 @@ public:
     int TabIndex() const { return currentToolCategory == ToolCategory::Pen ? 0 : 1; }
     ToolSelectScroller* Scroller() const { return currentToolCategory == ToolCategory::Pen ? pens : papers; }
     Q_INVOKABLE void OnTabChosen(int index) { SetToolCategory(index == 0 ? ToolCategory::Pen : ToolCategory::Paper); }
+    bool CanApply() const;
     Q_INVOKABLE void ApplySelectedToolsAndClose();
     void Close() override;
 
 signals:
     /// Apart from `changed`, which the carousel follows: a new sample may start as the carousel is being built.
     void previewChanged();
+    void applyChanged();
 
 private:
     /// Writes the sample letter afresh in the centred pen, on the centred paper.

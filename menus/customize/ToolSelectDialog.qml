@@ -113,6 +113,7 @@ Dialog {
             width: root.stacked ? parent.width : parent.width - x
             key: "CUSTOMIZE_APPLY"
             color: Theme.vermilion
+            enabled: root.logic.CanApply
             onClicked: root.logic.ApplySelectedToolsAndClose()
         }
     }

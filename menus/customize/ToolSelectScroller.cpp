@@ -12,8 +12,8 @@ ToolSelectScroller::ToolSelectScroller(ToolCategory category, QObject* parent) :
 
 void ToolSelectScroller::Open()
 {
-    SetSelectedToolTypeEntry(ToolManager::Instance().GetActiveToolType(category));
-    centeredToolTypeEntry = selectedToolTypeEntry;
+    centeredToolTypeEntry = ToolManager::Instance().GetActiveToolType(category);
+    SetSelectedToolTypeEntry(centeredToolTypeEntry);
 }
 
 void ToolSelectScroller::SetSelectedToolTypeEntry(const ToolTypeEntry& entry)

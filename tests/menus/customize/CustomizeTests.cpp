@@ -255,6 +255,26 @@ TEST_F(Customize, TheShopCentresTheToolInUseAndStoresAChoiceOnlyByApply)
     EXPECT_EQ(activeTool(ToolCategory::Paper), beforeLast.Type);
 }
 
+TEST_F(Customize, ApplyIsOutOfReachWhileAPenNotOwnedStandsInTheMiddle)
+{
+    bootWith(0);
+    open<ToolSelectDialog>();
+    EXPECT_TRUE(Find(u"CUSTOMIZE_APPLY"_s).isEnabled());
+    tap({u"Pencil"_s});
+    EXPECT_FALSE(Find(u"CUSTOMIZE_APPLY"_s).isEnabled());
+    TapAt(CenterOf(u"CUSTOMIZE_APPLY"_s));
+    RunFor(0.5f);
+    EXPECT_TRUE(IsVisible(u"toolList"_s)) << "Apply closed the shop on a pen it cannot store";
+
+    // Once bought, the pen in the middle is owned, and Apply keeps it.
+    settings().AddCoins(PRICE);
+    tap({u"Pencil"_s, u"confirmYes"_s});
+    EXPECT_TRUE(Find(u"CUSTOMIZE_APPLY"_s).isEnabled());
+    tap({u"DefaultPen"_s, u"DefaultPen"_s, u"CUSTOMIZE_APPLY"_s});
+    EXPECT_FALSE(IsVisible(u"toolList"_s));
+    EXPECT_EQ(activeTool(ToolCategory::Pen), u"DefaultPen"_s);
+}
+
 TEST_F(Customize, TheCarouselTurnsByWheelAndComesToRestOnAToolAfterADrag)
 {
     bootWith(0);
