@@ -8,7 +8,8 @@ PlateCell {
     required property LayoutLetterWithYomiganaLogic logic
 
     cell: logic
-    glyph.opacity: logic.IsMarkedAsBlank ? 0.5 : 1
+    // A kanji chosen as a blank is written in the gold that reads as text on its pale gold box.
+    glyph.color: logic.IsMarkedAsBlank ? Theme.goldDeep : logic.Color
 
     Rectangle {
         anchors.fill: parent

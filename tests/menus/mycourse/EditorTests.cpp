@@ -84,6 +84,19 @@ TEST_F(MyCourseTest, CancelAsksOnlyAfterAReadingChangedNotAfterABlankWasToggled)
     EXPECT_EQ(SentencesOf(Stored()[0]).value(0), u"(日,にち)(曜,よう)[日,び]"_s);
 }
 
+TEST_F(MyCourseTest, TheKanjiChosenAsBlanksReadInTheirBoxes)
+{
+    Boot();
+    AddSentenceCourse({}, {u"(図,と)[書,しょ][館,かん]で(本,ほん)を(借,か)りる。"_s, FIVE_SENTENCES[0]});
+    OpenMyCourse(1);
+    TapAll(u"MY_COURSE_EDIT"_s);
+    RunFor(1);
+    EXPECT_THAT(IllegibleParts(Find(u"question1"_s)), IsEmpty());
+    Tap(u"question1"_s);
+    RunFor(1);
+    EXPECT_THAT(IllegibleParts(Find(u"sentenceEditor/plate"_s)), IsEmpty());
+}
+
 TEST_F(MyCourseTest, ALongSentenceIsCutAndOwnReadingsStartEmpty)
 {
     Boot();
