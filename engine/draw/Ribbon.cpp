@@ -1,6 +1,7 @@
 #include "engine/draw/Ribbon.h"
 
 #include <numbers>
+#include <ranges>
 #include <span>
 
 namespace {
@@ -245,6 +246,12 @@ RibbonPath BendCorners(const RibbonPath& path, std::span<const std::size_t> corn
     // A leg shared with another corner gives each of them up to half of it; one that ends the path nearly all of it.
     constexpr float SHARED_LEG_SHARE = 0.5f;
     constexpr float END_LEG_SHARE = 0.85f;
+    // A leg's point nearer the arc than this many widths is dropped.
+    constexpr float SLIVER_WIDTHS = 0.25f;
+    // The legs' lines cross this many widths from the corner or nearer, or the corner itself is the arc's control;
+    // and an arc is cut from legs that curve into it by up to this share further out than from straight ones.
+    constexpr float NEAR_CORNER_WIDTHS = 0.5f;
+    constexpr float MOST_REACH_GROWTH = 1.5f;
     if (path.size() < 3 || corners.empty())
         return path;
     std::vector<float> along{0};
@@ -280,23 +287,84 @@ RibbonPath BendCorners(const RibbonPath& path, std::span<const std::size_t> corn
         if (cosine > GENTLE_COSINE || in == Vec2{} || out == Vec2{})
             continue;
         const float turn = std::acos(std::clamp(cosine, -1.0f, 1.0f));
-        const float reach = std::min({radiusShare * tip.Width * std::tan(std::min(turn, 3.0f) / 2), before, after});
-        const RibbonPoint start = at(here - reach);
-        const RibbonPoint end = at(here + reach);
-        // A conic through the corner whose weight makes it a circle's arc where the legs are straight.
-        const float weight = std::cos(turn / 2);
-        const int steps = std::max(2, static_cast<int>(std::ceil(turn / ARC_STEP)));
-        Bend bend{.From = here - reach, .To = here + reach, .Arc = {start}};
+        const float most = std::min(before, after);
+        // A point of a leg this near the arc would leave a sliver of the line heading its own way, a step in the
+        // ribbon's edges; the leg runs straight on to the arc instead.
+        const float sliver = SLIVER_WIDTHS * tip.Width;
+        // The arc leaves each leg along the leg's own heading where it meets it, so that the line has no kink at
+        // either end of it: its control point is where the legs' lines through the places where it is cut from
+        // them cross, which is the corner where the legs are straight up to it. Where they do not cross ahead of
+        // both, it is the corner.
+        struct Cut {
+            float From = 0;
+            float To = 0;
+            Vec2 Start;
+            Vec2 End;
+            Vec2 Control;
+            float Arc = 0;
+            float Room = 0;
+        };
+        const auto cutAt = [&](float reach) {
+            Cut cut{.From = std::max(here - reach - sliver, here - before),
+                    .To = std::min(here + reach + sliver, here + after),
+                    .Start = at(here - reach).Position,
+                    .End = at(here + reach).Position,
+                    .Control = tip.Position};
+            const auto last = std::ranges::find_if(along | std::views::reverse, [&](float d) { return d < cut.From; });
+            const auto first = std::ranges::find_if(along, [&](float d) { return d > cut.To; });
+            if (last != along.rend() && first != along.end()) {
+                const Vec2 legIn = cut.Start - path[static_cast<std::size_t>(along.rend() - last - 1)].Position;
+                const Vec2 legOut = path[static_cast<std::size_t>(first - along.begin())].Position - cut.End;
+                const float cross = legIn.x * legOut.y - legIn.y * legOut.x;
+                if (std::abs(cross) > MIN_STEP * legIn.Length() * legOut.Length()) {
+                    const Vec2 gap = cut.End - cut.Start;
+                    const float s = (gap.x * legOut.y - gap.y * legOut.x) / cross;
+                    const float t = (gap.x * legIn.y - gap.y * legIn.x) / cross;
+                    const Vec2 crossing = cut.Start + legIn * s;
+                    if (s > 0 && t < 0 && Distance(crossing, tip.Position) < NEAR_CORNER_WIDTHS * tip.Width)
+                        cut.Control = crossing;
+                }
+            }
+            const Vec2 leaving = (cut.Control - cut.Start).Normalized();
+            const Vec2 arriving = (cut.End - cut.Control).Normalized();
+            cut.Arc = leaving == Vec2{} || arriving == Vec2{}
+                          ? turn
+                          : std::acos(std::clamp(Dot(leaving, arriving), -1.0f, 1.0f));
+            cut.Room = std::min(Distance(cut.Start, cut.Control), Distance(cut.Control, cut.End));
+            return cut;
+        };
+        const auto wanted = [&](const Cut& cut) {
+            return radiusShare * tip.Width * std::tan(std::min(cut.Arc, 3.0f) / 2);
+        };
+        // Legs that curve into the corner turn further between the lines through their ends than over a width of
+        // each; the arc is cut from them further out once, to keep its radius.
+        const float reach = std::min(radiusShare * tip.Width * std::tan(std::min(turn, 3.0f) / 2), most);
+        Cut cut = cutAt(reach);
+        if (cut.Control != tip.Position && wanted(cut) > cut.Room && reach < most)
+            cut = cutAt(std::min({reach + wanted(cut) - cut.Room, MOST_REACH_GROWTH * reach, most}));
+        // A circle's arc, tangent to both legs' lines, of the radius that the corner asks for or as near it as fits:
+        // a conic about the control point whose weight makes it one. The legs run on straight to it, along the lines
+        // on which its ends lie.
+        const Vec2 control = cut.Control;
+        const float arc = cut.Arc;
+        const Vec2 leaving = (control - cut.Start).Normalized();
+        const Vec2 arriving = (cut.End - control).Normalized();
+        const float tangent = std::min(wanted(cut), cut.Room);
+        const RibbonPoint arcStart = {control - leaving * tangent, at(here - tangent).Width};
+        const RibbonPoint arcEnd = {control + arriving * tangent, at(here + tangent).Width};
+        const float weight = std::cos(arc / 2);
+        const int steps = std::max(2, static_cast<int>(std::ceil(arc / ARC_STEP)));
+        Bend bend{.From = cut.From, .To = cut.To, .Arc = {arcStart}};
         for (int step = 1; step < steps; ++step) {
             const float s = static_cast<float>(step) / static_cast<float>(steps);
             const float a = (1 - s) * (1 - s);
             const float b = 2 * weight * s * (1 - s);
             const float c = s * s;
             const float sum = a + b + c;
-            bend.Arc.push_back({(start.Position * a + tip.Position * b + end.Position * c) / sum,
-                                (start.Width * a + tip.Width * b + end.Width * c) / sum});
+            bend.Arc.push_back({(arcStart.Position * a + control * b + arcEnd.Position * c) / sum,
+                                (arcStart.Width * a + tip.Width * b + arcEnd.Width * c) / sum});
         }
-        bend.Arc.push_back(end);
+        bend.Arc.push_back(arcEnd);
         bends.push_back(std::move(bend));
     }
 

@@ -1171,6 +1171,82 @@ TEST_F(Frames, ARoadAndARailwayRunOnIntoEveryHook)
     }
 }
 
+/// The rails that a track's line lays, each as the places where the rows of its mesh cross it, one line after
+/// another: the rows of a line whose ends are cut flat are all the mesh holds of it.
+std::vector<std::vector<Vec2>> railsOf(const Mesh& mesh, float across)
+{
+    // A textured row runs from one faded edge through the opaque edge, the middle and the other opaque edge to the
+    // other faded one.
+    constexpr std::size_t ROW = 5;
+    std::vector<std::vector<Vec2>> rails;
+    std::vector<Vec2> near;
+    std::vector<Vec2> far;
+    float lastAlong = 0;
+    const auto finish = [&] {
+        if (near.size() > 1) {
+            rails.push_back(std::move(near));
+            rails.push_back(std::move(far));
+        }
+        near.clear();
+        far.clear();
+    };
+    for (std::size_t i = 0; i + ROW <= mesh.Vertices.size(); i += ROW) {
+        const std::span<const Mesh::Vertex> row(mesh.Vertices.data() + i, ROW);
+        EXPECT_TRUE(row[0].Uv.y == 0 && row[2].Uv.y == 0.5f && row[4].Uv.y == 1) << "not a row at " << i;
+        // A line starts afresh where its rows' texture starts again at its head.
+        if (row[2].Uv.x <= lastAlong)
+            finish();
+        near.push_back(Lerp(row[1].Position, row[2].Position, across / 0.5f));
+        far.push_back(Lerp(row[3].Position, row[2].Position, across / 0.5f));
+        lastAlong = row[2].Uv.x;
+    }
+    finish();
+    return rails;
+}
+
+TEST_F(Frames, ARailwaysRailsRunOnUnbrokenWhereItsCornersBend)
+{
+    // The rails lie this far in from the track's edges, as a share of its width.
+    constexpr float RAIL = 0.24f;
+    // A track bends round a circle of at least a width at its middle, so a rail turns by no more than the length of
+    // it over the inner rail's radius, and an arc's last step short of that where it meets a straight; within this
+    // many widths.
+    constexpr float TIGHTEST_RADIUS = 1 - (0.5f - RAIL);
+    constexpr float MOST_STEP = 0.15f;
+    constexpr float SHORT_WIDTHS = 0.1f;
+    for (const QString& letter : {u"永"_s, u"口"_s, u"刀"_s, u"学"_s}) {
+        SCOPED_TRACE(letter.toStdString());
+        LetterDisplay display(nullptr);
+        ASSERT_TRUE(display.SetLetter(letter));
+        display.ShowWritten(u"Railway"_s);
+        Drawing drawing(0.001f);
+        display.Surface()->DrawWithChildren(drawing);
+        const Mesh* line = lineMesh(drawing);
+        ASSERT_TRUE(line);
+        // The track's width, across its first row.
+        const float width = Distance(line->Vertices[1].Position, line->Vertices[3].Position);
+        // It has no kink or step where an arc meets a straight: the rail turns no faster there than round the arc.
+        for (const std::vector<Vec2>& rail : railsOf(*line, RAIL)) {
+            std::vector<Vec2> ways;
+            std::vector<float> lengths;
+            for (std::size_t i = 1; i < rail.size(); ++i) {
+                ways.push_back((rail[i] - rail[i - 1]).Normalized());
+                lengths.push_back(Distance(rail[i - 1], rail[i]));
+            }
+            for (std::size_t i = 0; i + 1 < ways.size(); ++i) {
+                float covered = 0;
+                for (std::size_t j = i + 1; j < ways.size() && covered < SHORT_WIDTHS * width; ++j) {
+                    const float turn = std::acos(std::clamp(Dot(ways[i], ways[j]), -1.0f, 1.0f));
+                    const float between = (lengths[i] + lengths[j]) / 2 + covered;
+                    EXPECT_LT(turn, MOST_STEP + between / (TIGHTEST_RADIUS * width))
+                        << "at " << rail[i + 1].x << ", " << rail[i + 1].y;
+                    covered += lengths[j];
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Frames, AWonKakuFlashesOnlyInTheFrameThatHasIt)
 {
     LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen, .IsOnlineBattle = true});
