@@ -796,19 +796,27 @@ QStringList arrowsOfOnePage()
     return found;
 }
 
-/// Balloons whose bodies stand nearer a screen's side or top than the theme's margin. (Under the writing frame of a
-/// tablet there is no such room for the library button's tip: its foot is not held to it.)
+/// Balloons whose bodies stand nearer a screen's side, top or foot than the theme's margin. One under a writing frame
+/// is not held to it at the foot: under a tablet's frame there is no such room for the library button's balloon nor
+/// for a hook's pointer.
 QStringList balloonsAtEdges()
 {
     const QRectF screen = onScreen(*Stage::Instance().Root());
     const qreal margin = Theme::margin * screen.width() / Camera::PANEL_WIDTH;
-    const QRectF inside = screen.adjusted(margin - 1, margin - 1, 1 - margin, 0);
+    const QRectF inside = screen.adjusted(margin - 1, margin - 1, 1 - margin, 1 - margin);
+    QList<QRectF> frames;
+    for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
+        if (item->objectName() == u"writingSquare" && isSeen(*item))
+            frames << onScreen(*item);
+    }
     QStringList found;
     for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
         const bool isTutorial = item->objectName() == u"tutorialBalloon";
         if ((!isTutorial && !isBalloonShape(*item)) || !isSeen(*item))
             continue;
-        const QRectF body = isTutorial ? onScreen(*item).adjusted(1, 1, -1, -1) : bodyOf(*item);
+        QRectF body = isTutorial ? onScreen(*item).adjusted(1, 1, -1, -1) : bodyOf(*item);
+        if (std::ranges::any_of(frames, [&](const QRectF& frame) { return body.top() >= frame.bottom(); }))
+            body.setBottom(std::min(body.bottom(), inside.bottom()));
         if (!inside.contains(body))
             found << u"%1 %2 at %3,%4 %5x%6"_s.arg(item->objectName(), item->parentItem()->objectName())
                          .arg(body.left())
