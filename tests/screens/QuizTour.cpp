@@ -19,7 +19,7 @@ protected:
 
     /// A poem breaks into lines rather than shrink its letters below the small text size, nor its readings, even where
     /// its lines fill the plate from its top to its foot.
-    static void expectLettersNoSmallerThanTheirPlateLeaves()
+    static void expectNoLetterNorReadingBelowTheSmallTextSize()
     {
         const QuestionPlate& plate = *QuestionPanel::Instance().Cycle->Plate();
         for (const LayoutLetterWithYomigana* kanji : plate.LettersWithYomigana()) {
@@ -114,7 +114,7 @@ TEST_F(QuizTour, Genres)
         StartCourse(GenreCourse(genre));
         Shoot(u"quiz-genre-"_s + ParamTable::GenreToMemberName(genre), genre == Genre::HyakuninIsshu ? 8 : 2);
         if (genre == Genre::HyakuninIsshu)
-            expectLettersNoSmallerThanTheirPlateLeaves();
+            expectNoLetterNorReadingBelowTheSmallTextSize();
         Leave();
     }
     SettingManager::Instance().SetValue(u"KANJI_GRADE_ASSIGNMENT"_s, u"KANJI_GRADE_ASSIGNMENT_JLPT"_s);
