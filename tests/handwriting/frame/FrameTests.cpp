@@ -1131,8 +1131,7 @@ TEST_F(Frames, ARoadAndARailwayRunOnIntoEveryHook)
                     SCOPED_TRACE(hook);
                     expectHookRunsOn(
                         *display.Surface(), strokes, hook, [&](Vec2 at) { return ink.GetPlacement().Apply(at); },
-                        strokes[hook].GetGates().front().PenWidth * INK_PER_PEN_WIDTH * ink.GetPlacement().Scale *
-                            ink.GetPen().WidthScale);
+                        inkWidthAt(display, strokes[hook].GetGates().front()));
                 }
             };
             {

@@ -227,6 +227,7 @@ TEST_F(MyCourseTest, OptionsStoredBeyondWhatACourseHoldsReadAsTheDefaults)
     EXPECT_EQ(TextOf(u"MY_COURSE_QUESTIONS_PER_PLAY"_s), QString::number(ParamTable::NumTrainingQuestionsDefault));
     EXPECT_EQ(TextOf(u"MY_COURSE_START_NO"_s), u"1"_s);
 }
+
 TEST_F(MyCourseTest, TheHubMovesCopiesAndDeletes)
 {
     const auto titles = [] {
