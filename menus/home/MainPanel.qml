@@ -9,8 +9,7 @@ Panel {
 
     required property MainPanelLogic logic
     readonly property CourseTabsLogic courses: logic.Courses
-    // 0 on the lowest stage, 1 on a phone, more on a tall one.
-    readonly property real roominess: Math.max(height - 1440, 0) / 480
+    readonly property real roominess: Controls.homeRoominess(height)
     readonly property real spacing: 18 + 10 * roominess
     readonly property real innerWidth: width - 2 * Theme.margin
 

@@ -49,11 +49,14 @@ bool Controls::fillsScreen(qreal cardHeight, qreal screenHeight, bool overMenuBa
     return cardHeight > screenHeight - 2 * Theme::touchSize;
 }
 
+qreal Controls::homeRoominess(qreal screenHeight)
+{
+    return std::max(screenHeight - 1440, 0.0) / 480;
+}
+
 qreal Controls::menuBarHeight(qreal screenHeight)
 {
-    // As the home screen grows from the lowest stage, 1440, by its roominess: 1 on a phone, more on a tall one.
-    const qreal roominess = std::max(screenHeight - 1440, 0.0) / 480;
-    return 150 + 24 * roominess;
+    return 150 + 24 * homeRoominess(screenHeight);
 }
 
 qreal Controls::cardRoom(qreal screenHeight, bool overMenuBar)

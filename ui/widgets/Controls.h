@@ -33,8 +33,11 @@ public:
     /// of the screen's bars would peek past its edges, or over the bar of ways, `overMenuBar`, where it would not end
     /// above the bar.
     Q_INVOKABLE static bool fillsScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar = false);
-    /// How tall the bar of ways along the home screen's foot stands on a screen `screenHeight` tall: taller on a
-    /// taller screen.
+    /// How much room the home screen has to spare on a screen `screenHeight` tall, by which its parts grow: 0 on the
+    /// lowest stage, 1 on a phone, more on a tall one.
+    Q_INVOKABLE static qreal homeRoominess(qreal screenHeight);
+    /// How tall the bar of ways along the home screen's foot stands on a screen `screenHeight` tall: taller by the
+    /// home screen's roominess.
     Q_INVOKABLE static qreal menuBarHeight(qreal screenHeight);
     /// The room a dialog's card keeps below it on a screen `screenHeight` tall: the margin, as above it, or over the
     /// bar of ways, `overMenuBar`, the bar's height and a gap, so that the card ends above the bar rather than across
