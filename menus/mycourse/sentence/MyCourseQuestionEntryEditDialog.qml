@@ -18,9 +18,11 @@ Dialog {
     padding: 32
     spacing: 18
     // The plate at its full height, with the rows above and below it: a card too tall for that covers the screen.
-    wantedContentHeight: 794 + plateHeight
+    wantedContentHeight: rowsAroundPlate + plateHeight
 
     readonly property real plateHeight: 460
+    // What the rows above and below the plate take, with the spacing between them.
+    readonly property real rowsAroundPlate: 794
 
     Item {
         width: parent.width
@@ -64,7 +66,7 @@ Dialog {
     }
     Rectangle {
         width: parent.width
-        height: Math.min(root.maxContentHeight - 794, root.plateHeight)
+        height: Math.min(root.maxContentHeight - root.rowsAroundPlate, root.plateHeight)
         radius: Theme.radius
         color: Theme.ground
 
