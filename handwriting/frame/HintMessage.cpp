@@ -15,8 +15,8 @@ constexpr float DISAPPEAR_TIME = 1;
 constexpr int LONG_TEXT_LENGTH = 10;
 /// The least width of a column beside what a balloon keeps off, in panel units.
 constexpr qreal MIN_COLUMN = 200;
-/// Between the column's edge and the screen's.
-constexpr qreal SCREEN_EDGE = 8;
+/// What a balloon keeps between itself and its area's edges, in the view's units.
+constexpr qreal AREA_EDGE = 8;
 /// A balloon of two lines beside what it keeps off, and the air it keeps from what is taken there, in panel units.
 constexpr qreal ASIDE_HEIGHT = 72;
 constexpr qreal AIR = 8;
@@ -220,7 +220,7 @@ qreal HintMessage::shownWidth() const
 
 qreal HintMessage::Edge()
 {
-    return SCREEN_EDGE;
+    return AREA_EDGE;
 }
 
 void HintMessage::Open()

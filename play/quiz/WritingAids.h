@@ -6,9 +6,8 @@
 #include "handwriting/frame/HintButtonSuggestionGuide.h"
 #include "ui/widgets/PushButton.h"
 
-#include <QRectF>
-
 #include <QPointer>
+#include <QRectF>
 
 #include <functional>
 
