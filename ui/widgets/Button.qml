@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaro.Engine
+import Tessaro.Ui
 
 // A button with a caption, an icon or both, whose face sinks onto its edge when pressed. Children go on the face.
 Pressable {
@@ -19,7 +20,7 @@ Pressable {
     property real captionScale: 1
     readonly property real captionWidth: caption.implicitWidth + 1
     readonly property real captionRoom: width - glyph.room - Theme.margin
-    readonly property int shownTextSize: captionScale < 1 ? Math.max(Math.floor(textSize * captionScale), Math.min(textSize, Theme.textSmall)) : textSize
+    readonly property int shownTextSize: Controls.rowCaptionSize(textSize, captionScale)
     property int radius: Theme.radius
     default property alias content: face.data
 

@@ -93,6 +93,13 @@ qreal Controls::rowCaptionScale(const QList<qreal>& captions, const QList<qreal>
     return scale >= smallest ? scale : 1.0;
 }
 
+int Controls::rowCaptionSize(int textSize, qreal scale)
+{
+    if (scale >= 1)
+        return textSize;
+    return std::max(static_cast<int>(std::floor(textSize * scale)), std::min(textSize, Theme::textSmall));
+}
+
 bool Controls::IsReleaseMode()
 {
     return ParamTable::Instance().IsReleaseMode;

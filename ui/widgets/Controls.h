@@ -55,6 +55,9 @@ public:
     /// the small text size or above; else 1 again, and a caption too wide breaks between its words at its size. So a
     /// row never sets one caption on two lines beside others on one that could all have shared one line.
     Q_INVOKABLE static qreal rowCaptionScale(const QList<qreal>& captions, const QList<qreal>& rooms);
+    /// The whole size a caption of `textSize` is set at in a row of that `scale`: its own at 1, else the scaled size,
+    /// never below the small text size unless its own is.
+    Q_INVOKABLE static int rowCaptionSize(int textSize, qreal scale);
 
     static bool IsReleaseMode();
 };
