@@ -8,6 +8,7 @@
 #include "play/quiz/CourseRules.h"
 #include "play/quiz/QuestionPanel.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
+#include "ui/sentence/LayoutLetterWithYomigana.h"
 
 namespace {
 
@@ -250,19 +251,29 @@ QRectF WritingAids::guideRoomAbove(const HintButtonSuggestionGuide& guide, const
         return between(near, far, top, bottom);
     // On the plate, above its rim and within its sides, beside every letter that reaches down to where the balloon
     // would stand, as tall as its lines are across the screen: its text breaks there as evenly as anywhere, where a
-    // column beside the frame may leave a word alone on a line. Its tail points down at the button from there; a
-    // balloon astride the rim would lie over the plate's corner.
-    const qreal foot = std::min(bottom, plate.bottom() - AIR / 2);
+    // column beside the frame may leave a word alone on a line. Its tail points down at the button from there, over
+    // the rim by at least half its length however far the balloon bobs, so that its tip never rests on the rim's
+    // edge; its body stays on the plate, as a balloon astride the rim would lie over the plate's corner.
+    const qreal foot =
+        std::min(bottom, plate.bottom() + Theme::balloonTail / 2.0 + HintButtonSuggestionGuide::BOB_HEIGHT);
+    // The body's foot, as low as the balloon bobs, then keeps half the air off the rim.
+    static_assert(Theme::balloonTail / 2.0 >= HintButtonSuggestionGuide::BOB_HEIGHT + AIR / 2);
     const qreal roomTop = foot - std::max<qreal>(GUIDE_HEIGHT, guide.SizeIn(std::abs(far - near)).height());
     const qreal inside = isTailRight ? std::min(near, plate.right() - AIR) : std::max(near, plate.left() + AIR);
     qreal end = isTailRight ? plate.left() + AIR : plate.right() - AIR;
     if (const QuestionPlate* sentence = panel.Cycle->Plate()) {
         for (const LayoutPlateElement* cell : sentence->LayoutElements()) {
             const QRectF rect = cell->Rect().translated(plate.topLeft());
-            // A letter's ink ends short of its square's foot.
+            // A letter's ink ends short of its square's foot; its reading may spread wider than it.
             if (rect.isEmpty() || rect.bottom() - LETTER_FOOT * rect.height() <= roomTop)
                 continue;
-            end = isTailRight ? std::max(end, rect.right() + AIR) : std::min(end, rect.left() - AIR);
+            QRectF box = rect;
+            if (const auto* kanji = qobject_cast<const LayoutLetterWithYomigana*>(cell)) {
+                const QRectF reading = kanji->ReadingRect().translated(plate.topLeft());
+                if (!reading.isEmpty() && reading.bottom() > roomTop)
+                    box |= reading;
+            }
+            end = isTailRight ? std::max(end, box.right() + AIR) : std::min(end, box.left() - AIR);
         }
     }
     // Where the letters leave too little of the plate, the gap it is, narrow as it may be.

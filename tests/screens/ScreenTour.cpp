@@ -240,6 +240,8 @@ QStringList coveringBalloons()
 {
     // How far a card's shadow reaches under it.
     constexpr qreal CARD_SHADOW = 6;
+    // How far above a plate's rim a tail's tip that stops short of it stands at the least.
+    constexpr qreal TIP_AIR = 8;
     static const QStringList KEPT_IN_SIGHT{u"namePlate"_s, u"scoreBar"_s, u"vsLogo"_s, u"header"_s,
                                            u"motto"_s,     u"erase"_s,    u"hint"_s,   u"addToLibrary"_s};
     // What only a balloon may not cover.
@@ -248,6 +250,7 @@ QStringList coveringBalloons()
     QList<QPair<QString, QRectF>> covered;
     // The letters of the sentence plate's texts: its sentence, readings, note and author.
     QList<QPair<QString, QRectF>> plateTexts;
+    QList<QRectF> readingBoxes;
     QList<const QQuickItem*> balloons;
     QList<const QQuickItem*> plates;
     for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
@@ -273,8 +276,11 @@ QStringList coveringBalloons()
             for (const QQuickItem* each = item->parentItem(); each != nullptr && isOwn; each = each->parentItem())
                 isOwn = !isBalloonShape(*each) && !Items::DerivesFrom(*each, "Button") &&
                         each->objectName() != u"translation";
+            if (isOwn && item->objectName() == u"yomigana")
+                readingBoxes << onScreen(*item);
             if (isOwn)
-                plateTexts.append({shownText(*item).simplified().left(40), drawnLetters(*item)});
+                plateTexts.append({shownText(*item).simplified().left(40),
+                                   item->objectName() == u"yomigana" ? onScreen(*item) : drawnLetters(*item)});
         }
         if (name == u"translation" || name == u"emoteTray" ||
             QString::fromLatin1(item->metaObject()->className()).startsWith(u"Balloon"))
@@ -366,9 +372,12 @@ QStringList coveringBalloons()
                 found << u"%1 over the %2"_s.arg(what, name);
         }
         if (isBalloon) {
-            // A tip balloon leaves every text of the plate in sight, and breaks none of its own words.
-            for (const auto& [text, letters] : std::as_const(plateTexts)) {
-                if (rect.intersects(letters))
+            // A tip balloon leaves every text of the plate in sight, each letter with air around it and each
+            // reading's box a gap clear of it above and below, and breaks none of its own words.
+            const qreal air = TIP_AIR * scale - 1;
+            for (const auto& [text, box] : std::as_const(plateTexts)) {
+                const qreal over = readingBoxes.contains(box) ? Theme::gap * scale - 1 : air;
+                if (rect.intersects(box.adjusted(-air, -over, air, over)))
                     found << u"%1 over the plate's text %2"_s.arg(what, text);
             }
             found << brokenWords(const_cast<QQuickItem&>(*balloon)) << loneRuns(const_cast<QQuickItem&>(*balloon));
@@ -381,9 +390,20 @@ QStringList coveringBalloons()
                 found << u"%1 against the plate's foot"_s.arg(what);
             if (balloon->objectName() == u"hintMessage" && rect.intersects(area))
                 found << u"%1 over the plate"_s.arg(what);
-            // A tip stands on the sentence's plate or off it, never astride its rim.
+            // A tip stands on the sentence's plate or off it, never astride its rim, nor with the tail of a body on
+            // the plate ending at the rim: its tip stands clear above it or reaches over it by half its length,
+            // wherever the balloon is in its bob.
             if (isBalloon && isInPlate(*plate) && rect.intersects(area) && !area.contains(rect))
                 found << u"%1 astride the plate's rim"_s.arg(what);
+            const bool isTailDown = !balloon->property("tailUp").toBool() && !balloon->property("tailLeft").toBool() &&
+                                    !balloon->property("tailRight").toBool();
+            const QQuickItem& bobbing = *balloon->parentItem();
+            const qreal lowest = onScreen(bobbing).bottom();
+            const qreal highest = lowest - bobbing.property("bobHeight").toReal() * scale;
+            if (isBalloon && isTailDown && isInPlate(*plate) && area.contains(rect) &&
+                lowest > area.bottom() - TIP_AIR * scale &&
+                highest < area.bottom() + Theme::balloonTail / 2.0 * scale - 1)
+                found << u"%1 with its tail's tip on the plate's rim"_s.arg(what);
         }
     }
     return found;

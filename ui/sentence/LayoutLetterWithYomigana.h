@@ -15,6 +15,7 @@ class LayoutLetterWithYomigana : public LayoutPlateElement {
     Q_PROPERTY(float YomiganaLetterSize READ YomiganaLetterSize NOTIFY changed)
     Q_PROPERTY(float ReadingGlyphShare READ readingGlyphShare CONSTANT)
     Q_PROPERTY(float ReadingDrop MEMBER READING_DROP CONSTANT)
+    Q_PROPERTY(float ReadingLetterWidth MEMBER READING_LETTER_WIDTH CONSTANT)
     Q_PROPERTY(bool HasBaseFrame MEMBER hasBaseFrame NOTIFY changed)
     Q_PROPERTY(bool IsFocused READ GetFocus NOTIFY changed)
     Q_PROPERTY(bool IsMarkedAsBlank READ GetIsQuestionBlank NOTIFY changed)
@@ -48,8 +49,21 @@ public:
         return std::min(cellWidth * SentenceGrid::READING_LETTER_SHARE,
                         band / static_cast<float>(std::max<qsizetype>(1, count)));
     }
+    /// Where its reading's letters stand, on the plate: none without a reading.
+    QRectF ReadingRect() const
+    {
+        if (YomiganaDisplay.isEmpty() || yomiganaWidth <= 0)
+            return {};
+        const qreal size = YomiganaLetterSize();
+        const auto count = static_cast<qreal>(YomiganaDisplay.size());
+        const qreal width = count * std::min(yomiganaWidth / count, READING_LETTER_WIDTH * size);
+        const qreal bottom = Rect().top() - READING_DROP * Rect().height();
+        return {Rect().center().x() + yomiganaShift - width / 2, bottom - size, width, size};
+    }
     /// A reading's letters are drawn at this share of their cells.
     static constexpr float READING_GLYPH_SHARE = 0.92f;
+    /// A reading's cell is at most this much wider than tall: a short reading keeps together over a wide band.
+    static constexpr float READING_LETTER_WIDTH = 1.15f;
     /// The air between a letter and the reading above it, in letter sizes, as `Yomigana` sets it.
     static constexpr float READING_DROP = 0.06f;
 

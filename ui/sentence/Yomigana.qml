@@ -23,7 +23,7 @@ Row {
 
             objectName: "yomigana"
             // A short reading keeps together even where the band is wide.
-            width: Math.min(root.cell.YomiganaWidth / Math.max(1, letters.count), 1.15 * height)
+            width: Math.min(root.cell.YomiganaWidth / Math.max(1, letters.count), root.cell.ReadingLetterWidth * height)
             height: root.cell.YomiganaLetterSize
             text: modelData
             size: Math.max(1, root.cell.ReadingGlyphShare * height)

@@ -259,22 +259,24 @@ void QuestionPlate::ShowRefreshButtonSuggestionGuide()
     // above it; else under the button, its tail up at it, right of the letters that stand beside it, and above the
     // note. Its text is at the body size, as every tip balloon's, in a width in which none of its words breaks.
     constexpr qreal AIR = 8;
-    // A reading's letters reach this share of its letter's height above it.
-    constexpr qreal READING = 0.6;
     const qreal buttonTop = (speakButton->IsShowing() ? 1 : 0) * Theme::touchSize;
     // Above the note, and above the author's corner.
     const qreal foot =
         (1 - (author().isEmpty() ? footShare() : std::max(footShare(), FOOT_HEIGHT))) * PlateSize().height();
-    // Right of the letters, with the readings above those that have them, that stand in this band.
+    // Right of the letters that stand in this band or within the air above or below it, and of the readings, which
+    // may spread wider than their kanji, within a gap of it: small letters want more room to be read.
     const auto leftOf = [&](qreal top, qreal height) {
         qreal left = AIR;
-        const QRectF band(0, top, PlateSize().width(), height);
+        const QRectF band(0, top - AIR, PlateSize().width(), height + 2 * AIR);
         for (const LayoutPlateElement* cell : LayoutElements()) {
-            const auto* reading = qobject_cast<const LayoutLetterWithYomigana*>(cell);
-            const bool hasReading = reading && !reading->YomiganaDisplay.isEmpty();
-            const QRectF letter = cell->Rect().adjusted(0, hasReading ? -READING * cell->Rect().height() : 0, 0, 0);
-            if (!cell->Rect().isEmpty() && letter.intersects(band))
-                left = std::max(left, letter.right() + AIR);
+            QList<QRectF> boxes{cell->Rect()};
+            if (const auto* kanji = qobject_cast<const LayoutLetterWithYomigana*>(cell);
+                kanji && kanji->ReadingRect().isValid())
+                boxes << kanji->ReadingRect().adjusted(0, AIR - Theme::gap, 0, Theme::gap - AIR);
+            for (const QRectF& box : boxes) {
+                if (!box.isEmpty() && box.intersects(band))
+                    left = std::max(left, box.right() + AIR);
+            }
         }
         return left;
     };
