@@ -9,8 +9,10 @@ ScrollGrid {
     id: root
 
     required property CourseSelectPanelLogic panel
+    // The height it may take: its rows share it, and it ends under its last row.
+    required property real room
     readonly property var buttons: panel.CourseButtons
-    readonly property int rows: panel.ButtonsPerColumn
+    readonly property int rows: panel.RowsFor(buttons.length, room)
     readonly property int columns: Math.ceil(buttons.length / rows)
     readonly property int spacing: 20
 
@@ -37,7 +39,8 @@ ScrollGrid {
     rightMargin: leftMargin
     // A long list shows the edge of a further column; a short one spreads out.
     cellWidth: columns > 4 ? 234 : Math.floor((width - 2 * leftMargin) / Math.max(columns, 1))
-    cellHeight: panel.RowHeight(height)
+    cellHeight: panel.RowHeight(room, rows)
+    height: rows * cellHeight
     model: buttons.length
     currentIndex: -1
     onWidthChanged: reveal(true)
@@ -63,6 +66,7 @@ ScrollGrid {
             // Where the rows are short, as on a tablet, a tap between two buttons still finds the nearer one.
             minimumTarget: Math.min(Theme.touchSize, root.cellHeight)
             slot: root.buttons[cell.index] ?? {}
+            lettered: root.panel.ShowsLetters(root.cellHeight)
             selected: cell.index === root.panel.ActiveCourseIndex
             onClicked: root.panel.OnCourseButtonClicked(cell.index)
         }

@@ -9,7 +9,9 @@ CardButton {
     required property var slot
     readonly property bool isOtherApp: slot.isOtherApp ?? false
     readonly property bool isCleared: slot.isCleared ?? false
-    readonly property bool showsLetters: height > 125 && !!slot.letters
+    // Whether its row leaves room for its kanji under its number.
+    property bool lettered: false
+    readonly property bool showsLetters: lettered && !!slot.letters
 
     objectName: isOtherApp ? "otherApp" : "course_" + slot.number
     label: isOtherApp ? qsTrId("COURSE_OTHER_APP") : qsTrId("STAGE") + " " + slot.number

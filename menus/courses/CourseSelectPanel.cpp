@@ -18,12 +18,40 @@ namespace {
 
 /// A course button's row at its natural height, with the space around it, as on a phone.
 constexpr qreal TALLEST_ROW = 240;
+/// The lowest row whose button holds its number and its kanji under it, with the space around it.
+constexpr qreal LETTERED_ROW = 136;
+
+/// The fewest rows that hold `count` buttons in the columns that `most` rows would take.
+int balancedRows(int count, int most)
+{
+    const int columns = (count + most - 1) / most;
+    return (count + columns - 1) / columns;
+}
 
 } // namespace
 
-qreal CourseSelectPanel::RowHeight(qreal room)
+int CourseSelectPanel::RowsFor(int count, qreal room)
 {
-    return std::floor(std::min(std::max(0.0, room) / ButtonsPerColumn(), TALLEST_ROW));
+    // Where not two rows with their kanji fit, the buttons show their numbers alone, five to a column.
+    const int lettered = static_cast<int>(std::floor(std::max(0.0, room) / LETTERED_ROW));
+    const int fit = lettered < 2 ? MOST_ROWS : std::min(lettered, MOST_ROWS);
+    if (count <= fit)
+        return std::max(count, 1);
+    for (int most = fit; most >= 2; --most) {
+        if (const int rows = balancedRows(count, most); count % rows != 1)
+            return rows;
+    }
+    return balancedRows(count, fit);
+}
+
+qreal CourseSelectPanel::RowHeight(qreal room, int rows)
+{
+    return std::floor(std::min(std::max(0.0, room) / std::max(rows, 1), TALLEST_ROW));
+}
+
+bool CourseSelectPanel::ShowsLetters(qreal rowHeight)
+{
+    return rowHeight >= LETTERED_ROW;
 }
 
 void CourseSelectPanel::SetCaption(Classification classification, Grade grade, Genre genre)

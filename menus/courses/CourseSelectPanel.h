@@ -15,7 +15,6 @@ class CourseSelectPanel : public Panel, public CourseSource, public Service<Cour
     QML_UNCREATABLE("")
     Q_PROPERTY(PanelCaption* Caption MEMBER caption CONSTANT)
     Q_PROPERTY(CourseDetailDialog* Detail MEMBER detail CONSTANT)
-    Q_PROPERTY(int ButtonsPerColumn READ ButtonsPerColumn CONSTANT)
     Q_PROPERTY(QVariantList CourseButtons READ CourseButtons NOTIFY courseButtonsChanged)
     Q_PROPERTY(int ActiveCourseIndex READ GetActiveCourseIndex NOTIFY changed)
     Q_PROPERTY(bool HasPrevCourse READ DoesPrevCourseExist NOTIFY changed)
@@ -53,10 +52,18 @@ public:
     bool DoesNextCourseExist() const { return isListed(activeCourseIndex + 1); }
     bool IsByGrade() const { return category.Classification == Classification::ByGrade; }
     bool HasWeakLetters() const { return !weakLetters.isEmpty(); }
-    static int ButtonsPerColumn() { return 5; }
-    /// How tall a row of the course buttons is in a grid `room` high: a column of them shares it, but no row grows
-    /// past a button's natural height, so that on a tall screen the list stands at the top with the room left below.
-    Q_INVOKABLE static qreal RowHeight(qreal room);
+    /// A column of course buttons holds at most this many.
+    static constexpr int MOST_ROWS = 5;
+    /// How many rows `count` course buttons take in a grid `room` high: as many as it holds with each button's kanji
+    /// in sight, at most five, then as few as hold the columns those need, so that the last column is as full as the
+    /// others can leave it; and never a button alone in a column of its own where fewer rows avoid that.
+    Q_INVOKABLE static int RowsFor(int count, qreal room);
+    /// How tall a row of the course buttons is in a grid `room` high of `rows` rows: a column of them shares it, but
+    /// no row grows past a button's natural height, so that on a tall screen the list stands at the top with the room
+    /// left below.
+    Q_INVOKABLE static qreal RowHeight(qreal room, int rows);
+    /// Whether a button in a row `rowHeight` high shows its kanji under its number.
+    Q_INVOKABLE static bool ShowsLetters(qreal rowHeight);
     /// What CourseNavigationButton.qml shows for each course, then for the other app if it is offered.
     QVariantList CourseButtons() const;
 

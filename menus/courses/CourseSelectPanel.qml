@@ -36,12 +36,18 @@ Panel {
         panel: root.logic
         isCompact: root.isCompact
     }
-    CourseGrid {
+    Item {
+        id: gridRoom
         anchors.top: detail.bottom
         anchors.bottom: fixedCourses.visible ? fixedCourses.top : parent.bottom
         anchors.margins: root.spacing - 4
         width: parent.width
-        panel: root.logic
+
+        CourseGrid {
+            width: parent.width
+            room: gridRoom.height
+            panel: root.logic
+        }
     }
     ButtonRow {
         id: fixedCourses

@@ -29,6 +29,30 @@ void learnForDays()
     settings.SetNumTotalWroteKanji(1284);
 }
 
+/// The course grid in sight leaves no button alone in its last column where the others hold more, and every button
+/// that has kanji shows them under its number, on a tablet as on a phone.
+void expectBalancedGrid(const QString& screen)
+{
+    QQuickItem& grid = Find(u"courseGrid"_s);
+    const int count = static_cast<int>(grid.property("buttons").toList().size());
+    QMap<int, int> columns;
+    int lastX = -1;
+    for (const QQuickItem* item : Items::Tree(grid)) {
+        if (!item->objectName().startsWith(u"course_"_s) || !item->isVisible())
+            continue;
+        const int x = qRound(Items::StageRect(*item).left());
+        ++columns[x];
+        if (item->objectName() == u"course_%1"_s.arg(count))
+            lastX = x;
+        EXPECT_EQ(item->property("showsLetters").toBool(),
+                  !item->property("slot").toMap().value(u"letters"_s).toString().isEmpty())
+            << screen.toStdString() << ": " << item->objectName().toStdString() << " hides its kanji";
+    }
+    if (lastX >= 0 && columns.size() > 1) {
+        EXPECT_GT(columns[lastX], 1) << screen.toStdString() << ": the last column holds one button alone";
+    }
+}
+
 void winBattles()
 {
     const auto win = [](const CourseParam& course, int wins, int rate) {
@@ -78,6 +102,7 @@ TEST_F(ScreenTour, HomeOfANewcomer)
     Tap(u"TRAINING"_s);
     ShootTutorial(u"courses-tutorial"_s);
     Shoot(u"courses-long-list"_s);
+    expectBalancedGrid(u"courses-long-list"_s);
     (new UpdateRequestDialog(&MainPanel::Instance()))->Open();
     Shoot(u"home-update-request"_s);
 }
@@ -149,6 +174,7 @@ TEST_F(ScreenTour, HomeOfARegular)
     Tap(u"TRAINING"_s);
     Tap(u"course_7"_s);
     Shoot(u"courses-grade"_s);
+    expectBalancedGrid(u"courses-grade"_s);
     // The tiles of one row set their captions alike: at one size, on as many lines.
     const auto caption = [](const QString& tile) -> const QQuickItem& { return Find(tile + u"/buttonCaption"_s); };
     const QQuickItem& first = caption(u"RANDOM_WRITING"_s);

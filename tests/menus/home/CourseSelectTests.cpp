@@ -138,6 +138,28 @@ TEST_F(CourseSelect, TheActiveCourseIsKeptInRangeAndInSight)
     EXPECT_GT(CenterOf(button(30)).x(), before);
 }
 
+TEST(CourseGridRows, LeaveNoButtonAloneInTheLastColumnAndKeepTheKanjiInSight)
+{
+    struct Case {
+        int Count;
+        qreal Room;
+        int Rows;
+    };
+    // A phone's room holds five lettered rows, a tablet's four; where not two fit, the numbers stand alone.
+    for (const auto [count, room, rows] :
+         {Case{16, 800, 4}, Case{20, 800, 5}, Case{11, 800, 4}, Case{6, 800, 3}, Case{211, 800, 4}, Case{3, 800, 3},
+          Case{16, 560, 4}, Case{17, 560, 3}, Case{16, 200, 4}, Case{21, 200, 3}, Case{0, 800, 1}}) {
+        const int got = CourseSelectPanel::RowsFor(count, room);
+        EXPECT_EQ(got, rows) << count << " in " << room;
+        if (count > got) {
+            EXPECT_NE(count % got, 1) << count << " in " << room;
+        }
+        if (room >= 400) {
+            EXPECT_TRUE(CourseSelectPanel::ShowsLetters(CourseSelectPanel::RowHeight(room, got))) << count;
+        }
+    }
+}
+
 TEST_F(CourseSelect, AMissingListStartsNothing)
 {
     Boot();

@@ -211,7 +211,8 @@ TEST_F(Home, OnATallScreenTheStagesKeepTheirHeightAndStandAtTheTop)
     Boot();
     Tap(u"INTRODUCTION"_s);
     RunFor(1);
-    QQuickItem& grid = Find(u"courseGrid"_s);
+    // The grid ends under its last row; the room it was given is its parent's.
+    const QQuickItem& grid = *Find(u"courseGrid"_s).parentItem();
     const QRectF room = grid.mapRectToScene(QRectF(0, 0, grid.width(), grid.height()));
     qreal bottom = room.top();
     for (int stage = 1; stage <= 5; ++stage) {
