@@ -102,6 +102,50 @@ QString YomiganaManager::GetYomi(const QString& kanji, YomiganaType type) const
     return yomis.isEmpty() ? NO_YOMI.toString() : yomis.join(YOMI_SEPARATOR);
 }
 
+qsizetype YomiganaManager::OkuriganaAfter(const QString& kanji, QStringView reading, QStringView following) const
+{
+    if (reading.isEmpty() || following.isEmpty() || !LetterUtils::IsLetterHiragana(following.first(1)) ||
+        !yomiganaTable->contains(kanji))
+        return 0;
+    qsizetype longest = 0;
+    bool standsAlone = false;
+    bool takesOkurigana = false;
+    for (const QString& each : yomiganaTable->value(kanji).Yomi.split(u',', Qt::SkipEmptyParts)) {
+        const QString yomi = each.trimmed();
+        const qsizetype dash = yomi.indexOf(u'-');
+        if (QStringView(yomi).first(dash < 0 ? yomi.size() : dash) != reading)
+            continue;
+        if (dash < 0) {
+            standsAlone = true;
+            continue;
+        }
+        takesOkurigana = true;
+        const QStringView okurigana = QStringView(yomi).sliced(dash + 1);
+        qsizetype shared = 0;
+        while (shared < okurigana.size() && shared < following.size() && okurigana[shared] == following[shared])
+            ++shared;
+        longest = std::max(longest, shared);
+    }
+    return longest > 0 ? longest : takesOkurigana && !standsAlone ? 1 : 0;
+}
+
+std::optional<QList<qsizetype>> YomiganaManager::FindPhrases(const QString& letters, const QStringList& readings) const
+{
+    const QList<Morpheme> morphemes = GetTagger().Parse(letters);
+    if (morphemes.isEmpty() && !letters.trimmed().isEmpty())
+        return std::nullopt;
+    QList<qsizetype> starts = PhraseStarts(morphemes);
+    for (qsizetype i = 0; i + 1 < letters.size(); ++i) {
+        QStringView reading = readings.value(i);
+        // A blank's reading may carry the mark of a hint that stays.
+        if (reading.startsWith(Markup::PERMANENT_HINT))
+            reading = reading.sliced(Markup::PERMANENT_HINT.size());
+        const qsizetype kept = OkuriganaAfter(letters.mid(i, 1), reading, QStringView(letters).sliced(i + 1));
+        starts.removeIf([&](qsizetype start) { return start > i && start <= i + kept; });
+    }
+    return starts;
+}
+
 YomiganaType YomiganaManager::GetYomiganaType(QStringView yomigana)
 {
     const QStringView first = yomigana.mid(yomigana.startsWith(u'（') ? 1 : 0, 1);

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <optional>
+
 enum class YomiganaType { OnYomi, KunYomi };
 
 class YomiganaManager : public Service<YomiganaManager> {
@@ -23,6 +25,16 @@ public:
     /// The readings joined by ", ", with a "-" before any okurigana. A kana is its own reading.
     [[nodiscard]] QString GetYomi(const QString& kanji, YomiganaType type) const;
     [[nodiscard]] static YomiganaType GetYomiganaType(QStringView yomigana);
+    /// How many of the kana that follow a kanji read as `reading` are its okurigana, and so part of its word: those
+    /// that begin the okurigana of one of its readings with that stem, or, for a stem that never stands without
+    /// okurigana (a verb's or an adjective's, as in 見わたす), at least the first of them.
+    [[nodiscard]] qsizetype OkuriganaAfter(const QString& kanji, QStringView reading, QStringView following) const;
+    /// Where the phrases of a sentence begin, as `PhraseStarts` finds them, from its letters and the reading that the
+    /// text gives each (empty for none). The analyser may read a kanji otherwise than its reading says, and so cut its
+    /// okurigana off as a word of their own (楽 as らく, and しからず as a verb): the kana that `OkuriganaAfter` finds
+    /// stay with their kanji. Nothing where the analyser cannot tell.
+    [[nodiscard]] std::optional<QList<qsizetype>> FindPhrases(const QString& letters,
+                                                              const QStringList& readings) const;
     /// The readings in comparison form, without okurigana.
     [[nodiscard]] QStringList GetReguralizedYomis(const QString& kanji) const;
     /// A word's reading shared among its letters, one part each, so that as many as possible get a reading they have.

@@ -246,6 +246,7 @@ std::pair<std::vector<LineCell>, bool> cellsOf(QStringView text, const Phrasing&
 {
     std::vector<LineCell> cells;
     QString letters;
+    QStringList readings;
     std::vector<qsizetype> letterStarts;
     for (qsizetype i = 0; i < text.size();) {
         const std::optional<Group> group = leadingGroup(text.sliced(i));
@@ -263,6 +264,8 @@ std::pair<std::vector<LineCell>, bool> cellsOf(QStringView text, const Phrasing&
                          .Letter = group ? QChar() : letter});
         letterStarts.push_back(letters.size());
         letters += group ? group->Kanji : text.sliced(i, length);
+        for (qsizetype k = 0; k < (group ? group->Kanji.size() : length); ++k)
+            readings << (group && k == 0 ? group->Yomi.toString() : QString());
         i += length;
     }
     // A text spaced into its own phrases, as a poem is into its verses, breaks only between them: an analyser reads
@@ -272,7 +275,7 @@ std::pair<std::vector<LineCell>, bool> cellsOf(QStringView text, const Phrasing&
             cells[i].IsPhraseStart = cells[i - 1].Letter == WORD_DELIMITER;
         return {cells, true};
     }
-    const std::optional<QList<qsizetype>> starts = phrasing ? phrasing(letters) : std::nullopt;
+    const std::optional<QList<qsizetype>> starts = phrasing ? phrasing(letters, readings) : std::nullopt;
     for (const qsizetype start : starts.value_or(QList<qsizetype>())) {
         const auto found = std::ranges::find(letterStarts, start);
         if (found != letterStarts.end())

@@ -47,9 +47,9 @@ void AppendPlain(QString& plain, QStringView text);
 /// The markup cut into the lines of a plate that is `lettersInLine` cells wide. A line ends at a line tag or when it is
 /// full, one cell early if the next line would otherwise open with punctuation.
 QStringList BreakIntoLines(QStringView text, int lettersInLine);
-/// Where the phrases of a text begin, as indexes into its letters: the text with each group as its kanji. Nothing when
-/// it cannot tell.
-using Phrasing = std::function<std::optional<QList<qsizetype>>(const QString& letters)>;
+/// Where the phrases of a text begin, as indexes into its letters: the text with each group as its kanji, each with
+/// the reading that its group gives it (`readings`, empty for a plain letter). Nothing when it cannot tell.
+using Phrasing = std::function<std::optional<QList<qsizetype>>(const QString& letters, const QStringList& readings)>;
 /// The same in exactly `numLines` lines of about equal length, as a long sentence reads best: breaks fall between
 /// phrases, after a space or punctuation; inside a word only when nothing else fits. No line opens with punctuation or
 /// a small kana, and no letter stands alone on a line. With no `phrasing` the kinds of letters tell where words end:

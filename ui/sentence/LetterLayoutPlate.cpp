@@ -172,11 +172,8 @@ Markup::Phrasing phrasing()
 {
     if (!YomiganaManager::Exists())
         return {};
-    return [](const QString& letters) -> std::optional<QList<qsizetype>> {
-        const QList<Morpheme> morphemes = YomiganaManager::Instance().GetTagger().Parse(letters);
-        if (morphemes.isEmpty() && !letters.trimmed().isEmpty())
-            return std::nullopt;
-        return PhraseStarts(morphemes);
+    return [](const QString& letters, const QStringList& readings) {
+        return YomiganaManager::Instance().FindPhrases(letters, readings);
     };
 }
 

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <iostream>
 
+using testing::Contains;
 using testing::Each;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class QuestionLoaderTest : public KanjiTest {
@@ -207,13 +209,27 @@ QString lettersOf(QStringView markup)
 TEST_F(QuestionLoaderTest, EverySentenceBreaksIntoLinesBetweenItsPhrases)
 {
     const MorphemeTagger& tagger = kanji.Yomigana.GetTagger();
-    const Markup::Phrasing phrasing = [&](const QString& letters) -> std::optional<QList<qsizetype>> {
-        return PhraseStarts(tagger.Parse(letters));
+    const Markup::Phrasing phrasing = [&](const QString& letters, const QStringList& readings) {
+        return kanji.Yomigana.FindPhrases(letters, readings);
     };
     QStringList files{QuestionFile::NAME_STANDARD.toString(), QuestionFile::NAME_JLPT_N5_N3.toString()};
     for (const Genre genre : ParamTable::GetGenres())
         files << QuestionFile::NameForGenre(genre);
 
+    // Kana that begin a line begin no okurigana of the kanji that ends the line before, as the table of readings has
+    // it for the reading that the sentence gives it (楽 read たの, then しからずや).
+    const auto continuesOkurigana = [&](const QString& before, QStringView after) {
+        const Markup::Sentence sentence = Markup::Parse(before);
+        if (!sentence.Tail.isEmpty() || sentence.Groups.empty())
+            return false;
+        const Markup::Group& last = sentence.Groups.back();
+        const QStringList readings = kanji.Yomigana.GetYomi(last.Kanji.toString(), YomiganaType::KunYomi)
+                                         .split(YomiganaManager::YOMI_SEPARATOR.toString());
+        return std::ranges::any_of(readings, [&](const QString& reading) {
+            return reading.section(u'-', 0, 0) == last.Yomi && reading.contains(u'-') &&
+                   after.startsWith(reading.section(u'-', 1).first(1));
+        });
+    };
     // Of the breaks that the kinds of letters alone choose, those that the analyser finds inside a word.
     int guessedBreaks = 0;
     int guessedInsideAWord = 0;
@@ -242,9 +258,12 @@ TEST_F(QuestionLoaderTest, EverySentenceBreaksIntoLinesBetweenItsPhrases)
                             continue;
                         const std::string shown = broken.Lines.join(u'/').toStdString();
                         qsizetype start = 0;
-                        for (const QString& line : broken.Lines) {
+                        for (qsizetype k = 0; k < broken.Lines.size(); ++k) {
+                            const QString& line = broken.Lines[k];
                             if (start > 0 && isPhrased) {
                                 EXPECT_TRUE(isBetweenWords(start)) << "inside a word: " << shown;
+                                EXPECT_FALSE(continuesOkurigana(broken.Lines[k - 1], letters.sliced(start)))
+                                    << "okurigana cut off: " << shown;
                             }
                             if (start > 0 && !isPhrased) {
                                 ++guessedBreaks;
@@ -261,4 +280,25 @@ TEST_F(QuestionLoaderTest, EverySentenceBreaksIntoLinesBetweenItsPhrases)
     std::cout << sentences << " sentences; " << guessedInsideAWord << " of " << guessedBreaks
               << " breaks from the kinds of letters alone fall inside a word\n";
     EXPECT_LT(guessedInsideAWord, guessedBreaks / 20);
+}
+
+TEST_F(QuestionLoaderTest, AKanjiKeepsTheOkuriganaOfItsOwnReadingWhereverTheAnalyserCutsThem)
+{
+    const YomiganaManager& yomigana = kanji.Yomigana;
+    EXPECT_EQ(yomigana.OkuriganaAfter(u"楽"_s, u"たの", u"しからずや。"), 1);
+    EXPECT_EQ(yomigana.OkuriganaAfter(u"九"_s, u"ここの", u"つかってきた。"), 1);
+    // A verb's stem keeps at least the kana after it, as a compound verb does; a reading that stands alone keeps none.
+    EXPECT_EQ(yomigana.OkuriganaAfter(u"見"_s, u"み", u"わたせる。"), 1);
+    EXPECT_EQ(yomigana.OkuriganaAfter(u"九"_s, u"ここの", u"かってきた。"), 0);
+    EXPECT_EQ(yomigana.OkuriganaAfter(u"楽"_s, u"らく", u"しからずや。"), 0);
+    EXPECT_EQ(yomigana.OkuriganaAfter(u"山"_s, u"やま", u"にのぼる。"), 0);
+
+    // The analyser reads 楽 as らく and しから as a verb of its own.
+    const QString letters = u"朋あり遠方より来る、また楽しからずや。"_s;
+    QStringList readings(letters.size());
+    readings[letters.indexOf(u'楽')] = u"たの"_s;
+    const std::optional<QList<qsizetype>> phrases = yomigana.FindPhrases(letters, readings);
+    ASSERT_TRUE(phrases);
+    EXPECT_THAT(*phrases, Contains(letters.indexOf(u'楽')));
+    EXPECT_THAT(*phrases, Not(Contains(letters.indexOf(u'楽') + 1)));
 }

@@ -96,7 +96,8 @@ TEST(MarkupTest, APhraseKeepsItsParticlesEndingsAndDemonstrative)
 TEST(MarkupTest, BalancedLinesBreakBetweenThePhrasesThatTheAnalyserFinds)
 {
     const MorphemeTagger tagger;
-    const Markup::Phrasing phrasing = [&](const QString& letters) -> std::optional<QList<qsizetype>> {
+    const Markup::Phrasing phrasing = [&](const QString& letters,
+                                          const QStringList&) -> std::optional<QList<qsizetype>> {
         return PhraseStarts(tagger.Parse(letters));
     };
     for (const auto& [markup, lettersInLine, numLines, phrased, guessed] :
@@ -125,7 +126,8 @@ TEST(MarkupTest, APoemSpacedIntoVersesBreaksOnlyBetweenThemWhateverTheAnalyserSa
 {
     const QString poem = u"{思,おも}ひわび^さても{命,いのち}は^あるものを^{憂,う}きにたへぬは^[涙,なみだ]なりけり"_s;
     // An analyser that takes every letter for a phrase of its own.
-    const Markup::Phrasing everyLetter = [](const QString& letters) -> std::optional<QList<qsizetype>> {
+    const Markup::Phrasing everyLetter = [](const QString& letters,
+                                            const QStringList&) -> std::optional<QList<qsizetype>> {
         QList<qsizetype> starts;
         for (qsizetype i = 0; i < letters.size(); ++i)
             starts << i;
