@@ -160,9 +160,9 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
     // their readings set together over it. A reading wider than its word reaches over the kana beside it, as ruby
     // does, one reading letter at most and never so far as to meet the reading on the kana's other side; it reaches
     // over no kanji, blank or space, nor past the line's head, though over the air that a blank keeps beside its box.
-    // Only what cannot reach over its neighbours widens the word, at its ends and never between its kanji, so that the
-    // text around it keeps its even spacing. The lines start together, their block in the middle. A reading question's
-    // blanks show their kanji, as a word of the sentence.
+    // Only what cannot reach over its neighbours widens the word, shared between its kanji and its ends as ruby
+    // typesetting does, so that no single gap opens in the text around it. The lines start together, their block in the
+    // middle. A reading question's blanks show their kanji, as a word of the sentence.
     const auto isWide = [&](const GridCell& cell) {
         return (isBlank(cell) && !readingsAsked) || (cell.IsBracket() && isEnglish);
     };
@@ -226,11 +226,19 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
             float overAfter = std::min(need - overBefore, lentAfter);
             overBefore = std::min(need - overAfter, lentBefore);
             const float rest = std::clamp(need - overBefore - overAfter, 0.0f, (WIDEST_READING - 1) * base);
-            if (rest > 0) {
-                // At the line's head the word keeps its place, and all the room it needs comes after it.
-                const float lead = first == 0 || end == count ? 0 : rest / 2;
-                steps[first].Lead += lead;
-                steps[end - 1].Trail += rest - lead;
+            if (rest > 0 && end == count) {
+                // At the line's end the room comes after the word, where nothing follows it.
+                steps[end - 1].Trail += rest;
+            } else if (rest > 0) {
+                // As ruby sets a base narrower than its reading: the room is shared between the word's kanji, and half
+                // as much at each of its ends, so that no gap opens beside it; at the line's head the word keeps its
+                // place.
+                const float head = first == 0 ? 0 : 1;
+                const float share = rest / (head + 2 * static_cast<float>(end - first - 1) + 1);
+                steps[first].Lead += head * share;
+                for (qsizetype i = first; i + 1 < end; ++i)
+                    steps[i].Trail += 2 * share;
+                steps[end - 1].Trail += share;
             }
             first = end;
         }

@@ -126,6 +126,35 @@ TEST(SentenceGrid, LetsAReadingReachOverTheKanaBesideItsWord)
         EXPECT_EQ(spacing(markup), shown) << markup.toStdString();
 }
 
+TEST(SentenceGrid, SharesTheRoomThatAReadingStillNeedsOverItsWord)
+{
+    // At the line's head a reading wider than its word can reach over the kana after it only; what it still needs is
+    // shared between the word's kanji and its end, so that no gap opens before the kana, and the reading still fits
+    // over the word and the room it reaches over.
+    for (const QString& markup : {u"{今,こん}{月,げつ}{末,まつ}{日,じつ}でございます。"_s,
+                                  u"{動,どう}{物,ぶつ}{園,えん}へ{行,い}って、{大,おお}きな"_s,
+                                  u"あいうえ{動,どう}{物,ぶつ}{園,えん}へ{行,い}って"_s}) {
+        const SentenceGrid grid(markup, PlateLayoutType::DEFAULT);
+        const QList<CellPlace> places = grid.Place(REGION);
+        const qsizetype word = std::ranges::find_if(grid.Cells(), &GridCell::HasReading) - grid.Cells().begin();
+        qsizetype end = word;
+        float reading = 0;
+        for (; grid.Cells()[end].HasReading(); ++end)
+            reading += static_cast<float>(grid.Cells()[end].ReadingLength()) * SentenceGrid::READING_LETTER_SHARE *
+                       places[end].Size / SentenceGrid::MAX_FILL;
+        const auto leftOf = [&](qsizetype i) { return places[i].Center.x - places[i].Pitch / 2; };
+        const auto rightOf = [&](qsizetype i) { return places[i].Center.x + places[i].Pitch / 2; };
+        float widest = 0;
+        for (qsizetype i = std::max<qsizetype>(1, word); i <= end; ++i)
+            widest = std::max(widest, leftOf(i) - rightOf(i - 1));
+        EXPECT_LT(widest, 0.1f * places[word].Size) << markup.toStdString();
+        const float before =
+            word > 0 ? SentenceGrid::OverhangRoom(places[word - 1].Pitch, places[word - 1].Size, false) : 0;
+        const float after = SentenceGrid::OverhangRoom(places[end].Pitch, places[end].Size, false);
+        EXPECT_GE(leftOf(end) - leftOf(word) + before + after, reading - 0.01f) << markup.toStdString();
+    }
+}
+
 TEST(SentenceGrid, FindsWordsAfterAShortLineAndIgnoresBadCuts)
 {
     const SentenceGrid grid(u"あい<br>{学,がっ}[校,こう]へ"_s, PlateLayoutType::DEFAULT);
