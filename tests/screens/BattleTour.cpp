@@ -8,6 +8,8 @@
 #include "tests/harness/HomeMoves.h"
 #include "tests/screens/ScreenTour.h"
 
+#include <QFontMetricsF>
+
 #include <ranges>
 
 class BattleTour : public ScreenTour {
@@ -70,14 +72,35 @@ TEST_F(BattleTour, AgainstTheComputer)
         for (int j = i + 1; j < buttons.size(); ++j)
             EXPECT_FALSE(buttons[i].intersects(buttons[j])) << "two emote buttons overlap";
     }
-    // The logo keeps the theme's margin from the screen's edges.
+    // The logo's letters, as they are drawn once it has come in, keep the theme's margin from the screen's edges and
+    // half a gap of air from the name plates and the frames' papers.
+    RunFor(0.5f);
     const QRectF stage = Items::StageRect(*Stage::Instance().Root());
-    const qreal margin = Theme::margin * stage.width() / Camera::PANEL_WIDTH - 1;
+    const qreal unit = stage.width() / Camera::PANEL_WIDTH;
+    const qreal margin = Theme::margin * unit - 1;
     const QRectF inside = stage.adjusted(margin, margin, -margin, -margin);
-    EXPECT_TRUE(inside.contains(Items::StageRect(Find(u"vsLogo"_s))))
-        << "the VS within the margin of the screen's edge";
-    for (QQuickItem* plate : FindAll(u"namePlate"_s))
+    // Its ink: its line stands in the middle of its box, the letters on the line's baseline.
+    const QQuickItem& logo = Find(u"vsLogo"_s);
+    const QRectF logoBox = Items::StageRect(logo);
+    const qreal toStage = logoBox.height() / logo.height();
+    const QFontMetricsF metrics(logo.property("font").value<QFont>());
+    const QRectF ink = metrics.tightBoundingRect(logo.property("text").toString());
+    const qreal baseline = (logo.height() - logo.property("contentHeight").toReal()) / 2 + metrics.ascent();
+    const QRectF vs(logoBox.left() + ink.left() * toStage, logoBox.top() + (baseline + ink.top()) * toStage,
+                    ink.width() * toStage, ink.height() * toStage);
+    EXPECT_TRUE(inside.contains(vs)) << "the VS within the margin of the screen's edge";
+    const qreal air = Theme::gap / 2.0 * unit - 1;
+    for (QQuickItem* plate : FindAll(u"namePlate"_s)) {
         EXPECT_TRUE(inside.contains(Items::StageRect(*plate))) << "a name plate within the margin of the screen's edge";
+        EXPECT_FALSE(vs.adjusted(-air, -air, air, air).intersects(Items::StageRect(*plate)))
+            << "the VS against a name plate";
+    }
+    for (QQuickItem* square : FindAll(u"writingSquare"_s)) {
+        const QRectF rect = Items::StageRect(*square);
+        const QRectF paper =
+            rect.adjusted(-rect.width() / 48, -rect.height() / 48, rect.width() / 48, rect.height() / 48);
+        EXPECT_FALSE(vs.adjusted(-air, -air, air, air).intersects(paper)) << "the VS against a frame's paper";
+    }
     Tap(u"emote0"_s);
     // Mine sets out clear of the tray and the eraser, and stays so on its way, as large as the tray's icons once out.
     const qreal icon = (Theme::touchSize - 24) * stage.width() / Camera::PANEL_WIDTH - 1;

@@ -63,10 +63,12 @@ void FrameDuel::placeOrnaments()
     // column above the other frame is left to my buttons and the emotes. Never over my frame, nor touching the
     // screen's foot.
     if (sub.left() > main.right()) {
-        const QRectF row(QPointF(myPlate.right(), main.bottom() + main.height() / 48),
-                         QPointF(theirPlate.left(), CoordConverter::PanelHeight() - Theme::margin));
-        if (logo.width() > 0.9 * row.width() || logo.height() > 0.9 * row.height())
-            logo.scale(row.size() * 0.9, Qt::KeepAspectRatio);
+        // Half a gap of air off my frame's paper and the name plates, the theme's margin off the foot.
+        const qreal air = Theme::gap / 2.0;
+        const QRectF row(QPointF(myPlate.right() + air, main.bottom() + main.height() / 48 + air),
+                         QPointF(theirPlate.left() - air, CoordConverter::PanelHeight() - Theme::margin));
+        if (logo.width() > row.width() || logo.height() > row.height())
+            logo.scale(row.size(), Qt::KeepAspectRatio);
         corner = row.center() - QPointF(logo.width() / 2, logo.height() / 2);
     }
     vsLogo->SetArea({corner, logo});
