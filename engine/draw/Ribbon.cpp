@@ -1,5 +1,6 @@
 #include "engine/draw/Ribbon.h"
 
+#include <cmath>
 #include <numbers>
 #include <ranges>
 #include <span>
@@ -84,6 +85,8 @@ public:
     void Add(const RibbonPath& path)
     {
         const std::vector<Section> sections = cut(path);
+        if (tileLength > 0 && style.TileEnds >= 0 && length > 0)
+            tileLength = length / std::max(1.0f, std::round(length / tileLength));
         const std::size_t last = sections.size() - 1;
         std::size_t first = 0;
         for (std::size_t i = 1; i < last; ++i) {
@@ -197,7 +200,8 @@ private:
 
     float textureU(float along) const
     {
-        return tileLength > 0 ? along / tileLength : std::clamp(share(along), STRETCH_INSET, 1 - STRETCH_INSET);
+        return tileLength > 0 ? std::max(0.0f, style.TileEnds) + along / tileLength
+                              : std::clamp(share(along), STRETCH_INSET, 1 - STRETCH_INSET);
     }
 
     const RibbonStyle& style;

@@ -26,6 +26,10 @@ struct RibbonStyle {
     QString Texture;
     /// The texture repeats, keeping its proportions at this width. With 0 it is stretched from head to tail.
     float TileWidth = 0;
+    /// Where in a tile the ribbon begins and ends, as a share of its length: the tiles are stretched or squeezed a
+    /// little so that a whole number of them fills the ribbon, as a track holds whole sleepers and stops between two,
+    /// never on a sliver of one. Negative for tiles laid as they come, cut wherever the ribbon ends.
+    float TileEnds = -1;
     RibbonCap Head = RibbonCap::Round;
     RibbonCap Tail = RibbonCap::Round;
     // Applied to the path, so that outlines, shadows and effects can share one.

@@ -383,16 +383,24 @@ void DrawnPath::drawLines(Drawing& drawing) const
         HookShape::HoldInnerEdge(joined, *lift);
     if (faintLift)
         HookShape::HoldInnerEdge(faintJoined, *faintLift);
+    RibbonPath bed = joined;
+    RibbonStyle bedShape = shape;
     if (const auto ends = pen->HasMitredJoins ? lineEnds() : std::nullopt) {
         for (const bool isHead : {true, false}) {
             const LineEnd& end = isHead ? ends->Head : ends->Tail;
             auto mitre = mitreAt(end);
+            const bool isAbutment = !mitre;
             if (!mitre)
                 mitre = abutmentAt(end);
             if (!mitre)
                 continue;
             moveEnd(joined, isHead, mitre->Corner);
             moveEnd(faintJoined, isHead, mitre->Corner);
+            // The bed reaches on under the line that this one stops on, however it comes in, but no further than
+            // the corner where two ends meet; a round end there stays within both lines.
+            const bool runsOn = isAbutment && Dot(end.At - mitre->Corner, end.Out) > 0;
+            moveEnd(bed, isHead, runsOn ? end.At : mitre->Corner);
+            (isHead ? bedShape.Head : bedShape.Tail) = RibbonCap::Round;
             (isHead ? shape.Head : shape.Tail) = RibbonCap::Flat;
             (isHead ? shape.HeadCut : shape.TailCut) = mitre->Cut;
         }
@@ -404,7 +412,7 @@ void DrawnPath::drawLines(Drawing& drawing) const
             colours = next;
     }
     for (const PenBackLine& backLine : pen->BackLines) {
-        RibbonStyle style = shape;
+        RibbonStyle style = backLine.IsBed ? bedShape : shape;
         style.StartColor = style.EndColor = backLine.Color.Faded(relativeOpacity);
         style.WidthOffset = backLine.WidthOffset * placement.Scale;
         style.Shift = backLine.Offset * placement.Scale;
@@ -413,9 +421,15 @@ void DrawnPath::drawLines(Drawing& drawing) const
         if (backLine.Texture.isEmpty())
             style.StartColor = style.EndColor = colours->washed(style.StartColor);
         style.Texture = backLine.Texture;
-        if (!backLine.Texture.isEmpty() && !pen->IsTextureStretched)
+        if (!backLine.Texture.isEmpty() && !pen->IsTextureStretched) {
             style.TileWidth = TYPICAL_INK_WIDTH * pen->WidthScale * placement.Scale;
-        drawing.Add(InkOrder::INK - backLine.OrdersBehind, style.HasCoarseEnds ? faintJoined : joined, style);
+            style.TileEnds = pen->TileEnds;
+        }
+        drawing.Add(InkOrder::INK - backLine.OrdersBehind,
+                    backLine.IsBed        ? bed
+                    : style.HasCoarseEnds ? faintJoined
+                                          : joined,
+                    style);
     }
 
     // A line whose picture carries its colours, as a rainbow or a road, would be a dark mud of them times a tint: it
@@ -428,8 +442,10 @@ void DrawnPath::drawLines(Drawing& drawing) const
     style.StartColor =
         segment.HasJunction() ? style.EndColor : lineColor(pen->LineRendererStartColor.Faded(relativeOpacity));
     style.Texture = material;
-    if (!material.isEmpty() && !pen->IsTextureStretched)
+    if (!material.isEmpty() && !pen->IsTextureStretched) {
         style.TileWidth = TYPICAL_INK_WIDTH * pen->WidthScale * placement.Scale;
+        style.TileEnds = pen->TileEnds;
+    }
     drawing.Add(InkOrder::INK, joined, style);
     if (isPictureColoured && colours->isWashing()) {
         RibbonStyle tint = shape;

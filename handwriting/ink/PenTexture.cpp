@@ -48,7 +48,7 @@ std::vector<PenBackLine> backLines(const QJsonObject& style)
         ++ordersBehind;
         if (const QJsonValue line = style[key]; line.isObject())
             lines.push_back({color(line[u"Color"]), number(line[u"WidthOffset"]), offset(line), ordersBehind,
-                             picture(u"Lines"_s, line[u"Texture"])});
+                             picture(u"Lines"_s, line[u"Texture"]), line[u"IsBed"].toBool()});
     }
     // The side of a ribbon that stands up from the paper, in place of a second outline: copies of the line, each a
     // step further towards the offset, close enough to merge into one face. Under them, the farthest copy a little
@@ -81,6 +81,7 @@ PenTexture PenTexture::Load(const QString& name)
         .HeadSlant = number(style[u"HeadSlant"]),
         .Thinning = number(style[u"Thinning"]),
         .HasFlatEnds = style[u"HasFlatEnds"].toBool(),
+        .TileEnds = number(style[u"TileEnds"], -1),
         .HasMitredJoins = style[u"HasMitredJoins"].toBool(),
         .HasRoundDots = style[u"HasRoundDots"].toBool(),
         .IsContinuous = style[u"IsContinuous"].toBool(),

@@ -19,6 +19,10 @@ struct PenBackLine {
     /// Laid on as the line's own is, so that what lies under all lines, as a track's bed, passes under every crossing
     /// line's top; empty for a plain colour.
     QString Texture;
+    /// A bed, as a road's, runs on under the line that an end stops on to where the end was written, and ends round
+    /// where its line is cut at a corner, so that where lines meet at any angle their tops meet over it, with no
+    /// paper between them.
+    bool IsBed = false;
 };
 
 struct PenStamp {
@@ -54,6 +58,9 @@ struct PenTexture {
     float HeadSlant = 0;
     float Thinning = 0;
     bool HasFlatEnds = false;
+    /// Where in a tile of its pictures the line begins and ends, as a track between two sleepers; negative for
+    /// wherever it falls.
+    float TileEnds = -1;
     /// Where the ends of two lines meet at an angle, as at the corners of 口, both run on or stop short to the point
     /// where their middles cross and are cut along the corner's diagonal there, so that their edges meet as one line's
     /// turning a corner, neither running past the other nor leaving a notch. An end that stops on another line's side

@@ -1047,6 +1047,67 @@ TEST_F(Frames, ARoadAndARailwayRunIntoTheLineThatAStrokeStopsOn)
     });
 }
 
+TEST_F(Frames, ARoadAndARailwayLeaveNoPaperWhereLinesMeetAtAnAngle)
+{
+    // In 永 the fourth kaku sweeps down onto the upright, and the fifth leaves it from there at a slant: neither a
+    // corner of two ends nor a T. Around the fifth's head, within half a width, every spot is road or track, its top or
+    // the bed under it.
+    checkInTrackPens(u"永"_s, [](LetterDisplay& display, std::span<const StrokePathChecker> strokes) {
+        const auto isTop = inkShapeOf(*display.Surface());
+        const auto isBed = inkShapeOf(*display.Surface(), InkOrder::INK - 1);
+        const StrokePathChecker& sweep = strokes.back();
+        const float width = inkWidthAt(display, sweep.GetGates().front());
+        const Vec2 head = drawnEndOf(display, sweep, true).At;
+        int paper = 0;
+        constexpr int STEPS = 8;
+        for (int a = -STEPS; a <= STEPS; ++a) {
+            for (int b = -STEPS; b <= STEPS; ++b) {
+                const Vec2 spot = head + Vec2{static_cast<float>(a), static_cast<float>(b)} * (0.5f * width / STEPS);
+                if (Distance(spot, head) <= 0.5f * width && !isTop({spot.x, spot.y}) && !isBed({spot.x, spot.y}))
+                    ++paper;
+            }
+        }
+        EXPECT_EQ(paper, 0);
+    });
+}
+
+TEST_F(Frames, ATrackEndsBetweenSleepersNotOnASliverOfOne)
+{
+    // The bed's sleepers lie across 8 to 23 and 40 to 55 of its 64 along.
+    const auto isOnSleeper = [](float u) {
+        const float x = (u - std::floor(u)) * 64;
+        return (x > 8 && x < 23) || (x > 40 && x < 55);
+    };
+    for (const QString& letter : {u"大"_s, u"以"_s}) {
+        SCOPED_TRACE(letter.toStdString());
+        LetterDisplay display(nullptr);
+        ASSERT_TRUE(display.SetLetter(letter));
+        display.ShowWritten(u"Railway"_s);
+        Drawing drawing(0.001f);
+        display.Surface()->DrawWithChildren(drawing);
+        const auto bed = std::ranges::find_if(drawing.Meshes(), [](const auto& layer) {
+            return layer.first.first == InkOrder::INK - 1 && !layer.first.second.isEmpty();
+        });
+        ASSERT_NE(bed, drawing.Meshes().end());
+        // Each sweep's free end, a flat cut across the track: just inside it, the bed shows ballast, not the edge of
+        // a sleeper cut off there.
+        int ends = 0;
+        for (const StrokePathChecker& stroke : display.GetLetterPathChecker().GetStrokes()) {
+            if (!stroke.IsStrokeHarai)
+                continue;
+            const DrawnEnd end = drawnEndOf(display, stroke, false);
+            for (const float across : {-0.2f, 0.0f, 0.2f}) {
+                const Vec2 spot =
+                    end.At - end.Out * (0.04f * end.Width) + end.Out.Perpendicular() * (across * end.Width);
+                for (const Vec2 place : texturePlacesAt(bed->second, spot))
+                    EXPECT_FALSE(isOnSleeper(place.x)) << place.x;
+            }
+            ++ends;
+        }
+        EXPECT_GT(ends, 0);
+    }
+}
+
 /// Whether a hook's ink runs on out of its kaku's line: well out along the hook, clear of the line, there is ink, and
 /// it is one piece of ink with the line, with no paper between them at the turn, where no car or train stands across
 /// it. `hook` is the hook's segment among `strokes`, whose gates lie where `place` puts them on the ink's surface.
