@@ -31,10 +31,12 @@ Dialog {
     // The sample stroke is what a pen is bought for, so it takes what room the dialog has: under the list where the
     // screen is tall, and beside the Apply button, with a smaller list, where it is short.
     // The card covers the screen where the stacked form would not fit it.
-    wantedContentHeight: stackedRows + 0.6 * (cardWidth - 2 * padding)
+    wantedContentHeight: stackedRows + leastStackedSample * (cardWidth - 2 * padding)
     readonly property real stackedRows: head.height + 1.5 * (190 + 50) + captionHeight + apply.height + 3 * spacing
     readonly property real stackedRoom: maxContentHeight - stackedRows
-    readonly property bool stacked: stackedRoom >= 0.6 * contentWidth
+    // The least sample under the list, as a share of the content's width.
+    readonly property real leastStackedSample: 0.6
+    readonly property bool stacked: stackedRoom >= leastStackedSample * contentWidth
     readonly property real contentWidth: (coversScreen ? width : cardWidth) - 2 * padding
     readonly property real captionHeight: 130
     // Beside the sample, the tool's name and what a tap does stand over the Apply button, in a column just wide
