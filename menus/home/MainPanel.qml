@@ -14,6 +14,8 @@ Panel {
     readonly property real innerWidth: width - 2 * Theme.margin
 
     panel: logic
+    // A dialog's card stands below the banner and the tabs that hang from its foot, or covers them whole.
+    Binding { target: root.logic; property: "headerFoot"; value: tabs.y + tabs.height }
 
     HomeBanner {
         id: banner

@@ -639,6 +639,34 @@ QStringList coveringTutorials()
     return found;
 }
 
+/// A dialog's card over the home screen covers each thing along its top whole, or stands clear of it: no sliver of
+/// the avatar, the titles, the coins, the sound and sharing buttons or the tabs peeks past the card's edge.
+QStringList headersUnderCards()
+{
+    QStringList found;
+    QQuickItem& root = *Stage::Instance().Root();
+    QQuickItem* bar = Items::Find(root, u"homeMenuBar"_s);
+    if (!bar || !isSeen(*bar))
+        return found;
+    QList<const QQuickItem*> things;
+    for (const QString& name : {u"avatar"_s, u"appTitle"_s, u"motto"_s, u"coins"_s, u"homeActions"_s,
+                                u"HOME_TAB_GRADES"_s, u"HOME_TAB_GENRES"_s, u"HOME_TAB_MY_COURSES"_s}) {
+        if (const QQuickItem* thing = Items::Find(*bar->parentItem(), name); thing && isSeen(*thing))
+            things << thing;
+    }
+    for (const QQuickItem* item : Items::Tree(root)) {
+        if (item->objectName() != u"dialogCard" || !isSeen(*item))
+            continue;
+        const QRectF card = onScreen(*item);
+        for (const QQuickItem* thing : things) {
+            const QRectF rect = onScreen(*thing).adjusted(1, 1, -1, -1);
+            if (card.intersects(rect) && !card.contains(rect))
+                found << u"a dialog's card leaving a sliver of %1"_s.arg(thing->objectName());
+        }
+    }
+    return found;
+}
+
 /// A dialog's card over the home screen covers its bar of ways whole, or ends above it: no end of the bar peeks
 /// under the card's edge.
 QStringList barsUnderCards()
@@ -876,6 +904,8 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         << name.toStdString() << " has a sentence that leaves its plate";
     EXPECT_THAT(coveringTutorials(), testing::IsEmpty()) << name.toStdString() << " has a tutorial over its buttons";
     EXPECT_THAT(barsUnderCards(), testing::IsEmpty()) << name.toStdString() << " has a card across the home's bar";
+    EXPECT_THAT(headersUnderCards(), testing::IsEmpty())
+        << name.toStdString() << " has a card across the home's header";
     EXPECT_THAT(balloonTexts(), testing::IsEmpty())
         << name.toStdString() << " has a balloon's text at another size, or a comment over its ink";
     EXPECT_THAT(straddlingBalloons(), testing::IsEmpty()) << name.toStdString() << " has a balloon across a frame";

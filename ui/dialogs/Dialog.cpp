@@ -116,6 +116,11 @@ bool Dialog::IsOverMenuBar() const
     return host && host->HasMenuBar();
 }
 
+qreal Dialog::HeaderFoot() const
+{
+    return host ? host->HeaderFoot() : 0;
+}
+
 void Dialog::setRowsWidth(qreal width)
 {
     if (std::exchange(rowsWidth, width) == width)

@@ -22,6 +22,8 @@ class Dialog : public SceneObject {
     Q_PROPERTY(qreal RowsUnder READ RowsUnder NOTIFY rowsUnderChanged)
     /// Whether it stands over a panel with the bar of ways along its foot.
     Q_PROPERTY(bool IsOverMenuBar READ IsOverMenuBar NOTIFY stateChanged)
+    /// How far down the things along the top of the panel it stands over reach; 0 where they need no room.
+    Q_PROPERTY(qreal HeaderFoot READ HeaderFoot NOTIFY stateChanged)
 
 public:
     /// A dialog starts closed, and so has no view. It can be open while its `parent` is inactive.
@@ -53,6 +55,7 @@ public:
     qreal RowsWidth() const { return rowsWidth; }
     qreal RowsUnder() const;
     bool IsOverMenuBar() const;
+    qreal HeaderFoot() const;
 
     Handler OnDialogOpenedHandler;
     Handler OnDialogClosedHandler;

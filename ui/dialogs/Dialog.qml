@@ -7,9 +7,10 @@ import Tessaro.Ui
 // between the screen's bars `coversScreen`, covering the screen it stands on whole rather than leaving its edges
 // peeking: one that gives the height it would take in full, `wantedContentHeight`, does so wherever a card of that
 // height would leave only slivers of the screen around it, or over the home screen, would not end above its bar of
-// ways. Any other card over the home screen stands in the middle of the room above that bar: its lists take that
-// room, and rows that still reach the bar have it cover the screen whole at its own width, so that no end of the bar
-// peeks under its edge. A card over another dialog covers the rows of that one whole.
+// ways. Any other card over the home screen stands in the middle of the room above that bar, but no higher than a
+// gap below the header's things: its lists take the room above the bar, and rows that then reach the bar or the
+// header's things have it cover the screen whole at its own width, so that no end of the bar peeks under its edge,
+// nor a sliver of the header's things above it. A card over another dialog covers the rows of that one whole.
 DialogShell {
     id: root
 
@@ -21,15 +22,17 @@ DialogShell {
     property real wantedContentHeight: 0
     property bool coversScreen: wantedContentHeight > 0
                                 && Controls.fillsScreen(banner.height + wantedContentHeight + 2 * padding, height,
-                                                        dialog.IsOverMenuBar)
+                                                        dialog.IsOverMenuBar, dialog.HeaderFoot)
     property real spacing: Theme.gap
     property int padding: Theme.margin
     // Above and below the card: from the rule alone, never from the rows, so that the rows' height settles at once.
     readonly property real roomAbove: coversScreen ? 0 : Theme.margin
+    // The highest its card stands: below the things along the top of the screen, where they reach further down.
+    readonly property real highestTop: Controls.cardTop(dialog.HeaderFoot)
     readonly property real roomBelow: coversScreen ? 0 : Controls.cardRoom(height, dialog.IsOverMenuBar)
     readonly property real maxContentHeight: height - roomAbove - roomBelow - 2 * padding - banner.height
     readonly property real rowsHeight: banner.height + column.height + 2 * padding
-    readonly property bool fillsScreen: coversScreen || dialog.IsOverMenuBar && rowsHeight > height - roomAbove - roomBelow
+    readonly property bool fillsScreen: coversScreen || dialog.IsOverMenuBar && rowsHeight > height - highestTop - roomBelow
     default property alias rows: column.data
 
     Binding { target: root.dialog; property: "hasTitleBar"; value: banner.height > 0 }
@@ -39,7 +42,12 @@ DialogShell {
         id: card
         objectName: "dialogCard"
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: root.fillsScreen ? 0 : (root.roomAbove - root.roomBelow) / 2
+        // In the middle of the room between the margins, or below the things along the screen's top where they reach
+        // further down, so that none of them peeks above its edge.
+        anchors.verticalCenterOffset: root.fillsScreen ? 0
+                                      : root.dialog.HeaderFoot <= 0 ? (root.roomAbove - root.roomBelow) / 2
+                                      : Math.max((root.roomAbove - root.roomBelow) / 2,
+                                                 root.highestTop - (root.height - root.rowsHeight) / 2)
         // Over another dialog's rows it is at least as wide as they run, so that no end of them peeks past its sides.
         width: root.fillsScreen ? root.width : rowsWidth
         height: root.fillsScreen ? root.height : root.rowsHeight

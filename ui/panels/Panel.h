@@ -15,6 +15,9 @@ class Panel : public SceneObject {
     Q_PROPERTY(ClipPlayer* Clips MEMBER clips CONSTANT)
     Q_PROPERTY(DeactivateShade* Shade MEMBER shade CONSTANT)
     Q_PROPERTY(bool IsOnScreen READ IsOnScreen NOTIFY onScreenChanged)
+    /// Set by the view: how far down the things along its top reach, which a dialog's card over it stands below or
+    /// covers whole; 0 where a card keeps only the margin from the top.
+    Q_PROPERTY(qreal headerFoot MEMBER headerFoot NOTIFY headerFootChanged)
 
 public:
     /// `name` is the screen's name in the log and in analytics.
@@ -54,6 +57,7 @@ public:
     bool IsAnyDialogOpened() const { return !activeDialogs.isEmpty(); }
     /// Whether the bar of ways runs along the panel's foot, which a dialog over it keeps clear of.
     bool HasMenuBar() const { return hasMenuBar; }
+    qreal HeaderFoot() const { return headerFoot; }
     Dialog* TopDialog() const { return activeDialogs.isEmpty() ? nullptr : activeDialogs.last(); }
     /// One after the other; then runs OnAllDialogClosedHandler.
     void CloseAllDialogsOnPanel();
@@ -78,6 +82,7 @@ public:
 
 signals:
     void onScreenChanged();
+    void headerFootChanged();
 
 protected:
     /// Calls init(). A subclass with its own first frame calls this first.
@@ -87,6 +92,7 @@ protected:
     bool hasMenuBar = false;
 
 private:
+    qreal headerFoot = 0;
     void putOnStage();
     void setOnScreen(bool shown, bool covered);
     void closeThen(Dialog& dialog, bool isBackStep, const Handler& next);

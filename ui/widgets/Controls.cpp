@@ -42,11 +42,16 @@ qreal Controls::restingRowStart(qreal top, qreal start, qreal next, bool onward)
     return onward || next - top < top - start ? next : start;
 }
 
-bool Controls::fillsScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar)
+bool Controls::fillsScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar, qreal headerFoot)
 {
     if (overMenuBar)
-        return cardHeight > screenHeight - Theme::margin - cardRoom(screenHeight, true);
+        return cardHeight > screenHeight - cardTop(headerFoot) - cardRoom(screenHeight, true);
     return cardHeight > screenHeight - 2 * Theme::touchSize;
+}
+
+qreal Controls::cardTop(qreal headerFoot)
+{
+    return headerFoot > 0 ? headerFoot + Theme::gap : Theme::margin;
 }
 
 qreal Controls::homeRoominess(qreal screenHeight)

@@ -30,9 +30,13 @@ public:
 
     /// Whether a dialog's card, `cardHeight` tall with all it would show, covers the whole screen, `screenHeight`,
     /// instead: where it would leave less than a touch target's height above and below it, through which only slivers
-    /// of the screen's bars would peek past its edges, or over the bar of ways, `overMenuBar`, where it would not end
-    /// above the bar.
-    Q_INVOKABLE static bool fillsScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar = false);
+    /// of the screen's bars would peek past its edges, or over the bar of ways, `overMenuBar`, where it would not fit
+    /// between the bar and a gap below the things along the screen's top that reach `headerFoot` down.
+    Q_INVOKABLE static bool fillsScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar = false,
+                                        qreal headerFoot = 0);
+    /// The highest a dialog's card stands on a screen whose header's things reach `headerFoot` down: the margin from
+    /// the top, or a gap below those things, so that it leaves no sliver of them above its edge.
+    Q_INVOKABLE static qreal cardTop(qreal headerFoot);
     /// How much room the home screen has to spare on a screen `screenHeight` tall, by which its parts grow: 0 on the
     /// lowest stage, 1 on a phone, more on a tall one.
     Q_INVOKABLE static qreal homeRoominess(qreal screenHeight);

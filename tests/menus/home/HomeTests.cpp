@@ -258,19 +258,21 @@ TEST_F(Home, AfterAFreshFirstRunTheRunOfDaysStartsOnTheNextDay)
 
 class HomeOnScreen : public GameTest, public testing::WithParamInterface<QSize> {};
 
-TEST_P(HomeOnScreen, ADialogOverTheHomeScreenEndsAboveItsBarAndOverAnotherScreenKeepsTheMargin)
+TEST_P(HomeOnScreen, ALongPageOverTheHomeScreenCoversItWholeAndOverAnotherScreenKeepsTheMargin)
 {
     Options.Engine.ScreenPixels = GetParam();
     Boot();
     const QRectF bar = Items::StageRect(Find(u"homeMenuBar"_s));
     const QRectF stage = Items::StageRect(*Stage::Instance().Root());
     EXPECT_EQ(bar.height(), Controls::menuBarHeight(stage.height()));
-    // A long page, whose text scrolls, over the home screen: above the bar, with a gap's air.
+    // A long page, whose text scrolls, over the home screen: it cannot stand between the header's things and the
+    // bar with all its text, so it covers both whole rather than leave a sliver of either.
     Links::Instance().Open(u"page:privacy"_s);
     RunFor(0.5f);
     QRectF card = Items::StageRect(Find(u"dialogCard"_s));
-    EXPECT_NEAR(card.bottom(), bar.top() - Theme::gap, 1);
-    EXPECT_NEAR(card.top(), Theme::margin, 1);
+    EXPECT_TRUE(card.contains(bar.adjusted(1, 1, -1, -1)));
+    EXPECT_TRUE(card.contains(Items::StageRect(Find(u"coins"_s))));
+    EXPECT_NEAR(card.top(), stage.top(), 1);
     PressBack();
     RunFor(0.5f);
     // The same page over the settings, which have no bar, reaches down to the margin.
