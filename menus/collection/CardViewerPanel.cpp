@@ -46,7 +46,7 @@ void CardViewerPanel::OnPanelShown()
 {
     Panel::OnPanelShown();
     if (rows->rowCount() == 0)
-        showTutorial({u"allKanji"_s, u"addKanji"_s}, UiText(u"CARD_VIEWER_TUTORIAL"_s), {});
+        showTutorial({}, UiText(u"CARD_VIEWER_TUTORIAL"_s), {});
 }
 
 void CardViewerPanel::GoBack(bool isForced)

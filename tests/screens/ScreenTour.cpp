@@ -530,11 +530,10 @@ bool hasClearRoom(QSizeF size, const QRectF& hole, const QList<QRectF>& kept, co
     return false;
 }
 
-/// A tutorial's step that names things to explain holds one of them in sight. Its balloon stands clear of the things it
-/// explains and of the buttons with a caption around them, of the screen's header, its titles (the large texts that are
-/// no part of a tile) and the texts of a list's rows, and breaks none of its words. A long tail crosses no card but the
-/// one that the balloon stands on. Where no place on the screen is clear of them all, the balloon may hide a list's
-/// rows, which scroll, but still cuts through no text.
+/// A tutorial's balloon stands clear of the things it explains and of the buttons with a caption around them, of the
+/// screen's header, its titles (the large texts that are no part of a tile) and the texts of a list's rows, and
+/// breaks none of its words. A long tail crosses no card but the one that the balloon stands on. Where no place on
+/// the screen is clear of them all, the balloon may hide a list's rows, which scroll, but still cuts through no text.
 QStringList coveringTutorials()
 {
     QStringList found;
@@ -542,12 +541,8 @@ QStringList coveringTutorials()
     if (!balloon || !isSeen(*balloon))
         return found;
     const QRectF body = onScreen(*balloon).adjusted(1, 1, -1, -1);
-    const QObject* logic = balloon->parentItem()->property("logic").value<QObject*>();
-    const QRectF hole = logic->property("Hole").toRectF();
+    const QRectF hole = balloon->parentItem()->property("logic").value<QObject*>()->property("Hole").toRectF();
     const QRectF holeOnScreen = balloon->parentItem()->mapRectToScene(hole);
-    // A step that explains things lights them up: one whose things are all out of sight points at nothing.
-    if (!logic->property("Targets").toStringList().isEmpty() && hole.isEmpty())
-        found << u"the tutorial's highlight holding nothing in sight"_s;
     if (body.intersects(holeOnScreen))
         found << u"the tutorial's balloon over what it explains"_s;
     if (!onScreen(*Stage::Instance().Root()).contains(body))

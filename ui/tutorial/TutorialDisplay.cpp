@@ -122,7 +122,6 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
 {
     SetSortingLayer(SortingLayer::TopDialogContents, 1);
     message = messageText;
-    targets = focusTargets;
     onDisappearedHandler = std::move(onDisappeared);
 
     QQuickItem* stage = Stage::Instance().Root();

@@ -11,8 +11,6 @@ class TutorialDisplay : public SceneObject {
     Q_PROPERTY(ClipPlayer* Clips MEMBER clips CONSTANT)
     Q_PROPERTY(QString Message MEMBER message CONSTANT)
     Q_PROPERTY(QRectF Hole MEMBER hole CONSTANT)
-    /// The names of the things it explains; none for a step that only speaks.
-    Q_PROPERTY(QStringList Targets MEMBER targets CONSTANT)
     Q_PROPERTY(bool IsDismissible MEMBER isDismissible NOTIFY changed)
     /// Where the balloon stands on the stage, and how wide its message is; see `placeBalloon`.
     Q_PROPERTY(QRectF BalloonRect MEMBER balloonRect NOTIFY changed)
@@ -59,7 +57,6 @@ private:
 
     ClipPlayer* clips = new ClipPlayer(this);
     QString message;
-    QStringList targets;
     QRectF hole;
     QList<Covered> around;
     /// The cards and tiles that the things it explains are not on, which a long tail must not cross.

@@ -125,21 +125,17 @@ protected:
     TabletCardViewerTest() { Options.Engine.ScreenPixels = {768, 1024}; }
 };
 
-TEST_F(TabletCardViewerTest, TheEmptyLibrarysBalloonPointsAtTheButtonsItNamesAndStandsClearOfTheNote)
+TEST_F(TabletCardViewerTest, TheEmptyLibrarysBalloonStandsClearOfTheTabsAndTheNote)
 {
     Prepare = [] { SettingManager::Instance().SetValue(u"LAYOUT_MODE"_s, u"LAYOUT_TABLET"_s); };
     Boot();
     Tap(u"HOME_CARDS"_s);
     RunFor(1.5f);
-    // Its words name the buttons at the top: they are lit, and it stands under them.
-    const QObject* logic = Find(u"tutorial"_s).parentItem()->property("logic").value<QObject*>();
-    const QRectF balloon = logic->property("BalloonRect").toRectF();
-    const QRectF hole = logic->property("Hole").toRectF();
+    // It points at nothing, so it finds its own clear place under the tabs rather than a fixed height over them.
+    const QRectF balloon =
+        Find(u"tutorial"_s).parentItem()->property("logic").value<QObject*>()->property("BalloonRect").toRectF();
     ASSERT_FALSE(balloon.isEmpty());
-    for (const QString& button : {u"allKanji"_s, u"addKanji"_s})
-        EXPECT_TRUE(hole.contains(Items::StageRect(Find(button)).center())) << button.toStdString();
-    EXPECT_GT(balloon.top(), hole.bottom());
-    EXPECT_FALSE(balloon.intersects(Items::StageRect(Find(u"SORT_BY_GRADE"_s))));
+    EXPECT_FALSE(balloon.intersects(Items::StageRect(*Find(u"SORT_BY_GRADE"_s).parentItem())));
     EXPECT_FALSE(balloon.intersects(Items::StageRect(Find(u"CARD_VIEWER_BROWSE"_s))));
     EXPECT_EQ(FinishTutorial(), 1);
 }
