@@ -36,6 +36,16 @@ void ToolSelectDialog::Open()
     writePreview();
 }
 
+void ToolSelectDialog::SetToolCategory(ToolCategory category)
+{
+    if (category == currentToolCategory)
+        return;
+    Set(currentToolCategory, category);
+    // The list shown jumps to its chosen tool, and the other list's tool in the middle is no longer tried.
+    Scroller()->OnToolCentered(Scroller()->SelectedIndex());
+    writePreview();
+}
+
 void ToolSelectDialog::Close()
 {
     CancelInvoke(u"writeAgain"_s);
@@ -53,9 +63,14 @@ void ToolSelectDialog::writePreview()
     emit previewChanged();
     if (!preview->SetLetter(SAMPLE_LETTER))
         return;
-    preview->SetPaper(papers->GetCenteredToolTypeEntry().Type);
-    preview->SetStrokeOrderPen(pens->GetCenteredToolTypeEntry().Type);
+    preview->SetPaper(previewedTool(papers).Type);
+    preview->SetStrokeOrderPen(previewedTool(pens).Type);
     preview->WriteStrokeOrder([this] { Invoke(u"writeAgain"_s, PAUSE_BETWEEN_WRITINGS, [this] { writePreview(); }); });
+}
+
+const ToolTypeEntry& ToolSelectDialog::previewedTool(const ToolSelectScroller* scroller) const
+{
+    return scroller == Scroller() ? scroller->GetCenteredToolTypeEntry() : scroller->GetSelectedToolTypeEntry();
 }
 
 void ToolSelectDialog::ApplySelectedToolsAndClose()

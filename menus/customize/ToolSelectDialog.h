@@ -1,6 +1,7 @@
 /// The pen and paper shop. Its two selections are stored only by the apply button, but a tool that is bought is owned
-/// and in use at once. A letter is written over and over in the pen and on the paper that stand in the middle, so
-/// that a player sees what a pen is before buying it.
+/// and in use at once. A letter is written over and over in the tool that stands in the middle of the list shown, so
+/// that a player sees what a pen or a paper is before buying it, and in the tool chosen on the other list: a pen only
+/// browsed, perhaps not owned, never writes on the papers.
 #pragma once
 
 #include "handwriting/frame/LetterDisplay.h"
@@ -24,7 +25,7 @@ public:
     /// On the tab that was shown last.
     void Open() override;
 
-    void SetToolCategory(ToolCategory category) { Set(currentToolCategory, category); }
+    void SetToolCategory(ToolCategory category);
 
     int TabIndex() const { return currentToolCategory == ToolCategory::Pen ? 0 : 1; }
     ToolSelectScroller* Scroller() const { return currentToolCategory == ToolCategory::Pen ? pens : papers; }
@@ -39,8 +40,9 @@ signals:
     void applyChanged();
 
 private:
-    /// Writes the sample letter afresh in the centred pen, on the centred paper.
+    /// Writes the sample letter afresh: the list shown gives its centred tool, the other its chosen one.
     void writePreview();
+    const ToolTypeEntry& previewedTool(const ToolSelectScroller* scroller) const;
 
     ToolSelectScroller* pens = new ToolSelectScroller(ToolCategory::Pen, this);
     ToolSelectScroller* papers = new ToolSelectScroller(ToolCategory::Paper, this);

@@ -443,4 +443,16 @@ TEST_F(Customize, TheShopWritesItsSampleInThePenThatStandsInTheMiddle)
     ASSERT_TRUE(sample());
     EXPECT_EQ(sample()->GetPen().LineRendererStartColor, PenTexture::Load(u"BlueCrayon"_s).LineRendererStartColor);
     EXPECT_GT(sample()->GetNumDrawnPaths(), 0);
+
+    // The papers are tried with the pen chosen, never with one only browsed; back on the pens, that one stands in
+    // the middle again.
+    const Rgba chosen = PenTexture::Load(ToolManager::DEFAULT_PEN_TYPE_NAME).LineRendererStartColor;
+    for (const QString& tab : {u"SHOP_PAPERS"_s, u"SHOP_PENS"_s}) {
+        tap({tab});
+        RunFor(2);
+        ASSERT_TRUE(sample());
+        EXPECT_EQ(sample()->GetPen().LineRendererStartColor, chosen) << tab.toStdString();
+        EXPECT_GT(sample()->GetNumDrawnPaths(), 0);
+    }
+    EXPECT_NEAR(CenterOf(ToolManager::DEFAULT_PEN_TYPE_NAME).x(), 540, 1);
 }
