@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
+#include <cmath>
 #include <functional>
 #include <ranges>
 
@@ -662,6 +663,32 @@ QStringList headersUnderCards()
     return found;
 }
 
+/// A dialog's list that scrolls takes the room its card has: its rows end within the margin of the card's foot, so
+/// that no text is cut through a line above empty paper; a list of whole rows may leave less than one more row.
+QStringList scrollsShortOfCards()
+{
+    QStringList found;
+    for (const QQuickItem* card : Items::Tree(*Stage::Instance().Root())) {
+        if (card->objectName() != u"dialogCard" || !isSeen(*card))
+            continue;
+        const QQuickItem* rows = Items::Find(*const_cast<QQuickItem*>(card), u"dialogRows"_s);
+        if (!rows)
+            continue;
+        for (const QQuickItem* item : Items::Tree(*const_cast<QQuickItem*>(rows))) {
+            if (!item->inherits("QQuickFlickable") || !isSeen(*item) ||
+                item->property("contentHeight").toReal() <= item->height() + 1)
+                continue;
+            const qreal pitch = std::max(item->property("rowPitch").toReal(), item->property("cellHeight").toReal());
+            const bool wholeRows = pitch > 0 && std::fmod(item->height() + 1, pitch) < 2;
+            const qreal gap = onScreen(*card).bottom() - onScreen(*rows).bottom();
+            if (gap > Theme::margin + (wholeRows ? pitch : 0) + 1)
+                found << u"a list cut %1 above its card's foot"_s.arg(qRound(gap));
+            break;
+        }
+    }
+    return found;
+}
+
 /// A dialog's card over the home screen covers its bar of ways whole, or ends above it: no end of the bar peeks
 /// under the card's edge.
 QStringList barsUnderCards()
@@ -901,6 +928,8 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
     EXPECT_THAT(barsUnderCards(), testing::IsEmpty()) << name.toStdString() << " has a card across the home's bar";
     EXPECT_THAT(headersUnderCards(), testing::IsEmpty())
         << name.toStdString() << " has a card across the home's header";
+    EXPECT_THAT(scrollsShortOfCards(), testing::IsEmpty())
+        << name.toStdString() << " has a list that stops short of its card's foot";
     EXPECT_THAT(balloonTexts(), testing::IsEmpty())
         << name.toStdString() << " has a balloon's text at another size, or a comment over its ink";
     EXPECT_THAT(straddlingBalloons(), testing::IsEmpty()) << name.toStdString() << " has a balloon across a frame";

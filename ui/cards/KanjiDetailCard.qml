@@ -181,10 +181,15 @@ Dialog {
     }
     Item {
         width: parent.width
-        height: Math.min(root.listHeight, root.maxContentHeight - summary.height - tabs.height - actions.height - 3 * root.spacing)
+        // On a card that covers the screen the lists take all the room left to its foot.
+        readonly property real room: root.maxContentHeight - summary.height - tabs.height - actions.height
+                                     - 3 * root.spacing
+        height: root.fillsScreen ? room : Math.min(root.listHeight, room)
 
+        // The readings' plates keep the lists' own height, and leave the rest of a taller room to the paper.
         View {
-            anchors.fill: parent
+            width: parent.width
+            height: Math.min(parent.height, root.listHeight)
             visible: root.logic.CurrentTab === KanjiDetailCardLogic.Yomi
             of: root.logic.Readings
         }

@@ -30,7 +30,9 @@ DialogShell {
     // The highest its card stands: below the things along the top of the screen, where they reach further down.
     readonly property real highestTop: Controls.cardTop(dialog.HeaderFoot)
     readonly property real roomBelow: coversScreen ? 0 : Controls.cardRoom(height, dialog.IsOverMenuBar)
-    readonly property real maxContentHeight: height - roomAbove - roomBelow - 2 * padding - banner.height
+    // A card that covers the screen gives its lists the room down to its own foot; one above the bar, the room above it.
+    readonly property real maxContentHeight: (fillsScreen ? height : height - roomAbove - roomBelow) - 2 * padding
+                                             - banner.height
     readonly property real rowsHeight: banner.height + column.height + 2 * padding
     readonly property bool fillsScreen: coversScreen || dialog.IsOverMenuBar && rowsHeight > height - highestTop - roomBelow
     default property alias rows: column.data
@@ -94,6 +96,7 @@ DialogShell {
         }
         Column {
             id: column
+            objectName: "dialogRows"
             x: card.rowsLeft + root.padding
             y: banner.height + root.padding
             width: (root.coversScreen ? parent.width : card.rowsWidth) - 2 * root.padding

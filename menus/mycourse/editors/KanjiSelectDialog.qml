@@ -45,9 +45,10 @@ Dialog {
     ScrollGrid {
         id: grid
         width: parent.width
-        // The room the other rows leave.
-        height: Math.min(root.maxContentHeight - gradeRow.height - pickedRow.height - buttons.height - 3 * root.spacing,
-                         root.gridHeight)
+        // The room the other rows leave: all of it on a card that covers the screen, at most the whole grid elsewhere.
+        readonly property real room: root.maxContentHeight - gradeRow.height - pickedRow.height - buttons.height
+                                     - 3 * root.spacing
+        height: root.coversScreen ? room : Math.min(room, root.gridHeight)
         cellWidth: Math.floor(width / 6)
         cellHeight: cellWidth
         model: root.logic.Letters
