@@ -105,6 +105,9 @@ void DrawnPath::Show(const DrawnSegment& grown)
     faintLine = SimplifyPath(line, FAINT_UNSEEN_SHARE);
     if (haraiParticle)
         haraiParticle->TrailTo(points.back().Position, SPARK_SIZE * placement.Scale);
+    // Only a line that grows is being struck; one shown whole at once is at rest.
+    if (pen->StrikesSparks && known > 0 && segment.GetNumPoints() > known)
+        strikeSparks();
     emit redrawWanted();
 }
 
@@ -327,7 +330,7 @@ RibbonStyle DrawnPath::inkShape() const
 {
     // A stretched texture shows bristles, which run straight out of a stroke's ends.
     const RibbonCap roundEnd = pen->IsTextureStretched ? RibbonCap::Joint : RibbonCap::Round;
-    const RibbonCap end = pen->HasFlatEnds && !(isDot && pen->HasRoundDots) ? RibbonCap::Flat : roundEnd;
+    const RibbonCap end = pen->HasFlatEnds ? RibbonCap::Flat : roundEnd;
     // A brush held toward the upper left enters at that slant.
     const Vec2 slant =
         pen->IsBrush && !segment.HasJunction() && !isDot ? BrushShape::HeadSlant(pen->HeadSlant) : Vec2{};
@@ -456,18 +459,7 @@ void DrawnPath::drawLines(Drawing& drawing) const
 
 void DrawnPath::drawStamps(Drawing& drawing) const
 {
-    // As wide as a blow's sparks fly, from a little behind the head.
-    constexpr float HEAD_SPRITE_SIZE = 2.2f;
     const int last = static_cast<int>(points.size()) - 1;
-    if (!pen->HeadSprite.isEmpty() && !segment.HasJunction() && points.size() > 1) {
-        const Vec2 out = (points.front().Position - points[std::min(last, 3)].Position).Normalized();
-        const float size = HEAD_SPRITE_SIZE * points.front().Width * relativeWidth;
-        drawing.Add(InkOrder::STAMPS, {.Texture = pen->HeadSprite,
-                                       .Center = points.front().Position + out * (0.4f * size),
-                                       .Size = Vec2{1, 1} * size,
-                                       .Up = out == Vec2{} ? Vec2{0, 1} : out,
-                                       .Color = Rgba{}.Faded(relativeOpacity)});
-    }
     // A car or a train keeps clear of a segment's ends, where the line bends or stops and it would stand off it, and
     // of the other lines that cross or meet its own, where it would stand across them.
     const bool keepsOffEnds = pen->CornerRadius > 0;
@@ -607,6 +599,25 @@ void DrawnPath::AddHaneParticle()
     auto* sparks = new ParticleEmitter(this, InkParticles::Sparks(InkParticles::GOLD, SPEED));
     sparks->Burst(points.front().Position, SPARK_SIZE * placement.Scale, COUNT, segment.GetAverageAngle(), SPREAD);
     sparks->Finish();
+}
+
+void DrawnPath::strikeSparks()
+{
+    // Hot from the blow and cooling to red as they fly off the head, a little wider than the line, a few at each step.
+    constexpr float SIZE_PER_WIDTH = 0.55f;
+    constexpr float SPEED = 9;
+    constexpr float SPACING = 1.2f;
+    if (!forgeSparks) {
+        forgeSparks = new ParticleEmitter(this, {.Texture = u"Effects/spark.svg"_s,
+                                                 .StartColor = InkParticles::GOLD,
+                                                 .EndColor = InkParticles::RED.Faded(0),
+                                                 .Lifetime = 0.35f,
+                                                 .Speed = SPEED,
+                                                 .Drag = 6,
+                                                 .Spacing = SPACING,
+                                                 .Order = InkOrder::MARKS});
+    }
+    forgeSparks->TrailTo(points.back().Position, SIZE_PER_WIDTH * points.back().Width);
 }
 
 void DrawnPath::StartHaraiParticle()

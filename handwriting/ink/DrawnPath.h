@@ -78,6 +78,8 @@ private:
     void drawStamps(Drawing& drawing) const;
     void drawJoints(Drawing& drawing) const;
     void drawDot(Drawing& drawing) const;
+    /// For a pen that strikes sparks, throws them from the newest point.
+    void strikeSparks();
     /// The paths that carry this one's line on, one after another to its end, each of them with ink.
     std::vector<const DrawnPath*> carriers() const;
     /// The path that draws the line that this one is part of: the first of those that carry each other on.
@@ -128,4 +130,5 @@ private:
     /// The segment that draws this one's line, if any.
     QPointer<DrawnPath> continued;
     QPointer<ParticleEmitter> haraiParticle;
+    QPointer<ParticleEmitter> forgeSparks;
 };

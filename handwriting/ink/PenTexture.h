@@ -66,8 +66,6 @@ struct PenTexture {
     /// turning a corner, neither running past the other nor leaving a notch. An end that stops on another line's side
     /// stops flush with its near edge.
     bool HasMitredJoins = false;
-    /// A dot ends round, as a blow leaves it, though lines end flat.
-    bool HasRoundDots = false;
     /// The segments of one kaku are drawn as one line, as a road bends at a corner rather than breaks.
     bool IsContinuous = false;
     /// Where one segment bends into the next, the line turns in an arc of this many of its widths, as a road or a
@@ -75,8 +73,9 @@ struct PenTexture {
     float CornerRadius = 0;
     /// A dot is drawn as this picture, a square upright, rather than as a short piece of line; empty for a line.
     QString DotSprite;
-    /// Drawn where each kaku begins, its top away from the line, as sparks fly where a blow lands; empty for none.
-    QString HeadSprite;
+    /// Sparks fly from the head of the line while it is being written, as from hot iron struck, and die away within a
+    /// fraction of a second: a letter at rest shows none.
+    bool StrikesSparks = false;
     /// Drawn over each end of a line and each joint where it bends into the next segment, as solder pools where the
     /// iron stops; empty for none.
     QString JointSprite;

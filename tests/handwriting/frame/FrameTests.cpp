@@ -667,6 +667,59 @@ TEST_F(Frames, TheDefaultPenPressesItsHeadLikeABrush)
     EXPECT_GT(thicknessAt(0.06), 1.5 * thicknessAt(0.5));
 }
 
+TEST_F(Frames, TheHammerStrikesSparksOnlyWhileItWritesAndEndsItsBarsRound)
+{
+    constexpr int STEPS = 400;
+    // The first bar of 二, which leaves the letter open: no sparks of a letter stowed.
+    LetterFrame& frame = frames->Deploy(u"二"_s, {.Host = &screen, .Pen = u"Hammer"_s});
+    const DrawSurface& surface = *frame.Surface();
+    // The box around the pictures that lie on the ink, as sparks do.
+    const auto sparksOn = [&] {
+        Drawing drawing(0.02f);
+        surface.DrawWithChildren(drawing);
+        QPolygonF corners;
+        for (const auto& [layer, mesh] : drawing.Meshes()) {
+            for (const Mesh::Vertex& vertex : mesh.Vertices) {
+                if (layer.first > InkOrder::INK && !layer.second.isEmpty() && vertex.Color[3] > 0)
+                    corners.append({vertex.Position.x, vertex.Position.y});
+            }
+        }
+        return corners.boundingRect();
+    };
+    std::vector<QPointF> path;
+    for (const Vec2 position : PointerPositions(NextStroke(frame), WRITING_SPEED))
+        path.push_back(Camera::Instance().WorldToStage(frame.GetPosition() + position * frame.MainFrameWidthPhys));
+    // Halfway along, sparks fly from the head.
+    Press(path.front());
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        MoveTo(path[i]);
+        Step();
+        if (i == path.size() / 2) {
+            const QRectF sparks = sparksOn();
+            const QRectF ink = inkBounds(surface);
+            ASSERT_FALSE(sparks.isNull()) << "no sparks while the stroke is being struck";
+            EXPECT_GT(sparks.right(), ink.center().x());
+        }
+    }
+    Release(path.back());
+    Step();
+    // At rest, in a little more than a tint's time, nothing lies on the iron.
+    RunFor(0.6f);
+    EXPECT_TRUE(sparksOn().isNull()) << "sparks left on the letter";
+
+    // Each end of the bar is rounded off as forged iron is, not cut square: across the bar a tenth of its width inside
+    // its farthest reach, the iron is far narrower than the bar.
+    const auto isInk = inkShapeOf(*frame.Surface());
+    const QRectF ink = inkBounds(surface);
+    const auto thicknessAt = [&](double x) { return inkAlong(isInk, {x, ink.top()}, {x, ink.bottom()}, STEPS); };
+    const double bar = thicknessAt(ink.center().x()) * ink.height();
+    ASSERT_GT(bar, 0);
+    for (const double x : {ink.left() + 0.1 * bar, ink.right() - 0.1 * bar}) {
+        SCOPED_TRACE(x);
+        EXPECT_LT(thicknessAt(x) * ink.height(), 0.75 * bar);
+    }
+}
+
 TEST_F(Frames, AStrokeShownToTraceIsLaidInTheBrushAsTheInkIs)
 {
     constexpr int STEPS = 200;
