@@ -48,8 +48,9 @@ struct Screen : FrameHost, FramePlate, FrameBattle {
     std::vector<int> TheirBalls;
 };
 
-/// The box around all that is drawn at the orders from `lowest` to `highest`; null when there is nothing.
-QRectF drawnBounds(const DrawSurface& surface, int lowest, int highest)
+/// The box around the drawn vertices that `counts` takes, given their layer and themselves; null when there are none.
+template <typename Counts>
+QRectF boundsWhere(const DrawSurface& surface, Counts counts)
 {
     Drawing drawing(0.02f);
     surface.DrawWithChildren(drawing);
@@ -57,11 +58,19 @@ QRectF drawnBounds(const DrawSurface& surface, int lowest, int highest)
     for (const auto& [layer, mesh] : drawing.Meshes()) {
         for (const Mesh::Vertex& vertex : mesh.Vertices) {
             EXPECT_TRUE(vertex.Position.IsFinite());
-            if (layer.first >= lowest && layer.first <= highest)
+            if (counts(layer, vertex))
                 corners.append({vertex.Position.x, vertex.Position.y});
         }
     }
     return corners.boundingRect();
+}
+
+/// The box around all that is drawn at the orders from `lowest` to `highest`; null when there is nothing.
+QRectF drawnBounds(const DrawSurface& surface, int lowest, int highest)
+{
+    return boundsWhere(surface, [&](const auto& layer, const Mesh::Vertex&) {
+        return layer.first >= lowest && layer.first <= highest;
+    });
 }
 
 QRectF inkBounds(const DrawSurface& surface)
@@ -558,16 +567,9 @@ TEST_F(Frames, PraiseLightsTheKakuJustWrittenAndNotTheOnesItMeets)
     ASSERT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
     WriteNextKaku(frame);
     const auto tintedBounds = [&] {
-        Drawing drawing(0.02f);
-        surface.DrawWithChildren(drawing);
-        QPolygonF corners;
-        for (const auto& [layer, mesh] : drawing.Meshes()) {
-            for (const Mesh::Vertex& vertex : mesh.Vertices) {
-                if (layer.first == InkOrder::INK && vertex.Color[3] > 0 && vertex.Color != bytesOf(Theme::ink))
-                    corners.append({vertex.Position.x, vertex.Position.y});
-            }
-        }
-        return corners.boundingRect();
+        return boundsWhere(surface, [](const auto& layer, const Mesh::Vertex& vertex) {
+            return layer.first == InkOrder::INK && vertex.Color[3] > 0 && vertex.Color != bytesOf(Theme::ink);
+        });
     };
     const QRectF letter = inkBounds(surface);
     float tallest = 0;
@@ -675,16 +677,9 @@ TEST_F(Frames, TheHammerStrikesSparksOnlyWhileItWritesAndEndsItsBarsRound)
     const DrawSurface& surface = *frame.Surface();
     // The box around the pictures that lie on the ink, as sparks do.
     const auto sparksOn = [&] {
-        Drawing drawing(0.02f);
-        surface.DrawWithChildren(drawing);
-        QPolygonF corners;
-        for (const auto& [layer, mesh] : drawing.Meshes()) {
-            for (const Mesh::Vertex& vertex : mesh.Vertices) {
-                if (layer.first > InkOrder::INK && !layer.second.isEmpty() && vertex.Color[3] > 0)
-                    corners.append({vertex.Position.x, vertex.Position.y});
-            }
-        }
-        return corners.boundingRect();
+        return boundsWhere(surface, [](const auto& layer, const Mesh::Vertex& vertex) {
+            return layer.first > InkOrder::INK && !layer.second.isEmpty() && vertex.Color[3] > 0;
+        });
     };
     std::vector<QPointF> path;
     for (const Vec2 position : PointerPositions(NextStroke(frame), WRITING_SPEED))
