@@ -920,26 +920,24 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
 {
     RunFor(settleSeconds);
     EXPECT_TRUE(Picture().save(folder + u'/' + name + u".png"_s));
-    EXPECT_THAT(smallTexts(), testing::IsEmpty()) << name.toStdString() << " has text below the small size";
-    EXPECT_THAT(coveringBalloons(), testing::IsEmpty()) << name.toStdString() << " has a balloon over the writing";
-    EXPECT_THAT(crampedSentences(), testing::IsEmpty())
-        << name.toStdString() << " has a sentence that leaves its plate";
-    EXPECT_THAT(coveringTutorials(), testing::IsEmpty()) << name.toStdString() << " has a tutorial over its buttons";
-    EXPECT_THAT(barsUnderCards(), testing::IsEmpty()) << name.toStdString() << " has a card across the home's bar";
-    EXPECT_THAT(headersUnderCards(), testing::IsEmpty())
-        << name.toStdString() << " has a card across the home's header";
-    EXPECT_THAT(scrollsShortOfCards(), testing::IsEmpty())
-        << name.toStdString() << " has a list that stops short of its card's foot";
-    EXPECT_THAT(balloonTexts(), testing::IsEmpty())
-        << name.toStdString() << " has a balloon's text at another size, or a comment over its ink";
-    EXPECT_THAT(straddlingBalloons(), testing::IsEmpty()) << name.toStdString() << " has a balloon across a frame";
-    EXPECT_THAT(balloonsAtEdges(), testing::IsEmpty())
-        << name.toStdString() << " has a balloon within the margin of the screen's edge";
-    EXPECT_THAT(unbalancedMessages(), testing::IsEmpty())
-        << name.toStdString() << " has a dialog's text in unbalanced lines";
-    EXPECT_THAT(raisedOutOfReach(), testing::IsEmpty())
-        << name.toStdString() << " has a round button out of reach on a disc or in a ring";
-    EXPECT_THAT(arrowsOfOnePage(), testing::IsEmpty()) << name.toStdString() << " turns the page of a list of one";
+    // What no picture may show, each with how it is reported.
+    const std::pair<QStringList (*)(), const char*> rules[] = {
+        {smallTexts, "has text below the small size"},
+        {coveringBalloons, "has a balloon over the writing"},
+        {crampedSentences, "has a sentence that leaves its plate"},
+        {coveringTutorials, "has a tutorial over its buttons"},
+        {barsUnderCards, "has a card across the home's bar"},
+        {headersUnderCards, "has a card across the home's header"},
+        {scrollsShortOfCards, "has a list that stops short of its card's foot"},
+        {balloonTexts, "has a balloon's text at another size, or a comment over its ink"},
+        {straddlingBalloons, "has a balloon across a frame"},
+        {balloonsAtEdges, "has a balloon within the margin of the screen's edge"},
+        {unbalancedMessages, "has a dialog's text in unbalanced lines"},
+        {raisedOutOfReach, "has a round button out of reach on a disc or in a ring"},
+        {arrowsOfOnePage, "turns the page of a list of one"},
+    };
+    for (const auto& [faults, says] : rules)
+        EXPECT_THAT(faults(), testing::IsEmpty()) << name.toStdString() << ' ' << says;
 }
 
 int ScreenTour::ShootTutorial(const QString& name)

@@ -1119,6 +1119,19 @@ TEST_F(Frames, ARoadAndARailwayLeaveNoPaperWhereLinesMeetAtAnAngle)
     });
 }
 
+/// Shows `letter` written whole in `pen` and hands it, drawn finely, to `look`.
+template <typename Look>
+void drawWritten(const QString& letter, const QString& pen, Look look)
+{
+    SCOPED_TRACE(letter.toStdString());
+    LetterDisplay display(nullptr);
+    ASSERT_TRUE(display.SetLetter(letter));
+    display.ShowWritten(pen);
+    Drawing drawing(0.001f);
+    display.Surface()->DrawWithChildren(drawing);
+    look(display, drawing);
+}
+
 TEST_F(Frames, ATrackEndsBetweenSleepersNotOnASliverOfOne)
 {
     // The bed's sleepers lie across 8 to 23 and 40 to 55 of its 64 along.
@@ -1127,32 +1140,28 @@ TEST_F(Frames, ATrackEndsBetweenSleepersNotOnASliverOfOne)
         return (x > 8 && x < 23) || (x > 40 && x < 55);
     };
     for (const QString& letter : {u"大"_s, u"以"_s}) {
-        SCOPED_TRACE(letter.toStdString());
-        LetterDisplay display(nullptr);
-        ASSERT_TRUE(display.SetLetter(letter));
-        display.ShowWritten(u"Railway"_s);
-        Drawing drawing(0.001f);
-        display.Surface()->DrawWithChildren(drawing);
-        const auto bed = std::ranges::find_if(drawing.Meshes(), [](const auto& layer) {
-            return layer.first.first == InkOrder::INK - 1 && !layer.first.second.isEmpty();
-        });
-        ASSERT_NE(bed, drawing.Meshes().end());
-        // Each sweep's free end, a flat cut across the track: just inside it, the bed shows ballast, not the edge of
-        // a sleeper cut off there.
-        int ends = 0;
-        for (const StrokePathChecker& stroke : display.GetLetterPathChecker().GetStrokes()) {
-            if (!stroke.IsStrokeHarai)
-                continue;
-            const DrawnEnd end = drawnEndOf(display, stroke, false);
-            for (const float across : {-0.2f, 0.0f, 0.2f}) {
-                const Vec2 spot =
-                    end.At - end.Out * (0.04f * end.Width) + end.Out.Perpendicular() * (across * end.Width);
-                for (const Vec2 place : texturePlacesAt(bed->second, spot))
-                    EXPECT_FALSE(isOnSleeper(place.x)) << place.x;
+        drawWritten(letter, u"Railway"_s, [&](LetterDisplay& display, const Drawing& drawing) {
+            const auto bed = std::ranges::find_if(drawing.Meshes(), [](const auto& layer) {
+                return layer.first.first == InkOrder::INK - 1 && !layer.first.second.isEmpty();
+            });
+            ASSERT_NE(bed, drawing.Meshes().end());
+            // Each sweep's free end, a flat cut across the track: just inside it, the bed shows ballast, not the edge
+            // of a sleeper cut off there.
+            int ends = 0;
+            for (const StrokePathChecker& stroke : display.GetLetterPathChecker().GetStrokes()) {
+                if (!stroke.IsStrokeHarai)
+                    continue;
+                const DrawnEnd end = drawnEndOf(display, stroke, false);
+                for (const float across : {-0.2f, 0.0f, 0.2f}) {
+                    const Vec2 spot =
+                        end.At - end.Out * (0.04f * end.Width) + end.Out.Perpendicular() * (across * end.Width);
+                    for (const Vec2 place : texturePlacesAt(bed->second, spot))
+                        EXPECT_FALSE(isOnSleeper(place.x)) << place.x;
+                }
+                ++ends;
             }
-            ++ends;
-        }
-        EXPECT_GT(ends, 0);
+            EXPECT_GT(ends, 0);
+        });
     }
 }
 
@@ -1323,35 +1332,31 @@ TEST_F(Frames, ARailwaysRailsRunOnUnbrokenWhereItsCornersBend)
     constexpr float MOST_STEP = 0.15f;
     constexpr float SHORT_WIDTHS = 0.1f;
     for (const QString& letter : {u"永"_s, u"口"_s, u"刀"_s, u"学"_s}) {
-        SCOPED_TRACE(letter.toStdString());
-        LetterDisplay display(nullptr);
-        ASSERT_TRUE(display.SetLetter(letter));
-        display.ShowWritten(u"Railway"_s);
-        Drawing drawing(0.001f);
-        display.Surface()->DrawWithChildren(drawing);
-        const Mesh* line = lineMesh(drawing);
-        ASSERT_TRUE(line);
-        // The track's width, across its first row.
-        const float width = Distance(line->Vertices[1].Position, line->Vertices[3].Position);
-        // It has no kink or step where an arc meets a straight: the rail turns no faster there than round the arc.
-        for (const std::vector<Vec2>& rail : railsOf(*line, RAIL)) {
-            std::vector<Vec2> ways;
-            std::vector<float> lengths;
-            for (std::size_t i = 1; i < rail.size(); ++i) {
-                ways.push_back((rail[i] - rail[i - 1]).Normalized());
-                lengths.push_back(Distance(rail[i - 1], rail[i]));
-            }
-            for (std::size_t i = 0; i + 1 < ways.size(); ++i) {
-                float covered = 0;
-                for (std::size_t j = i + 1; j < ways.size() && covered < SHORT_WIDTHS * width; ++j) {
-                    const float turn = std::acos(std::clamp(Dot(ways[i], ways[j]), -1.0f, 1.0f));
-                    const float between = (lengths[i] + lengths[j]) / 2 + covered;
-                    EXPECT_LT(turn, MOST_STEP + between / (TIGHTEST_RADIUS * width))
-                        << "at " << rail[i + 1].x << ", " << rail[i + 1].y;
-                    covered += lengths[j];
+        drawWritten(letter, u"Railway"_s, [&](LetterDisplay&, const Drawing& drawing) {
+            const Mesh* line = lineMesh(drawing);
+            ASSERT_TRUE(line);
+            // The track's width, across its first row.
+            const float width = Distance(line->Vertices[1].Position, line->Vertices[3].Position);
+            // It has no kink or step where an arc meets a straight: the rail turns no faster there than round the arc.
+            for (const std::vector<Vec2>& rail : railsOf(*line, RAIL)) {
+                std::vector<Vec2> ways;
+                std::vector<float> lengths;
+                for (std::size_t i = 1; i < rail.size(); ++i) {
+                    ways.push_back((rail[i] - rail[i - 1]).Normalized());
+                    lengths.push_back(Distance(rail[i - 1], rail[i]));
+                }
+                for (std::size_t i = 0; i + 1 < ways.size(); ++i) {
+                    float covered = 0;
+                    for (std::size_t j = i + 1; j < ways.size() && covered < SHORT_WIDTHS * width; ++j) {
+                        const float turn = std::acos(std::clamp(Dot(ways[i], ways[j]), -1.0f, 1.0f));
+                        const float between = (lengths[i] + lengths[j]) / 2 + covered;
+                        EXPECT_LT(turn, MOST_STEP + between / (TIGHTEST_RADIUS * width))
+                            << "at " << rail[i + 1].x << ", " << rail[i + 1].y;
+                        covered += lengths[j];
+                    }
                 }
             }
-        }
+        });
     }
 }
 
