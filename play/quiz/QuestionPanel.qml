@@ -9,8 +9,11 @@ Panel {
     required property QuestionPanelLogic logic
 
     panel: logic
+    // A dialog's card stands below the header, or covers the screen whole.
+    Binding { target: root.logic; property: "headerFoot"; value: header.height }
 
     Header {
+        id: header
         caption: root.logic.Caption
         hasBack: !root.logic.IsBattle
         onBackClicked: if (root.logic.IsBackButtonEnabled) root.logic.OnBackPressed()

@@ -663,6 +663,27 @@ QStringList headersUnderCards()
     return found;
 }
 
+/// A dialog's card over the quiz screen covers its header whole or ends below it: no edge of the header's back
+/// button, titles or coins shows beside the card.
+QStringList quizHeadersUnderCards()
+{
+    QStringList found;
+    QQuickItem& root = *Stage::Instance().Root();
+    const QQuickItem* plate = Items::Find(root, u"questionPlate"_s);
+    const QQuickItem* header = plate && isSeen(*plate) ? Items::Find(*plate->parentItem(), u"header"_s) : nullptr;
+    if (!header || !isSeen(*header))
+        return found;
+    const QRectF bar = onScreen(*header).adjusted(1, 1, -1, -1);
+    for (const QQuickItem* item : Items::Tree(root)) {
+        if (item->objectName() != u"dialogCard" || !isSeen(*item))
+            continue;
+        const QRectF card = onScreen(*item);
+        if (card.intersects(bar) && !card.contains(bar))
+            found << u"a dialog's card leaving a sliver of the quiz screen's header"_s;
+    }
+    return found;
+}
+
 /// A dialog's list that scrolls takes the room its card has: its rows end within the margin of the card's foot, so
 /// that no text is cut through a line above empty paper; a list of whole rows may leave less than one more row.
 QStringList scrollsShortOfCards()
@@ -928,6 +949,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {coveringTutorials, "has a tutorial over its buttons"},
         {barsUnderCards, "has a card across the home's bar"},
         {headersUnderCards, "has a card across the home's header"},
+        {quizHeadersUnderCards, "has a card across the quiz screen's header"},
         {scrollsShortOfCards, "has a list that stops short of its card's foot"},
         {balloonTexts, "has a balloon's text at another size, or a comment over its ink"},
         {straddlingBalloons, "has a balloon across a frame"},

@@ -7,10 +7,11 @@ import Tessaro.Ui
 // between the screen's bars `coversScreen`, covering the screen it stands on whole rather than leaving its edges
 // peeking: one that gives the height it would take in full, `wantedContentHeight`, does so wherever a card of that
 // height would leave only slivers of the screen around it, or over the home screen, would not end above its bar of
-// ways. Any other card over the home screen stands in the middle of the room above that bar, but no higher than a
-// gap below the header's things: its lists take the room above the bar, and rows that then reach the bar or the
-// header's things have it cover the screen whole at its own width, so that no end of the bar peeks under its edge,
-// nor a sliver of the header's things above it. A card over another dialog covers the rows of that one whole.
+// ways. Any other card over the home screen stands in the middle of the room above that bar, and over a screen with
+// a header, as the quiz screen, in the middle of the room under the margin, but no higher than a gap below the
+// header's things: its lists take the room above the bar, and rows that then reach the bar or the header's things
+// have it cover the screen whole at its own width, so that no end of the bar peeks under its edge, nor a sliver of
+// the header's things above it. A card over another dialog covers the rows of that one whole.
 DialogShell {
     id: root
 
@@ -34,7 +35,8 @@ DialogShell {
     readonly property real maxContentHeight: (fillsScreen ? height : height - roomAbove - roomBelow) - 2 * padding
                                              - banner.height
     readonly property real rowsHeight: banner.height + column.height + 2 * padding
-    readonly property bool fillsScreen: coversScreen || dialog.IsOverMenuBar && rowsHeight > height - highestTop - roomBelow
+    readonly property bool fillsScreen: coversScreen || (dialog.IsOverMenuBar || dialog.HeaderFoot > 0)
+                                        && rowsHeight > height - highestTop - roomBelow
     default property alias rows: column.data
 
     Binding { target: root.dialog; property: "hasTitleBar"; value: banner.height > 0 }

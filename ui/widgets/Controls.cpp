@@ -44,8 +44,9 @@ qreal Controls::restingRowStart(qreal top, qreal start, qreal next, bool onward)
 
 bool Controls::fillsScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar, qreal headerFoot)
 {
-    if (overMenuBar)
-        return cardHeight > screenHeight - cardTop(headerFoot) - cardRoom(screenHeight, true);
+    if (overMenuBar || headerFoot > 0)
+        return cardHeight > screenHeight - cardTop(headerFoot) - cardRoom(screenHeight, overMenuBar) ||
+               (!overMenuBar && cardHeight > screenHeight - 2 * Theme::touchSize);
     return cardHeight > screenHeight - 2 * Theme::touchSize;
 }
 

@@ -30,8 +30,8 @@ public:
 
     /// Whether a dialog's card, `cardHeight` tall with all it would show, covers the whole screen, `screenHeight`,
     /// instead: where it would leave less than a touch target's height above and below it, through which only slivers
-    /// of the screen's bars would peek past its edges, or over the bar of ways, `overMenuBar`, where it would not fit
-    /// between the bar and a gap below the things along the screen's top that reach `headerFoot` down.
+    /// of the screen's bars would peek past its edges, or where it would not fit between a gap below the things along
+    /// the screen's top that reach `headerFoot` down and the bar of ways, `overMenuBar`, or the margin above the foot.
     Q_INVOKABLE static bool fillsScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar = false,
                                         qreal headerFoot = 0);
     /// The highest a dialog's card stands on a screen whose header's things reach `headerFoot` down: the margin from
