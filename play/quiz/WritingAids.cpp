@@ -96,11 +96,11 @@ QRectF WritingAids::onScreen(QRectF button) const
 void WritingAids::placeButtons()
 {
     // Where the frame leaves room at both its sides, as on a tablet, the buttons stand beside its corners rather than
-    // on them, clear of the sentence above. Beside a battle's frame, which has room on one side only, the erase button
-    // stands beside its top corner on the side that holds it, the left first, level with the frame's top as far as
-    // the sentence above leaves it: on the frame it would hide the corner's tab and the writing there. Where neither
-    // side holds it, it stands under the frame's left end, below its paper and below whatever hangs there, clear of
-    // all else around the frame and of the screen's foot; only where that too is taken does it stand on the corner.
+    // on them, clear of the sentence above. Beside a frame that has room on one side only, as a battle's, the erase
+    // button stands beside its top corner on the side that holds it, the left first, level with the frame's top as far
+    // as the sentence above leaves it: on the frame it would hide the writing there. Where neither side holds it, it
+    // stands on the frame's corner as the hint and the library buttons do, at the top left where the writing starts,
+    // or in a battle, whose frame carries my tab there and has no hint, at the top right.
     const qreal gap = Theme::gap / 2.0;
     const qreal leftRoom = frameRect.left() - gap - SCREEN_EDGE;
     const qreal rightRoom = panel.GetPanelWidth() - frameRect.right() - gap - SCREEN_EDGE;
@@ -126,26 +126,10 @@ void WritingAids::placeButtons()
                        ? std::optional(QRectF(x, std::max(top, frameRect.top() - side / 2), side, side))
                        : std::nullopt;
         };
-        const auto under = [&]() -> std::optional<QRectF> {
-            if (!aroundFrame)
-                return std::nullopt;
-            const QList<QRectF> taken = aroundFrame();
-            QRectF rect(frameRect.left(), frameRect.bottom() + paper, size, size);
-            // Down past each thing it meets, until it meets none.
-            for (qsizetype moves = 0; moves <= taken.size(); ++moves) {
-                const auto met = std::ranges::find_if(taken, [&](const QRectF& r) { return r.intersects(rect); });
-                if (met == taken.end())
-                    return rect.bottom() <= panel.GetPanelHeight() - Theme::margin ? std::optional(rect) : std::nullopt;
-                rect.moveTop(met->bottom() + AIR);
-            }
-            return std::nullopt;
-        };
         std::optional<QRectF> eraser = besideTop(true);
         if (!eraser)
             eraser = besideTop(false);
-        if (!eraser)
-            eraser = under();
-        Set(eraseRect, eraser.value_or(onCorner(frameRect.topLeft())));
+        Set(eraseRect, eraser.value_or(onCorner(panel.IsBattle() ? frameRect.topRight() : frameRect.topLeft())));
         Set(hintRect, onCorner(frameRect.topRight()));
         Set(addToLibraryRect, onScreen(onCorner(frameRect.bottomRight())));
         return;

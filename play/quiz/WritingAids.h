@@ -9,8 +9,6 @@
 #include <QPointer>
 #include <QRectF>
 
-#include <functional>
-
 class QuestionPanel;
 class TranslationFrame;
 
@@ -56,9 +54,6 @@ public:
     /// In panel units.
     float ButtonSize() const { return static_cast<float>(eraseRect.width()); }
     const QRectF& GetEraseRect() const { return eraseRect; }
-    /// What stands around my frame, in panel units, that the erase button keeps clear of under the frame where neither
-    /// side of it has the room; without it, as outside a battle, the button stands on the frame's corner there.
-    void StandEraserClearOf(std::function<QList<QRectF>()> taken) { aroundFrame = std::move(taken); }
     /// The height of a balloon of one line as it bobs, without its tail and with it, in panel units.
     static constexpr float GUIDE_BODY_HEIGHT = 70;
     static constexpr float GUIDE_HEIGHT = GUIDE_BODY_HEIGHT + Theme::balloonTail;
@@ -103,7 +98,6 @@ private:
     QRectF eraseRect;
     QRectF hintRect;
     QRectF addToLibraryRect;
-    std::function<QList<QRectF>()> aroundFrame;
     QRectF translationGuideRoom;
     /// The top of my frame's paper, in panel units.
     qreal paperTop = 0;

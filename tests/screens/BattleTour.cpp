@@ -9,6 +9,7 @@
 #include "tests/screens/ScreenTour.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 
 #include <ranges>
 
@@ -117,8 +118,8 @@ TEST_F(BattleTour, AgainstTheComputer)
             }
         }
     }
-    // The eraser lies off my frame's paper, and so off its tab, on every screen: beside the paper where the screen
-    // leaves a touch target's room there, else under it, off the name plates too.
+    // The eraser stands by my frame's top, at a corner, and off its tab, on every screen: beside the paper where the
+    // screen leaves a touch target's room there, else on the frame's top right corner, off the name plates too.
     const QRectF paper = std::ranges::max(FindAll(u"writingSquare"_s) | std::views::transform([](QQuickItem* square) {
                                               const QRectF rect = Items::StageRect(*square);
                                               return rect.adjusted(-rect.width() / 48, -rect.height() / 48,
@@ -127,7 +128,15 @@ TEST_F(BattleTour, AgainstTheComputer)
                                           {}, &QRectF::width);
     EXPECT_TRUE(RunUntil([] { return IsVisible(u"erase"_s); }));
     const QRectF eraser = Items::StageRect(Find(u"erase"_s));
-    EXPECT_FALSE(eraser.intersects(paper)) << "the eraser over my frame";
+    const QRectF tab(paper.topLeft(), paper.size() * 0.14);
+    EXPECT_FALSE(eraser.intersects(tab)) << "the eraser over my frame's tab";
+    const qreal touch = Theme::touchSize * stage.width() / Camera::PANEL_WIDTH;
+    if (std::max(paper.left() - stage.left(), stage.right() - paper.right()) >= touch + 8) {
+        EXPECT_FALSE(eraser.intersects(paper)) << "the eraser over my frame";
+    }
+    const auto nearest =
+        std::min(QLineF(eraser.center(), paper.topLeft()).length(), QLineF(eraser.center(), paper.topRight()).length());
+    EXPECT_LE(nearest, eraser.width()) << "the eraser away from my frame's top corners";
     for (QQuickItem* plate : FindAll(u"namePlate"_s))
         EXPECT_FALSE(eraser.intersects(Items::StageRect(*plate))) << "the eraser over a name plate";
     EXPECT_TRUE(Items::StageRect(*Stage::Instance().Root()).contains(eraser)) << "the eraser off the screen";

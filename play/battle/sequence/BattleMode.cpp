@@ -49,7 +49,6 @@ BattleMode::BattleMode(QuestionPanel& questionPanel)
     emotes->FlyBelow(framesFoot, {&duel->PlateOf(MY_SIDE), &duel->PlateOf(OPPONENTS_SIDE)});
     emotes->PlaceTrayBeside(frameRect(false), frameRect(true));
     emotes->RiseBelow([this] { return panel.Aids->GetEraseRect(); });
-    panel.Aids->StandEraserClearOf([this] { return aroundFrames(); });
 }
 
 void BattleMode::Begin()
