@@ -7,6 +7,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -30,17 +31,29 @@ bool isJapanese(QChar letter)
 
 /// A short phrase that ends a sentence ("出ます。", "なります。") goes with the phrase before it, so that no line holds
 /// it alone, and a phrase of one letter with the phrase after it, so that no line ends with it; a short quoted name
-/// (「表からえらぶ」) is one phrase.
+/// (「表からえらぶ」) is one phrase, as a short item of a list up to its comma is (書いた線、).
 void joinShortPhrases(const QString& letters, QList<qsizetype>& starts)
 {
     constexpr qsizetype SHORT_ENDING = 4;
     constexpr qsizetype SHORT_QUOTE = 10;
+    constexpr qsizetype SHORT_ITEM = 6;
     constexpr qsizetype LONGEST_JOINED = 10;
     const auto isPunctuation = [](QChar letter) { return letter.unicode() >= 0x3000 && letter.unicode() < 0x3040; };
     for (qsizetype open = letters.indexOf(u'「'); open >= 0; open = letters.indexOf(u'「', open + 1)) {
         const qsizetype close = letters.indexOf(u'」', open);
         if (close > open && close - open - 1 <= SHORT_QUOTE)
             starts.removeIf([&](qsizetype start) { return start > open && start <= close; });
+    }
+    // What a comma ends after another comma, a stop or the run's start, where it is short, is read as one: an item of
+    // a list, or a short clause.
+    for (qsizetype comma = 0, begin = 0; comma < letters.size(); ++comma) {
+        if (QStringView(u"。！？").contains(letters[comma]))
+            begin = comma + 1;
+        if (!QStringView(u"、，").contains(letters[comma]))
+            continue;
+        if (comma - begin <= SHORT_ITEM)
+            starts.removeIf([&](qsizetype start) { return start > begin && start < comma; });
+        begin = comma + 1;
     }
     // A phrase of one letter, as a word that the finder does not know may leave, goes with the phrase after it.
     for (qsizetype i = 0; i < starts.size();) {
@@ -445,8 +458,9 @@ qreal hangingShare(const LineBreaks& breaks, std::size_t from, std::size_t to)
 /// the line ends on the first words or phrases of a sentence begun on it ("…消えます。記録を", "…a stage. Each",
 /// "…here? These short"), which read as left hanging, the more of the sentence that still follows on the next line;
 /// in Japanese, also a little after a particle and more after any other phrase, where a full stop or a comma costs
-/// nothing.
-qreal breakCost(const LineBreaks& breaks, std::size_t from, std::size_t to, qreal em)
+/// nothing. A sentence left hanging whole costs `hanging`, by default as much as a line short by eight of the font's
+/// size.
+qreal breakCost(const LineBreaks& breaks, std::size_t from, std::size_t to, qreal em, qreal hanging = 0)
 {
     constexpr qreal AFTER_PARTICLE = 0.25;
     constexpr qreal AFTER_PHRASE = 1;
@@ -457,7 +471,7 @@ qreal breakCost(const LineBreaks& breaks, std::size_t from, std::size_t to, qrea
     qreal cost = !isJapanese(last)                                   ? 0
                  : QStringView(u"はがをにでへともや").contains(last) ? AFTER_PARTICLE
                                                                      : AFTER_PHRASE;
-    return (cost + HANGING * hangingShare(breaks, from, to)) * em * em;
+    return cost * em * em + (hanging > 0 ? hanging : HANGING * em * em) * hangingShare(breaks, from, to);
 }
 
 /// The lines of a paragraph broken where its lines may break into as many lines as it takes at `width`, as even as
@@ -484,7 +498,9 @@ EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, co
 /// As evenLines, but for prose in a column of its own: in as many lines as filling each in turn takes, each line but
 /// the last as full as it can be, and the last at least a third of the measure, so that the paragraph ends on no
 /// stub. As little moves down to the last line as makes it long enough, spread over the lines before it so that none
-/// of them breaks well short. A pixel to spare each, so that a line wrapped at it keeps all its letters.
+/// of them breaks well short. Its lines end where a phrase reads as closed, as evenLines weighs them, so that none
+/// ends on the first words of a sentence; where those lines cannot help it, one line more where that costs less. A
+/// pixel to spare each, so that a line wrapped at it keeps all its letters.
 QList<qreal> filledLines(const QString& paragraph, const QFont& font, qreal width)
 {
     // How much more a last line's every pixel short of a third weighs than a pixel short in a line before it.
@@ -505,9 +521,35 @@ QList<qreal> filledLines(const QString& paragraph, const QFont& font, qreal widt
             return line;
         return room - STUB_WEIGHT * std::max(0.0, shortestLast - line);
     };
-    const QList<qsizetype> counts = leastShortfallLines(pieces, lines, room, weighedWidth);
+    // A line of a column may fall far short of its measure: a sentence left hanging on one costs as much as a line
+    // left empty.
+    const qreal em = QFontMetricsF(font).height();
+    const auto costOfBreak = [&](std::size_t from, std::size_t to) {
+        return breakCost(breaks, from, to, em, room * room);
+    };
+    // What lines cost as leastShortfallLines weighs them, and whether one of them leaves a sentence hanging.
+    const auto costOf = [&](const QList<qsizetype>& counts) {
+        std::pair<qreal, bool> cost{0, false};
+        for (std::size_t line = 0, from = 0; line < std::size_t(counts.size()); from += counts[line++]) {
+            const std::size_t to = from + std::size_t(counts[line]);
+            cost.first += std::pow(std::max(0.0, room - weighedWidth(from, to)), 2);
+            if (to < pieces) {
+                cost.first += costOfBreak(from, to);
+                cost.second = cost.second || hangingShare(breaks, from, to) > 0;
+            }
+        }
+        return cost;
+    };
+    QList<qsizetype> counts = leastShortfallLines(pieces, lines, room, weighedWidth, true, false, costOfBreak);
     if (counts.isEmpty())
         return {width};
+    // Where it cannot help leaving a sentence hanging, one line more may cost less.
+    if (const auto [cost, hangs] = costOf(counts); hangs) {
+        const QList<qsizetype> more =
+            leastShortfallLines(pieces, lines + 1, room, weighedWidth, true, false, costOfBreak);
+        if (!more.isEmpty() && costOf(more).first < cost)
+            counts = more;
+    }
     return widthsOf(counts, width, lineWidth);
 }
 

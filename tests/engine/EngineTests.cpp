@@ -254,6 +254,21 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
         const QVariantMap balanced = RichText::Balance(text, font, lettersInLine * letter, 0, 1, 1, true);
         EXPECT_EQ(lengths(balanced), filled) << text.toStdString() << " at " << lettersInLine;
     }
+    // Nor does a line of the column end on the first phrase of a sentence: it goes down where the next line has room
+    // for it (7 and 12, not 10 and 9), and a line more is taken where none has (7, 7 and 7, not 10 and 11).
+    for (const auto& [text, filled] : {
+             std::pair(phrase(6) + u"。"_s + phrase(3) + phrase(8) + u"。"_s, QList{7, 12}),
+             std::pair(phrase(6) + u"。"_s + phrase(3) + phrase(4) + phrase(6) + u"。"_s, QList{7, 7, 7}),
+         }) {
+        const QVariantMap balanced = RichText::Balance(text, font, 12.5 * letter, 0, 1, 1, true);
+        EXPECT_EQ(lengths(balanced), filled) << text.toStdString();
+    }
+    const QString credit = u"The package “kanji” (MPL-2.0). The JLPT levels are unofficial."_s;
+    const qreal column = QFontMetricsF(font).horizontalAdvance(u"The package “kanji” (MPL-2.0). The JLPT levels"_s) + 2;
+    const QVariantList creditLines = RichText::Balance(credit, font, column, 0, 1, 1, true)[u"widths"_s].toList();
+    ASSERT_EQ(creditLines.size(), 2);
+    EXPECT_NEAR(creditLines[0].toReal(), std::ceil(metrics.horizontalAdvance(u"The package “kanji” (MPL-2.0)."_s)) + 1,
+                1);
     // Given a height, the largest size at which the text fits it, then balanced at that size.
     // Two lines of 20 px do not fit, one line of 16 px does.
     const QVariantMap fitted = RichText::Balance(twelve, font, 10 * letter, 1.25 * QFontMetricsF(font).height());
@@ -440,6 +455,9 @@ TEST(RichText, AShortEndingOrAShortQuoteIsNeverALineOfItsOwn)
         {u"よし。 出ます。"_s, u"よし。 出ます。"_s},
         // A short quoted name is one phrase; what follows it may still break off.
         {u"「表から えらぶ」 ことも できる 漢字ばかりです"_s, u"「表からえらぶ」 ことも できる 漢字ばかりです"_s},
+        // A short item of a list, up to its comma, is one phrase; a long one breaks between its phrases.
+        {u"名前、 ペン、 書いた 線、 書いたばかりの 長い 線、 遊ぶ コースが とどきます。"_s,
+         u"名前、 ペン、 書いた線、 書いたばかりの 長い 線、 遊ぶ コースが とどきます。"_s},
     };
     for (const auto& [found, kept] : cases) {
         const QString letters = QString(found).remove(u' ');
