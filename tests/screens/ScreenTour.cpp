@@ -446,6 +446,48 @@ QStringList crampedSentences()
     return found;
 }
 
+/// Where a sentence plate draws a reading, or a blank enlarged with its hint, over another cell's box or another
+/// word's reading.
+QStringList crowdedReadings()
+{
+    const auto cellOf = [](const QQuickItem& item) {
+        const QQuickItem* each = &item;
+        while (each && !each->objectName().startsWith(u"cell"))
+            each = each->parentItem();
+        return each;
+    };
+    QStringList found;
+    for (QQuickItem* plate : Items::Tree(*Stage::Instance().Root())) {
+        if (plate->objectName() != u"plate" || !isSeen(*plate))
+            continue;
+        QList<QPair<const QQuickItem*, QRectF>> cells;
+        QList<std::tuple<const QQuickItem*, QString, QRectF>> readings;
+        for (const QQuickItem* item : Items::Tree(*plate)) {
+            if (!isSeen(*item))
+                continue;
+            const auto* logic = item->property("cell").value<QObject*>();
+            if (item->objectName().startsWith(u"cell") && logic &&
+                !logic->property("Letter").toString().trimmed().isEmpty())
+                cells.append({item, onScreen(*item)});
+            else if (item->objectName() == u"yomigana" && !item->property("text").toString().trimmed().isEmpty())
+                readings.append({cellOf(*item), item->property("text").toString(), onScreen(*item)});
+        }
+        for (qsizetype i = 0; i < readings.size(); ++i) {
+            const auto& [owner, text, box] = readings[i];
+            const QRectF inner = box.adjusted(1, 1, -1, -1);
+            for (const auto& [cell, area] : std::as_const(cells)) {
+                if (cell != owner && inner.intersects(area))
+                    found << u"the reading %1 over %2"_s.arg(text, cell->objectName());
+            }
+            for (const auto& [other, otherText, otherBox] : readings.mid(i + 1)) {
+                if (other != owner && inner.intersects(otherBox))
+                    found << u"the reading %1 over the reading %2"_s.arg(text, otherText);
+            }
+        }
+    }
+    return found;
+}
+
 bool isButton(const QQuickItem& item)
 {
     for (const QMetaObject* type = item.metaObject(); type != nullptr; type = type->superClass()) {
@@ -946,6 +988,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {smallTexts, "has text below the small size"},
         {coveringBalloons, "has a balloon over the writing"},
         {crampedSentences, "has a sentence that leaves its plate"},
+        {crowdedReadings, "has a reading over another cell or reading"},
         {coveringTutorials, "has a tutorial over its buttons"},
         {barsUnderCards, "has a card across the home's bar"},
         {headersUnderCards, "has a card across the home's header"},

@@ -11,7 +11,6 @@
 namespace {
 
 const QString CLOSE_TRANSLATION = u"CloseTranslationIfNotClosed"_s;
-constexpr QChar IDEOGRAPHIC_SPACE(0x3000);
 constexpr float MAX_FILL = SentenceGrid::MAX_FILL;
 /// From a cell's centre down to its underline, in cell heights.
 constexpr qreal UNDERLINE_DROP = 0.6;
@@ -32,8 +31,8 @@ constexpr qreal FILL = 0.92;
 
 /// Centres what is visible of the sentence in the region, the theme's gap from its top and `footMargin` (the gap too,
 /// where none is given) from its foot, and scales it to fill that. A blank, enlarged with its reading for a moment,
-/// may reach into that gap but stays inside the region. A reading question's blanks are never enlarged: with
-/// `blanksGrow` false they take no more room than a letter.
+/// keeps the gap from the top too, and may reach into the foot's but stays inside the region. A reading question's
+/// blanks are never enlarged: with `blanksGrow` false they take no more room than a letter.
 void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, float maxZoom, bool blanksGrow,
          std::optional<qreal> footMargin)
 {
@@ -48,12 +47,19 @@ void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, 
         const auto [centre, size, pitch] = places[i];
         const float height = size * (cells[i].HasReading() ? 1 + YOMIGANA_HEIGHT : 1);
         box |= QRectF(centre.x - pitch / 2, centre.y - size / 2, pitch, height);
-        const float grown = blanksGrow && cells[i].Kind == Markup::Kind::Blank ? SentenceGrid::ENLARGED_BLANK : 1;
+        if (!blanksGrow || cells[i].Kind != Markup::Kind::Blank)
+            continue;
+        // As the blank draws itself and its reading, grown about its centre.
+        constexpr float grown = SentenceGrid::ENLARGED_BLANK;
+        const float reading =
+            cells[i].HasReading() ? LayoutLetterWithYomigana::READING_DROP + SentenceGrid::READING_LETTER_SHARE : 0;
         const float width = std::max(pitch, grown * size);
-        reach |= QRectF(centre.x - width / 2, centre.y - grown * size / 2, width, grown * height);
+        reach |= QRectF(centre.x - width / 2, centre.y - grown * size / 2, width, grown * size * (1 + reading));
     }
     if (box.isEmpty())
         return;
+    // y up: as high as an enlarged blank's reading reaches.
+    const qreal grownTop = reach.isEmpty() ? box.bottom() : std::max(box.bottom(), reach.bottom());
     reach |= box;
     const qreal margin = region.height() > 4 * Theme::gap ? Theme::gap : (1 - FILL) / 2 * region.height();
     const qreal foot = std::min(margin, footMargin.value_or(margin));
@@ -61,11 +67,16 @@ void fit(QList<CellPlace>& places, const QList<GridCell>& cells, QSizeF region, 
     const qreal lowered = (margin - foot) / 2;
     const QPointF middle = box.center();
     const qreal reachFromMiddle = std::max(reach.bottom() - middle.y(), middle.y() - reach.top());
-    const auto zoom = static_cast<float>(std::min({static_cast<qreal>(maxZoom), FILL * region.width() / reach.width(),
-                                                   (region.height() - margin - foot) / box.height(),
-                                                   (region.height() / 2 - lowered) / reachFromMiddle}));
+    // An enlarged blank's reading keeps the margin from the region's top as well, the sentence moving down for it
+    // where the room under the letters allows, so that the blank need not move down over the line under it.
+    const qreal height = region.height();
+    const auto zoom = static_cast<float>(
+        std::min({static_cast<qreal>(maxZoom), FILL * region.width() / reach.width(),
+                  (height - margin - foot) / box.height(), (height / 2 - lowered) / reachFromMiddle,
+                  (height - margin - foot) / (grownTop - box.top()), (height - margin) / (grownTop - reach.top())}));
+    const qreal reachedAbove = (grownTop - middle.y()) * zoom - lowered - (height / 2 - margin);
     const Vec2 shift{static_cast<float>(middle.x()), static_cast<float>(middle.y())};
-    const Vec2 down{0, static_cast<float>(lowered)};
+    const Vec2 down{0, static_cast<float>(lowered + std::max(0.0, reachedAbove))};
     for (CellPlace& place : places)
         place = {(place.Center - shift) * zoom - down, place.Size * zoom, place.Pitch * zoom};
 }
@@ -377,15 +388,9 @@ void LetterLayoutPlate::createCells(const QuestionEntry& entry)
 
 void LetterLayoutPlate::hideReadingsOfBlanks()
 {
-    const QList<QuestionBlank*> blanks = QuestionBlanks();
-    for (QuestionBlank* blank : blanks) {
-        const bool opens = blank == blanks.first();
-        const bool closes = blank == blanks.last();
-        // The spaces spread one parenthesis over all of the blanks.
-        const qsizetype spaces = opens != closes ? 3 : 2;
-        blank->YomiganaDisplay = (opens ? QuestionBlank::OPENING_BRACKET.toString() : QString()) +
-                                 QString(spaces, IDEOGRAPHIC_SPACE) +
-                                 (closes ? QuestionBlank::CLOSING_BRACKET.toString() : QString());
+    // The answer's slot stands where the readings would.
+    for (QuestionBlank* blank : QuestionBlanks()) {
+        blank->YomiganaDisplay.clear();
         blank->UpdateYomigana();
     }
 }
@@ -430,8 +435,21 @@ void LetterLayoutPlate::placeCells()
         elements[i]->SetRect({centre - QPointF(size, size) / 2, QSizeF(size, size)});
         if (auto* kanji = qobject_cast<LayoutLetterWithYomigana*>(elements[i]))
             kanji->SetYomiganaBand(bands[i].Width, bands[i].Shift);
+    }
+    // What the lines draw, each letter with its reading: an enlarged blank moves down over none of them.
+    QList<QRectF> drawn;
+    for (const LayoutPlateElement* element : elements) {
+        const auto* kanji = qobject_cast<const LayoutLetterWithYomigana*>(element);
+        drawn << (element->GetLetter().trimmed().isEmpty() ? QRectF()
+                  : kanji                                  ? element->Rect() | kanji->ReadingRect()
+                                                           : element->Rect());
+    }
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        const QPointF centre = elements[i]->Rect().center();
+        const auto size = static_cast<float>(elements[i]->Rect().width());
         // An enlarged blank grows about its centre, and so does its reading, which yet keeps the theme's gap from
-        // the plate's top: the blank moves down as far as that takes, as long as its foot keeps the gap too.
+        // the plate's top: the blank moves down as far as that takes, as long as its foot keeps the gap too and
+        // stays clear of the letters and readings under it.
         if (auto* blank = qobject_cast<QuestionBlank*>(elements[i])) {
             const qreal grown = QuestionBlank::SCALED_UP_SIZE;
             const qreal reading = blank->YomiganaDisplay.trimmed().isEmpty() || readingsAsked
@@ -440,9 +458,26 @@ void LetterLayoutPlate::placeCells()
             const qreal top = centre.y() - grown * (size / 2.0 + reading);
             const qreal foot = centre.y() + grown * size / 2.0;
             const qreal down = std::max(0.0, gap - top);
-            const qreal room = std::max(0.0, plateSize.height() - gap - foot);
+            qreal room = std::max(0.0, plateSize.height() - gap - foot);
+            const qreal halfWidth = grown * std::max<qreal>(size, blank->ReadingRect().width()) / 2;
+            for (qsizetype j = 0; j < elements.size(); ++j) {
+                const QRectF& other = drawn[j];
+                if (j != i && !other.isEmpty() && elements[j]->YIndex > blank->YIndex &&
+                    other.left() < centre.x() + halfWidth && other.right() > centre.x() - halfWidth)
+                    room = std::clamp(other.top() - foot, 0.0, room);
+            }
             blank->SetScaledUpShift(static_cast<float>(std::min(down, room)));
         }
+    }
+    // A reading question's slot spans its word's blanks, one for each line the word stands on.
+    const QList<QuestionBlank*> blanks = QuestionBlanks();
+    for (qsizetype i = 0; i < blanks.size(); ++i) {
+        const bool opens = readingsAsked && (i == 0 || blanks[i - 1]->YIndex != blanks[i]->YIndex);
+        qsizetype last = i;
+        while (opens && last + 1 < blanks.size() && blanks[last + 1]->YIndex == blanks[i]->YIndex)
+            ++last;
+        const QRectF span = blanks[i]->Rect() | blanks[last]->Rect();
+        blanks[i]->SetSlotWidth(opens ? static_cast<float>(span.width()) : 0);
     }
     emit laidOut();
     emit underlinesChanged();

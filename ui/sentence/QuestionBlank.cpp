@@ -68,7 +68,7 @@ void QuestionBlank::PlayParticle(bool isOnlineBattle, bool keepDrawnPaths, Drawe
     SoundEffectManager::Instance().PlaySoundEffect(SoundEffect::Attach);
 }
 
-float QuestionBlank::BracketSize() const
+float QuestionBlank::SlotHeight() const
 {
     const float reading = ReadingLetterSize(static_cast<float>(Rect().width()), std::numeric_limits<float>::max(), 1);
     return std::max(static_cast<float>(Theme::textSmall), reading);

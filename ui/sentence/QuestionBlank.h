@@ -18,16 +18,13 @@ class QuestionBlank : public LayoutLetterWithYomigana {
     Q_PROPERTY(float ScaledUpSize MEMBER SCALED_UP_SIZE CONSTANT)
     Q_PROPERTY(float ScaledUpShift MEMBER scaledUpShift NOTIFY changed)
     Q_PROPERTY(bool IsPermanentHintMode MEMBER IsPermanentHintMode CONSTANT)
-    Q_PROPERTY(bool OpensBracket READ OpensBracket NOTIFY changed)
-    Q_PROPERTY(bool ClosesBracket READ ClosesBracket NOTIFY changed)
-    Q_PROPERTY(float BracketSize READ BracketSize NOTIFY changed)
+    Q_PROPERTY(bool ShowsSlot READ ShowsSlot NOTIFY changed)
+    Q_PROPERTY(float SlotWidth MEMBER slotWidth NOTIFY changed)
+    Q_PROPERTY(float SlotHeight READ SlotHeight NOTIFY changed)
 
 public:
     static constexpr float SCALE_UP_TIME = 1.5f;
     static constexpr float SCALED_UP_SIZE = SentenceGrid::ENLARGED_BLANK;
-    /// A reading question shows where its answer goes with these over the word, in place of its reading.
-    static constexpr QStringView OPENING_BRACKET = u"（";
-    static constexpr QStringView CLOSING_BRACKET = u"）";
 
     QuestionBlank(LetterLayoutPlate& plate, const GridCell& cell, QColor letterColor, bool isYomi);
 
@@ -47,11 +44,16 @@ public:
     void PlayParticle(bool isOnlineBattle, bool keepDrawnPaths, DrawerType drawerType);
 
     bool IsPuzzleCentre() const { return puzzle.has_value(); }
-    /// Whether the answer's bracket opens or closes over this blank: a word of several blanks has one bracket.
-    bool OpensBracket() const { return isYomiMode && YomiganaDisplay.startsWith(OPENING_BRACKET); }
-    bool ClosesBracket() const { return isYomiMode && YomiganaDisplay.endsWith(CLOSING_BRACKET); }
-    /// The bracket's height: as tall as a reading over the word would be, and never less than small text.
-    float BracketSize() const;
+    /// Whether the slot of a reading question's answer stands over this blank and those after it on its line: until
+    /// the answer shows in the reading's place.
+    bool ShowsSlot() const { return isYomiMode && slotWidth > 0 && YomiganaDisplay.isEmpty(); }
+    float SlotWidth() const { return slotWidth; }
+    /// The height of the slot that a reading question's answer goes in: as tall as a reading over the word would
+    /// be, and never less than small text.
+    float SlotHeight() const;
+    /// The slot stands in the reading's row over the blanks of its word on this line, from this blank's left edge;
+    /// nothing over the blanks after the first.
+    void SetSlotWidth(float width) { Set(slotWidth, width); }
     /// A puzzle's top, left, right and bottom arrow, each pointing the way its word is read; otherwise none.
     QList<bool> ArrowsPointOut() const;
 
@@ -69,4 +71,5 @@ private:
     bool isEmphasized = false;
     bool isScaledUp = false;
     float scaledUpShift = 0;
+    float slotWidth = 0;
 };

@@ -69,45 +69,20 @@ PlateCell {
         cell: root.logic
         visible: !root.logic.IsYomiMode
     }
-    // Where a reading question's answer goes: a bracket in the reading's row, in the weight and colour of the
-    // underline under the word, that opens at the word's left edge and closes at its right. Each is an arc of a
-    // circle through its two ends, which bows out by a fifth of its height.
-    component Bracket: Item {
-        id: bracket
-
-        required property bool opens
-        readonly property real bend: 0.2 * height
-
-        x: opens ? -bend - Theme.markWeight / 2 : root.width - Theme.markWeight / 2
+    // Where a reading question's answer goes: a slot in the reading's row over the word's blanks, drawn as a blank's
+    // box is, ringed in gold while it is asked for.
+    Rectangle {
+        objectName: "readingSlot"
+        visible: root.logic.ShowsSlot
+        x: -3
         anchors.bottom: parent.top
-        anchors.bottomMargin: 0.04 * root.height
-        width: bend + Theme.markWeight
-        height: root.logic.BracketSize
-        clip: true
-
-        Rectangle {
-            readonly property real circle: (bracket.height * bracket.height / 4 + bracket.bend * bracket.bend) / bracket.bend
-
-            x: bracket.opens ? 0 : bracket.width - width
-            y: (bracket.height - height) / 2
-            width: circle
-            height: circle
-            radius: circle / 2
-            color: "transparent"
-            border.width: Theme.markWeight
-            border.color: Theme.gold
-            antialiasing: true
-        }
-    }
-    Bracket {
-        objectName: "openingBracket"
-        opens: true
-        visible: root.logic.OpensBracket
-    }
-    Bracket {
-        objectName: "closingBracket"
-        opens: false
-        visible: root.logic.ClosesBracket
+        anchors.bottomMargin: root.logic.ReadingDrop * root.height
+        width: root.logic.SlotWidth + 6
+        height: root.logic.SlotHeight
+        radius: 0.14 * root.width
+        color: Theme.card
+        border.width: root.logic.IsEmphasized ? Theme.markWeight : 0
+        border.color: Theme.gold
     }
     Repeater {
         id: inks

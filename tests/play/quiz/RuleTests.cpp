@@ -292,20 +292,42 @@ TEST_F(QuizRules, OnlyCellsWithSomethingToTellTakeTapsAndAnEnlargedBlankWaits)
     EXPECT_EQ(takesTaps(), QList<bool>({false, true, true}));
 }
 
-TEST_F(QuizRules, AReadingQuestionHidesItsReadingsInOneParenthesis)
+TEST_F(QuizRules, AReadingQuestionAsksForItsReadingInOneSlotOverEachLineOfItsWord)
 {
-    const auto readingsShown = [](const QString& markup) {
+    // Each slot as wide as its line's blanks, told by where it stands and how wide, until the answer shows.
+    const auto slotsOf = [](const QString& markup) {
         LetterLayoutPlate plate;
+        plate.Resize({1000, 300});
+        plate.SetLetterRegion({0, 0, 1, 1}, 2);
         plate.Setup({{.ConvertedQuestionString = markup, .IsYomi = true}}, Qt::white, Qt::black,
                     PlateLayoutType::DEFAULT);
-        QStringList shown;
-        for (const QuestionBlank* blank : plate.QuestionBlanks())
-            shown << blank->YomiganaDisplay;
-        return shown.join(u'|');
+        QList<QRectF> places;
+        for (QuestionBlank* blank : plate.QuestionBlanks()) {
+            EXPECT_TRUE(blank->YomiganaDisplay.isEmpty());
+            if (blank->ShowsSlot())
+                places << QRectF(blank->Rect().left(), blank->YIndex, blank->SlotWidth(), 1);
+        }
+        QList<QRectF> blanks;
+        for (const QuestionBlank* blank : plate.QuestionBlanks()) {
+            if (!blanks.isEmpty() && blanks.last().top() == blank->YIndex)
+                blanks.last().setRight(blank->Rect().right());
+            else
+                blanks << QRectF(blank->Rect().left(), blank->YIndex, blank->Rect().width(), 1);
+        }
+        EXPECT_EQ(places.size(), blanks.size()) << markup.toStdString();
+        for (qsizetype i = 0; i < std::min(places.size(), blanks.size()); ++i) {
+            EXPECT_NEAR(places[i].left(), blanks[i].left(), 0.01) << markup.toStdString();
+            EXPECT_NEAR(places[i].width(), blanks[i].width(), 0.01) << markup.toStdString();
+            EXPECT_EQ(places[i].top(), blanks[i].top()) << markup.toStdString();
+        }
+        for (QuestionBlank* blank : plate.QuestionBlanks())
+            blank->ShowYomi();
+        EXPECT_FALSE(std::ranges::any_of(plate.QuestionBlanks(), &QuestionBlank::ShowsSlot));
+        return places.size();
     };
-    EXPECT_EQ(readingsShown(u"[山,やま]へ"_s), u"（　　）"_s);
-    EXPECT_EQ(readingsShown(u"[学,がっ][校,こう]"_s), u"（　　　|　　　）"_s);
-    EXPECT_EQ(readingsShown(u"[小,しょう][学,がっ][校,こう]"_s), u"（　　　|　　|　　　）"_s);
+    EXPECT_EQ(slotsOf(u"[山,やま]へ"_s), 1);
+    EXPECT_EQ(slotsOf(u"[小,しょう][学,がっ][校,こう]"_s), 1);
+    EXPECT_EQ(slotsOf(u"あいうえお[小,しょう][学,がっ]<br>[校,こう]へ"_s), 2);
 }
 
 TEST_F(QuizRules, ReadingsKeepClearOfEachOtherAndOfKanjiAndBlanks)
@@ -388,7 +410,8 @@ TEST_F(QuizRules, ReadingsKeepClearOfEachOtherAndOfKanjiAndBlanks)
 TEST_F(QuizRules, ASentenceOnTwoLinesStandsInTheMiddleOfItsPlate)
 {
     // The foot of the last line's letters as far from the plate's foot as the top of the first line's readings is
-    // from its top, and the theme's gap at least; lines without readings as close as lines with them.
+    // from its top, and the theme's gap at least, unless an enlarged blank needs the sentence lower; lines without
+    // readings as close as lines with them.
     const auto margins = [](const QString& markup, bool isYomi) {
         LetterLayoutPlate plate;
         plate.Resize({1000, 420});
@@ -415,7 +438,14 @@ TEST_F(QuizRules, ASentenceOnTwoLinesStandsInTheMiddleOfItsPlate)
         const auto [numLines, above, below, pitch] = margins(u"りんごが[一,ひと]つあるよ<br>ありますか。"_s, isYomi);
         ASSERT_EQ(numLines, 2);
         EXPECT_GE(std::min(above, below), Theme::gap);
-        EXPECT_NEAR(above, below, 10) << isYomi;
+        if (isYomi) {
+            EXPECT_NEAR(above, below, 10);
+        } else {
+            // Lower, by no more than the gap, where the blank on the first line, enlarged, takes its reading up into
+            // the gap above.
+            EXPECT_GE(above, below - 10);
+            EXPECT_LE(above - below, 2 * Theme::gap);
+        }
     }
     const auto [withoutLines, withoutAbove, withoutBelow, without] =
         margins(u"りんごが[一,ひと]つ<br>ありますか。"_s, false);
