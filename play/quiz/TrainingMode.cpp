@@ -2,17 +2,22 @@
 
 #include "core/MenuStringManager.h"
 #include "core/media/BgmManager.h"
+#include "engine/look/Theme.h"
+#include "handwriting/frame/LetterFrameLayouter.h"
 #include "play/quiz/QuestionPanel.h"
 #include "ui/cards/KanjiDetailDisplay.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
 
 namespace {
 constexpr float HAPPY_FACE_SECONDS = 1.5f;
-}
+/// As near the screen's side as the buttons beside the frame stand, in panel units.
+constexpr qreal SCREEN_EDGE = 8;
+} // namespace
 
 TrainingMode::TrainingMode(QuestionPanel& questionPanel) : PlayMode(questionPanel)
 {
     avatar->Setup();
+    placeAvatarAndBeads();
     connect(panel.Aids, &WritingAids::addToLibraryRequested, this, [this] {
         panel.Cycle->DisableMyInput();
         showKanjiDisplay([this] { panel.Cycle->EnableMyInput(); });
@@ -29,8 +34,45 @@ void TrainingMode::Begin()
                                                                       [&screen = panel] { screen.HidePanel(); });
         return;
     }
+    panel.Aids->PlaceButtons();
+    placeAvatarAndBeads();
     BgmManager::Instance().PlayBgm(Bgm::GamePlaying);
     panel.StartNextQuestion();
+}
+
+void TrainingMode::placeAvatarAndBeads()
+{
+    const qreal width = panel.GetPanelWidth();
+    const qreal height = panel.GetPanelHeight();
+    // Where the screen is wide the frame may reach down beside the avatar, a fifth of the width from the side.
+    const bool isWide = width > 0.7 * height;
+    const qreal side = std::min({260.0, 0.13 * height, isWide ? 0.2 * width - Theme::margin - Theme::gap / 2.0 : 260});
+    Set(avatarRect, QRectF(Theme::margin, height - side - Theme::gap, side, side));
+    const auto length = [](int count) { return count * BEAD + (count - 1) * BEAD_SPACING + 2 * Theme::gap; };
+    const int count = std::min(numQuestions, MAX_BEADS);
+    // Under a frame that reaches into the row, level with my avatar's foot.
+    const qreal middle =
+        avatarRect.center().y() + (isWide ? (side - BEADS_THICKNESS) / 2 + Theme::gap / 2.0 : Theme::gap);
+    const QRectF row(avatarRect.right() + Theme::gap, middle - BEADS_THICKNESS / 2, length(count), BEADS_THICKNESS);
+    const QRectF frame = panel.Aids->GetFrameRect();
+    const qreal reach = frame.width() * LetterFrameLayouter::PAPER_REACH + Theme::margin;
+    const QRectF kept = frame.adjusted(-reach, -reach, reach, reach);
+    // The column holds the card whole on the screen, as the buttons beside the frame stand, or the row stays.
+    const qreal left = kept.right();
+    if (!row.intersects(kept) || frame.isEmpty() || left + BEADS_THICKNESS > width - SCREEN_EDGE) {
+        Set(isUpright, false);
+        Set(beads, count);
+        Set(beadsRect, row);
+        return;
+    }
+    const qreal top = panel.Aids->GetHintRect().bottom() + Theme::margin;
+    const qreal foot = panel.Aids->GetAddToLibraryRect().top() - Theme::margin;
+    int fits = count;
+    while (fits > 1 && length(fits) > foot - top)
+        --fits;
+    Set(isUpright, true);
+    Set(beads, fits);
+    Set(beadsRect, QRectF(left, (top + foot - length(fits)) / 2, BEADS_THICKNESS, length(fits)));
 }
 
 QuestionLoader::Question TrainingMode::TakeQuestion(int /*questionNo*/)
@@ -41,6 +83,7 @@ QuestionLoader::Question TrainingMode::TakeQuestion(int /*questionNo*/)
 void TrainingMode::OnMyFrameShown()
 {
     panel.Aids->OfferTrainingAids();
+    placeAvatarAndBeads();
     strangers->StartSpawning();
 }
 

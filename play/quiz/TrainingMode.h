@@ -12,6 +12,12 @@ class TrainingMode : public PlayMode {
     Q_PROPERTY(AvatarDisplay* Avatar MEMBER avatar CONSTANT)
     Q_PROPERTY(int NumQuestions MEMBER numQuestions NOTIFY changed)
     Q_PROPERTY(int NumFinished MEMBER numFinished NOTIFY changed)
+    /// Where my avatar stands, and the card of beads beside it, one for every question or for a share of them, in a
+    /// row or upright, in panel units.
+    Q_PROPERTY(QRectF AvatarRect MEMBER avatarRect NOTIFY changed)
+    Q_PROPERTY(QRectF BeadsRect MEMBER beadsRect NOTIFY changed)
+    Q_PROPERTY(int Beads MEMBER beads NOTIFY changed)
+    Q_PROPERTY(bool IsUpright MEMBER isUpright NOTIFY changed)
 
 public:
     explicit TrainingMode(QuestionPanel& questionPanel);
@@ -27,7 +33,17 @@ public:
     void ShowResult() override;
     bool IsCloseToAnyStrangerButton(Vec2 position) const override { return strangers->IsCloseToAnyButton(position); }
 
+    /// A bead's side, the air between two, and the card's thickness around them, in panel units.
+    static constexpr qreal BEAD = 30;
+    static constexpr qreal BEAD_SPACING = 14;
+    static constexpr qreal BEADS_THICKNESS = 72;
+    static constexpr int MAX_BEADS = 15;
+
 private:
+    /// My avatar at the screen's lower left and the beads in a row beside it, or where that row would not keep the
+    /// theme's margin from my frame's paper, as under a tablet's frame, upright in the column at the frame's right,
+    /// the margin from the paper and from the buttons above and below, as many as that room holds.
+    void placeAvatarAndBeads();
     /// The popup of the kanji being asked; `next` runs when it has gone.
     void showKanjiDisplay(const Handler& next);
 
@@ -35,4 +51,8 @@ private:
     Strangers* strangers = new Strangers(panel, this);
     int numQuestions = 0;
     int numFinished = 0;
+    QRectF avatarRect;
+    QRectF beadsRect;
+    int beads = 0;
+    bool isUpright = false;
 };

@@ -4,47 +4,40 @@ import Tessaro.Engine
 import Tessaro.Ui
 import Tessaro.Play
 
-// My avatar in the corner, and beside it one bead for every question.
+// My avatar in the corner, and beside it one bead for every question, or for a share of them.
 Item {
     id: root
 
     required property TrainingModeLogic logic
-    readonly property int maxBeads: 15
-    readonly property int beads: Math.min(logic.NumQuestions, maxBeads)
-    readonly property bool wide: width > 0.7 * height
 
     View {
-        id: avatar
         objectName: "myAvatar"
-        x: Theme.margin
-        y: parent.height - height - Theme.gap
-        // Where the screen is wide the frame may reach down beside it, a fifth of the width from the side.
-        width: Math.min(260, 0.13 * root.height, root.wide ? 0.2 * root.width - Theme.margin - Theme.gap / 2 : 260)
+        x: root.logic.AvatarRect.x
+        y: root.logic.AvatarRect.y
+        width: root.logic.AvatarRect.width
         height: width
         of: root.logic.Avatar
     }
     Card {
-        anchors.left: avatar.right
-        anchors.leftMargin: Theme.gap
-        anchors.verticalCenter: avatar.verticalCenter
-        // Under a frame that reaches into the row, level with my avatar's foot.
-        anchors.verticalCenterOffset: root.wide ? (avatar.height - height) / 2 + Theme.gap / 2 : Theme.gap
-        width: row.width + 2 * Theme.gap
-        height: 72
-        radius: height / 2
-        visible: root.beads > 1
+        objectName: "beads"
+        x: root.logic.BeadsRect.x
+        y: root.logic.BeadsRect.y
+        width: root.logic.BeadsRect.width
+        height: root.logic.BeadsRect.height
+        radius: Math.min(width, height) / 2
+        visible: root.logic.Beads > 1
 
-        Row {
-            id: row
+        Grid {
             anchors.centerIn: parent
+            columns: root.logic.IsUpright ? 1 : root.logic.Beads
             spacing: 14
 
             Repeater {
-                model: root.beads
+                model: root.logic.Beads
 
                 Rectangle {
                     required property int index
-                    readonly property int reached: root.logic.NumFinished * root.beads / Math.max(1, root.logic.NumQuestions)
+                    readonly property int reached: root.logic.NumFinished * root.logic.Beads / Math.max(1, root.logic.NumQuestions)
 
                     width: 30
                     height: width

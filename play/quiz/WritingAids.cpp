@@ -268,6 +268,14 @@ QRectF WritingAids::guideRoomAbove(const HintButtonSuggestionGuide& guide, const
 
 void WritingAids::OnMyFrameShown()
 {
+    PlaceButtons();
+    placeTranslationGuide();
+    isEraseButtonUsable = !panel.IsYomiMode();
+    SetButtonsEnabled(true);
+}
+
+void WritingAids::PlaceButtons()
+{
     const auto corner = [this](FrameCorner which) {
         return CoordConverter::ConvRelPosToStagePos(panel.Layouter.GetCornerPosRel(false, which));
     };
@@ -277,9 +285,6 @@ void WritingAids::OnMyFrameShown()
         rect.setHeight(rect.height() * (1 + BUTTON_RELATIVE_WIDTH));
     Set(frameRect, rect);
     placeButtons();
-    placeTranslationGuide();
-    isEraseButtonUsable = !panel.IsYomiMode();
-    SetButtonsEnabled(true);
 }
 
 void WritingAids::OfferTrainingAids()

@@ -45,6 +45,8 @@ public:
     void Reset();
     /// What every mode offers with my frame.
     void OnMyFrameShown();
+    /// Stands the buttons around my frame as the layouter has set it, before it shows.
+    void PlaceButtons();
     /// The hint, the library button and their balloons.
     void OfferTrainingAids();
     void HideButtons();
@@ -54,6 +56,10 @@ public:
     /// In panel units.
     float ButtonSize() const { return static_cast<float>(eraseRect.width()); }
     const QRectF& GetEraseRect() const { return eraseRect; }
+    const QRectF& GetHintRect() const { return hintRect; }
+    const QRectF& GetAddToLibraryRect() const { return addToLibraryRect; }
+    /// My frame's square, lengthened by the kana tiles in a reading question, in panel units.
+    const QRectF& GetFrameRect() const { return frameRect; }
     /// The height of a balloon of one line as it bobs, without its tail and with it, in panel units.
     static constexpr float GUIDE_BODY_HEIGHT = 70;
     static constexpr float GUIDE_HEIGHT = GUIDE_BODY_HEIGHT + Theme::balloonTail;

@@ -726,6 +726,31 @@ QStringList quizHeadersUnderCards()
     return found;
 }
 
+/// The quiz screen's beads keep the theme's margin from my frame's paper and from the buttons around the frame.
+QStringList crowdedBeads()
+{
+    QStringList found;
+    QQuickItem& root = *Stage::Instance().Root();
+    const QQuickItem* beads = Items::Find(root, u"beads"_s);
+    if (!beads || !isSeen(*beads))
+        return found;
+    const qreal margin = Theme::margin * onScreen(root).width() / Camera::PANEL_WIDTH - 1;
+    const QRectF kept = onScreen(*beads).adjusted(-margin, -margin, margin, margin);
+    for (const QQuickItem* item : Items::Tree(root)) {
+        if (!isSeen(*item))
+            continue;
+        const QString name = item->objectName();
+        QRectF rect = onScreen(*item);
+        if (name == u"writingSquare")
+            rect.adjust(-rect.width() / 48, -rect.height() / 48, rect.width() / 48, rect.height() / 48);
+        else if (name != u"erase" && name != u"hint" && name != u"addToLibrary")
+            continue;
+        if (kept.intersects(rect))
+            found << u"the beads within the margin of %1"_s.arg(name);
+    }
+    return found;
+}
+
 /// A dialog's list that scrolls takes the room its card has: its rows end within the margin of the card's foot, so
 /// that no text is cut through a line above empty paper; a list of whole rows may leave less than one more row.
 QStringList scrollsShortOfCards()
@@ -993,6 +1018,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {barsUnderCards, "has a card across the home's bar"},
         {headersUnderCards, "has a card across the home's header"},
         {quizHeadersUnderCards, "has a card across the quiz screen's header"},
+        {crowdedBeads, "has the beads against the frame or its buttons"},
         {scrollsShortOfCards, "has a list that stops short of its card's foot"},
         {balloonTexts, "has a balloon's text at another size, or a comment over its ink"},
         {straddlingBalloons, "has a balloon across a frame"},
