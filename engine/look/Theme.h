@@ -48,6 +48,7 @@ class Theme : public QObject {
     Q_PROPERTY(int radiusLarge MEMBER radiusLarge CONSTANT)
     Q_PROPERTY(int gap MEMBER gap CONSTANT)
     Q_PROPERTY(int margin MEMBER margin CONSTANT)
+    Q_PROPERTY(int cardShadow MEMBER cardShadow CONSTANT)
     Q_PROPERTY(int markWeight MEMBER markWeight CONSTANT)
     Q_PROPERTY(int touchSize MEMBER touchSize CONSTANT)
     Q_PROPERTY(int balloonTail MEMBER balloonTail CONSTANT)
@@ -191,6 +192,8 @@ public:
     static constexpr int radiusLarge = 48;
     static constexpr int gap = 24;
     static constexpr int margin = 48;
+    /// How far a card's shadow reaches under its foot.
+    static constexpr int cardShadow = 6;
     /// The weight of a mark drawn on a sentence: an underline, a reading question's bracket.
     static constexpr int markWeight = 6;
     /// A touch target's least side.

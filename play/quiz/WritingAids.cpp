@@ -178,7 +178,7 @@ void WritingAids::placeTranslationGuide()
 
 qreal WritingAids::TranslationDrop(qreal band, qreal chipHeight)
 {
-    return std::clamp((band - chipHeight - TranslationFrame::SHADOW) / 2, 0.0, Theme::gap / 2.0);
+    return std::clamp((band - chipHeight - Theme::cardShadow) / 2, 0.0, Theme::gap / 2.0);
 }
 
 void WritingAids::placeTranslationChip()

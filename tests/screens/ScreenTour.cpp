@@ -239,8 +239,6 @@ bool isBelow(const QQuickItem& item, const QQuickItem& screen);
 /// plate above it.
 QStringList coveringBalloons()
 {
-    // How far a card's shadow reaches under it.
-    constexpr qreal CARD_SHADOW = 6;
     // How far above a plate's rim a tail's tip that stops short of it stands at the least.
     constexpr qreal TIP_AIR = 8;
     static const QStringList KEPT_IN_SIGHT{u"namePlate"_s, u"scoreBar"_s, u"vsLogo"_s, u"header"_s,
@@ -327,7 +325,7 @@ QStringList coveringBalloons()
     for (const QQuickItem* chip : balloons) {
         if (chip->objectName() != u"translation")
             continue;
-        const QRectF area = onScreen(*chip).adjusted(0, 0, 0, CARD_SHADOW * scale);
+        const QRectF area = onScreen(*chip).adjusted(0, 0, 0, Theme::cardShadow * scale);
         for (const QRectF& paper : papers) {
             if (paper.top() > area.top() && paper.top() < area.bottom() + (Theme::gap / 4.0) * scale - 1 &&
                 paper.left() < area.right() && paper.right() > area.left())

@@ -19,9 +19,6 @@ class TranslationFrame : public SceneObject {
     Q_PROPERTY(qreal Drop MEMBER drop NOTIFY changed)
 
 public:
-    /// How far its shadow reaches under it, as a card's does.
-    static constexpr qreal SHADOW = 6;
-
     explicit TranslationFrame(QObject* parent) : SceneObject(parent) { SetActive(false); }
 
     qreal TextWidth() const;

@@ -13,7 +13,7 @@ Rectangle {
         y: 2
         z: -1
         width: root.width + 2
-        height: root.height + 4
+        height: root.height + Theme.cardShadow - y
         radius: root.radius + 2
         color: Theme.shadow
     }

@@ -195,7 +195,7 @@ TEST(WritingAidsRules, TheMeaningChipStandsHalfAGapUnderThePlateOrInTheMiddleOfA
 {
     constexpr qreal CHIP = 68;
     constexpr qreal HALF_GAP = Theme::gap / 2.0;
-    constexpr qreal SHADOW = TranslationFrame::SHADOW;
+    constexpr qreal SHADOW = Theme::cardShadow;
     const struct {
         qreal band;
         qreal drop;
