@@ -184,7 +184,7 @@ Dialog {
         // On a card that covers the screen the lists take all the room left to its foot.
         readonly property real room: root.maxContentHeight - summary.height - tabs.height - actions.height
                                      - 3 * root.spacing
-        height: root.fillsScreen ? room : Math.min(root.listHeight, room)
+        height: root.edgeToEdge ? room : Math.min(root.listHeight, room)
 
         // The readings' plates keep the lists' own height, and leave the rest of a taller room to the paper.
         View {

@@ -42,12 +42,52 @@ qreal Controls::restingRowStart(qreal top, qreal start, qreal next, bool onward)
     return onward || next - top < top - start ? next : start;
 }
 
-bool Controls::fillsScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar, qreal headerFoot)
+bool Controls::coversScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar, qreal headerFoot)
 {
     if (overMenuBar || headerFoot > 0)
         return cardHeight > screenHeight - cardTop(headerFoot) - cardRoom(screenHeight, overMenuBar) ||
                (!overMenuBar && cardHeight > screenHeight - 2 * Theme::touchSize);
     return cardHeight > screenHeight - 2 * Theme::touchSize;
+}
+
+QVariantMap Controls::placeCard(const QVariantMap& room)
+{
+    const auto number = [&room](const QString& key) { return room.value(key).toReal(); };
+    const qreal screenWidth = number(u"screenWidth"_s);
+    const qreal screenHeight = number(u"screenHeight"_s);
+    const qreal title = number(u"titleHeight"_s);
+    const qreal padding = number(u"padding"_s);
+    const qreal rowsWidth = number(u"rowsWidth"_s);
+    const qreal wanted = number(u"wantedHeight"_s);
+    const bool overMenuBar = room.value(u"overMenuBar"_s).toBool();
+    const qreal headerFoot = number(u"headerFoot"_s);
+    const bool covers =
+        room.value(u"alwaysCoversScreen"_s).toBool() ||
+        (wanted > 0 && coversScreen(title + wanted + 2 * padding, screenHeight, overMenuBar, headerFoot));
+    // Above and below the card: from the rule alone, never from the rows, so that the rows' height settles at once.
+    const qreal above = covers ? 0 : Theme::margin;
+    const qreal below = covers ? 0 : cardRoom(screenHeight, overMenuBar);
+    const qreal highest = cardTop(headerFoot);
+    const qreal height = title + number(u"rowsHeight"_s) + 2 * padding;
+    const bool edgeToEdge = covers || ((overMenuBar || headerFoot > 0) && height > screenHeight - highest - below);
+    // In the middle of the room between the margins, or below the things along the screen's top where they reach
+    // further down, so that none of them peeks above its edge.
+    const qreal middle = (above - below) / 2;
+    const qreal offset = edgeToEdge        ? 0
+                         : headerFoot <= 0 ? middle
+                                           : std::max(middle, highest - (screenHeight - height) / 2);
+    const qreal width = edgeToEdge ? screenWidth : rowsWidth;
+    return {{u"coversScreen"_s, covers},
+            {u"edgeToEdge"_s, edgeToEdge},
+            {u"width"_s, width},
+            {u"height"_s, edgeToEdge ? screenHeight : height},
+            {u"radius"_s, edgeToEdge ? 0 : Theme::radiusLarge},
+            {u"centerOffset"_s, offset},
+            // A card that covers the screen only to keep clear of the bar keeps its rows' width, which its height
+            // came from.
+            {u"rowsLeft"_s, covers ? padding : (width - rowsWidth) / 2 + padding},
+            {u"rowsWidth"_s, (covers ? width : rowsWidth) - 2 * padding},
+            {u"contentRoom"_s, (edgeToEdge ? screenHeight : screenHeight - above - below) - 2 * padding - title}};
 }
 
 qreal Controls::cardTop(qreal headerFoot)

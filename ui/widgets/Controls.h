@@ -32,8 +32,23 @@ public:
     /// instead: where it would leave less than a touch target's height above and below it, through which only slivers
     /// of the screen's bars would peek past its edges, or where it would not fit between a gap below the things along
     /// the screen's top that reach `headerFoot` down and the bar of ways, `overMenuBar`, or the margin above the foot.
-    Q_INVOKABLE static bool fillsScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar = false,
-                                        qreal headerFoot = 0);
+    static bool coversScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar = false, qreal headerFoot = 0);
+    /// Where a dialog's card stands on the screen it is open over, and how much room it gives its rows. `room` holds
+    /// the screen's `screenWidth` and `screenHeight`; the card's `titleHeight`, `padding` around its rows and
+    /// `rowsWidth` (its own width, or that of the rows of a dialog under it, which it covers whole); the height its
+    /// rows take, `rowsHeight`; and the height they would take in full, `wantedHeight`, or 0 where they give none;
+    /// `alwaysCoversScreen` for one that covers the screen whatever its rows; and the screen's `overMenuBar` and
+    /// `headerFoot`. The card `coversScreen` where what it would show in full fits no card (see above): it is then
+    /// the whole screen, its rows spread across it. Any other card stands in the middle of the room between the
+    /// margins, or over the home screen above its bar of ways, and over a screen with a header, as the quiz screen,
+    /// in the middle of the room under the margin, but no higher than a gap below the header's things; rows that then
+    /// reach past that room have it reach the screen's edges, `edgeToEdge`, at its rows' width, so
+    /// that no end of the bar peeks under its edge, nor a sliver of the header's things above it. A card that covers
+    /// the screen, or reaches its edges, gives its rows the room down to its own foot (`contentRoom`, under its title
+    /// and padding); one above the bar, the room above it. What is returned: `coversScreen`, `edgeToEdge`, the card's
+    /// `width`, `height`, `radius` and `centerOffset` (how far below the screen's middle its middle stands), its rows'
+    /// `rowsLeft` and `rowsWidth` on it, and `contentRoom`.
+    Q_INVOKABLE static QVariantMap placeCard(const QVariantMap& room);
     /// The highest a dialog's card stands on a screen whose header's things reach `headerFoot` down: the margin from
     /// the top, or a gap below those things, so that it leaves no sliver of them above its edge.
     Q_INVOKABLE static qreal cardTop(qreal headerFoot);

@@ -12,7 +12,7 @@ Dialog {
     dialog: logic
     titleKey: "MY_COURSE_BY_QUESTION_ENTRY_TITLE"
     dismissible: false
-    coversScreen: true
+    alwaysCoversScreen: true
     padding: 36
 
     MyCourseTitleField { editor: root.logic }

@@ -7,6 +7,7 @@
 #include "ui/dialogs/MessageBoxDialog.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/tutorial/TutorialDisplay.h"
+#include "ui/widgets/Controls.h"
 
 using testing::ElementsAre;
 
@@ -203,3 +204,68 @@ TEST_F(PanelsAndDialogs, TextKeysCarryNumbersNamesAndPlaceholders)
 }
 
 } // namespace
+
+TEST(DialogCardPlace, ACardStandsInItsRoomOrReachesTheScreensEdgesWhereItCannot)
+{
+    constexpr qreal WIDTH = 1080;
+    constexpr qreal HEIGHT = 1920;
+    constexpr qreal TITLE = 132;
+    constexpr qreal PADDING = 48;
+    const struct {
+        const char* what;
+        qreal rows;
+        qreal wanted;
+        bool overMenuBar;
+        qreal headerFoot;
+        bool covers;
+        bool edgeToEdge;
+    } cases[] = {
+        {"a short card", 400, 0, false, 0, false, false},
+        {"a short card over the home screen", 400, 0, true, 0, false, false},
+        {"a short card under the home's header", 400, 0, true, 600, false, false},
+        {"rows past the home's bar", 900, 0, true, 600, false, true},
+        {"rows that would fit but for the bar", 1400, 0, false, 0, false, false},
+        {"rows past the room under a screen's header", 1400, 0, false, 300, false, true},
+        {"an editor too tall for a card", 600, 1700, false, 0, true, true},
+        {"an editor too tall for the room above the bar", 600, 1450, true, 0, true, true},
+        {"the same editor elsewhere", 600, 1450, false, 0, false, false},
+    };
+    for (const auto& each : cases) {
+        const QVariantMap place = Controls::placeCard({{u"screenWidth"_s, WIDTH},
+                                                       {u"screenHeight"_s, HEIGHT},
+                                                       {u"titleHeight"_s, TITLE},
+                                                       {u"padding"_s, PADDING},
+                                                       {u"rowsWidth"_s, Theme::dialogWidth},
+                                                       {u"rowsHeight"_s, each.rows},
+                                                       {u"wantedHeight"_s, each.wanted},
+                                                       {u"overMenuBar"_s, each.overMenuBar},
+                                                       {u"headerFoot"_s, each.headerFoot}});
+        const qreal height = place[u"height"_s].toReal();
+        const qreal top = (HEIGHT - height) / 2 + place[u"centerOffset"_s].toReal();
+        const qreal rowsLeft = place[u"rowsLeft"_s].toReal();
+        const qreal rowsWidth = place[u"rowsWidth"_s].toReal();
+        const qreal room = place[u"contentRoom"_s].toReal();
+        EXPECT_EQ(place[u"coversScreen"_s].toBool(), each.covers) << each.what;
+        EXPECT_EQ(place[u"edgeToEdge"_s].toBool(), each.edgeToEdge) << each.what;
+        if (each.edgeToEdge) {
+            // The whole screen, the rows' room down to its foot; spread across it only where it covers the screen.
+            EXPECT_EQ(QSizeF(place[u"width"_s].toReal(), height), QSizeF(WIDTH, HEIGHT)) << each.what;
+            EXPECT_DOUBLE_EQ(top, 0) << each.what;
+            EXPECT_DOUBLE_EQ(room, HEIGHT - TITLE - 2 * PADDING) << each.what;
+            EXPECT_DOUBLE_EQ(rowsWidth, (each.covers ? WIDTH : Theme::dialogWidth) - 2 * PADDING) << each.what;
+            EXPECT_DOUBLE_EQ(rowsLeft + rowsWidth / 2, WIDTH / 2) << each.what;
+            continue;
+        }
+        // Its rows and their padding, in the middle of the room between the header's things and the bar of ways.
+        const qreal highest = Controls::cardTop(each.headerFoot);
+        const qreal lowest = HEIGHT - Controls::cardRoom(HEIGHT, each.overMenuBar);
+        EXPECT_DOUBLE_EQ(height, TITLE + each.rows + 2 * PADDING) << each.what;
+        EXPECT_GE(top, highest - 1e-9) << each.what;
+        EXPECT_LE(top + height, lowest + 1e-9) << each.what;
+        if (each.headerFoot <= 0) {
+            EXPECT_DOUBLE_EQ(top - Theme::margin, lowest - top - height) << each.what;
+        }
+        EXPECT_DOUBLE_EQ(room, lowest - Theme::margin - TITLE - 2 * PADDING) << each.what;
+        EXPECT_EQ(QPointF(rowsLeft, rowsWidth), QPointF(PADDING, Theme::dialogWidth - 2 * PADDING)) << each.what;
+    }
+}
