@@ -195,6 +195,53 @@ QStringList loneRuns(QQuickItem& holder)
     return found;
 }
 
+/// The columns of prose in open dialogs, a page's or the credits', with a line that ends on the first words of a
+/// sentence begun on it while more than half of that sentence follows on the next ("…(MPL-2.0). The JLPT / levels…").
+QStringList hangingSentences()
+{
+    static const QRegularExpression STOP(u"[。！？]|[.!?] "_s);
+    QStringList found;
+    for (const QQuickItem* dialog : Items::Tree(*Stage::Instance().Root())) {
+        if (!Items::DerivesFrom(*dialog, "DialogShell") || !isSeen(*dialog))
+            continue;
+        for (const QQuickItem* item : Items::Tree(const_cast<QQuickItem&>(*dialog))) {
+            if (!isSeenOnLines(*item) || !item->property("fillsMeasure").toBool())
+                continue;
+            const QString text = QString(shownText(*item)).replace(u'\n', QChar::LineSeparator);
+            const QVariantList widths = balanceOf(*item).value(u"widths"_s).toList();
+            QTextLayout layout(text, shownFont(*item));
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            int number = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++number)
+                line.setLineWidth(number < widths.size() ? widths[number].toReal() : lineRoom(*item));
+            layout.endLayout();
+            for (int i = 0; i + 1 < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                const QString letters = text.mid(line.textStart(), line.textLength());
+                const QString shown = QString(letters).remove(QChar(0x2060)).trimmed();
+                const bool endsParagraph = letters.endsWith(QChar::LineSeparator);
+                const qsizetype stop = shown.lastIndexOf(STOP);
+                const bool closes = !shown.isEmpty() && QStringView(u"。！？、，」）.,!?;:").contains(shown.back());
+                if (endsParagraph || stop < 0 || closes)
+                    continue;
+                // More than half of the sentence follows.
+                const qsizetype next = line.textStart() + line.textLength();
+                qsizetype end = text.indexOf(STOP, next);
+                const qsizetype paragraphEnd = text.indexOf(QChar::LineSeparator, next);
+                if (end < 0 || (paragraphEnd >= 0 && paragraphEnd < end))
+                    end = paragraphEnd < 0 ? text.size() : paragraphEnd;
+                const qsizetype begun = shown.size() - stop - 1;
+                if (QString(text.mid(next, end - next)).remove(QChar(0x2060)).trimmed().size() > begun)
+                    found << u"a sentence begun at the end of %1"_s.arg(shown.left(40));
+            }
+        }
+    }
+    return found;
+}
+
 /// On the quiz screen's sentence plate; other plates stand in dialogs, over any balloon.
 bool isInPlate(const QQuickItem& item)
 {
@@ -1022,6 +1069,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {straddlingBalloons, "has a balloon across a frame"},
         {balloonsAtEdges, "has a balloon within the margin of the screen's edge"},
         {unbalancedMessages, "has a dialog's text in unbalanced lines"},
+        {hangingSentences, "has a column's line that ends on a sentence's first words"},
         {raisedOutOfReach, "has a round button out of reach on a disc or in a ring"},
         {arrowsOfOnePage, "turns the page of a list of one"},
     };
