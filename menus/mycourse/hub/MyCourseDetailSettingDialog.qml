@@ -40,7 +40,9 @@ Dialog {
 
     dialog: logic
     titleKey: "MY_COURSE_DETAILS"
+    // A stray tap beside the form keeps the draft; its close button is Cancel, as on the other dialogs.
     dismissible: false
+    hasCloseButton: true
 
     Label {
         width: parent.width

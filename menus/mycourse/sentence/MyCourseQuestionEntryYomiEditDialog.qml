@@ -10,7 +10,9 @@ Dialog {
 
     dialog: logic
     titleKey: "MY_COURSE_EDIT_YOMI"
+    // A stray tap beside the form keeps the draft; its close button is Cancel, as on the other dialogs.
     dismissible: false
+    hasCloseButton: true
     cardWidth: 840
 
     SelectableInputField {

@@ -191,6 +191,11 @@ TEST_F(MyCourseTest, OptionsAreClampedAndStoredOnlyAtOk)
     AddKanjiCourse({}, u"一二三四五六七八九十百千"_s);
     AddSentenceCourse({}, {});
     OpenMyCourse(1);
+    // The close button in its header is Cancel.
+    TapAll(u"MY_COURSE_DETAILS SEQUENTIAL close"_s);
+    RunFor(0.5f);
+    EXPECT_FALSE(IsVisible(u"detailsOk"_s));
+    EXPECT_EQ(Stored()[0].PoseOrder, MyCoursePoseOrder::Random);
     TapAll(u"MY_COURSE_DETAILS SEQUENTIAL"_s);
     for (const QString& entry : u"3:5 x:5 ２０:12"_s.split(u' ')) {
         Fill(u"MY_COURSE_QUESTIONS_PER_PLAY"_s, entry.section(u':', 0, 0));
