@@ -60,6 +60,14 @@ void MenuStringManager::UpdateAllMenuStrings()
     emit playerDataReplaced();
 }
 
+QString JoinCaption(const QStringList& parts)
+{
+    const bool isJapanese = MenuStringManager::Instance().GetMenuLanguage() == Language::Jp;
+    QStringList shown = parts;
+    shown.removeAll(QString());
+    return shown.join(isJapanese ? u"・"_s : u" · "_s);
+}
+
 QString FormatText(const QString& text, const QStringList& arguments)
 {
     QString result = u""_s;

@@ -57,6 +57,10 @@ private:
 /// Replaces "{0}", "{1}" … in one pass, so an argument that itself holds "{1}" stays as it is.
 QString FormatText(const QString& text, const QStringList& arguments);
 
+/// The parts of one caption in a row, "Grade 9 · 160 kanji": in Japanese the middle dot stands between them with no
+/// spaces, "9級・全160字". Empty parts are left out.
+QString JoinCaption(const QStringList& parts);
+
 /// The UI text of a key, with its placeholders filled by texts or numbers: UiText(u"WON_COINS"_s, 50).
 template <class... Arguments>
 QString UiText(const QString& key, const Arguments&... arguments)

@@ -65,8 +65,8 @@ QVariantMap describeMyCourse(const MyCoursePtr& course)
     const auto addCount = [&subCaption](qsizetype count, const QString& unitKey, bool warnsOfTooFew) {
         QString countText = count == 0 ? UiText(u"MY_COURSE_EMPTY"_s) : u"%1%2"_s.arg(count).arg(UiText(unitKey));
         if (warnsOfTooFew && count > 0 && count < ParamTable::NumMinMyQuestionEntries)
-            countText += u" · "_s + UiText(u"MY_COURSE_NEEDS"_s, ParamTable::NumMinMyQuestionEntries);
-        subCaption += (subCaption.isEmpty() ? QString() : u" · "_s) + countText;
+            countText = JoinCaption({countText, UiText(u"MY_COURSE_NEEDS"_s, ParamTable::NumMinMyQuestionEntries)});
+        subCaption = JoinCaption({subCaption, countText});
     };
 
     switch (course->CourseType) {

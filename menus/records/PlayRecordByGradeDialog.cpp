@@ -25,10 +25,11 @@ QVariantList PlayRecordByGradeDialog::Labels() const
     return labels;
 }
 
-QString PlayRecordByGradeDialog::TotalText() const
+QString PlayRecordByGradeDialog::Title() const
 {
     const qsizetype total = KanjiGradeManager::Instance().GetAllLettersInGrade(grade).size();
-    return UiText(u"TOTAL_PREFIX"_s) + QString::number(total) + UiText(u"TOTAL_LETTEER_POSTFIX"_s);
+    return JoinCaption({UiText(ParamTable::GradeToKey(grade)),
+                        UiText(u"TOTAL_PREFIX"_s) + QString::number(total) + UiText(u"TOTAL_LETTEER_POSTFIX"_s)});
 }
 
 QStringList PlayRecordByGradeDialog::countTexts(bool isYomi) const

@@ -12,7 +12,7 @@ class PlayRecordByGradeDialog : public Dialog, public Service<PlayRecordByGradeD
     Q_PROPERTY(QVariantMap Chart READ Chart NOTIFY changed)
     Q_PROPERTY(QVariantList Legend READ Legend CONSTANT)
     Q_PROPERTY(QVariantList Labels READ Labels NOTIFY changed)
-    Q_PROPERTY(QString TotalText READ TotalText NOTIFY changed)
+    Q_PROPERTY(QString Title READ Title NOTIFY changed)
     Q_PROPERTY(QStringList WritingTexts READ WritingTexts NOTIFY changed)
     Q_PROPERTY(QStringList ReadingTexts READ ReadingTexts NOTIFY changed)
 
@@ -23,7 +23,8 @@ public:
     QVariantMap Chart() const { return KanjiMemorizeGradeChart::Describe(grade); }
     static QVariantList Legend() { return KanjiMemorizeGradeChart::Legend(); }
     QVariantList Labels() const;
-    QString TotalText() const;
+    /// The grade and how many kanji it holds.
+    QString Title() const;
     /// The memorized count, then the learning count.
     QStringList WritingTexts() const { return countTexts(false); }
     QStringList ReadingTexts() const { return countTexts(true); }

@@ -42,7 +42,7 @@ Dialog {
 
     objectName: "gradeRecord"
     dialog: logic
-    title: qsTrId(chart.captionKey) + "  ·  " + logic.TotalText
+    title: logic.Title
     cardWidth: 1000
     padding: 36
 

@@ -1,6 +1,7 @@
 /// Says whose frame it stands at: the name, and in a battle the rating beside it.
 #pragma once
 
+#include "core/MenuStringManager.h"
 #include "play/battle/displays/FrameOrnament.h"
 
 class NamePlate : public FrameOrnament {
@@ -17,7 +18,7 @@ public:
     void SetName(const QString& newName) { Set(name, newName); }
     /// 0, the default, shows the name alone.
     void SetRating(int newRating) { Set(rating, newRating); }
-    QString Caption() const { return rating > 0 ? u"%1 · %2"_s.arg(name).arg(rating) : name; }
+    QString Caption() const { return rating > 0 ? JoinCaption({name, QString::number(rating)}) : name; }
 
 private:
     QString name;

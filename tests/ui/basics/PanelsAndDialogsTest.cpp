@@ -203,6 +203,18 @@ TEST_F(PanelsAndDialogs, TextKeysCarryNumbersNamesAndPlaceholders)
     EXPECT_EQ(FormatText(u"{1}{0}{2}"_s, {u"a"_s, u"{0}"_s}), u"{0}a{2}"_s);
 }
 
+TEST_F(PanelsAndDialogs, CaptionPartsAreJoinedByTheMiddleDotOfTheLanguage)
+{
+    MenuStringManager& strings = MenuStringManager::Instance();
+    const Language shown = strings.GetMenuLanguage();
+    strings.SetMenuLanguage(Language::En);
+    EXPECT_EQ(JoinCaption({u"Grade 9"_s, QString(), u"160 kanji"_s}), u"Grade 9 · 160 kanji"_s);
+    strings.SetMenuLanguage(Language::Jp);
+    EXPECT_EQ(JoinCaption({u"9級"_s, u"全160字"_s}), u"9級・全160字"_s);
+    EXPECT_EQ(JoinCaption({QString(), u"全160字"_s}), u"全160字"_s);
+    strings.SetMenuLanguage(shown);
+}
+
 } // namespace
 
 TEST(DialogCardPlace, ACardStandsInItsRoomOrReachesTheScreensEdgesWhereItCannot)
