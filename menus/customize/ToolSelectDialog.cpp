@@ -25,7 +25,12 @@ ToolSelectDialog::ToolSelectDialog(QObject* parent) : Dialog(parent)
 
 bool ToolSelectDialog::CanApply() const
 {
-    return ShopItem(Scroller()->GetCenteredToolTypeEntry()).IsOwned();
+    const auto isChanged = [](const ToolSelectScroller* scroller) {
+        return scroller->GetSelectedToolTypeEntry() !=
+               ToolManager::Instance().GetActiveToolType(scroller->GetToolCategory());
+    };
+    const bool showsWhatItStores = Scroller()->GetCenteredToolTypeEntry() == Scroller()->GetSelectedToolTypeEntry();
+    return showsWhatItStores && (isChanged(pens) || isChanged(papers));
 }
 
 void ToolSelectDialog::Open()

@@ -15,8 +15,9 @@ class ToolSelectDialog : public Dialog {
     Q_PROPERTY(int TabIndex READ TabIndex NOTIFY changed)
     Q_PROPERTY(ToolSelectScroller* Scroller READ Scroller NOTIFY changed)
     Q_PROPERTY(LetterDisplay* Preview MEMBER preview NOTIFY previewChanged)
-    /// Apply stores the tools chosen, never the one in the middle: while a tool not owned stands there, what Apply
-    /// would store is not what the player sees, and it is out of reach. A tap on that tool offers it.
+    /// Apply stores the tools chosen, never the one in the middle. It is in reach, on either tab, only where it would
+    /// change the pen or the paper in use and the tool in the middle is the one chosen, so that what it stores is
+    /// what the player sees: a tap chooses a tool owned and offers one not owned.
     Q_PROPERTY(bool CanApply READ CanApply NOTIFY applyChanged)
 
 public:

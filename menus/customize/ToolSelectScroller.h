@@ -27,6 +27,7 @@ public:
     void Open();
     void SetSelectedToolTypeEntry(const ToolTypeEntry& entry);
     const ToolTypeEntry& GetSelectedToolTypeEntry() const { return selectedToolTypeEntry; }
+    ToolCategory GetToolCategory() const { return category; }
 
     int GetNumberOfCells() const { return static_cast<int>(toolTypes().size()); }
     /// Each a ShopItem.

@@ -255,24 +255,37 @@ TEST_F(Customize, TheShopCentresTheToolInUseAndStoresAChoiceOnlyByApply)
     EXPECT_EQ(activeTool(ToolCategory::Paper), beforeLast.Type);
 }
 
-TEST_F(Customize, ApplyIsOutOfReachWhileAPenNotOwnedStandsInTheMiddle)
+TEST_F(Customize, ApplyIsInReachOnTheTabsAlikeOnlyWhereItWouldChangeWhatIsInUse)
 {
     bootWith(0);
+    const ToolTypeEntry& paper = ToolManager::Instance().GetToolTypeList(ToolCategory::Paper)[1];
+    settings().SetIsToolEnabled(paper, true);
+    const auto canApply = [] { return Find(u"CUSTOMIZE_APPLY"_s).isEnabled(); };
     open<ToolSelectDialog>();
-    EXPECT_TRUE(Find(u"CUSTOMIZE_APPLY"_s).isEnabled());
+    EXPECT_FALSE(canApply()) << "the pen in use";
+    tap({u"SHOP_PAPERS"_s});
+    EXPECT_FALSE(canApply()) << "the paper in use";
+    tap({paper.Type});
+    EXPECT_FALSE(canApply()) << "a paper owned but not chosen stands in the middle";
+    tap({paper.Type});
+    EXPECT_TRUE(canApply());
+    tap({u"SHOP_PENS"_s});
+    EXPECT_TRUE(canApply()) << "the paper chosen on the other tab";
     tap({u"Pencil"_s});
-    EXPECT_FALSE(Find(u"CUSTOMIZE_APPLY"_s).isEnabled());
+    EXPECT_FALSE(canApply()) << "a pen not owned stands in the middle";
     TapAt(CenterOf(u"CUSTOMIZE_APPLY"_s));
     RunFor(0.5f);
     EXPECT_TRUE(IsVisible(u"toolList"_s)) << "Apply closed the shop on a pen it cannot store";
 
-    // Once bought, the pen in the middle is owned, and Apply keeps it.
+    // A pen bought is in use at once; the paper chosen is still to be stored.
     settings().AddCoins(PRICE);
     tap({u"Pencil"_s, u"confirmYes"_s});
-    EXPECT_TRUE(Find(u"CUSTOMIZE_APPLY"_s).isEnabled());
+    EXPECT_EQ(activeTool(ToolCategory::Pen), u"Pencil"_s);
+    EXPECT_TRUE(canApply());
     tap({u"DefaultPen"_s, u"DefaultPen"_s, u"CUSTOMIZE_APPLY"_s});
     EXPECT_FALSE(IsVisible(u"toolList"_s));
-    EXPECT_EQ(activeTool(ToolCategory::Pen), u"DefaultPen"_s);
+    EXPECT_EQ(std::pair(activeTool(ToolCategory::Pen), activeTool(ToolCategory::Paper)),
+              std::pair(u"DefaultPen"_s, paper.Type));
 }
 
 TEST_F(Customize, TheCarouselTurnsByWheelAndComesToRestOnAToolAfterADrag)
