@@ -6,14 +6,48 @@
 AvatarEditDialog::AvatarEditDialog(QObject* parent) : Dialog(parent)
 {
     controlButtonInteraction = false;
-    for (int i = 0; i < PAGE_SIZE; ++i) {
+    fillPage();
+    connect(colorSelectDialog, &AvatarPartColorSelectDialog::colorApplied, this, &AvatarEditDialog::OnColorChanged);
+}
+
+int AvatarEditDialog::RowsFor(qreal room)
+{
+    return std::max(LEAST_ROWS, static_cast<int>((room + TILE_SPACING) / (TILE_HEIGHT + TILE_SPACING)));
+}
+
+void AvatarEditDialog::SetPartsRoom(qreal room)
+{
+    partsRoom = room;
+    const int wanted = RowsFor(room);
+    if (wanted == rows) {
+        emit changed();
+        return;
+    }
+    // Each list keeps in sight the first of its parts that was on its page.
+    QMap<AvatarPartCategory, int> firstShown;
+    for (const auto& [category, page] : currentPageIndex.asKeyValueRange())
+        firstShown.insert(category, page * PageSize());
+    rows = wanted;
+    fillPage();
+    for (const auto& [category, first] : firstShown.asKeyValueRange())
+        currentPageIndex.insert(category, first / PageSize());
+    turnTo(PageIndex());
+}
+
+void AvatarEditDialog::fillPage()
+{
+    while (partButtons->Count() > PageSize()) {
+        SceneObject* last = partButtons->Items().last();
+        partButtons->Remove(last);
+        last->Destroy();
+    }
+    while (partButtons->Count() < PageSize()) {
         AvatarPartButton* button = partButtons->Add(new AvatarPartButton(this));
         connect(button, &AvatarPartButton::chosen, this, [this, button] {
             if (const AvatarPartTypeEntry* entry = button->GetAvatarPartTypeEntry())
                 ApplyFacePart(*entry);
         });
     }
-    connect(colorSelectDialog, &AvatarPartColorSelectDialog::colorApplied, this, &AvatarEditDialog::OnColorChanged);
 }
 
 void AvatarEditDialog::Open()
@@ -21,7 +55,7 @@ void AvatarEditDialog::Open()
     preview->Setup();
     currentCategory = AvatarPartCategory::Face;
     currentPageIndex.clear();
-    turnTo(static_cast<int>(partsOfCategory().indexOf(preview->GetParts().value(currentCategory))) / PAGE_SIZE);
+    turnTo(static_cast<int>(partsOfCategory().indexOf(preview->GetParts().value(currentCategory))) / PageSize());
     Dialog::Open();
 }
 
@@ -63,7 +97,7 @@ void AvatarEditDialog::OnColorChanged(AvatarPartColor color)
 void AvatarEditDialog::UpdateAll()
 {
     const QList<const AvatarPartTypeEntry*> parts = partsOfCategory();
-    int row = PageIndex() * PAGE_SIZE;
+    int row = PageIndex() * PageSize();
     for (AvatarPartButton* button : partButtons->Items<AvatarPartButton>()) {
         const AvatarPartTypeEntry* part = parts.value(row++);
         button->Setup(part, preview->GetColors().value(currentCategory));
@@ -90,7 +124,7 @@ int AvatarEditDialog::CategoryIndex() const
 
 int AvatarEditDialog::MaxPageIndex() const
 {
-    return static_cast<int>(partsOfCategory().size() - 1) / PAGE_SIZE;
+    return static_cast<int>(partsOfCategory().size() - 1) / PageSize();
 }
 
 QList<const AvatarPartTypeEntry*> AvatarEditDialog::partsOfCategory() const

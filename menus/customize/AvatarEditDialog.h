@@ -16,9 +16,26 @@ class AvatarEditDialog : public Dialog {
     Q_PROPERTY(int PageIndex READ PageIndex NOTIFY changed)
     Q_PROPERTY(int MaxPageIndex READ MaxPageIndex NOTIFY changed)
     Q_PROPERTY(QVariantList Swatches READ Swatches NOTIFY changed)
+    /// The height the page of parts may take, where it has more than its least; `Rows` follow it.
+    Q_PROPERTY(qreal PartsRoom WRITE SetPartsRoom READ PartsRoom NOTIFY changed)
+    Q_PROPERTY(int Columns MEMBER COLUMNS CONSTANT)
+    Q_PROPERTY(int Rows READ Rows NOTIFY changed)
+    Q_PROPERTY(int TileHeight MEMBER TILE_HEIGHT CONSTANT)
+    Q_PROPERTY(int TileSpacing MEMBER TILE_SPACING CONSTANT)
+    Q_PROPERTY(qreal PartsHeight READ PartsHeight NOTIFY changed)
+    Q_PROPERTY(qreal LeastPartsHeight READ LeastPartsHeight CONSTANT)
 
 public:
-    static constexpr int PAGE_SIZE = 8;
+    static constexpr int COLUMNS = 4;
+    static constexpr int LEAST_ROWS = 2;
+    static constexpr int TILE_HEIGHT = 236;
+    static constexpr int TILE_SPACING = 20;
+    /// The parts on a page where the editor has no more room than its least.
+    static constexpr int PAGE_SIZE = COLUMNS * LEAST_ROWS;
+
+    /// As many rows of tiles as `room` holds at their own height, and never fewer than the least.
+    static int RowsFor(qreal room);
+    static qreal HeightOfRows(int rows) { return rows * TILE_HEIGHT + (rows - 1) * TILE_SPACING; }
 
     explicit AvatarEditDialog(QObject* parent = nullptr);
 
@@ -41,6 +58,12 @@ public:
     int PageIndex() const { return currentPageIndex.value(currentCategory); }
     int MaxPageIndex() const;
     QVariantList Swatches() const { return AvatarPartColorSelectDialog::GetSwatches(currentCategory); }
+    void SetPartsRoom(qreal room);
+    qreal PartsRoom() const { return partsRoom; }
+    int Rows() const { return rows; }
+    int PageSize() const { return COLUMNS * rows; }
+    qreal PartsHeight() const { return HeightOfRows(rows); }
+    static qreal LeastPartsHeight() { return HeightOfRows(LEAST_ROWS); }
 
 signals:
     /// The player's avatar is stored: displays of it are to load their parts again.
@@ -49,10 +72,14 @@ signals:
 private:
     QList<const AvatarPartTypeEntry*> partsOfCategory() const;
     void turnTo(int page);
+    /// One button for each place on a page.
+    void fillPage();
 
     AvatarDisplay* preview = new AvatarDisplay(this);
     ObjectList* partButtons = new ObjectList(this);
     AvatarPartColorSelectDialog* colorSelectDialog = new AvatarPartColorSelectDialog(this);
     AvatarPartCategory currentCategory = AvatarPartCategory::Face;
     QMap<AvatarPartCategory, int> currentPageIndex;
+    qreal partsRoom = 0;
+    int rows = LEAST_ROWS;
 };

@@ -14,13 +14,15 @@ Dialog {
 
     cardWidth: 1000
     padding: 36
-    wantedContentHeight: fullPreviewHeight + tabs.height + parts.height + footer.height + 3 * Theme.gap
+    // From the least page of parts: a card that covers the screen gives the page the room left under the preview.
+    wantedContentHeight: fullPreviewHeight + tabs.height + logic.LeastPartsHeight + footer.height + 3 * Theme.gap
 
     Rectangle {
         id: previewArea
         objectName: "avatarPreview"
         width: parent.width
-        height: Math.min(root.fullPreviewHeight, root.maxContentHeight - tabs.height - parts.height - footer.height - 3 * Theme.gap)
+        height: Math.min(root.fullPreviewHeight, root.maxContentHeight - tabs.height - root.logic.LeastPartsHeight
+                                                 - footer.height - 3 * Theme.gap)
         radius: Theme.radius
         color: Theme.ground
 
@@ -91,12 +93,21 @@ Dialog {
         current: root.logic.CategoryIndex
         onChosen: index => root.logic.OnTabChosen(index)
     }
+    Binding {
+        target: root.logic
+        property: "PartsRoom"
+        value: root.coversScreen ? root.maxContentHeight - previewArea.height - tabs.height - footer.height
+                                   - 3 * Theme.gap
+                                 : root.logic.LeastPartsHeight
+    }
+    // Only the parts there are: the last row may be short.
     Grid {
         id: parts
         objectName: "avatarParts"
         width: parent.width
-        columns: 4
-        spacing: 20
+        height: root.logic.PartsHeight
+        columns: root.logic.Columns
+        spacing: root.logic.TileSpacing
 
         Repeater {
             model: root.logic.PartButtons
@@ -105,7 +116,7 @@ Dialog {
                 required property AvatarPartButtonLogic item
                 logic: item
                 width: (parts.width - (parts.columns - 1) * parts.spacing) / parts.columns
-                height: 236
+                height: root.logic.TileHeight
             }
         }
     }

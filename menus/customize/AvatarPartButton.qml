@@ -7,19 +7,15 @@ Item {
     id: root
     required property AvatarPartButtonLogic logic
 
-    Rectangle {
-        anchors.fill: parent
-        radius: Theme.radius
-        color: Theme.ground
-        opacity: 0.5
-    }
+    // A place past the last part is left empty, not filled with a blank tile.
+    visible: !logic.IsBlank
+
     CardButton {
         objectName: root.logic.Item.Type
         anchors.fill: parent
-        visible: !root.logic.IsBlank
         color: Theme.ground
         selected: root.logic.IsFocused
-        labelKey: visible ? "AVATAR_PART_" + root.logic.Item.Type : ""
+        labelKey: root.logic.IsBlank ? "" : "AVATAR_PART_" + root.logic.Item.Type
         onClicked: root.logic.OnClicked()
 
         AvatarDisplay {

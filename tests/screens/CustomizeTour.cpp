@@ -18,7 +18,11 @@ TEST_F(ScreenTour, AvatarEditor)
     Shoot(u"avatar-too-few-coins"_s);
     Tap(u"confirmYes"_s);
 
-    for (const QString& name : {u"AVATAR_HAIR"_s, u"nextParts"_s, u"HairGirl01"_s, u"chooseColor"_s, u"color4"_s})
+    // The girl's hair is on the first page where the screen has room for more rows, else on the next.
+    Tap(u"AVATAR_HAIR"_s);
+    if (!IsVisible(u"HairGirl01"_s))
+        Tap(u"nextParts"_s);
+    for (const QString& name : {u"HairGirl01"_s, u"chooseColor"_s, u"color4"_s})
         Tap(name);
     Shoot(u"avatar-colors"_s);
     Tap(u"applyColor"_s);

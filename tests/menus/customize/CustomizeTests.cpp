@@ -133,11 +133,14 @@ TEST_F(Customize, TriedPartsAndColorsAreStoredOnlyByApply)
 {
     bootWith(0);
     auto& editor = open<AvatarEditDialog>();
-    const QStringList edit{u"AVATAR_HAIR"_s, u"nextParts"_s, u"HairGirl02"_s,
-                           u"chooseColor"_s, u"color3"_s,    u"applyColor"_s};
-    tap(edit.mid(0, 4));
+    // The girl's hair, tenth of the list, is on the first page or a later one, as the screen's room gives it.
+    QStringList edit{u"AVATAR_HAIR"_s};
+    for (int page = 0; page < 9 / editor.PageSize(); ++page)
+        edit << u"nextParts"_s;
+    edit << u"HairGirl02"_s << u"chooseColor"_s << u"color3"_s << u"applyColor"_s;
+    tap(edit.mid(0, edit.size() - 2));
     EXPECT_TRUE(editor.IsOnScreen()) << "the colours open over the editor and the avatar they are for";
-    tap(edit.mid(4));
+    tap(edit.mid(edit.size() - 2));
     EXPECT_EQ(editor.Preview()->ShownAttachment(u"hair_front_plain"_s), u"HairGirl02"_s);
     goBack();
     editor.Open();
@@ -221,15 +224,21 @@ TEST_F(Customize, TheEditorOpensAtTheFaceWornAndEachCategoryKeepsItsPage)
 {
     bootWith(0);
     const auto faces = AvatarPartManager::Instance().GetAvatarPartTypeList(Face);
-    settings().SetAvatarPartType(Face, *faces[AvatarEditDialog::PAGE_SIZE]);
-    open<AvatarEditDialog>();
-    EXPECT_TRUE(Find(faces[AvatarEditDialog::PAGE_SIZE]->Type).property("selected").toBool());
+    const auto hairs = AvatarPartManager::Instance().GetAvatarPartTypeList(HairStyle);
+    settings().SetAvatarPartType(Face, *faces.last());
+    auto& editor = open<AvatarEditDialog>();
+    const qsizetype pages = (hairs.size() + editor.PageSize() - 1) / editor.PageSize();
+    ASSERT_GT(pages, 1) << "the hair needs a page more";
+    EXPECT_TRUE(Find(faces.last()->Type).property("selected").toBool());
     EXPECT_FALSE(Find(u"nextParts"_s).isEnabled());
 
     tap({u"AVATAR_EYES"_s});
     EXPECT_TRUE(Sees(u"1 / 1"_s)) << "eight parts are one page";
-    tap({u"AVATAR_HAIR"_s, u"nextParts"_s, u"nextParts"_s, u"AVATAR_FACE"_s, u"AVATAR_HAIR"_s});
-    EXPECT_TRUE(Sees(u"3 / 3"_s));
+    tap({u"AVATAR_HAIR"_s});
+    for (int page = 1; page < pages; ++page)
+        tap({u"nextParts"_s});
+    tap({u"AVATAR_FACE"_s, u"AVATAR_HAIR"_s});
+    EXPECT_TRUE(Sees(u"%1 / %1"_s.arg(pages)));
 }
 
 TEST_F(Customize, TheShopCentresTheToolInUseAndStoresAChoiceOnlyByApply)
@@ -320,6 +329,27 @@ TEST_P(AvatarEditorOnScreen, CoversTheScreenWholeOrLeavesTheHomeBarWhole)
     const QRectF bar = Items::StageRect(Find(u"HOME_CARDS"_s));
     EXPECT_TRUE(rect == stage || rect.bottom() <= bar.top())
         << "the card ends at " << rect.bottom() << " of " << stage.height() << ", the bar starts at " << bar.top();
+}
+
+TEST_P(AvatarEditorOnScreen, ItsPageShowsOnlyPartsAndTakesTheRoomOfACardThatCoversTheScreen)
+{
+    Options.Engine.ScreenPixels = GetParam();
+    bootWith(0);
+    auto& editor = open<AvatarEditDialog>();
+    const QRectF card = Items::StageRect(Find(u"dialogCard"_s));
+    const bool coversScreen = card == Items::StageRect(*Find(u"dialogCard"_s).window()->contentItem());
+    // Under the page, less room than a row of tiles is left, and no more than the card's padding where it stands
+    // in the middle.
+    const qreal below = card.bottom() - Items::StageRect(Find(u"CUSTOMIZE_APPLY"_s)).bottom();
+    EXPECT_LT(below, coversScreen ? AvatarEditDialog::TILE_HEIGHT + AvatarEditDialog::TILE_SPACING : 60);
+    for (const AvatarPartCategory category : {FacialHair, Glasses}) {
+        tap({u"AVATAR_%1"_s.arg(category == Glasses ? u"GLASSES"_s : u"BEARD"_s)});
+        const auto parts = AvatarPartManager::Instance().GetAvatarPartTypeList(category);
+        const QList<QQuickItem*> tiles = Find(u"avatarParts"_s).childItems();
+        const auto shown = std::ranges::count_if(
+            tiles, [](const QQuickItem* tile) { return tile->isVisible() && !tile->inherits("QQuickRepeater"); });
+        EXPECT_EQ(shown, std::min<qsizetype>(parts.size(), editor.PageSize())) << "a blank tile past the last part";
+    }
 }
 
 TEST_P(AvatarEditorOnScreen, ItsTabsShareOneTextSizeAndKeepTheBarsMarginAtBothEnds)
