@@ -588,7 +588,7 @@ void DrawnPath::ShrinkToPointEmphasize(Vec2 target, Rgba color, Handler onFinish
     (new LineEffect(this, line, inkShape(), color))->ShrinkTo(target, std::move(onFinished));
 }
 
-void DrawnPath::AddHaneParticle()
+void DrawnPath::AddHaneParticle(Rgba color)
 {
     constexpr int COUNT = 14;
     constexpr float SPEED = 18;
@@ -596,7 +596,7 @@ void DrawnPath::AddHaneParticle()
 
     if (IsEmpty() || std::exchange(isHaneParticleShown, true))
         return;
-    auto* sparks = new ParticleEmitter(this, InkParticles::Sparks(InkParticles::GOLD, SPEED));
+    auto* sparks = new ParticleEmitter(this, InkParticles::Sparks(color, SPEED));
     sparks->Burst(points.front().Position, SPARK_SIZE * placement.Scale, COUNT, segment.GetAverageAngle(), SPREAD);
     sparks->Finish();
 }
@@ -620,11 +620,11 @@ void DrawnPath::strikeSparks()
     forgeSparks->TrailTo(points.back().Position, SIZE_PER_WIDTH * points.back().Width);
 }
 
-void DrawnPath::StartHaraiParticle()
+void DrawnPath::StartHaraiParticle(Rgba color)
 {
     constexpr float SPEED = 6;
     if (!haraiParticle)
-        haraiParticle = new ParticleEmitter(this, InkParticles::Sparks(InkParticles::GOLD, SPEED));
+        haraiParticle = new ParticleEmitter(this, InkParticles::Sparks(color, SPEED));
 }
 
 void DrawnPath::StopHaraiParticle()

@@ -39,10 +39,10 @@ public:
     void Tint(Rgba color, float seconds);
     void ShrinkToPointEmphasize(Vec2 target, Rgba color, Handler onFinished);
 
-    /// Only the first call throws sparks.
-    void AddHaneParticle();
-    /// Until stopped, sparks follow the newest point.
-    void StartHaraiParticle();
+    /// Only the first call throws sparks, in the praise's colour of the frame (on another's, their side's).
+    void AddHaneParticle(Rgba color);
+    /// Until stopped, sparks of that colour follow the newest point.
+    void StartHaraiParticle(Rgba color);
     void StopHaraiParticle();
     /// The whole ink takes on `color` at once, holds it a little longer than `seconds` and goes back to its own.
     void ShowTracers(float seconds, Rgba color);

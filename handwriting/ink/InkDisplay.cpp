@@ -63,13 +63,13 @@ void InkDisplay::OnLastSegmentRemoved()
 void InkDisplay::OnHaneSweetSpot()
 {
     if (DrawnPath* path = lastPath())
-        path->AddHaneParticle();
+        path->AddHaneParticle(shown(Theme::gold));
 }
 
 void InkDisplay::OnHaraiSweetSpot()
 {
     if (DrawnPath* path = lastPath())
-        path->StartHaraiParticle();
+        path->StartHaraiParticle(shown(Theme::gold));
 }
 
 void InkDisplay::OnHaraiEnded()

@@ -1412,7 +1412,7 @@ TEST_F(Frames, TheOpponentsSmallFrameShowsPlainVermilionStrokesOnPlainPaper)
     LetterFrame& mine = frames->Deploy(u"山"_s, {.IsOnlineBattle = true, .Mirror = &theirs.GetMirrorReceiver()});
     const auto expectOnlyVermilion = [&](const char* when) {
         std::set<std::array<std::uint8_t, 4>> colours;
-        for (const int order : {InkOrder::INK, InkOrder::STAMPS, InkOrder::EMPHASIS})
+        for (const int order : {InkOrder::INK, InkOrder::STAMPS, InkOrder::EMPHASIS, InkOrder::MARKS})
             colours.merge(inkColours(*theirs.Surface(), order));
         ASSERT_FALSE(colours.empty()) << when;
         // A fading mark's colour comes times its opacity.
@@ -1424,8 +1424,10 @@ TEST_F(Frames, TheOpponentsSmallFrameShowsPlainVermilionStrokesOnPlainPaper)
         }
     };
     WriteLetter(mine);
-    // The praise that the writer's own frame shows in gold, and the green of a won kaku, keep to vermilion here.
+    // The praise that the writer's own frame shows in gold, its sparks at a hook too, and the green of a won kaku,
+    // keep to vermilion here.
     DrawingMirror& peer = theirs.GetMirrorReceiver();
+    peer.AddRemoteHaneParticle();
     peer.AddRemoteAlignedFrame({}, 1);
     peer.ShowRemoteDrawnPathTracer(2, 0.5f);
     peer.ShowRemoteLineSegment(2, EndType::TAIL_HORIZ);
