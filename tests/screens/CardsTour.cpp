@@ -3,6 +3,7 @@
 #include "core/cloud/RemoteConfigManager.h"
 #include "core/settings/SettingManager.h"
 #include "engine/look/Theme.h"
+#include "engine/view/Items.h"
 #include "tests/harness/CardMoves.h"
 #include "tests/harness/servers/CommentServer.h"
 #include "tests/screens/ScreenTour.h"
@@ -45,6 +46,15 @@ TEST_F(ScreenTour, KanjiCommentEditor)
     for (const QString& name : {u"COMMENT_ADD"_s, u"kaku8"_s, u"kaku9"_s})
         Tap(name);
     Shoot(u"comments-strokes"_s);
+    // Each stroke's chip, however many share a row, is a whole touch target.
+    for (int kakuNo = 1; IsVisible(u"kaku%1"_s.arg(kakuNo)); ++kakuNo) {
+        const QList<QQuickItem*> tree = Items::Tree(Find(u"kaku%1"_s.arg(kakuNo)));
+        const auto area =
+            std::ranges::find_if(tree, [](const QQuickItem* item) { return item->inherits("QQuickMouseArea"); });
+        ASSERT_NE(area, tree.end());
+        const QSizeF target = Items::StageRect(**area).size();
+        EXPECT_GE(std::min(target.width(), target.height()), Theme::touchSize - 0.5) << "stroke " << kakuNo;
+    }
 }
 
 TEST_F(ScreenTour, KanjiSharedComments)

@@ -14,7 +14,6 @@ Button {
     text: qsTrId("COMMENT_KAKU_NO").replace("{0}", kakuNo)
     color: kakuState === KakuSelectDialogLogic.Selected ? Theme.green : Theme.card
     sound: "Switched"
-    minimumTarget: 0
     Accessible.checked: kakuState !== KakuSelectDialogLogic.Free
 
     Icon {
