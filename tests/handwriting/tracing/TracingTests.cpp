@@ -226,6 +226,34 @@ TEST_F(Tracing, WrongStrokesAreRefused)
                 100 * outOfOrder.Share());
 }
 
+TEST_F(Tracing, ALongerTwinWrittenInAKakusPlaceRunsTooLong)
+{
+    // Each kaku has a longer one of its kind after it, beside it and starting within reach of its head. The judge
+    // moves the model to where the pen comes down, so that one written in its place is told by its length alone;
+    // the kaku itself drawn a third longer than the font still passes.
+    constexpr float LONGER = 1.33f;
+    const std::vector<std::pair<QString, int>> cases{
+        {u"旦"_s, 4}, {u"再"_s, 5}, {u"且"_s, 4}, {u"具"_s, 5}, {u"青"_s, 3}};
+    for (const auto& [letter, kakuNo] : cases) {
+        const LetterModel model = LetterModel::Load(letter).value();
+        const std::vector<PenStroke> strokes = ModelStrokes(model);
+        const std::string name = letter.toStdString() + std::to_string(kakuNo);
+        LetterTracer tracer(model, {});
+        const std::vector<AlteredVerdict> swapped =
+            tracer.ExplainAltered(strokes, kakuNo - 1, StrokeAlteration{StrokeAlteration::Kind::Swap});
+        ASSERT_EQ(swapped.size(), 1u) << name;
+        EXPECT_EQ(swapped.front().Refusal.Failed, PenRefusal::Test::RanTooLong) << name;
+
+        PenStroke drawnLong = strokes[kakuNo - 1];
+        const Vec2 head = drawnLong.front();
+        for (Vec2& point : drawnLong)
+            point = head + (point - head) * LONGER;
+        tracer.Restart(DIFFICULTY_MEDIUM, TraceOptions().Speed);
+        tracer.WriteLetter(std::span(strokes).first(kakuNo - 1));
+        EXPECT_TRUE(tracer.Write(drawnLong)) << name;
+    }
+}
+
 TEST_F(Tracing, KakusAreToldByKindTailAndSegments)
 {
     struct Case {

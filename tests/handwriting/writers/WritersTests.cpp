@@ -47,12 +47,12 @@ struct Tally {
 // reach, so that no change makes it worse: stopped at a third 99% (today 98.6%). Letters without a miss are held to
 // their mark, 97% (97.4%).
 // Stopped at 45%, a kaku long by the judge's class is held to its mark, 95% (98.3%), and one of 0.37 frame widths or
-// more, most of which the judge finds middling, to today's. Short strokes stopped at 45% and the next stroke instead
-// have no mark, only today's.
+// more, most of which the judge finds middling, to today's. Short strokes stopped at 45% have no mark, only today's;
+// the next stroke instead is held to what the models refused before their lines were stored denser, 79.3% (79.7%).
 constexpr double LETTERS_WITHOUT_A_MISS = 0.97;
 /// Of the wrong strokes of each trial, in the order of `REFUSAL_TRIALS`.
 constexpr std::array<double, REFUSAL_TRIALS.size()> REFUSED_AT_LEAST{0.999, 0.999, 0.985, 0.95, 0.92,
-                                                                     0.775, 0.91,  0.87,  0.785};
+                                                                     0.775, 0.91,  0.87,  0.793};
 
 struct Results {
     Tally Letters;

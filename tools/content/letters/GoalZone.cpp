@@ -42,15 +42,22 @@ std::vector<Vec2> pointsAt(std::span<const Vec2> line, std::span<const float> di
 /// `count` points, of which `firstGoalPoint` lies at `goalStart` of the line's length, and the last two steps
 /// `tailStep` long if the goal zone holds enough points, which sets how far the gates beyond the tail reach.
 /// Between those, the points lie evenly.
-std::vector<Vec2> spaced(std::span<const Vec2> line, int count, int firstGoalPoint, float goalStart, float tailStep)
+std::vector<Vec2> spaced(std::span<const Vec2> line, int count, int firstGoalPoint, float goalStart, float tailStep,
+                         bool hasLongerTwin)
 {
     const float length = GetTotalLength(line);
     const float goalLength = (1 - goalStart) * length;
     const int goalSteps = count - 1 - firstGoalPoint;
     constexpr int MIN_GOAL_STEPS = 3;
-    const float tail = goalSteps >= MIN_GOAL_STEPS
-                           ? std::clamp(tailStep, goalLength / static_cast<float>(goalSteps), goalLength / 3)
-                           : goalLength / static_cast<float>(goalSteps);
+    const float even = goalLength / static_cast<float>(goalSteps);
+    float tail = goalSteps >= MIN_GOAL_STEPS ? std::clamp(tailStep, even, goalLength / 3) : even;
+    if (hasLongerTwin && goalSteps >= MIN_GOAL_STEPS) {
+        // A longer twin written in this one's place would run on through the gates beyond the tail, which repeat
+        // its last two steps, so those are as short as the template's whole model units keep the last gate's
+        // direction. A pen may still run on by the last gate's own width, more than most hands do.
+        constexpr float LEAST_TAIL_STEP = 0.4f; ///< Of the even step.
+        tail = std::min(tail, LEAST_TAIL_STEP * even);
+    }
     const float between = (goalLength - 2 * tail) / static_cast<float>(std::max(1, goalSteps - 2));
     std::vector<float> distances;
     for (int i = 0; i < count; ++i) {
@@ -136,7 +143,7 @@ std::vector<Vec2> SpacedForGoalZone(std::span<const Vec2> stored, const QString&
     if (goalPoints < 2)
         return Respaced(stored, count);
     const float goalStart = spacing.HandShare != 1 ? (1 - ratio) * spacing.HandShare : GoalShare(count, ratio);
-    return spaced(stored, count, count - goalPoints, goalStart, spacing.TailStep);
+    return spaced(stored, count, count - goalPoints, goalStart, spacing.TailStep, spacing.HasLongerTwin);
 }
 
 } // namespace content

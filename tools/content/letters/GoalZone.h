@@ -5,7 +5,8 @@
 /// make the rounding small. Where hands are measured to draw a segment shorter or longer than the font, as they draw
 /// the last leg of a bent kaku shorter and a dot longer, its points are spaced so that the goal zone starts at the
 /// class's share of the length they draw. The gates beyond the tail repeat the last two steps, so those keep the
-/// decision line's length, and a pen may run on as far past the tail as it could on the sparser line.
+/// decision line's length, and a pen may run on as far past the tail as it could on the sparser line; but where the
+/// next kaku is a longer twin, which a hand could write in this one's place, they are as short as they can be.
 #pragma once
 
 #include "tools/content/letters/Segment.h"
@@ -27,6 +28,9 @@ struct GoalSpacing {
     float HandShare = 1;
     /// The length of the line's last two steps, which the gates beyond the tail repeat.
     float TailStep = 0;
+    /// Whether a longer stroke that a hand could write in this one's place follows it, which the gates beyond the
+    /// tail then reach for as little as they can.
+    bool HasLongerTwin = false;
 };
 
 /// `stored`, the line of a template named `category` that is stored stretched by `stretch`, respaced for its goal

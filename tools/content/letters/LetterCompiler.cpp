@@ -114,9 +114,11 @@ public:
         for (int i = 0; i < std::ssize(segments); ++i) {
             Segment& segment = segments[i];
             const QString category = categoryOf(segment);
-            // The gates beyond the tail reach as far as the decision line's steps take them.
+            // The gates beyond the tail reach as far as the decision line's steps take them, unless a longer twin
+            // follows.
             const GoalSpacing spacing{HandShareOf(segments, i),
-                                      segment.Length() / static_cast<float>(segment.Center.size() - 1)};
+                                      segment.Length() / static_cast<float>(segment.Center.size() - 1),
+                                      HasLongerNextTwin(segments, i)};
             segment.Stored = SpacedForGoalZone(segment.Stored, category, StraighteningStretch(segment.Stored), spacing);
             const Vec2 stretch = StraighteningStretch(segment.Stored);
             const QString name = writeTemplate(category, segment, brushWidth, stretch * MODEL_UNITS);

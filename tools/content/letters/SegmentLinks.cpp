@@ -1,5 +1,7 @@
 #include "tools/content/letters/SegmentLinks.h"
 
+#include <cmath>
+
 namespace content {
 
 std::vector<int> FindAlignmentTargets(std::span<const Segment> letter, int index)
@@ -41,6 +43,28 @@ std::optional<int> FindLengthTwin(std::span<const Segment> letter, int index)
             return i;
     }
     return std::nullopt;
+}
+
+bool HasLongerNextTwin(std::span<const Segment> letter, int index)
+{
+    constexpr float MAX_TURN = 12; ///< Degrees.
+    // On medium the judge pulls a pen-down 0.69 of the way to the head and takes it within 0.15 of the frame, so a
+    // hand may come down up to 0.48 of the frame away.
+    constexpr float MAX_HEAD_DISTANCE = 0.48f * KANJIVG_BOX;
+    const auto isWholeKaku = [](const Segment& segment) { return segment.IsFirstOfKaku && segment.IsLastOfKaku; };
+    const Segment& segment = letter[index];
+    if (!isWholeKaku(segment) || segment.Kind == SegmentKind::Hane || segment.Kind == SegmentKind::Sonota ||
+        segment.Kind == SegmentKind::Ten)
+        return false;
+
+    const auto next = std::ranges::find(letter.subspan(index + 1), segment.Kaku + 1, &Segment::Kaku);
+    if (next == letter.end() || !isWholeKaku(*next) || next->Kind != segment.Kind ||
+        std::abs(std::remainder(next->Angle() - segment.Angle(), 360.0f)) > MAX_TURN ||
+        Distance(next->Center.front(), segment.Center.front()) > MAX_HEAD_DISTANCE)
+        return false;
+    // The judge moves the model to where the pen comes down, so the twin runs on by as much as it is longer.
+    const Vec2 along = segment.Center.back() - segment.Center.front();
+    return Dot(next->Center.back() - next->Center.front(), along) > Dot(along, along);
 }
 
 } // namespace content
