@@ -796,18 +796,31 @@ QStringList crowdedBeads()
     return found;
 }
 
+bool isInButton(const QQuickItem& item)
+{
+    for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
+        if (Items::DerivesFrom(*each, "Button"))
+            return true;
+    }
+    return false;
+}
+
 /// A dialog's list that scrolls takes the room its card has: its rows end within the margin of the card's foot, so
-/// that no text is cut through a line above empty paper; a list of whole rows may leave less than one more row.
-QStringList scrollsShortOfCards()
+/// that no text is cut through a line above empty paper; a list of whole rows may leave less than one more row. So does
+/// a text of its rows that wraps and is shrunk or cut to fit its room: no more than the margin of empty paper lies
+/// under it, down to the next thing below it or the card's foot.
+QStringList listsShortOfCards()
 {
     QStringList found;
+    const qreal scale = onScreen(*Stage::Instance().Root()).width() / Camera::PANEL_WIDTH;
     for (const QQuickItem* card : Items::Tree(*Stage::Instance().Root())) {
         if (card->objectName() != u"dialogCard" || !isSeen(*card))
             continue;
         const QQuickItem* rows = Items::Find(*const_cast<QQuickItem*>(card), u"dialogRows"_s);
         if (!rows)
             continue;
-        for (const QQuickItem* item : Items::Tree(*const_cast<QQuickItem*>(rows))) {
+        const QList<QQuickItem*> inRows = Items::Tree(*const_cast<QQuickItem*>(rows));
+        for (const QQuickItem* item : inRows) {
             if (!item->inherits("QQuickFlickable") || !isSeen(*item) ||
                 item->property("contentHeight").toReal() <= item->height() + 1)
                 continue;
@@ -817,6 +830,27 @@ QStringList scrollsShortOfCards()
             if (gap > Theme::margin + (wholeRows ? pitch : 0) + 1)
                 found << u"a list cut %1 above its card's foot"_s.arg(qRound(gap));
             break;
+        }
+        for (const QQuickItem* text : inRows) {
+            if (!text->inherits("QQuickText") || !isSeen(*text) || text->property("fontSizeMode").toInt() == 0 ||
+                text->property("wrapMode").toInt() == 0 || isInButton(*text))
+                continue;
+            const qreal shown = text->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toNumber();
+            const bool isCut =
+                text->property("truncated").toBool() || shown < text->property("font").value<QFont>().pixelSize() - 0.5;
+            if (!isCut)
+                continue;
+            const QRectF area = onScreen(*text);
+            qreal next = onScreen(*card).bottom();
+            for (const QQuickItem* other : inRows) {
+                const QRectF box = onScreen(*other);
+                if (isSeen(*other) && box.top() >= area.bottom() - 1 && box.top() < next && box.height() > 0 &&
+                    box.left() < area.right() && box.right() > area.left())
+                    next = box.top();
+            }
+            if (next - area.bottom() > (Theme::margin + 1) * scale)
+                found << u"%1 cut over %2 of empty paper"_s.arg(shownText(*text).simplified().left(20))
+                             .arg(qRound((next - area.bottom()) / scale));
         }
     }
     return found;
@@ -1064,7 +1098,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {headersUnderCards, "has a card across the home's header"},
         {quizHeadersUnderCards, "has a card across the quiz screen's header"},
         {crowdedBeads, "has the beads against the frame or its buttons"},
-        {scrollsShortOfCards, "has a list that stops short of its card's foot"},
+        {listsShortOfCards, "has a list that stops short of its card's foot"},
         {balloonTexts, "has a balloon's text at another size, or a comment over its ink"},
         {straddlingBalloons, "has a balloon across a frame"},
         {balloonsAtEdges, "has a balloon within the margin of the screen's edge"},

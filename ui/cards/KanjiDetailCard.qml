@@ -186,10 +186,11 @@ Dialog {
                                      - 3 * root.spacing
         height: root.edgeToEdge ? room : Math.min(root.listHeight, room)
 
-        // The readings' plates keep the lists' own height, and leave the rest of a taller room to the paper.
+        // The readings' plates share the lists' room, all of it on a card that reaches the screen's edges, as the
+        // lists of examples do, so that a long reading has the room to keep its size and no paper is left under them.
         View {
-            width: parent.width
-            height: Math.min(parent.height, root.listHeight)
+            objectName: "readings"
+            anchors.fill: parent
             visible: root.logic.CurrentTab === KanjiDetailCardLogic.Yomi
             of: root.logic.Readings
         }
