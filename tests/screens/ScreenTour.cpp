@@ -592,16 +592,34 @@ bool isBelow(const QQuickItem& item, const QQuickItem& screen)
     return screens.indexOf(itemScreen) < screens.indexOf(&screen);
 }
 
-/// Whether a balloon of `size` finds a place on the screen above or below the hole's ring, with room for its tail over
-/// the hole, that covers none of `kept` and cuts through none of `texts`.
-bool hasClearRoom(QSizeF size, const QRectF& hole, const QList<QRectF>& kept, const QList<QRectF>& texts)
+/// Whether a balloon of `size` finds a place on the screen above or below the hole's ring, the theme's margin from the
+/// screen's edges, with room for its tail over the hole, that covers none of `kept` and cuts through none of `texts`;
+/// and, where `crossed` are given (cards, texts and controls), whose tail can reach the ring across none of them but
+/// those the balloon stands on.
+bool hasClearRoom(QSizeF size, const QRectF& hole, const QList<QRectF>& kept, const QList<QRectF>& texts,
+                  const QList<QRectF>& crossed = {})
 {
-    const QRectF screen = onScreen(*Stage::Instance().Root());
-    const qreal unit = screen.width() / Camera::PANEL_WIDTH;
+    const QRectF whole = onScreen(*Stage::Instance().Root());
+    const qreal unit = whole.width() / Camera::PANEL_WIDTH;
+    const qreal corner = Theme::margin * unit;
+    const QRectF screen = crossed.isEmpty() ? whole : whole.adjusted(corner, corner, -corner, -corner);
     const qreal ringReach = 2 * TutorialDisplay::RING * unit;
     const QRectF ring = hole.adjusted(-ringReach, -ringReach, ringReach, ringReach);
-    const qreal corner = Theme::margin * unit;
     constexpr qreal STEP = 2;
+    const auto hasTail = [&](const QRectF& body) {
+        const qreal from = body.bottom() <= ring.top() ? body.bottom() : ring.bottom();
+        const qreal to = body.bottom() <= ring.top() ? ring.top() : body.top();
+        const qreal side = TutorialDisplay::LONG_TAIL_WIDTH / 2 * unit;
+        for (qreal x = std::max(body.left() + corner, hole.left()); x <= std::min(body.right() - corner, hole.right());
+             x += STEP) {
+            const QRectF line(x - side, from, 2 * side, to - from);
+            if (std::ranges::none_of(crossed, [&](const QRectF& each) {
+                    return line.intersects(each) && !body.intersects(each) && !each.intersects(hole);
+                }))
+                return true;
+        }
+        return false;
+    };
     for (qreal top = screen.top(); top + size.height() <= screen.bottom(); top += STEP) {
         if (top < ring.bottom() && top + size.height() > ring.top())
             continue;
@@ -611,7 +629,8 @@ bool hasClearRoom(QSizeF size, const QRectF& hole, const QList<QRectF>& kept, co
                 continue;
             const auto isCovered = [&](const QRectF& each) { return body.intersects(each); };
             const auto isCut = [&](const QRectF& each) { return body.intersects(each) && !body.contains(each); };
-            if (std::ranges::none_of(kept, isCovered) && std::ranges::none_of(texts, isCut))
+            if (std::ranges::none_of(kept, isCovered) && std::ranges::none_of(texts, isCut) &&
+                (crossed.isEmpty() || hasTail(body)))
                 return true;
         }
     }
@@ -646,16 +665,29 @@ QStringList coveringTutorials()
             found << u"the tutorial's message over its tap icon"_s;
     }
     // Nor over a button of the screen it explains, or of one above it; those under that screen's shade are out of
-    // sight and out of reach.
+    // sight and out of reach. Where the screen has room, it covers no tab of a switch and keeps the theme's margin
+    // from them.
     QQuickItem* screen = screenAt(holeOnScreen.center(), balloon);
+    // To within a step of the balloon's search.
+    const qreal margin = (Theme::margin - TutorialDisplay::PLACE_STEP) * onScreen(*Stage::Instance().Root()).width() /
+                         Camera::PANEL_WIDTH;
     QList<QRectF> kept;
+    QList<QRectF> clearOfControls;
+    QStringList nearControls;
     for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
-        if (!isButtonLike(*item) || !isSeen(*item) || holeOnScreen.intersects(onScreen(*item)) ||
+        const bool isTab = Items::DerivesFrom(*item, "Pressable") && item->parentItem() &&
+                           Items::DerivesFrom(*item->parentItem(), "Tabs");
+        if ((!isButtonLike(*item) && !isTab) || !isSeen(*item) || holeOnScreen.intersects(onScreen(*item)) ||
             balloon->parentItem()->isAncestorOf(item) || (screen && isBelow(*item, *screen)))
             continue;
-        kept << onScreen(*item);
+        const QRectF clear = onScreen(*item).adjusted(-margin + 1, -margin + 1, margin - 1, margin - 1);
+        (isTab ? clearOfControls : kept) << onScreen(*item);
+        if (isTab)
+            clearOfControls << clear;
         if (body.intersects(onScreen(*item)))
-            found << u"the tutorial's balloon over %1"_s.arg(item->objectName());
+            (isTab ? nearControls : found) << u"the tutorial's balloon over %1"_s.arg(item->objectName());
+        else if (isTab && body.intersects(clear))
+            nearControls << u"the tutorial's balloon within a margin of %1"_s.arg(item->objectName());
     }
     // Nor does it cut through a text of the screen it explains: where no room is clear, it hides a text whole.
     if (!screen)
@@ -676,6 +708,7 @@ QStringList coveringTutorials()
     // A title or a row's text keeps a little air from the balloon.
     const qreal air = Theme::gap / 2.0 * onScreen(*Stage::Instance().Root()).width() / Camera::PANEL_WIDTH;
     QList<QRectF> texts;
+    QList<QRectF> crossed;
     QStringList rowsCovered;
     for (const QQuickItem* item : Items::Tree(*screen)) {
         if (!isSeen(*item))
@@ -686,6 +719,8 @@ QStringList coveringTutorials()
             if (body.intersects(rect))
                 found << u"the tutorial's balloon over the header"_s;
         }
+        if (Items::DerivesFrom(*item, "Card") && !rect.intersects(holeOnScreen))
+            crossed << rect;
         if (Items::DerivesFrom(*item, "Card") && !rect.intersects(holeOnScreen) && !rect.intersects(body) &&
             tailLine.intersects(rect))
             found << u"the tutorial's tail across the card %1"_s.arg(item->objectName());
@@ -695,6 +730,7 @@ QStringList coveringTutorials()
         const QRectF letters = drawnLetters(*item);
         if (text.isEmpty() || letters.intersects(holeOnScreen))
             continue;
+        crossed << letters;
         // No tail crosses a text, on a tile or a button or anywhere else.
         if (!letters.intersects(body) && (tailLine.intersects(letters) || tailPoint.intersects(letters)))
             found << u"the tutorial's tail across the text %1"_s.arg(text.left(40));
@@ -718,6 +754,11 @@ QStringList coveringTutorials()
     }
     if (!rowsCovered.isEmpty() && hasClearRoom(body.adjusted(-1, -1, 1, 1).size(), holeOnScreen, kept, texts))
         found << rowsCovered;
+    // Over a tab or within its margin only where the screen has a place clear of them all, the screen's margin from
+    // its edges, whose tail crosses no card, text or control.
+    if (!nearControls.isEmpty() &&
+        hasClearRoom(body.adjusted(-1, -1, 1, 1).size(), holeOnScreen, kept + clearOfControls, texts, crossed + kept))
+        found << nearControls;
     found << brokenWords(const_cast<QQuickItem&>(*balloon));
     return found;
 }

@@ -25,6 +25,8 @@ constexpr int ROW_WEIGHT = 100;
 constexpr int CARD_WEIGHT = 8;
 constexpr int TEXT_WEIGHT = 3;
 constexpr int TILE_WEIGHT = 1;
+/// Within the theme's margin of a tab: more than hiding a card, a text or a tile.
+constexpr int NEAR_WEIGHT = 10;
 /// Cutting through a text or a button is worse than hiding it whole, with this much to spare.
 constexpr int CUT_WEIGHT = 200;
 /// What a long tail drawn across a card weighs, and across any text: more than the balloon hiding a button whole.
@@ -97,6 +99,12 @@ bool isButton(const QQuickItem& item)
            Items::DerivesFrom(item, "SoundButton");
 }
 
+/// One of a switch's tabs.
+bool isTab(const QQuickItem& item)
+{
+    return isPressable(item) && item.parentItem() && Items::DerivesFrom(*item.parentItem(), "Tabs");
+}
+
 bool hasPressableAbove(const QQuickItem& item, QByteArrayView qmlType = "Pressable")
 {
     for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
@@ -161,6 +169,10 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
             around.append({rect, CARD_WEIGHT});
         } else if (isPressable(*item)) {
             around.append({rect, isButton(*item) ? KEPT_WEIGHT : TILE_WEIGHT});
+            // A switch's tab is a control it had better not cover, nor come within the theme's margin of.
+            if (isTab(*item))
+                around.append(
+                    {rect.adjusted(-Theme::margin, -Theme::margin, Theme::margin, Theme::margin), NEAR_WEIGHT});
         } else if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty() &&
                    item->property("font").value<QFont>().family() != Theme::iconFont &&
                    !hasPressableAbove(*item, "Button")) {
@@ -199,7 +211,8 @@ void TutorialDisplay::placeBalloon()
             if (!each.Rect.intersects(body))
                 continue;
             cost += each.Weight;
-            if (!hidden.contains(each.Rect) && each.Weight != TILE_WEIGHT && each.Weight != CARD_WEIGHT)
+            if (!hidden.contains(each.Rect) && each.Weight != TILE_WEIGHT && each.Weight != CARD_WEIGHT &&
+                each.Weight != NEAR_WEIGHT)
                 cost += CUT_WEIGHT;
         }
         return cost;
@@ -222,7 +235,7 @@ void TutorialDisplay::placeBalloon()
         for (qreal width = widest; width >= narrowest; width -= NARROWER_BY) {
             const qreal height = heightAt(width);
             const qreal lonely = lonelyAt(width);
-            for (qreal top = Theme::margin; top + height <= screenHeight - Theme::margin; top += 4) {
+            for (qreal top = Theme::margin; top + height <= screenHeight - Theme::margin; top += PLACE_STEP) {
                 const QRectF body((screenWidth - width) / 2, top, width, height);
                 const qreal cost =
                     lonely + coverCost(body) + std::abs(top - wanted) / screenHeight + (widest - width) / widest / 2;
@@ -250,7 +263,7 @@ void TutorialDisplay::placeBalloon()
         const qreal reach = isAbove ? hole.top() - TAIL_END - body.bottom() : body.top() - hole.bottom() - TAIL_END;
         qreal cost = 0;
         const bool isLong = reach > SHORT_TAIL;
-        const qreal side = isLong ? 4 : SHORT_TAIL_SIDE;
+        const qreal side = isLong ? LONG_TAIL_WIDTH / 2 : SHORT_TAIL_SIDE;
         const qreal length = isLong ? reach : SHORT_TAIL_LENGTH;
         const QRectF line(tailX - side, isAbove ? body.bottom() : body.top() - length, 2 * side, length);
         for (const QRectF& text : std::as_const(letters)) {
@@ -281,7 +294,7 @@ void TutorialDisplay::placeBalloon()
             if (firstTail > lastTail)
                 continue;
             const qreal centredTail = std::clamp(hole.center().x(), firstTail, lastTail);
-            for (qreal top = Theme::margin; top + height <= screenHeight - Theme::margin; top += 4) {
+            for (qreal top = Theme::margin; top + height <= screenHeight - Theme::margin; top += PLACE_STEP) {
                 const QRectF body(left, top, width, height);
                 const bool isAbove = body.bottom() <= ring.top();
                 if (body.intersects(ring) || (!isAbove && body.top() < ring.bottom()))

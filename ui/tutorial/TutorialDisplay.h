@@ -18,6 +18,7 @@ class TutorialDisplay : public SceneObject {
     /// The tap icon in the balloon's lower right corner: its size, and how far it stands in from both edges.
     Q_PROPERTY(qreal TapIconSize READ tapIconSize CONSTANT)
     Q_PROPERTY(qreal TapIconInset READ tapIconInset CONSTANT)
+    Q_PROPERTY(qreal TailWidth READ tailWidth CONSTANT)
     /// Where its tail meets it, on the stage.
     Q_PROPERTY(qreal BalloonTailX MEMBER balloonTailX NOTIFY changed)
 
@@ -37,6 +38,10 @@ public:
     /// line as wide as the message ends short of the icon; above and below it, the theme's gap, and a foot.
     static constexpr qreal MESSAGE_SIDE = TAP_INSET + TAP_ICON + 8;
     static constexpr qreal MESSAGE_FOOT = 16;
+    /// The balloon's place is sought from the screen's top down in steps of this many units.
+    static constexpr qreal PLACE_STEP = 4;
+    /// A long tail is a line this wide.
+    static constexpr qreal LONG_TAIL_WIDTH = 8;
 
 private:
     /// What the balloon had better leave in sight: a button with a caption weighs most, a tile, a row or a text less.
@@ -54,6 +59,7 @@ private:
     qreal messageWidth() const { return balloonRect.width() - 2 * MESSAGE_SIDE; }
     static qreal tapIconSize() { return TAP_ICON; }
     static qreal tapIconInset() { return TAP_INSET; }
+    static qreal tailWidth() { return LONG_TAIL_WIDTH; }
 
     ClipPlayer* clips = new ClipPlayer(this);
     QString message;

@@ -76,9 +76,9 @@ Item {
 
             Rectangle {
                 objectName: "tutorialTail"
-                x: 18
+                x: (parent.width - width) / 2
                 y: balloon.fitsAbove ? 0 : 22
-                width: 8
+                width: root.logic.TailWidth
                 height: parent.height - 22
                 color: balloon.color
             }

@@ -1,4 +1,5 @@
 #include "core/settings/SettingManager.h"
+#include "engine/look/Theme.h"
 #include "engine/view/Items.h"
 #include "menus/collection/CardViewerPanel.h"
 #include "tests/harness/CardMoves.h"
@@ -136,6 +137,12 @@ TEST_F(TabletCardViewerTest, TheEmptyLibrarysBalloonStandsClearOfTheTabsAndTheNo
         Find(u"tutorial"_s).parentItem()->property("logic").value<QObject*>()->property("BalloonRect").toRectF();
     ASSERT_FALSE(balloon.isEmpty());
     EXPECT_FALSE(balloon.intersects(Items::StageRect(*Find(u"SORT_BY_GRADE"_s).parentItem())));
+    // Each tab is a control that it does not point at: it keeps the theme's margin from them.
+    for (const QString& tab : {u"SORT_BY_GRADE"_s, u"SORT_BY_STROKES"_s, u"SORT_BY_YOMI"_s}) {
+        const QRectF rect = Items::StageRect(Find(tab));
+        EXPECT_FALSE(balloon.intersects(rect.adjusted(-Theme::margin, -Theme::margin, Theme::margin, Theme::margin)))
+            << tab.toStdString();
+    }
     EXPECT_FALSE(balloon.intersects(Items::StageRect(Find(u"CARD_VIEWER_BROWSE"_s))));
     EXPECT_EQ(FinishTutorial(), 1);
 }
