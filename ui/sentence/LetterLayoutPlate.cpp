@@ -111,6 +111,7 @@ QList<ReadingBand> readingBands(const QList<CellPlace>& places, const QList<Grid
     };
     const auto leftOf = [&](qsizetype i) { return places[i].Center.x - places[i].Pitch / 2; };
     const auto rightOf = [&](qsizetype i) { return places[i].Center.x + places[i].Pitch / 2; };
+    const auto joins = [&](qsizetype i) { return joinsRuns && !isBlank(i) && hasReading(i); };
     // How far the reading of the word that ends at `edge` may reach towards the cell at `j`, which lies on the
     // side `side` of it (-1 before, 1 after): `beyond` where the word ends its line.
     const auto limit = [&](qsizetype word, qsizetype j, float edge, float side, float beyond) {
@@ -125,11 +126,18 @@ QList<ReadingBand> readingBands(const QList<CellPlace>& places, const QList<Grid
         }
         if (!cells[j].LendsRoomToReadings())
             return near;
-        const qsizetype other = j + static_cast<qsizetype>(side);
+        const auto step = static_cast<qsizetype>(side);
+        const qsizetype other = j + step;
         const bool isShared = onLine(j, other) && hasReading(other);
-        return near + side * SentenceGrid::OverhangRoom(places[j].Pitch, places[j].Size, isShared);
+        // How much wider than its word is the reading on the kana's other side.
+        float need = 0;
+        for (qsizetype i = other; isShared && onLine(j, i) && hasReading(i); i += step) {
+            need += naturalWidth(i) - places[i].Pitch;
+            if (!joins(i) || !onLine(j, i + step) || !joins(i + step))
+                break;
+        }
+        return near + side * SentenceGrid::OverhangRoom(places[j].Pitch, places[j].Size, isShared, need);
     };
-    const auto joins = [&](qsizetype i) { return joinsRuns && !isBlank(i) && hasReading(i); };
     QList<ReadingBand> bands(places.size());
     for (qsizetype first = 0; first < places.size();) {
         if (!hasReading(first)) {

@@ -108,10 +108,11 @@ bool GridCell::LendsRoomToReadings() const
            within(u'\uFF5B', u'\uFF65');
 }
 
-float SentenceGrid::OverhangRoom(float pitch, float size, bool isShared)
+float SentenceGrid::OverhangRoom(float pitch, float size, bool isShared, float otherNeed)
 {
     const float oneLetter = READING_LETTER_SHARE * size;
-    return std::max(0.0f, std::min(oneLetter, isShared ? (pitch - READING_CLEARANCE * size) / 2 : pitch));
+    const float free = pitch - READING_CLEARANCE * size;
+    return std::max(0.0f, std::min(oneLetter, isShared ? std::max(free / 2, free - std::max(0.0f, otherNeed)) : pitch));
 }
 
 float SentenceGrid::MarginRoom(float pitch, float size, float reading)
@@ -192,6 +193,18 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
             steps.append({0, pitchOf(*cell, cellSize), 0});
         // How far a reading beside the cell at `j` may reach over it, from the side away from `beyond`; less than
         // nothing where the cell has a reading of its own, which the reading keeps clear of.
+        const auto joins = [&](const GridCell& cell) { return !isWide(cell) && hasReading(cell); };
+        // How much wider than its word is the reading of the word at `from`, which reads on away from `j`.
+        const auto needOf = [&](qsizetype from, qsizetype j) {
+            const qsizetype step = from > j ? 1 : -1;
+            float need = 0;
+            for (qsizetype i = from; i >= 0 && i < count && hasReading(*line[i]); i += step) {
+                need += readingOf(*line[i], cellSize) - steps[i].Pitch;
+                if (!joins(*line[i]) || i + step < 0 || i + step >= count || !joins(*line[i + step]))
+                    break;
+            }
+            return need;
+        };
         const auto roomOver = [&](qsizetype j, qsizetype beyond) {
             const GridCell& cell = *line[j];
             if (hasReading(cell))
@@ -199,9 +212,8 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
             if (!cell.LendsRoomToReadings())
                 return 0.0f;
             const bool isShared = beyond >= 0 && beyond < count && hasReading(*line[beyond]);
-            return OverhangRoom(steps[j].Pitch, sizeOf(cell, cellSize), isShared);
+            return OverhangRoom(steps[j].Pitch, sizeOf(cell, cellSize), isShared, isShared ? needOf(beyond, j) : 0);
         };
-        const auto joins = [&](const GridCell& cell) { return !isWide(cell) && hasReading(cell); };
         for (qsizetype first = 0; first < count;) {
             if (!hasReading(*line[first])) {
                 ++first;

@@ -62,8 +62,10 @@ public:
     static constexpr float READING_CLEARANCE = 0.12f;
 
     /// How far a reading may reach over a neighbour that lends it room, of this pitch and size: one reading letter,
-    /// and where `isShared`, as a reading on the neighbour's other side may reach over it too, less than half of it.
-    static float OverhangRoom(float pitch, float size, bool isShared);
+    /// and where `isShared`, as a reading on the neighbour's other side may reach over it too, no more than that
+    /// reading leaves clear of the neighbour: it is `otherNeed` wider than its word, and where it needs more than
+    /// half of the neighbour, each has less than half.
+    static float OverhangRoom(float pitch, float size, bool isShared, float otherNeed = 0);
 
     /// How far a reading may reach into the pitch of a neighbour `size` large that has a reading of its own,
     /// `reading` wide: over the margin that a wide cell keeps beside its letter, never over the letter itself, and

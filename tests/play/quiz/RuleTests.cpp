@@ -155,6 +155,22 @@ TEST(SentenceGrid, SharesTheRoomThatAReadingStillNeedsOverItsWord)
     }
 }
 
+TEST(SentenceGrid, LetsAReadingReachOverAKanaWholeWhereTheReadingBeyondItFitsItsOwnWord)
+{
+    // The reading of 行 needs none of へ, so that どうぶつえん reaches over it a whole reading letter, and 園 stands
+    // before へ as the kana stand after it; where the reading beyond needs much of the kana, each has half of it.
+    const auto gapAfterWord = [](const QString& markup) {
+        const SentenceGrid grid(markup, PlateLayoutType::DEFAULT);
+        const QList<CellPlace> places = grid.Place(REGION);
+        const auto gap = [&](qsizetype i) {
+            return (places[i + 1].Center.x - places[i + 1].Size / 2) - (places[i].Center.x + places[i].Size / 2);
+        };
+        return (gap(2) - gap(places.size() - 2)) / places[2].Size;
+    };
+    EXPECT_LT(gapAfterWord(u"{動,どう}{物,ぶつ}{園,えん}へ{行,い}ってね"_s), 0.02f);
+    EXPECT_GT(gapAfterWord(u"{動,どう}{物,ぶつ}{園,えん}へ{承,うけたまわ}るね"_s), 0.02f);
+}
+
 TEST(SentenceGrid, FindsWordsAfterAShortLineAndIgnoresBadCuts)
 {
     const SentenceGrid grid(u"あい<br>{学,がっ}[校,こう]へ"_s, PlateLayoutType::DEFAULT);
@@ -342,6 +358,8 @@ TEST_F(QuizRules, ReadingsKeepClearOfEachOtherAndOfKanjiAndBlanks)
         {u"[安,あん]{心,しん}しました"_s, true},
         {u"{山,やま}{承,うけたまわ}{川,かわ}る"_s, true},
         {u"{今,こん}{月,げつ}{末,まつ}{日,じつ}でございます。"_s, true},
+        {u"{動,どう}{物,ぶつ}{園,えん}へ{行,い}って"_s, true},
+        {u"{動,どう}{物,ぶつ}{園,えん}へ{承,うけたまわ}る"_s, false},
         {u"あ{承,うけたまわ}り{承,うけたまわ}る"_s, false},
     };
     for (const auto& [markup, isRoomy] : cases) {
