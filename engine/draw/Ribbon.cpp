@@ -1,6 +1,8 @@
 #include "engine/draw/Ribbon.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <ranges>
 #include <span>
@@ -73,6 +75,9 @@ struct Section {
     float Inner = 0;
     float Outer = 0;
     Rgba Color;
+    /// For a section laid between two others, the share of the way from the one before it to the one after; negative
+    /// for one of the path's own.
+    float Between = -1;
 };
 
 class Tessellator {
@@ -84,9 +89,9 @@ public:
 
     void Add(const RibbonPath& path)
     {
-        const std::vector<Section> sections = cut(path);
-        if (tileLength > 0 && style.TileEnds >= 0 && length > 0)
-            tileLength = length / std::max(1.0f, std::round(length / tileLength));
+        std::vector<Section> sections = cut(path);
+        if (tileLength > 0 && style.TileEnds >= 0)
+            holdTiles(sections);
         const std::size_t last = sections.size() - 1;
         std::size_t first = 0;
         for (std::size_t i = 1; i < last; ++i) {
@@ -127,43 +132,98 @@ private:
         return sections;
     }
 
+    /// Lays only whole tiles: past the last, a row where it ends, beyond which the ribbon shows the column they start
+    /// at. Without that row the texture would run on between the rows on either side, squeezing the last tile.
+    void holdTiles(std::vector<Section>& sections)
+    {
+        heldAlong = std::floor(length / tileLength) * tileLength;
+        const auto after =
+            std::ranges::find_if(sections, [&](const Section& section) { return section.Along > heldAlong; });
+        if (after == sections.begin() || after == sections.end() || std::prev(after)->Along == heldAlong)
+            return;
+        const Section& before = *std::prev(after);
+        const float t = (heldAlong - before.Along) / (after->Along - before.Along);
+        Section held = before;
+        held.Along = heldAlong;
+        held.Color = Lerp(before.Color, after->Color, t);
+        held.Between = t;
+        sections.insert(after, held);
+    }
+
     void addRun(std::span<const Section> run, RibbonCap head, RibbonCap tail, Vec2 headSlant, Vec2 headCut,
                 Vec2 tailCut)
     {
         const std::size_t last = run.size() - 1;
         const Vec2 tailHeading = run[last > 0 ? last - 1 : 0].Heading;
-        addCap(run.front(), run.front().Heading, -1, head, headSlant);
-        for (std::size_t i = 0; i <= last; ++i) {
+        const auto rowAt = [&](std::size_t i) {
             const Vec2 heading = i == last ? tailHeading
                                  : i == 0  ? run[i].Heading
                                            : (run[i - 1].Heading + run[i].Heading).Normalized();
             const Vec2 cut = i == 0 && head == RibbonCap::Flat      ? headCut
                              : i == last && tail == RibbonCap::Flat ? tailCut
                                                                     : Vec2{};
-            const Mesh::Index row = addRow(run[i], heading, cut);
+            return rowOf(run[i], heading, cut);
+        };
+        addCap(run.front(), run.front().Heading, -1, head, headSlant);
+        for (std::size_t i = 0; i <= last; ++i) {
+            // A row laid between two others lies on the straight edges of the quads between them, so that the
+            // ribbon keeps its shape.
+            const bool isBetween = run[i].Between >= 0 && i > 0 && i < last;
+            const Row row = isBetween ? Lerp(rowAt(i - 1), rowAt(i + 1), run[i].Between) : rowAt(i);
+            const Mesh::Index first = addRow(run[i], row);
             for (Mesh::Index column = 0; i > 0 && column < rowSize - 1; ++column)
-                mesh.AddQuad(row - rowSize + column, row - rowSize + column + 1, row + column, row + column + 1);
+                mesh.AddQuad(first - rowSize + column, first - rowSize + column + 1, first + column,
+                             first + column + 1);
         }
         addCap(run.back(), tailHeading, 1, tail);
     }
 
+    /// The places of a row's points, from its outer left edge across to its outer right, and how far along the ribbon
+    /// each lies.
+    struct Row {
+        std::array<Vec2, 5> Positions;
+        std::array<float, 5> Alongs;
+
+        friend Row Lerp(const Row& from, const Row& to, float t)
+        {
+            Row row;
+            for (std::size_t i = 0; i < row.Positions.size(); ++i) {
+                row.Positions[i] = ::Lerp(from.Positions[i], to.Positions[i], t);
+                row.Alongs[i] = ::Lerp(from.Alongs[i], to.Alongs[i], t);
+            }
+            return row;
+        }
+    };
+
     /// A row across the ribbon, or along a `cut`: each of its points as far to the side as it would lie straight
-    /// across, and its texture laid on as far along as the point lies.
-    Mesh::Index addRow(const Section& section, Vec2 heading, Vec2 cut)
+    /// across, and as far along as the point lies.
+    static Row rowOf(const Section& section, Vec2 heading, Vec2 cut)
     {
         const Vec2 left = heading.Perpendicular();
         const float slope = Dot(cut.Normalized(), left);
         const Vec2 side = std::abs(slope) >= MIN_CUT_SLOPE ? cut.Normalized() / slope : left;
-        const auto add = [&](float reach, float v, Rgba color) {
-            const Vec2 offset = side * reach;
-            return mesh.Add(section.Center + offset, {textureU(section.Along + Dot(offset, heading)), v}, color);
+        Row row;
+        const float reaches[] = {section.Outer, section.Inner, 0, -section.Inner, -section.Outer};
+        for (std::size_t i = 0; i < row.Positions.size(); ++i) {
+            const Vec2 offset = side * reaches[i];
+            row.Positions[i] = section.Center + offset;
+            row.Alongs[i] = section.Along + Dot(offset, heading);
+        }
+        return row;
+    }
+
+    /// Adds the row, its texture laid on as far along as each point lies; the first point's index.
+    Mesh::Index addRow(const Section& section, const Row& row)
+    {
+        const auto add = [&](std::size_t i, float v, Rgba color) {
+            return mesh.Add(row.Positions[i], {textureU(row.Alongs[i]), v}, color);
         };
-        const Mesh::Index first = add(section.Outer, 0, section.Color.Faded(0));
-        add(section.Inner, 0, section.Color);
+        const Mesh::Index first = add(0, 0, section.Color.Faded(0));
+        add(1, 0, section.Color);
         if (isTextured)
-            add(0, 0.5f, section.Color);
-        add(-section.Inner, 1, section.Color);
-        add(-section.Outer, 1, section.Color.Faded(0));
+            add(2, 0.5f, section.Color);
+        add(3, 1, section.Color);
+        add(4, 1, section.Color.Faded(0));
         return first;
     }
 
@@ -200,7 +260,7 @@ private:
 
     float textureU(float along) const
     {
-        return tileLength > 0 ? std::max(0.0f, style.TileEnds) + along / tileLength
+        return tileLength > 0 ? std::max(0.0f, style.TileEnds) + std::min(along, heldAlong) / tileLength
                               : std::clamp(share(along), STRETCH_INSET, 1 - STRETCH_INSET);
     }
 
@@ -212,6 +272,9 @@ private:
     bool isTextured = !style.Texture.isEmpty();
     Mesh::Index rowSize = isTextured ? 5 : 4;
     float length = 0;
+    /// Past this, the tiles hold at the column that they start at: only whole ones are laid, each where its place
+    /// from the head puts it.
+    float heldAlong = std::numeric_limits<float>::infinity();
 };
 
 } // namespace

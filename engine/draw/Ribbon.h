@@ -26,9 +26,11 @@ struct RibbonStyle {
     QString Texture;
     /// The texture repeats, keeping its proportions at this width. With 0 it is stretched from head to tail.
     float TileWidth = 0;
-    /// Where in a tile the ribbon begins and ends, as a share of its length: the tiles are stretched or squeezed a
-    /// little so that a whole number of them fills the ribbon, as a track holds whole sleepers and stops between two,
-    /// never on a sliver of one. Negative for tiles laid as they come, cut wherever the ribbon ends.
+    /// Where in a tile the ribbon begins and ends, as a share of its length: the tiles are laid whole from the head,
+    /// each at its own length, and past the last whole one the ribbon shows the column at this place, as a track lays
+    /// a sleeper once the line has passed the whole of it and stops on the rails beyond, never on a sliver of one. A
+    /// tile once laid stays where it is as the ribbon grows. Negative for tiles laid as they come, cut wherever the
+    /// ribbon ends.
     float TileEnds = -1;
     RibbonCap Head = RibbonCap::Round;
     RibbonCap Tail = RibbonCap::Round;

@@ -545,14 +545,23 @@ void DrawnPath::FadeTo(float endOpacity, float seconds)
             [=, this, from = relativeOpacity](float t) { relativeOpacity = Lerp(from, endOpacity, t); });
 }
 
-void DrawnPath::Tint(Rgba color, float seconds)
+void DrawnPath::Tint(Rgba color, float seconds, TintKind kind)
 {
+    if (kind == TintKind::Feedback && washKind == TintKind::Praise && isWashing())
+        return;
     // The ink is the colour whole at once and holds it, then goes back to its own in a blink: any colour between a
     // bright tint and the dark ink is a dark, muddy one, and it shows too briefly to be seen.
     const float total = seconds + Theme::tintFadeSeconds;
     const float holdShare = seconds / total;
     wash(color, total, Easing::Linear,
          [holdShare](float t) { return t < holdShare ? 1.0f : 1 - SmoothStep((t - holdShare) / (1 - holdShare)); });
+    washKind = kind;
+}
+
+void DrawnPath::EndTintUnlike(Rgba color)
+{
+    if (isWashing() && washColor != color)
+        stopWashing();
 }
 
 void DrawnPath::wash(Rgba color, float seconds, Easing easing, std::function<float(float)> strength)
@@ -631,9 +640,4 @@ void DrawnPath::StopHaraiParticle()
 {
     if (const QPointer<ParticleEmitter> sparks = std::exchange(haraiParticle, nullptr))
         sparks->Finish();
-}
-
-void DrawnPath::ShowTracers(float seconds, Rgba color)
-{
-    Tint(color, seconds + Theme::slowSeconds);
 }

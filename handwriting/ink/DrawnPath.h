@@ -35,8 +35,19 @@ public:
     void FadeOut();
     void FadeTo(float endOpacity, float seconds);
 
+    /// What a tint tells the player.
+    enum class TintKind {
+        Feedback, ///< A kaku is right, or won.
+        Hint,     ///< A hint names the kaku.
+        Praise,   ///< The kaku, or the letter, is written well.
+    };
     /// The whole ink is the colour at once, holds it for `seconds` and goes back to its own in the theme's short fade.
-    void Tint(Rgba color, float seconds);
+    /// A stroke shows one tint at a time: each takes the place of the one before, but feedback never that of praise.
+    void Tint(Rgba color, float seconds, TintKind kind = TintKind::Feedback);
+    /// A tint of another colour gives way at once, as another stroke takes this one: the handover shows no moment of
+    /// the two, nor the muddy mix between a bright tint and the dark ink.
+    void EndTintUnlike(Rgba color);
+    bool IsPraised() const { return isWashing() && washKind == TintKind::Praise; }
     void ShrinkToPointEmphasize(Vec2 target, Rgba color, Handler onFinished);
 
     /// Only the first call throws sparks, in the praise's colour of the frame (on another's, their side's).
@@ -44,8 +55,6 @@ public:
     /// Until stopped, sparks of that colour follow the newest point.
     void StartHaraiParticle(Rgba color);
     void StopHaraiParticle();
-    /// The whole ink takes on `color` at once, holds it a little longer than `seconds` and goes back to its own.
-    void ShowTracers(float seconds, Rgba color);
 
 private:
     struct PlacedStamp {
@@ -119,6 +128,7 @@ private:
     float relativeWidth = 1;
     float relativeOpacity = 1;
     Rgba washColor;
+    TintKind washKind = TintKind::Feedback;
     float washShare = 0;
     float washSecondsLeft = 0;
     bool isHaneParticleShown = false;

@@ -96,19 +96,29 @@ void InkDisplay::EmphasizeKakus(const KakuGroup& group)
 {
     // Long enough to read the balloon beside it by. The gold holds whole and goes back in a blink, as every tint does:
     // a slow fade would show the olive and brown that lie between gold and the ink.
-    tint(inkOf(group), shown(Theme::gold), EMPHASIS_TINT_SECONDS);
+    tint(inkOf(group), shown(Theme::gold), EMPHASIS_TINT_SECONDS, DrawnPath::TintKind::Hint);
 }
 
 void InkDisplay::OnLetterAligned(Vec2 /*centerOffset*/, float /*relativeSize*/)
 {
     // The whole letter is praised on itself rather than with marks around it, which would float over the paper.
-    tint({paths.begin(), paths.end()}, shown(Theme::gold), PRAISE_TINT_SECONDS);
+    tint({paths.begin(), paths.end()}, shown(Theme::gold), PRAISE_TINT_SECONDS, DrawnPath::TintKind::Praise);
 }
 
-void InkDisplay::tint(const std::vector<DrawnPath*>& ink, Rgba color, float seconds)
+void InkDisplay::tint(const std::vector<DrawnPath*>& ink, Rgba color, float seconds, DrawnPath::TintKind kind)
 {
+    // The letter shows one feedback at a time, the newest: the green of a stroke just accepted gives way to the gold of
+    // praise or of a hint, on the strokes lit and on the others, and their gold to the green of the next stroke,
+    // rather than either standing beside the other. Praise that comes with a stroke's green, as it does, keeps its
+    // place.
+    if (ink.empty() || (kind == DrawnPath::TintKind::Feedback && std::ranges::any_of(ink, &DrawnPath::IsPraised)))
+        return;
+    for (DrawnPath* path : paths) {
+        if (std::ranges::find(ink, path) == ink.end())
+            path->EndTintUnlike(color);
+    }
     for (DrawnPath* path : ink)
-        path->Tint(color, seconds);
+        path->Tint(color, seconds, kind);
 }
 
 void InkDisplay::OnKakuGroupEarned(const KakuGroup& group)
@@ -121,9 +131,12 @@ void InkDisplay::OnKakuGroupEarned(const KakuGroup& group)
         sum += path->GetStartPos() + path->GetEndPos();
     const Vec2 center = sum / (2 * static_cast<float>(members.size()));
 
+    // A copy of the kakus leaves them for the ball in praise's gold, the only tint on the letter while it flies.
+    for (DrawnPath* path : paths)
+        path->EndTintUnlike(shown(Theme::gold));
     Handler shoot = [this, group, center] { RunHandler(OnEnergyBallReady, group, center); };
     for (DrawnPath* path : members)
-        path->ShrinkToPointEmphasize(center, shown(Theme::goldPale), std::exchange(shoot, nullptr));
+        path->ShrinkToPointEmphasize(center, shown(Theme::gold), std::exchange(shoot, nullptr));
 }
 
 void InkDisplay::ShowTracers(int segment, float /*relativePos*/, float durationRatio)
@@ -134,13 +147,13 @@ void InkDisplay::ShowTracers(int segment, float /*relativePos*/, float durationR
     if (segment < 0 || segment >= letter.GetNumTotalStrokes())
         return;
     const float points = letter.GetStrokes()[segment].GetPacePointCount();
-    for (DrawnPath* path : praisedInkOf(segment))
-        path->ShowTracers(points * TRACER_SECONDS_PER_POINT * durationRatio, shown(Theme::gold));
+    tint(praisedInkOf(segment), shown(Theme::gold),
+         points * TRACER_SECONDS_PER_POINT * durationRatio + Theme::slowSeconds, DrawnPath::TintKind::Praise);
 }
 
 void InkDisplay::ShowEndMark(int segment, EndType /*end*/)
 {
-    tint(praisedInkOf(segment), shown(Theme::gold), PRAISE_TINT_SECONDS);
+    tint(praisedInkOf(segment), shown(Theme::gold), PRAISE_TINT_SECONDS, DrawnPath::TintKind::Praise);
 }
 
 void InkDisplay::FadeAway(float seconds)

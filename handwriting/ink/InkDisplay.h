@@ -62,7 +62,10 @@ private:
     std::vector<DrawnPath*> praisedInkOf(int segment) const;
     DrawnPath* lastPath() const { return pathAt(GetNumDrawnPaths() - 1); }
     std::vector<DrawnPath*> inkOf(const KakuGroup& group) const;
-    void tint(const std::vector<DrawnPath*>& ink, Rgba color, float seconds);
+    /// Tints the ink, in place of every tint of another colour on the letter.
+    void tint(const std::vector<DrawnPath*>& ink, Rgba color, float seconds,
+              DrawnPath::TintKind kind = DrawnPath::TintKind::Feedback);
+
     /// `color`, or the side's colour on another's frame.
     Rgba shown(const QColor& color) const { return side.value_or(Rgba::From(color)); }
 

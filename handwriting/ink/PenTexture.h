@@ -58,8 +58,8 @@ struct PenTexture {
     float HeadSlant = 0;
     float Thinning = 0;
     bool HasFlatEnds = false;
-    /// Where in a tile of its pictures the line begins and ends, as a track between two sleepers; negative for
-    /// wherever it falls.
+    /// Where in a tile of its pictures the line begins, and the place that it ends on past its last whole tile, as a
+    /// track between two sleepers; negative for wherever it falls.
     float TileEnds = -1;
     /// Where the ends of two lines meet at an angle, as at the corners of 口, both run on or stop short to the point
     /// where their middles cross and are cut along the corner's diagonal there, so that their edges meet as one line's

@@ -602,6 +602,100 @@ TEST_F(Frames, AWholeLetterPraisedFadesAsOne)
     EXPECT_THAT(inkColours(surface), ElementsAre(bytesOf(Theme::ink)));
 }
 
+/// Which of `tints` lie on a stroke's ink, or on a copy of it flying off it: each colour that its visible vertices
+/// show, as the tint that the ink is on its way to, once it is a twentieth of the way or more.
+std::set<std::size_t> tintsOn(const DrawnPath& path, std::span<const QColor> tints)
+{
+    constexpr int STEPS = 200;
+    Drawing drawing(0.02f);
+    path.DrawWithChildren(drawing);
+    std::set<std::array<std::uint8_t, 3>> colours;
+    for (const auto& [layer, mesh] : drawing.Meshes()) {
+        if (layer.first < InkOrder::INK || layer.first > InkOrder::EMPHASIS)
+            continue;
+        for (const Mesh::Vertex& vertex : mesh.Vertices) {
+            if (vertex.Color[3] > 0)
+                colours.insert({vertex.Color[0], vertex.Color[1], vertex.Color[2]});
+        }
+    }
+    // Each colour is the mix, of those on the tints' ways, that it lies nearest, if it lies near one.
+    std::set<std::size_t> shown;
+    for (const auto& colour : colours) {
+        const Rgba seen = Rgba::FromBytes(colour[0], colour[1], colour[2]);
+        float nearest = 2.5f / 255;
+        std::optional<std::size_t> nearestTint;
+        for (std::size_t tint = 0; tint < tints.size(); ++tint) {
+            for (int step = STEPS / 20; step <= STEPS; ++step) {
+                const Rgba mixed =
+                    TintMix(Rgba::From(Theme::ink), Rgba::From(tints[tint]), static_cast<float>(step) / STEPS);
+                const float off =
+                    std::max({std::abs(mixed.r - seen.r), std::abs(mixed.g - seen.g), std::abs(mixed.b - seen.b)});
+                if (off < nearest) {
+                    nearest = off;
+                    nearestTint = tint;
+                }
+            }
+        }
+        if (nearestTint)
+            shown.insert(*nearestTint);
+    }
+    return shown;
+}
+
+TEST_F(Frames, AStrokeShowsOneFeedbackAtATimeAndPraiseTakesItsPlace)
+{
+    // 海 written whole earns praise for ends in line, for tracers and for its place, and its radical is named. In a
+    // quiz a right kaku is green; in an online battle it is blue, and the ink of a radical earned flies off it in
+    // gold. At every frame while it is written and after, the letter shows one tint at most: the newest takes the
+    // place of the one before on every stroke at once.
+    const QColor tints[] = {Theme::green, Theme::blue, Theme::gold, Theme::goldPale};
+    constexpr std::size_t GOLD = 2;
+    for (const bool isOnlineBattle : {false, true}) {
+        SCOPED_TRACE(isOnlineBattle ? "battle" : "quiz");
+        LetterFrame& frame = frames->Deploy(u"海"_s, {.Host = &screen, .IsOnlineBattle = isOnlineBattle});
+        int frameNo = 0;
+        int golden = 0;
+        int others = 0;
+        const auto sample = [&] {
+            ++frameNo;
+            std::set<std::size_t> onLetter;
+            for (const Graphic* graphic : frame.Surface()->findChildren<Graphic*>()) {
+                const auto* path = dynamic_cast<const DrawnPath*>(graphic);
+                if (!path)
+                    continue;
+                const std::set<std::size_t> on = tintsOn(*path, tints);
+                onLetter.insert(on.begin(), on.end());
+            }
+            EXPECT_LE(onLetter.size(), 1u) << "frame " << frameNo;
+            golden += onLetter.contains(GOLD);
+            others += !onLetter.empty() && !onLetter.contains(GOLD);
+        };
+        const auto onStage = [&](Vec2 at) {
+            return Camera::Instance().WorldToStage(frame.GetPosition() + at * frame.MainFrameWidthPhys);
+        };
+        const int kakus = frame.GetLetterPathChecker().GetNumTotalKakus();
+        for (int kaku = 0; kaku < kakus; ++kaku) {
+            const std::vector<Vec2> path = PointerPositions(NextStroke(frame), WRITING_SPEED);
+            Press(onStage(path.front()));
+            for (const Vec2 position : path) {
+                MoveTo(onStage(position));
+                Step();
+                sample();
+            }
+            Release(onStage(path.back()));
+            Step();
+            sample();
+        }
+        EXPECT_EQ(frame.GetPathDrawer().GetNumMisses(), 0);
+        for (int step = 0; step < 120; ++step) {
+            Step();
+            sample();
+        }
+        EXPECT_GT(golden, 0) << "praise came";
+        EXPECT_GT(others, 0) << "and right kakus were tinted";
+    }
+}
+
 TEST_F(Frames, ACommentUnderTheFrameStandsAcrossItAtItsOwnWidth)
 {
     // The three drops of 海 lie at its left; a comment about them, far wider than a comment's least size, stands under
@@ -1132,12 +1226,90 @@ void drawWritten(const QString& letter, const QString& pen, Look look)
     look(display, drawing);
 }
 
+/// A tile of a track's bed holds one sleeper, across this share of it.
+constexpr float SLEEPER_FROM = 15.0f / 32;
+constexpr float SLEEPER_TO = 30.0f / 32;
+
+/// The mesh of a track's bed, or none.
+const Mesh* bedMesh(const Drawing& drawing)
+{
+    const auto found = std::ranges::find_if(drawing.Meshes(), [](const auto& layer) {
+        return layer.first.first == InkOrder::INK - 1 && !layer.first.second.isEmpty();
+    });
+    return found == drawing.Meshes().end() ? nullptr : &found->second;
+}
+
+/// Where the middles of the sleepers that a track's bed shows lie on the window, from its head on: the places along
+/// the bed's middle where its texture shows the middle of a sleeper.
+std::vector<QPointF> sleepersOf(const Mesh& bed)
+{
+    constexpr float MIDDLE = (SLEEPER_FROM + SLEEPER_TO) / 2;
+    std::vector<QPointF> sleepers;
+    const Mesh::Vertex* last = nullptr;
+    for (const Mesh::Vertex& vertex : bed.Vertices) {
+        if (vertex.Uv.y != 0.5f)
+            continue;
+        if (last && vertex.Uv.x > last->Uv.x) {
+            for (float u = std::ceil(last->Uv.x - MIDDLE) + MIDDLE; u <= vertex.Uv.x; ++u) {
+                if (u <= last->Uv.x)
+                    continue;
+                const float t = (u - last->Uv.x) / (vertex.Uv.x - last->Uv.x);
+                sleepers.push_back(Camera::Instance().WorldToStage(Lerp(last->Position, vertex.Position, t)));
+            }
+        }
+        last = &vertex;
+    }
+    return sleepers;
+}
+
+TEST_F(Frames, ATracksSleepersStayWhereTheyAreLaidAsItsLineGrows)
+{
+    // At every frame while the pen writes a kaku, the sleepers laid so far are the first of those that the kaku
+    // written whole has, within a pixel: on a straight line all of them. Where a line turns, the corner is rounded
+    // once the pen has turned it, and the sleepers on the arc move with the line, as far back as the arc reaches: a
+    // track's width, two sleepers, from the corner.
+    constexpr std::size_t SLEEPERS_BY_A_CORNER = 4;
+    const std::pair<QString, std::size_t> letters[] = {{u"一"_s, 0}, {u"乙"_s, SLEEPERS_BY_A_CORNER}};
+    for (const auto& [letter, unsettled] : letters) {
+        SCOPED_TRACE(letter.toStdString());
+        LetterFrame& frame = frames->Deploy(letter, {.Host = &screen, .Pen = u"Railway"_s});
+        const auto sleepersNow = [&] {
+            Drawing drawing(0.001f);
+            frame.Surface()->DrawWithChildren(drawing);
+            const Mesh* bed = bedMesh(drawing);
+            return bed ? sleepersOf(*bed) : std::vector<QPointF>{};
+        };
+        std::vector<std::vector<QPointF>> growing;
+        const std::vector<Vec2> path = PointerPositions(NextStroke(frame), WRITING_SPEED);
+        const auto onStage = [&](Vec2 at) {
+            return Camera::Instance().WorldToStage(frame.GetPosition() + at * frame.MainFrameWidthPhys);
+        };
+        Press(onStage(path.front()));
+        for (const Vec2 position : path) {
+            MoveTo(onStage(position));
+            Step();
+            growing.push_back(sleepersNow());
+        }
+        Release(onStage(path.back()));
+        Step();
+        RunFor(0.5f);
+        const std::vector<QPointF> whole = sleepersNow();
+        ASSERT_GT(whole.size(), 6u);
+        EXPECT_GT(growing[growing.size() / 2].size(), 2u);
+        for (std::size_t frameNo = 0; frameNo < growing.size(); ++frameNo) {
+            const std::vector<QPointF>& laid = growing[frameNo];
+            ASSERT_LE(laid.size(), whole.size()) << "frame " << frameNo;
+            for (std::size_t i = 0; i + unsettled < laid.size(); ++i)
+                EXPECT_LT(QLineF(laid[i], whole[i]).length(), 1.0) << "frame " << frameNo << ", sleeper " << i;
+        }
+    }
+}
+
 TEST_F(Frames, ATrackEndsBetweenSleepersNotOnASliverOfOne)
 {
-    // The bed's sleepers lie across 8 to 23 and 40 to 55 of its 64 along.
     const auto isOnSleeper = [](float u) {
-        const float x = (u - std::floor(u)) * 64;
-        return (x > 8 && x < 23) || (x > 40 && x < 55);
+        const float x = u - std::floor(u);
+        return x > SLEEPER_FROM && x < SLEEPER_TO;
     };
     for (const QString& letter : {u"大"_s, u"以"_s}) {
         drawWritten(letter, u"Railway"_s, [&](LetterDisplay& display, const Drawing& drawing) {
@@ -1310,8 +1482,9 @@ std::vector<std::vector<Vec2>> railsOf(const Mesh& mesh, float across)
     for (std::size_t i = 0; i + ROW <= mesh.Vertices.size(); i += ROW) {
         const std::span<const Mesh::Vertex> row(mesh.Vertices.data() + i, ROW);
         EXPECT_TRUE(row[0].Uv.y == 0 && row[2].Uv.y == 0.5f && row[4].Uv.y == 1) << "not a row at " << i;
-        // A line starts afresh where its rows' texture starts again at its head.
-        if (row[2].Uv.x <= lastAlong)
+        // A line starts afresh where its rows' texture starts again at its head; past its last whole tile it holds
+        // at the column that tiles start at.
+        if (row[2].Uv.x < lastAlong || row[2].Uv.x == 0)
             finish();
         near.push_back(Lerp(row[1].Position, row[2].Position, across / 0.5f));
         far.push_back(Lerp(row[3].Position, row[2].Position, across / 0.5f));
@@ -1331,6 +1504,7 @@ TEST_F(Frames, ARailwaysRailsRunOnUnbrokenWhereItsCornersBend)
     constexpr float TIGHTEST_RADIUS = 1 - (0.5f - RAIL);
     constexpr float MOST_STEP = 0.15f;
     constexpr float SHORT_WIDTHS = 0.1f;
+    const float STRAIGHT_ON = std::cos(0.001f);
     for (const QString& letter : {u"永"_s, u"口"_s, u"刀"_s, u"学"_s}) {
         drawWritten(letter, u"Railway"_s, [&](LetterDisplay&, const Drawing& drawing) {
             const Mesh* line = lineMesh(drawing);
@@ -1341,9 +1515,18 @@ TEST_F(Frames, ARailwaysRailsRunOnUnbrokenWhereItsCornersBend)
             for (const std::vector<Vec2>& rail : railsOf(*line, RAIL)) {
                 std::vector<Vec2> ways;
                 std::vector<float> lengths;
+                std::vector<Vec2> turns;
                 for (std::size_t i = 1; i < rail.size(); ++i) {
-                    ways.push_back((rail[i] - rail[i - 1]).Normalized());
+                    const Vec2 way = (rail[i] - rail[i - 1]).Normalized();
+                    // A row laid on a straight piece of the mesh, as where the last whole tile ends, is no turn.
+                    if (!ways.empty() && Dot(ways.back(), way) > STRAIGHT_ON) {
+                        lengths.back() += Distance(rail[i - 1], rail[i]);
+                        turns.back() = rail[i];
+                        continue;
+                    }
+                    ways.push_back(way);
                     lengths.push_back(Distance(rail[i - 1], rail[i]));
+                    turns.push_back(rail[i]);
                 }
                 for (std::size_t i = 0; i + 1 < ways.size(); ++i) {
                     float covered = 0;
@@ -1351,7 +1534,7 @@ TEST_F(Frames, ARailwaysRailsRunOnUnbrokenWhereItsCornersBend)
                         const float turn = std::acos(std::clamp(Dot(ways[i], ways[j]), -1.0f, 1.0f));
                         const float between = (lengths[i] + lengths[j]) / 2 + covered;
                         EXPECT_LT(turn, MOST_STEP + between / (TIGHTEST_RADIUS * width))
-                            << "at " << rail[i + 1].x << ", " << rail[i + 1].y;
+                            << "at " << turns[i].x << ", " << turns[i].y;
                         covered += lengths[j];
                     }
                 }
