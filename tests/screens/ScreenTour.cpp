@@ -563,21 +563,6 @@ QQuickItem* screenAt(QPointF point, const QQuickItem* above)
     return nullptr;
 }
 
-bool hasAbove(const QQuickItem& item, const std::function<bool(const QQuickItem&)>& test)
-{
-    for (const QQuickItem* each = item.parentItem(); each != nullptr; each = each->parentItem()) {
-        if (test(*each))
-            return true;
-    }
-    return false;
-}
-
-/// What a player reads as a button: one with a caption, or a round one with an icon.
-bool isButtonLike(const QQuickItem& item)
-{
-    return isButton(item) || Items::DerivesFrom(item, "IconButton") || Items::DerivesFrom(item, "SoundButton");
-}
-
 /// Whether the item is on a screen drawn under `screen`.
 bool isBelow(const QQuickItem& item, const QQuickItem& screen)
 {
@@ -592,55 +577,9 @@ bool isBelow(const QQuickItem& item, const QQuickItem& screen)
     return screens.indexOf(itemScreen) < screens.indexOf(&screen);
 }
 
-/// Whether a balloon of `size` finds a place on the screen above or below the hole's ring, the theme's margin from the
-/// screen's edges, with room for its tail over the hole, that covers none of `kept` and cuts through none of `texts`;
-/// and, where `crossed` are given (cards, texts and controls), whose tail can reach the ring across none of them but
-/// those the balloon stands on.
-bool hasClearRoom(QSizeF size, const QRectF& hole, const QList<QRectF>& kept, const QList<QRectF>& texts,
-                  const QList<QRectF>& crossed = {})
-{
-    const QRectF whole = onScreen(*Stage::Instance().Root());
-    const qreal unit = whole.width() / Camera::PANEL_WIDTH;
-    const qreal corner = Theme::margin * unit;
-    const QRectF screen = crossed.isEmpty() ? whole : whole.adjusted(corner, corner, -corner, -corner);
-    const qreal ringReach = 2 * TutorialDisplay::RING * unit;
-    const QRectF ring = hole.adjusted(-ringReach, -ringReach, ringReach, ringReach);
-    constexpr qreal STEP = 2;
-    const auto hasTail = [&](const QRectF& body) {
-        const qreal from = body.bottom() <= ring.top() ? body.bottom() : ring.bottom();
-        const qreal to = body.bottom() <= ring.top() ? ring.top() : body.top();
-        const qreal side = TutorialDisplay::LONG_TAIL_WIDTH / 2 * unit;
-        for (qreal x = std::max(body.left() + corner, hole.left()); x <= std::min(body.right() - corner, hole.right());
-             x += STEP) {
-            const QRectF line(x - side, from, 2 * side, to - from);
-            if (std::ranges::none_of(crossed, [&](const QRectF& each) {
-                    return line.intersects(each) && !body.intersects(each) && !each.intersects(hole);
-                }))
-                return true;
-        }
-        return false;
-    };
-    for (qreal top = screen.top(); top + size.height() <= screen.bottom(); top += STEP) {
-        if (top < ring.bottom() && top + size.height() > ring.top())
-            continue;
-        for (qreal left = screen.left(); left + size.width() <= screen.right(); left += STEP) {
-            const QRectF body(QPointF(left, top), size);
-            if (body.right() - corner < hole.left() || body.left() + corner > hole.right())
-                continue;
-            const auto isCovered = [&](const QRectF& each) { return body.intersects(each); };
-            const auto isCut = [&](const QRectF& each) { return body.intersects(each) && !body.contains(each); };
-            if (std::ranges::none_of(kept, isCovered) && std::ranges::none_of(texts, isCut) &&
-                (crossed.isEmpty() || hasTail(body)))
-                return true;
-        }
-    }
-    return false;
-}
-
-/// A tutorial's balloon stands clear of the things it explains and of the buttons with a caption around them, of the
-/// screen's header, its titles (the large texts that are no part of a tile) and the texts of a list's rows, and
-/// breaks none of its words. A long tail crosses no card but the one that the balloon stands on. Where no place on
-/// the screen is clear of them all, the balloon may hide a list's rows, which scroll, but still cuts through no text.
+/// A tutorial's balloon stands clear of the things it explains, which alone the shade leaves in sight, and within
+/// the screen, and breaks none of its words; its message keeps clear of its tap icon. It may cover what the shade
+/// dims, but no tail crosses a text, nor a long one a card but the one that the balloon stands on.
 QStringList coveringTutorials()
 {
     QStringList found;
@@ -664,32 +603,7 @@ QStringList coveringTutorials()
         if (ink.intersects(onScreen(*tap)))
             found << u"the tutorial's message over its tap icon"_s;
     }
-    // Nor over a button of the screen it explains, or of one above it; those under that screen's shade are out of
-    // sight and out of reach. Where the screen has room, it covers no tab of a switch and keeps the theme's margin
-    // from them.
     QQuickItem* screen = screenAt(holeOnScreen.center(), balloon);
-    // To within a step of the balloon's search.
-    const qreal margin = (Theme::margin - TutorialDisplay::PLACE_STEP) * onScreen(*Stage::Instance().Root()).width() /
-                         Camera::PANEL_WIDTH;
-    QList<QRectF> kept;
-    QList<QRectF> clearOfControls;
-    QStringList nearControls;
-    for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
-        const bool isTab = Items::DerivesFrom(*item, "Pressable") && item->parentItem() &&
-                           Items::DerivesFrom(*item->parentItem(), "Tabs");
-        if ((!isButtonLike(*item) && !isTab) || !isSeen(*item) || holeOnScreen.intersects(onScreen(*item)) ||
-            balloon->parentItem()->isAncestorOf(item) || (screen && isBelow(*item, *screen)))
-            continue;
-        const QRectF clear = onScreen(*item).adjusted(-margin + 1, -margin + 1, margin - 1, margin - 1);
-        (isTab ? clearOfControls : kept) << onScreen(*item);
-        if (isTab)
-            clearOfControls << clear;
-        if (body.intersects(onScreen(*item)))
-            (isTab ? nearControls : found) << u"the tutorial's balloon over %1"_s.arg(item->objectName());
-        else if (isTab && body.intersects(clear))
-            nearControls << u"the tutorial's balloon within a margin of %1"_s.arg(item->objectName());
-    }
-    // Nor does it cut through a text of the screen it explains: where no room is clear, it hides a text whole.
     if (!screen)
         return found;
     const QQuickItem* tail = Items::Find(*balloon->parentItem(), u"tutorialTail"_s);
@@ -704,23 +618,10 @@ QStringList coveringTutorials()
             tailPoint.setBottom(body.top());
         tailPoint.adjust(tailPoint.width() / 4, 0, -tailPoint.width() / 4, 0);
     }
-    const auto isPressable = [](const QQuickItem& each) { return Items::DerivesFrom(each, "Pressable"); };
-    // A title or a row's text keeps a little air from the balloon.
-    const qreal air = Theme::gap / 2.0 * onScreen(*Stage::Instance().Root()).width() / Camera::PANEL_WIDTH;
-    QList<QRectF> texts;
-    QList<QRectF> crossed;
-    QStringList rowsCovered;
     for (const QQuickItem* item : Items::Tree(*screen)) {
         if (!isSeen(*item))
             continue;
         const QRectF rect = onScreen(*item);
-        if (item->objectName() == u"header") {
-            kept << rect;
-            if (body.intersects(rect))
-                found << u"the tutorial's balloon over the header"_s;
-        }
-        if (Items::DerivesFrom(*item, "Card") && !rect.intersects(holeOnScreen))
-            crossed << rect;
         if (Items::DerivesFrom(*item, "Card") && !rect.intersects(holeOnScreen) && !rect.intersects(body) &&
             tailLine.intersects(rect))
             found << u"the tutorial's tail across the card %1"_s.arg(item->objectName());
@@ -730,35 +631,10 @@ QStringList coveringTutorials()
         const QRectF letters = drawnLetters(*item);
         if (text.isEmpty() || letters.intersects(holeOnScreen))
             continue;
-        crossed << letters;
         // No tail crosses a text, on a tile or a button or anywhere else.
         if (!letters.intersects(body) && (tailLine.intersects(letters) || tailPoint.intersects(letters)))
             found << u"the tutorial's tail across the text %1"_s.arg(text.left(40));
-        if (hasButtonAbove(*item))
-            continue;
-        texts << letters;
-        const bool isTitle = !hasAbove(*item, isPressable) && shownSize(*item) >= Theme::textLarge;
-        const bool isRow = hasAbove(*item, isPressable) &&
-                           hasAbove(*item, [](const QQuickItem& each) { return each.inherits("QQuickFlickable"); });
-        const QRectF aired = letters.adjusted(-air, -air, air, air);
-        if (isTitle || isRow)
-            kept << aired;
-        if (!body.intersects(aired))
-            continue;
-        if (body.intersects(letters) && !body.contains(letters))
-            found << u"the tutorial's balloon cutting through the text %1"_s.arg(text.left(40));
-        else if (isTitle)
-            found << u"the tutorial's balloon over the title %1"_s.arg(text.left(40));
-        else if (isRow)
-            rowsCovered << u"the tutorial's balloon over the row's text %1"_s.arg(text.left(40));
     }
-    if (!rowsCovered.isEmpty() && hasClearRoom(body.adjusted(-1, -1, 1, 1).size(), holeOnScreen, kept, texts))
-        found << rowsCovered;
-    // Over a tab or within its margin only where the screen has a place clear of them all, the screen's margin from
-    // its edges, whose tail crosses no card, text or control.
-    if (!nearControls.isEmpty() &&
-        hasClearRoom(body.adjusted(-1, -1, 1, 1).size(), holeOnScreen, kept + clearOfControls, texts, crossed + kept))
-        found << nearControls;
     found << brokenWords(const_cast<QQuickItem&>(*balloon));
     return found;
 }
@@ -1134,7 +1010,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {coveringBalloons, "has a balloon over the writing"},
         {crampedSentences, "has a sentence that leaves its plate"},
         {crowdedReadings, "has a reading over another cell or reading"},
-        {coveringTutorials, "has a tutorial over its buttons"},
+        {coveringTutorials, "has a tutorial over what it explains, or a tail across a text"},
         {barsUnderCards, "has a card across the home's bar"},
         {headersUnderCards, "has a card across the home's header"},
         {quizHeadersUnderCards, "has a card across the quiz screen's header"},

@@ -16,31 +16,34 @@ namespace {
 
 /// The tail between the balloon and the hole's ring.
 constexpr qreal TAIL = 22;
-/// The screen's header, its titles, the buttons with a caption and the texts of a list's rows stay in sight wherever
-/// anything is clear; then a card, a text, and last a tile or a row of a list. Where nothing is clear, the balloon
-/// hides a list's rows, which scroll, rather than cut through a text, and cuts through a text rather than cover a
-/// button, a title or the header.
-constexpr int KEPT_WEIGHT = 1000;
-constexpr int ROW_WEIGHT = 100;
-constexpr int CARD_WEIGHT = 8;
-constexpr int TEXT_WEIGHT = 3;
-constexpr int TILE_WEIGHT = 1;
-/// Within the theme's margin of a tab: more than hiding a card, a text or a tile.
-constexpr int NEAR_WEIGHT = 10;
-/// Cutting through a text or a button is worse than hiding it whole, with this much to spare.
-constexpr int CUT_WEIGHT = 200;
-/// What a long tail drawn across a card weighs, and across any text: more than the balloon hiding a button whole.
-constexpr int CROSSED_WEIGHT = 100;
-constexpr int CROSSED_TEXT_WEIGHT = KEPT_WEIGHT + CUT_WEIGHT;
+/// What covering a thing under the shade weighs: the header, a title or a button with a caption most, a row's text
+/// less, and a card, a text, a tile or a tab's margin least; cutting through a text or a button, leaving a part of it
+/// in sight beside the balloon, weighs as much as covering four buttons whole. All of it together weighs less than a
+/// line more than the message needs.
+qreal weightOf(TutorialDisplay::Kind kind)
+{
+    switch (kind) {
+    case TutorialDisplay::Kind::Kept: return 1;
+    case TutorialDisplay::Kind::Row: return 0.5;
+    default: return 0.25;
+    }
+}
+constexpr qreal CUT_WEIGHT = 4;
+/// Each line more than the message takes at the widest balloon: its lines grow short and choppy.
+constexpr qreal EXTRA_LINE_WEIGHT = 40;
+/// A word left alone on a line, or a sentence's first words left at a line's end: less than a line more.
+constexpr qreal LONE_WORD_WEIGHT = 8;
+/// A screen's height between the balloon and the hole.
+constexpr qreal DISTANCE_WEIGHT = 30;
+/// A long tail drawn across a card it does not stand on; across any text it is never drawn where another place is.
+constexpr qreal CROSSED_WEIGHT = 100;
+constexpr qreal CROSSED_TEXT_WEIGHT = 10000;
 constexpr qreal SPARE = 4;
 /// A title or a row's text keeps this much air from the balloon.
 constexpr qreal AIR = 14;
 /// A balloon narrower than a dialog, to find room beside the things around the hole, is no narrower than this.
 constexpr qreal NARROWEST = 400;
 constexpr qreal NARROWER_BY = 8;
-/// A word left alone on a line, or a sentence's first words left at a line's end, weighs less than a text hidden,
-/// more than anything the balloon's width and distance weigh: the balloon grows rather than leave one.
-constexpr qreal LONE_WORD_WEIGHT = 2;
 /// The tail, drawn from the balloon to the hole's ring, ends this far from the hole.
 constexpr qreal TAIL_END = 20;
 /// A tail longer than this is drawn as a line.
@@ -150,6 +153,7 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
         hole = hole.intersected(screen.adjusted(RING + 4, RING + 4, -RING - 4, -RING - 4));
 
     // What the balloon may cover is on the screen of the things it explains; screens under it are out of sight.
+    Room room{screen, hole, {}, {}, {}};
     for (const QQuickItem* item : items) {
         if (!isSeen(*item) || (screenOfHole && topmostBelow(*stage, *item) != screenOfHole))
             continue;
@@ -158,21 +162,21 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
             continue;
         if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty() &&
             item->property("font").value<QFont>().family() != Theme::iconFont)
-            letters.append(rect);
+            room.Letters.append(rect);
         // A long tail crosses no card, nor a tile, which is a card to be tapped.
         const bool isCard = Items::DerivesFrom(*item, "Card");
         if (isCard)
-            cards.append(rect);
+            room.Cards.append(rect);
         if (item->objectName() == u"header") {
-            around.append({rect, KEPT_WEIGHT});
+            room.Around.append({rect, Kind::Kept});
         } else if (isCard && !isPressable(*item) && !hasPressableAbove(*item)) {
-            around.append({rect, CARD_WEIGHT});
+            room.Around.append({rect, Kind::Card});
         } else if (isPressable(*item)) {
-            around.append({rect, isButton(*item) ? KEPT_WEIGHT : TILE_WEIGHT});
+            room.Around.append({rect, isButton(*item) ? Kind::Kept : Kind::Tile});
             // A switch's tab is a control it had better not cover, nor come within the theme's margin of.
             if (isTab(*item))
-                around.append(
-                    {rect.adjusted(-Theme::margin, -Theme::margin, Theme::margin, Theme::margin), NEAR_WEIGHT});
+                room.Around.append(
+                    {rect.adjusted(-Theme::margin, -Theme::margin, Theme::margin, Theme::margin), Kind::NearTab});
         } else if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty() &&
                    item->property("font").value<QFont>().family() != Theme::iconFont &&
                    !hasPressableAbove(*item, "Button")) {
@@ -181,47 +185,56 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
             const bool isOnTile = hasPressableAbove(*item);
             const bool isTitle = !isOnTile && item->property("font").value<QFont>().pixelSize() >= Theme::textLarge;
             if (isTitle || (isOnTile && isInList(*item)))
-                around.append({rect.adjusted(-AIR, -AIR, AIR, AIR), isTitle ? KEPT_WEIGHT : ROW_WEIGHT});
+                room.Around.append({rect.adjusted(-AIR, -AIR, AIR, AIR), isTitle ? Kind::Kept : Kind::Row});
             else
-                around.append({rect, TEXT_WEIGHT});
+                room.Around.append({rect, Kind::Text});
         }
     }
-    placeBalloon();
+    const Placement placement = Place(room, message);
+    Set(balloonRect, placement.Body);
+    Set(balloonTailX, placement.TailX);
 }
 
-void TutorialDisplay::placeBalloon()
+TutorialDisplay::Placement TutorialDisplay::Place(const Room& room, const QString& message)
 {
-    const qreal screenWidth = CoordConverter::PanelWidth();
-    const qreal screenHeight = CoordConverter::PanelHeight();
+    const QRectF& hole = room.Hole;
+    const qreal screenWidth = room.Screen.width();
+    const qreal screenHeight = room.Screen.height();
     const qreal widest = std::min<qreal>(Theme::dialogWidth, screenWidth - 2 * Theme::margin);
     QFont font(Theme::uiFont);
     font.setPixelSize(Theme::textBody);
     // As its balanced label measures it.
     const QString text = RichText::KeepParagraph(RichText::ToPlainText(message));
-    const auto heightAt = [&](qreal width) {
-        const qsizetype lines =
-            RichText::Balance(text, font, width - 2 * MESSAGE_SIDE).value(u"widths"_s).toList().size();
-        return std::max(qsizetype(1), lines) * QFontMetricsF(font).height() + 2 * Theme::gap + MESSAGE_FOOT;
+    const auto linesAt = [&](qreal width) {
+        return std::max(qsizetype(1),
+                        RichText::Balance(text, font, width - 2 * MESSAGE_SIDE).value(u"widths"_s).toList().size());
     };
+    const auto heightOf = [&](qsizetype lines) {
+        return lines * QFontMetricsF(font).height() + 2 * Theme::gap + MESSAGE_FOOT;
+    };
+    const auto heightAt = [&](qreal width) { return heightOf(linesAt(width)); };
+    const qsizetype fewestLines = linesAt(widest);
     // What it covers: whole things, with a little to spare, weigh less than things cut through.
     const auto coverCost = [&](const QRectF& body) {
         qreal cost = 0;
         const QRectF hidden = body.adjusted(SPARE, SPARE, -SPARE, -SPARE);
-        for (const Covered& each : std::as_const(around)) {
+        for (const Covered& each : room.Around) {
             if (!each.Rect.intersects(body))
                 continue;
-            cost += each.Weight;
-            if (!hidden.contains(each.Rect) && each.Weight != TILE_WEIGHT && each.Weight != CARD_WEIGHT &&
-                each.Weight != NEAR_WEIGHT)
+            cost += weightOf(each.What);
+            if (!hidden.contains(each.Rect) &&
+                (each.What == Kind::Kept || each.What == Kind::Row || each.What == Kind::Text))
                 cost += CUT_WEIGHT;
         }
         return cost;
     };
-    // Words left alone or hanging at a line's end where the message is set at `width`.
-    const auto lonelyAt = [&](qreal width) {
+    // How its lines read where the message is set at `width`: lines more than it needs, and words left alone or
+    // hanging at a line's end.
+    const auto linesCost = [&](qreal width, qsizetype lines) {
         const qreal measure = width - 2 * MESSAGE_SIDE;
-        return LONE_WORD_WEIGHT *
-               (RichText::LoneRuns(text, font, measure) + RichText::HangingStarts(text, font, measure));
+        return EXTRA_LINE_WEIGHT * qreal(lines - fewestLines) +
+               LONE_WORD_WEIGHT *
+                   (RichText::LoneRuns(text, font, measure) + RichText::HangingStarts(text, font, measure));
     };
     // No narrower than its widest word, or whatever the message keeps together.
     const qreal narrowest =
@@ -233,10 +246,12 @@ void TutorialDisplay::placeBalloon()
         std::optional<QRectF> best;
         qreal least = 0;
         for (qreal width = widest; width >= narrowest; width -= NARROWER_BY) {
-            const qreal height = heightAt(width);
-            const qreal lonely = lonelyAt(width);
+            const qsizetype lines = linesAt(width);
+            const qreal height = heightOf(lines);
+            const qreal lonely = linesCost(width, lines);
             for (qreal top = Theme::margin; top + height <= screenHeight - Theme::margin; top += PLACE_STEP) {
                 const QRectF body((screenWidth - width) / 2, top, width, height);
+                // With nothing to stand near, a screen away from that height weighs as much as covering a button.
                 const qreal cost =
                     lonely + coverCost(body) + std::abs(top - wanted) / screenHeight + (widest - width) / widest / 2;
                 if (!best || cost < least) {
@@ -245,9 +260,7 @@ void TutorialDisplay::placeBalloon()
                 }
             }
         }
-        Set(balloonRect, best.value_or(QRectF((screenWidth - widest) / 2, wanted, widest, heightAt(widest))));
-        Set(balloonTailX, screenWidth / 2);
-        return;
+        return {best.value_or(QRectF((screenWidth - widest) / 2, wanted, widest, heightAt(widest))), screenWidth / 2};
     }
     const QRectF ring = hole.adjusted(-RING - TAIL, -RING - TAIL, RING + TAIL, RING + TAIL);
     struct Place {
@@ -266,25 +279,26 @@ void TutorialDisplay::placeBalloon()
         const qreal side = isLong ? LONG_TAIL_WIDTH / 2 : SHORT_TAIL_SIDE;
         const qreal length = isLong ? reach : SHORT_TAIL_LENGTH;
         const QRectF line(tailX - side, isAbove ? body.bottom() : body.top() - length, 2 * side, length);
-        for (const QRectF& text : std::as_const(letters)) {
+        for (const QRectF& text : room.Letters) {
             if (line.intersects(text) && !body.intersects(text))
                 cost += CROSSED_TEXT_WEIGHT;
         }
         if (!isLong)
             return cost;
-        for (const QRectF& card : std::as_const(cards)) {
+        for (const QRectF& card : room.Cards) {
             if (line.intersects(card) && !body.intersects(card))
                 cost += CROSSED_WEIGHT;
         }
-        for (const Covered& each : std::as_const(around)) {
+        for (const Covered& each : room.Around) {
             if (line.intersects(each.Rect))
-                cost += each.Weight / 4.0;
+                cost += weightOf(each.What) / 4;
         }
         return cost;
     };
     for (qreal width = widest; width >= narrowest; width -= NARROWER_BY) {
-        const qreal height = heightAt(width);
-        const qreal lonely = lonelyAt(width);
+        const qsizetype lines = linesAt(width);
+        const qreal height = heightOf(lines);
+        const qreal lonely = linesCost(width, lines);
         const qreal lastLeft = std::max<qreal>(Theme::margin, screenWidth - width - Theme::margin);
         const qreal centred = std::clamp(hole.center().x() - width / 2, qreal(Theme::margin), lastLeft);
         for (const qreal left : {centred, qreal(Theme::margin), lastLeft}) {
@@ -301,7 +315,8 @@ void TutorialDisplay::placeBalloon()
                     continue;
                 qreal cost = lonely + coverCost(body);
                 // Nearer the hole, and wider, is better, other things alike.
-                cost += (isAbove ? ring.top() - body.bottom() : body.top() - ring.bottom()) / screenHeight;
+                cost += DISTANCE_WEIGHT * (isAbove ? ring.top() - body.bottom() : body.top() - ring.bottom()) /
+                        screenHeight;
                 cost += (widest - width) / widest / 2;
                 if (best && cost >= best->Cost)
                     continue;
@@ -321,16 +336,13 @@ void TutorialDisplay::placeBalloon()
             }
         }
     }
-    if (best) {
-        Set(balloonRect, best->Body);
-        Set(balloonTailX, best->TailX);
-        return;
-    }
+    if (best)
+        return {best->Body, best->TailX};
     const qreal height = heightAt(widest);
     const qreal left = std::clamp(hole.center().x() - widest / 2, qreal(Theme::margin),
                                   std::max<qreal>(Theme::margin, screenWidth - widest - Theme::margin));
-    Set(balloonRect, QRectF(left, std::max<qreal>(Theme::margin, hole.top() - RING - TAIL - height), widest, height));
-    Set(balloonTailX, std::clamp(hole.center().x(), left + Theme::margin, left + widest - Theme::margin));
+    return {QRectF(left, std::max<qreal>(Theme::margin, hole.top() - RING - TAIL - height), widest, height),
+            std::clamp(hole.center().x(), left + Theme::margin, left + widest - Theme::margin)};
 }
 
 void TutorialDisplay::Appear()

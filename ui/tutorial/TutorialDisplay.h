@@ -12,7 +12,7 @@ class TutorialDisplay : public SceneObject {
     Q_PROPERTY(QString Message MEMBER message CONSTANT)
     Q_PROPERTY(QRectF Hole MEMBER hole CONSTANT)
     Q_PROPERTY(bool IsDismissible MEMBER isDismissible NOTIFY changed)
-    /// Where the balloon stands on the stage, and how wide its message is; see `placeBalloon`.
+    /// Where the balloon stands on the stage, and how wide its message is; see `Place`.
     Q_PROPERTY(QRectF BalloonRect MEMBER balloonRect NOTIFY changed)
     Q_PROPERTY(qreal MessageWidth READ messageWidth NOTIFY changed)
     /// The tap icon in the balloon's lower right corner: its size, and how far it stands in from both edges.
@@ -43,19 +43,32 @@ public:
     /// A long tail is a line this wide.
     static constexpr qreal LONG_TAIL_WIDTH = 8;
 
-private:
-    /// What the balloon had better leave in sight: a button with a caption weighs most, a tile, a row or a text less.
+    /// What lies around the hole, under the shade: the screen's header, a title or a button with a caption, the
+    /// text of a list's row, a card, any other text, a tile, and the margin around a switch's tab.
+    enum class Kind { Kept, Row, Card, Text, Tile, NearTab };
     struct Covered {
         QRectF Rect;
-        int Weight;
+        Kind What;
     };
+    /// The screen, the hole, what is around it, the cards a long tail must not cross and the letters no tail crosses.
+    struct Room {
+        QRectF Screen;
+        QRectF Hole;
+        QList<Covered> Around;
+        QList<QRectF> Cards;
+        QList<QRectF> Letters;
+    };
+    struct Placement {
+        QRectF Body;
+        qreal TailX = 0;
+    };
+    /// Where a balloon with `message` stands in `room`: off the hole's ring and the screen's margins, its message in
+    /// lines of a good measure. The shade dims everything but the hole, so the balloon covers what is around it
+    /// rather than break its message into more lines, or stand far from the hole, than it needs; and among places
+    /// alike it leaves in sight what weighs most. No tail crosses a text, nor a long one a card it does not stand on.
+    static Placement Place(const Room& room, const QString& message);
 
-    /// Places the balloon off the hole's ring and the screen's edges, as wide as a dialog where that is clear, or
-    /// narrower beside the things around the hole, its message broken into even lines of whole words. It leaves in
-    /// sight the screen's header, its titles, the texts of a list's rows and its buttons, and cuts through no text;
-    /// a long tail crosses no card but the one the balloon stands on. Where nothing is clear, it covers as little as
-    /// it can, whole things rather than a part of one.
-    void placeBalloon();
+private:
     qreal messageWidth() const { return balloonRect.width() - 2 * MESSAGE_SIDE; }
     static qreal tapIconSize() { return TAP_ICON; }
     static qreal tapIconInset() { return TAP_INSET; }
@@ -64,11 +77,6 @@ private:
     ClipPlayer* clips = new ClipPlayer(this);
     QString message;
     QRectF hole;
-    QList<Covered> around;
-    /// The cards and tiles that the things it explains are not on, which a long tail must not cross.
-    QList<QRectF> cards;
-    /// The letters of every text around the hole, which no tail crosses.
-    QList<QRectF> letters;
     QRectF balloonRect;
     qreal balloonTailX = 0;
     Handler onDisappearedHandler;

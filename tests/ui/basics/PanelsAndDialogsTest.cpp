@@ -1,5 +1,7 @@
 #include "core/MenuStringManager.h"
 #include "core/settings/SettingManager.h"
+#include "engine/look/RichText.h"
+#include "engine/look/Theme.h"
 #include "engine/view/CoordConverter.h"
 #include "tests/harness/GameTest.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
@@ -180,6 +182,69 @@ TEST_F(PanelsAndDialogs, ATutorialFramesItsTargetAndChainsByTapOrBackKey)
     RunFor(1);
     EXPECT_FALSE(IsVisible(u"tutorial"_s));
     EXPECT_EQ(panels().GetActivePanel(), &panel);
+}
+
+// The shade dims all but the hole: a balloon had rather cover the texts beside it than break its message into short
+// lines to fit between them, or stand far from what it points at; but its tail crosses no text.
+TEST_F(PanelsAndDialogs, ATutorialBalloonCoversWhatIsShadedRatherThanBreakItsLinesOrStandFar)
+{
+    const QString message = u"When you're ready, take the writing test to clear the stage!"_s;
+    QFont font(Theme::uiFont);
+    font.setPixelSize(Theme::textBody);
+    const auto linesOf = [&](const TutorialDisplay::Placement& placement) {
+        return RichText::Balance(message, font, placement.Body.width() - 2 * TutorialDisplay::MESSAGE_SIDE)
+            .value(u"widths"_s)
+            .toList()
+            .size();
+    };
+    const QRectF screen(0, 0, 1080, 1920);
+    const QRectF hole(600, 1000, 400, 120);
+    TutorialDisplay::Room open{screen, hole, {}, {}, {}};
+    const TutorialDisplay::Placement wide = TutorialDisplay::Place(open, message);
+    // A row of tiles, each with its name, everywhere but a narrow band over the hole.
+    TutorialDisplay::Room narrow = open;
+    for (qreal top = 48; top < 1900; top += 160) {
+        for (qreal left = 48; left < 1000; left += 180) {
+            const QRectF tile(left, top, 160, 140);
+            if (tile.intersects(hole.adjusted(-300, -60, 80, 60)) || tile.intersects(hole.adjusted(-60, -300, 60, 300)))
+                continue;
+            narrow.Around << TutorialDisplay::Covered{tile, TutorialDisplay::Kind::Tile}
+                          << TutorialDisplay::Covered{tile.adjusted(20, 90, -20, -20), TutorialDisplay::Kind::Text};
+            narrow.Letters << tile.adjusted(20, 90, -20, -20);
+        }
+    }
+    const TutorialDisplay::Placement crowded = TutorialDisplay::Place(narrow, message);
+    EXPECT_EQ(linesOf(wide), 2);
+    EXPECT_EQ(linesOf(crowded), linesOf(wide));
+    for (const TutorialDisplay::Placement& placement : {wide, crowded}) {
+        // Off the ring, within the margin, and standing next to the hole, above or below it.
+        const QRectF ring =
+            hole.adjusted(-TutorialDisplay::RING, -TutorialDisplay::RING, TutorialDisplay::RING, TutorialDisplay::RING);
+        EXPECT_FALSE(placement.Body.intersects(ring));
+        EXPECT_TRUE(
+            screen.adjusted(Theme::margin, Theme::margin, -Theme::margin, -Theme::margin).contains(placement.Body));
+        EXPECT_LT(
+            std::min(std::abs(ring.top() - placement.Body.bottom()), std::abs(placement.Body.top() - ring.bottom())),
+            2 * Theme::gap + TutorialDisplay::PLACE_STEP);
+        EXPECT_GE(placement.TailX, hole.left());
+        EXPECT_LE(placement.TailX, hole.right());
+    }
+
+    // Texts all across the screen just above and below the hole: the balloon covers one band whole rather than let
+    // its tail cross it, and stands as near as that lets it.
+    TutorialDisplay::Room banded = open;
+    for (const qreal top : {hole.top() - 160, hole.bottom() + 100}) {
+        const QRectF band(48, top, 984, 60);
+        banded.Around << TutorialDisplay::Covered{band, TutorialDisplay::Kind::Text};
+        banded.Letters << band;
+    }
+    const TutorialDisplay::Placement covering = TutorialDisplay::Place(banded, message);
+    EXPECT_EQ(linesOf(covering), linesOf(wide));
+    const QRectF tail = covering.Body.bottom() < hole.top()
+                            ? QRectF(covering.TailX - 1, covering.Body.bottom(), 2, hole.top() - covering.Body.bottom())
+                            : QRectF(covering.TailX - 1, hole.bottom(), 2, covering.Body.top() - hole.bottom());
+    for (const QRectF& band : std::as_const(banded.Letters))
+        EXPECT_TRUE(covering.Body.contains(band) || !tail.intersects(band)) << band.top();
 }
 
 TEST_F(PanelsAndDialogs, ALanguageChangeRetranslatesWhatIsOpen)
