@@ -313,7 +313,8 @@ struct EvenLines {
     QList<qreal> Widths;
     /// How many runs that no line breaks each line holds.
     QList<qsizetype> Runs;
-    /// How many lines end on the first words of a sentence of which more than half follows on the next line.
+    /// How many lines end on the first words of a sentence of which more than half follows on the next line, and
+    /// one more where the paragraph takes a line more than wrapping gives it so as not to leave one.
     int Hanging = 0;
 };
 
@@ -458,25 +459,62 @@ qreal hangingShare(const LineBreaks& breaks, std::size_t from, std::size_t to)
 /// the line ends on the first words or phrases of a sentence begun on it ("…消えます。記録を", "…a stage. Each",
 /// "…here? These short"), which read as left hanging, the more of the sentence that still follows on the next line;
 /// in Japanese, also a little after a particle and more after any other phrase, where a full stop or a comma costs
-/// nothing. A sentence left hanging whole costs `hanging`, by default as much as a line short by eight of the font's
-/// size.
-qreal breakCost(const LineBreaks& breaks, std::size_t from, std::size_t to, qreal em, qreal hanging = 0)
+/// nothing. A sentence left hanging whole costs as much as a line of `width` left empty.
+qreal breakCost(const LineBreaks& breaks, std::size_t from, std::size_t to, qreal em, qreal width)
 {
     constexpr qreal AFTER_PARTICLE = 0.25;
     constexpr qreal AFTER_PHRASE = 1;
-    constexpr qreal HANGING = 64;
     const QChar last = breaks.LastLetter(to - 1);
     if (closesPhrase(last))
         return 0;
     qreal cost = !isJapanese(last)                                   ? 0
                  : QStringView(u"はがをにでへともや").contains(last) ? AFTER_PARTICLE
                                                                      : AFTER_PHRASE;
-    return cost * em * em + (hanging > 0 ? hanging : HANGING * em * em) * hangingShare(breaks, from, to);
+    return cost * em * em + width * width * hangingShare(breaks, from, to);
+}
+
+/// How many pieces each line holds, as leastShortfallLines chooses them in `lines` lines at `width`, each break
+/// weighed by breakCost; where one of those lines cannot help leaving a sentence hanging, in one line more where
+/// that costs less, no more than `mostLines` are allowed, and, where `keepsRunsCompany`, the line more leaves no run
+/// alone on a line short of half the measure. Nothing where no choice is allowed.
+QList<qsizetype> unhungLines(const LineBreaks& breaks, int lines, int mostLines, qreal width, qreal em,
+                             const std::function<qreal(std::size_t, std::size_t)>& lineWidth, bool keepsRunsCompany)
+{
+    const std::size_t pieces = breaks.Pieces();
+    const auto costOfBreak = [&](std::size_t from, std::size_t to) { return breakCost(breaks, from, to, em, width); };
+    // What lines cost as leastShortfallLines weighs them, and whether one of them leaves a sentence hanging.
+    const auto costOf = [&](const QList<qsizetype>& counts) {
+        std::pair<qreal, bool> cost{0, false};
+        for (std::size_t line = 0, from = 0; line < std::size_t(counts.size()); from += counts[line++]) {
+            const std::size_t to = from + std::size_t(counts[line]);
+            cost.first += std::pow(std::max(0.0, width - lineWidth(from, to)), 2);
+            if (to < pieces) {
+                cost.first += costOfBreak(from, to);
+                cost.second = cost.second || hangingShare(breaks, from, to) > 0;
+            }
+        }
+        return cost;
+    };
+    const QList<qsizetype> counts = leastShortfallLines(pieces, lines, width, lineWidth, true, false, costOfBreak);
+    if (counts.isEmpty() || lines >= mostLines)
+        return counts;
+    if (const auto [cost, hangs] = costOf(counts); hangs) {
+        const QList<qsizetype> more =
+            leastShortfallLines(pieces, lines + 1, width, lineWidth, true, false, costOfBreak);
+        bool leavesOneAlone = false;
+        for (std::size_t line = 0, from = 0; keepsRunsCompany && line < std::size_t(more.size()); from += more[line++])
+            leavesOneAlone = leavesOneAlone || (more[line] == 1 && breaks.Width(from, from + 1) <= width / 2);
+        if (!more.isEmpty() && !leavesOneAlone && costOf(more).first < cost)
+            return more;
+    }
+    return counts;
 }
 
 /// The lines of a paragraph broken where its lines may break into as many lines as it takes at `width`, as even as
-/// `leastShortfallLines` makes them, a line ending where a phrase reads as closed rather than left open.
-EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, const Formats& formats = {})
+/// `leastShortfallLines` makes them, a line ending where a phrase reads as closed rather than left open; where those
+/// lines cannot help leaving a sentence hanging, in one line more where that costs less and `mostLines` allows it.
+EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, const Formats& formats = {},
+                    int mostLines = std::numeric_limits<int>::max())
 {
     const int lines = wrap(paragraph, font, width, 1, formats).Lines;
     const LineBreaks breaks(paragraph, font, formats);
@@ -484,12 +522,11 @@ EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, co
         return {{width}, {qsizetype(breaks.Pieces())}};
     const auto lineWidth = [&](std::size_t from, std::size_t to) { return breaks.Width(from, to); };
     const qreal em = QFontMetricsF(font).height();
-    const auto costOfBreak = [&](std::size_t from, std::size_t to) { return breakCost(breaks, from, to, em); };
     const std::size_t pieces = breaks.Pieces();
-    const QList<qsizetype> counts = leastShortfallLines(pieces, lines, width, lineWidth, true, false, costOfBreak);
+    const QList<qsizetype> counts = unhungLines(breaks, lines, mostLines, width, em, lineWidth, true);
     if (counts.isEmpty())
         return {{width}, {qsizetype(pieces)}};
-    int hanging = 0;
+    int hanging = counts.size() > lines ? 1 : 0;
     for (std::size_t line = 0, from = 0; line + 1 < std::size_t(counts.size()); from += counts[line++])
         hanging += hangingShare(breaks, from, from + counts[line]) > 0.5 ? 1 : 0;
     return {widthsOf(counts, width, lineWidth), counts, hanging};
@@ -501,7 +538,8 @@ EvenLines evenLines(const QString& paragraph, const QFont& font, qreal width, co
 /// of them breaks well short. Its lines end where a phrase reads as closed, as evenLines weighs them, so that none
 /// ends on the first words of a sentence; where those lines cannot help it, one line more where that costs less. A
 /// pixel to spare each, so that a line wrapped at it keeps all its letters.
-QList<qreal> filledLines(const QString& paragraph, const QFont& font, qreal width)
+QList<qreal> filledLines(const QString& paragraph, const QFont& font, qreal width,
+                         int mostLines = std::numeric_limits<int>::max())
 {
     // How much more a last line's every pixel short of a third weighs than a pixel short in a line before it.
     constexpr qreal STUB_WEIGHT = 3;
@@ -521,35 +559,10 @@ QList<qreal> filledLines(const QString& paragraph, const QFont& font, qreal widt
             return line;
         return room - STUB_WEIGHT * std::max(0.0, shortestLast - line);
     };
-    // A line of a column may fall far short of its measure: a sentence left hanging on one costs as much as a line
-    // left empty.
-    const qreal em = QFontMetricsF(font).height();
-    const auto costOfBreak = [&](std::size_t from, std::size_t to) {
-        return breakCost(breaks, from, to, em, room * room);
-    };
-    // What lines cost as leastShortfallLines weighs them, and whether one of them leaves a sentence hanging.
-    const auto costOf = [&](const QList<qsizetype>& counts) {
-        std::pair<qreal, bool> cost{0, false};
-        for (std::size_t line = 0, from = 0; line < std::size_t(counts.size()); from += counts[line++]) {
-            const std::size_t to = from + std::size_t(counts[line]);
-            cost.first += std::pow(std::max(0.0, room - weighedWidth(from, to)), 2);
-            if (to < pieces) {
-                cost.first += costOfBreak(from, to);
-                cost.second = cost.second || hangingShare(breaks, from, to) > 0;
-            }
-        }
-        return cost;
-    };
-    QList<qsizetype> counts = leastShortfallLines(pieces, lines, room, weighedWidth, true, false, costOfBreak);
+    const QList<qsizetype> counts =
+        unhungLines(breaks, lines, mostLines, room, QFontMetricsF(font).height(), weighedWidth, false);
     if (counts.isEmpty())
         return {width};
-    // Where it cannot help leaving a sentence hanging, one line more may cost less.
-    if (const auto [cost, hangs] = costOf(counts); hangs) {
-        const QList<qsizetype> more =
-            leastShortfallLines(pieces, lines + 1, room, weighedWidth, true, false, costOfBreak);
-        if (!more.isEmpty() && costOf(more).first < cost)
-            counts = more;
-    }
     return widthsOf(counts, width, lineWidth);
 }
 
@@ -642,12 +655,26 @@ QVariantMap balance(const QString& text, const Formats& formats, const QFont& fo
         }
         sized.setPixelSize(size);
     }
+    // A paragraph takes a line more than wrapping gives it only where the height has room for it.
+    int spareLines = std::numeric_limits<int>::max();
+    if (height > 0) {
+        const qreal line = wrap(u"x"_s, sized, width, lineHeight).Height;
+        spareLines = line > 0
+                         ? int(std::floor((height + 0.01) / line)) - wrap(text, sized, width, lineHeight, formats).Lines
+                         : 0;
+    }
     QVariantList widths;
     qsizetype start = 0;
     for (const QString& paragraph : text.split(u'\n')) {
-        for (const qreal line :
-             fillsMeasure ? filledLines(paragraph, sized, width)
-                          : evenLines(paragraph, sized, width, formatsIn(formats, start, paragraph.size())).Widths)
+        const int wrapped = wrap(paragraph, sized, width, 1, formatsIn(formats, start, paragraph.size())).Lines;
+        const int mostLines = spareLines > 0 ? wrapped + 1 : wrapped;
+        const QList<qreal> lines =
+            fillsMeasure
+                ? filledLines(paragraph, sized, width, mostLines)
+                : evenLines(paragraph, sized, width, formatsIn(formats, start, paragraph.size()), mostLines).Widths;
+        if (lines.size() > wrapped && spareLines != std::numeric_limits<int>::max())
+            --spareLines;
+        for (const qreal line : lines)
             widths.append(line);
         start += paragraph.size() + 1;
     }

@@ -52,7 +52,8 @@ public:
     /// in no more than half the width of its widest line: a stub between longer lines.
     static int LoneRuns(const QString& text, const QFont& font, qreal width);
     /// How many lines of a text that `Balance` breaks at `width` end on the first words of a sentence begun on them,
-    /// with more than half of it on the next line, unless they end on a comma.
+    /// with more than half of it on the next line, unless they end on a comma; a line it takes more than wrapping
+    /// gives it so as not to leave one counts as one.
     static int HangingStarts(const QString& text, const QFont& font, qreal width);
     /// How a plain text wraps at `width` in as many lines as it takes there, but with those lines as even as its
     /// breaks allow, not filled one by one to leave a stub at its end, as a message in a box of its size wants.

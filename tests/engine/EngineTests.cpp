@@ -226,9 +226,15 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
             << measure;
         EXPECT_EQ(RichText::HangingStarts(newHere, font, measure), 0) << measure;
     }
-    // Where no break leaves it room, it is counted, so that a balloon may grow rather than leave it.
-    EXPECT_EQ(linesOf(twoLines), (QStringList{u"New here? These short"_s, u"lessons show you how to play."_s}));
+    // Where no break of as many lines leaves it room, it takes a line more, as that costs less than leaving it; that
+    // is counted, so that a balloon may grow rather than take it.
+    EXPECT_EQ(linesOf(twoLines), (QStringList{u"New here?"_s, u"These short lessons"_s, u"show you how to play."_s}));
     EXPECT_EQ(RichText::HangingStarts(newHere, font, twoLines), 1);
+    // Only where the height it fits has room for that line.
+    EXPECT_EQ(RichText::Balance(newHere, font, twoLines, 2.5 * metrics.height(), 1, 20)[u"widths"_s].toList().size(),
+              2);
+    EXPECT_EQ(RichText::Balance(newHere, font, twoLines, 3.5 * metrics.height(), 1, 20)[u"widths"_s].toList().size(),
+              3);
     // A sentence's first words that end on a comma close a phrase: they are not left hanging.
     const QString comma = u"Here as cards. Add them while you play, or with the buttons at the top."_s;
     EXPECT_EQ(RichText::HangingStarts(comma, font,

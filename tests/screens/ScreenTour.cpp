@@ -195,8 +195,9 @@ QStringList loneRuns(QQuickItem& holder)
     return found;
 }
 
-/// The columns of prose in open dialogs, a page's or the credits', with a line that ends on the first words of a
-/// sentence begun on it while more than half of that sentence follows on the next ("…(MPL-2.0). The JLPT / levels…").
+/// The balanced texts in open dialogs, their messages and the columns of prose of a page or the credits, with a line
+/// that ends on the first words of a sentence begun on it while more than half of that sentence follows on the next
+/// ("…(MPL-2.0). The JLPT / levels…", "Anyone with its link can / get it, …").
 QStringList hangingSentences()
 {
     static const QRegularExpression STOP(u"[。！？]|[.!?] "_s);
@@ -205,7 +206,7 @@ QStringList hangingSentences()
         if (!Items::DerivesFrom(*dialog, "DialogShell") || !isSeen(*dialog))
             continue;
         for (const QQuickItem* item : Items::Tree(const_cast<QQuickItem&>(*dialog))) {
-            if (!isSeenOnLines(*item) || !item->property("fillsMeasure").toBool())
+            if (!isSeenOnLines(*item) || !item->property("balanced").toBool())
                 continue;
             const QString text = QString(shownText(*item)).replace(u'\n', QChar::LineSeparator);
             const QVariantList widths = balanceOf(*item).value(u"widths"_s).toList();
@@ -1020,7 +1021,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {straddlingBalloons, "has a balloon across a frame"},
         {balloonsAtEdges, "has a balloon within the margin of the screen's edge"},
         {unbalancedMessages, "has a dialog's text in unbalanced lines"},
-        {hangingSentences, "has a column's line that ends on a sentence's first words"},
+        {hangingSentences, "has a dialog's line that ends on a sentence's first words"},
         {raisedOutOfReach, "has a round button out of reach on a disc or in a ring"},
         {arrowsOfOnePage, "turns the page of a list of one"},
     };
