@@ -47,7 +47,8 @@ TEST_F(ScreenTour, KanjiCommentEditor)
         Tap(name);
     Shoot(u"comments-strokes"_s);
     // Each stroke's chip, however many share a row, is a whole touch target.
-    for (int kakuNo = 1; IsVisible(u"kaku%1"_s.arg(kakuNo)); ++kakuNo) {
+    int kakuNo = 1;
+    for (; IsVisible(u"kaku%1"_s.arg(kakuNo)); ++kakuNo) {
         const QList<QQuickItem*> tree = Items::Tree(Find(u"kaku%1"_s.arg(kakuNo)));
         const auto area =
             std::ranges::find_if(tree, [](const QQuickItem* item) { return item->inherits("QQuickMouseArea"); });
@@ -55,6 +56,7 @@ TEST_F(ScreenTour, KanjiCommentEditor)
         const QSizeF target = Items::StageRect(**area).size();
         EXPECT_GE(std::min(target.width(), target.height()), Theme::touchSize - 0.5) << "stroke " << kakuNo;
     }
+    EXPECT_GT(kakuNo, 9) << "the chips of the strokes chosen were not measured";
 }
 
 TEST_F(ScreenTour, KanjiSharedComments)

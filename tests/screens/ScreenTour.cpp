@@ -640,22 +640,12 @@ QStringList coveringTutorials()
     return found;
 }
 
-/// A dialog's card over the home screen covers each thing along its top whole, or stands clear of it: no sliver of
-/// the avatar, the titles, the coins, the sound and sharing buttons or the tabs peeks past the card's edge.
-QStringList headersUnderCards()
+/// Each of `things` that an open dialog's card covers in part: a sliver of it peeks past the card's edge, where the
+/// card should cover it whole or stand clear of it.
+QStringList cardsLeavingSlivers(const QList<const QQuickItem*>& things)
 {
     QStringList found;
-    QQuickItem& root = *Stage::Instance().Root();
-    QQuickItem* bar = Items::Find(root, u"homeMenuBar"_s);
-    if (!bar || !isSeen(*bar))
-        return found;
-    QList<const QQuickItem*> things;
-    for (const QString& name : {u"avatar"_s, u"appTitle"_s, u"motto"_s, u"coins"_s, u"homeActions"_s,
-                                u"HOME_TAB_GRADES"_s, u"HOME_TAB_GENRES"_s, u"HOME_TAB_MY_COURSES"_s}) {
-        if (const QQuickItem* thing = Items::Find(*bar->parentItem(), name); thing && isSeen(*thing))
-            things << thing;
-    }
-    for (const QQuickItem* item : Items::Tree(root)) {
+    for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
         if (item->objectName() != u"dialogCard" || !isSeen(*item))
             continue;
         const QRectF card = onScreen(*item);
@@ -668,25 +658,31 @@ QStringList headersUnderCards()
     return found;
 }
 
+/// A dialog's card over the home screen covers each thing along its top whole, or stands clear of it: no sliver of
+/// the avatar, the titles, the coins, the sound and sharing buttons or the tabs peeks past the card's edge.
+QStringList headersUnderCards()
+{
+    QQuickItem* bar = Items::Find(*Stage::Instance().Root(), u"homeMenuBar"_s);
+    if (!bar || !isSeen(*bar))
+        return {};
+    QList<const QQuickItem*> things;
+    for (const QString& name : {u"avatar"_s, u"appTitle"_s, u"motto"_s, u"coins"_s, u"homeActions"_s,
+                                u"HOME_TAB_GRADES"_s, u"HOME_TAB_GENRES"_s, u"HOME_TAB_MY_COURSES"_s}) {
+        if (const QQuickItem* thing = Items::Find(*bar->parentItem(), name); thing && isSeen(*thing))
+            things << thing;
+    }
+    return cardsLeavingSlivers(things);
+}
+
 /// A dialog's card over the quiz screen covers its header whole or ends below it: no edge of the header's back
 /// button, titles or coins shows beside the card.
 QStringList quizHeadersUnderCards()
 {
-    QStringList found;
-    QQuickItem& root = *Stage::Instance().Root();
-    const QQuickItem* plate = Items::Find(root, u"questionPlate"_s);
+    const QQuickItem* plate = Items::Find(*Stage::Instance().Root(), u"questionPlate"_s);
     const QQuickItem* header = plate && isSeen(*plate) ? Items::Find(*plate->parentItem(), u"header"_s) : nullptr;
     if (!header || !isSeen(*header))
-        return found;
-    const QRectF bar = onScreen(*header).adjusted(1, 1, -1, -1);
-    for (const QQuickItem* item : Items::Tree(root)) {
-        if (item->objectName() != u"dialogCard" || !isSeen(*item))
-            continue;
-        const QRectF card = onScreen(*item);
-        if (card.intersects(bar) && !card.contains(bar))
-            found << u"a dialog's card leaving a sliver of the quiz screen's header"_s;
-    }
-    return found;
+        return {};
+    return cardsLeavingSlivers({header});
 }
 
 /// The quiz screen's beads keep the theme's margin from my frame's paper and from the buttons around the frame.
@@ -778,20 +774,10 @@ QStringList listsShortOfCards()
 /// under the card's edge.
 QStringList barsUnderCards()
 {
-    QStringList found;
-    QQuickItem& root = *Stage::Instance().Root();
-    const QQuickItem* bar = Items::Find(root, u"homeMenuBar"_s);
+    const QQuickItem* bar = Items::Find(*Stage::Instance().Root(), u"homeMenuBar"_s);
     if (!bar || !isSeen(*bar))
-        return found;
-    const QRectF barRect = onScreen(*bar).adjusted(1, 1, -1, -1);
-    for (const QQuickItem* item : Items::Tree(root)) {
-        if (item->objectName() != u"dialogCard" || !isSeen(*item))
-            continue;
-        const QRectF card = onScreen(*item);
-        if (card.intersects(barRect) && !card.contains(barRect))
-            found << u"a dialog's card across the home's bar"_s;
-    }
-    return found;
+        return {};
+    return cardsLeavingSlivers({bar});
 }
 
 /// The messages of open dialogs that wrap into lines filled one by one rather than balanced: every wrapped label of a
@@ -969,13 +955,17 @@ QStringList balloonsAtEdges()
         if (item->objectName() == u"writingSquare" && isSeen(*item))
             frames << onScreen(*item);
     }
+    // Under a writing frame, where a tablet leaves no more room, the frame's hints and the library button's tip keep
+    // the margin from the screen's sides only: they may reach down to its foot.
+    static const QStringList UNDER_FRAMES{u"hintMessage"_s, u"ADD_TO_LIBRARY_SUGGESTION"_s};
     QStringList found;
     for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
         const bool isTutorial = item->objectName() == u"tutorialBalloon";
         if ((!isTutorial && !isBalloonShape(*item)) || !isSeen(*item))
             continue;
         QRectF body = isTutorial ? onScreen(*item).adjusted(1, 1, -1, -1) : bodyOf(*item);
-        if (std::ranges::any_of(frames, [&](const QRectF& frame) { return body.top() >= frame.bottom(); }))
+        if (UNDER_FRAMES.contains(item->objectName()) &&
+            std::ranges::any_of(frames, [&](const QRectF& frame) { return body.top() >= frame.bottom(); }))
             body.setBottom(std::min(body.bottom(), inside.bottom()));
         if (!inside.contains(body))
             found << u"%1 %2 at %3,%4 %5x%6"_s.arg(item->objectName(), item->parentItem()->objectName())
