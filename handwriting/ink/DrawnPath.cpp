@@ -547,7 +547,7 @@ void DrawnPath::FadeTo(float endOpacity, float seconds)
 
 void DrawnPath::Tint(Rgba color, float seconds, TintKind kind)
 {
-    if (kind == TintKind::Feedback && washKind == TintKind::Praise && isWashing())
+    if (kind == TintKind::Feedback && IsPraised())
         return;
     // The ink is the colour whole at once and holds it, then goes back to its own in a blink: any colour between a
     // bright tint and the dark ink is a dark, muddy one, and it shows too briefly to be seen.

@@ -30,8 +30,6 @@ public:
     static constexpr int LEAST_ROWS = 2;
     static constexpr int TILE_HEIGHT = 236;
     static constexpr int TILE_SPACING = 20;
-    /// The parts on a page where the editor has no more room than its least.
-    static constexpr int PAGE_SIZE = COLUMNS * LEAST_ROWS;
 
     /// As many rows of tiles as `room` holds at their own height, and never fewer than the least.
     static int RowsFor(qreal room);

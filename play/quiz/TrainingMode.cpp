@@ -5,13 +5,12 @@
 #include "engine/look/Theme.h"
 #include "handwriting/frame/LetterFrameLayouter.h"
 #include "play/quiz/QuestionPanel.h"
+#include "play/quiz/WritingAids.h"
 #include "ui/cards/KanjiDetailDisplay.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
 
 namespace {
 constexpr float HAPPY_FACE_SECONDS = 1.5f;
-/// As near the screen's side as the buttons beside the frame stand, in panel units.
-constexpr qreal SCREEN_EDGE = 8;
 } // namespace
 
 TrainingMode::TrainingMode(QuestionPanel& questionPanel) : PlayMode(questionPanel)
@@ -59,7 +58,7 @@ void TrainingMode::placeAvatarAndBeads()
     const QRectF kept = frame.adjusted(-reach, -reach, reach, reach);
     // The column holds the card whole on the screen, as the buttons beside the frame stand, or the row stays.
     const qreal left = kept.right();
-    if (!row.intersects(kept) || frame.isEmpty() || left + BEADS_THICKNESS > width - SCREEN_EDGE) {
+    if (!row.intersects(kept) || frame.isEmpty() || left + BEADS_THICKNESS > width - WritingAids::SCREEN_EDGE) {
         Set(isUpright, false);
         Set(beads, count);
         Set(beadsRect, row);

@@ -18,6 +18,8 @@ class TrainingMode : public PlayMode {
     Q_PROPERTY(QRectF BeadsRect MEMBER beadsRect NOTIFY changed)
     Q_PROPERTY(int Beads MEMBER beads NOTIFY changed)
     Q_PROPERTY(bool IsUpright MEMBER isUpright NOTIFY changed)
+    Q_PROPERTY(qreal Bead MEMBER BEAD CONSTANT)
+    Q_PROPERTY(qreal BeadSpacing MEMBER BEAD_SPACING CONSTANT)
 
 public:
     explicit TrainingMode(QuestionPanel& questionPanel);

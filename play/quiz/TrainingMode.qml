@@ -30,7 +30,7 @@ Item {
         Grid {
             anchors.centerIn: parent
             columns: root.logic.IsUpright ? 1 : root.logic.Beads
-            spacing: 14
+            spacing: root.logic.BeadSpacing
 
             Repeater {
                 model: root.logic.Beads
@@ -39,7 +39,7 @@ Item {
                     required property int index
                     readonly property int reached: root.logic.NumFinished * root.logic.Beads / Math.max(1, root.logic.NumQuestions)
 
-                    width: 30
+                    width: root.logic.Bead
                     height: width
                     radius: width / 2
                     color: index < reached ? Theme.indigo : index === reached ? Theme.gold : Theme.line

@@ -14,9 +14,7 @@ namespace {
 
 /// Of the frame's width.
 constexpr float BUTTON_RELATIVE_WIDTH = 0.18f;
-/// The least room between a button beside the frame and the screen's side, in panel units; a balloon keeps the
-/// theme's margin.
-constexpr float SCREEN_EDGE = 8;
+/// A balloon keeps the theme's margin from the screen's side.
 constexpr qreal BALLOON_EDGE = Theme::margin;
 /// The frame's paper reaches a 48th of its side beyond it; a balloon keeps this much more air from it and the plate.
 constexpr qreal PAPER_SHARE = 1.0 / 48;

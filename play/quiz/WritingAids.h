@@ -63,6 +63,8 @@ public:
     /// The height of a balloon of one line as it bobs, without its tail and with it, in panel units.
     static constexpr float GUIDE_BODY_HEIGHT = 70;
     static constexpr float GUIDE_HEIGHT = GUIDE_BODY_HEIGHT + Theme::balloonTail;
+    /// The least room between a button beside the frame and the screen's side, in panel units.
+    static constexpr float SCREEN_EDGE = 8;
     /// Ink does not start on a button. In panel units.
     bool IsOnAnyButton(QPointF point) const;
     /// Where the buttons and the open balloons of my frame and the sentence stand, which another balloon leaves in

@@ -4,6 +4,7 @@
 #include "engine/view/Items.h"
 #include "engine/view/Stage.h"
 #include "play/battle/BattleRoomManager.h"
+#include "play/quiz/WritingAids.h"
 #include "tests/harness/BattleMoves.h"
 #include "tests/harness/HomeMoves.h"
 #include "tests/screens/ScreenTour.h"
@@ -130,8 +131,8 @@ TEST_F(BattleTour, AgainstTheComputer)
     const QRectF eraser = Items::StageRect(Find(u"erase"_s));
     const QRectF tab(paper.topLeft(), paper.size() * 0.14);
     EXPECT_FALSE(eraser.intersects(tab)) << "the eraser over my frame's tab";
-    const qreal touch = Theme::touchSize * stage.width() / Camera::PANEL_WIDTH;
-    if (std::max(paper.left() - stage.left(), stage.right() - paper.right()) >= touch + 8) {
+    const qreal room = (Theme::touchSize + WritingAids::SCREEN_EDGE) * stage.width() / Camera::PANEL_WIDTH;
+    if (std::max(paper.left() - stage.left(), stage.right() - paper.right()) >= room) {
         EXPECT_FALSE(eraser.intersects(paper)) << "the eraser over my frame";
     }
     const auto nearest =
