@@ -770,6 +770,25 @@ QStringList listsShortOfCards()
     return found;
 }
 
+/// A plate of a kanji's readings is as tall as its reading: no more than the margin of paper lies under the reading's
+/// last line, whatever room the card has.
+QStringList loosePlates()
+{
+    QStringList found;
+    for (const QQuickItem* plate : Items::Tree(*Stage::Instance().Root())) {
+        if (plate->objectName() != u"readingPlate" || !isSeen(*plate))
+            continue;
+        for (const QQuickItem* text : plate->childItems()) {
+            if (!text->objectName().endsWith(u"_text") || !isSeen(*text))
+                continue;
+            const qreal slack = plate->height() - text->y() - text->property("contentHeight").toReal();
+            if (slack > Theme::margin)
+                found << u"%1 over %2 of empty plate"_s.arg(shownText(*text).simplified().left(20)).arg(qRound(slack));
+        }
+    }
+    return found;
+}
+
 /// A dialog's card over the home screen covers its bar of ways whole, or ends above it: no end of the bar peeks
 /// under the card's edge.
 QStringList barsUnderCards()
@@ -1007,6 +1026,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {quizHeadersUnderCards, "has a card across the quiz screen's header"},
         {crowdedBeads, "has the beads against the frame or its buttons"},
         {listsShortOfCards, "has a list that stops short of its card's foot"},
+        {loosePlates, "has a reading's plate taller than its reading"},
         {balloonTexts, "has a balloon's text at another size, or a comment over its ink"},
         {straddlingBalloons, "has a balloon across a frame"},
         {balloonsAtEdges, "has a balloon within the margin of the screen's edge"},
