@@ -946,6 +946,36 @@ QStringList raisedOutOfReach()
     return found;
 }
 
+/// Buttons side by side in one row (of one parent), of one height, whose faces do not share their top edge: one out of
+/// reach keeps its face where its neighbours, in reach, have theirs.
+QStringList brokenButtonRows()
+{
+    QList<std::pair<const QQuickItem*, QRectF>> faces;
+    for (QQuickItem* button : Items::Tree(*Stage::Instance().Root())) {
+        if (!Items::DerivesFrom(*button, "Button") || !isSeen(*button) || button->property("pressed").toBool())
+            continue;
+        if (const QQuickItem* face = Items::Find(*button, u"buttonFace"_s))
+            faces.append({button, onScreen(*face)});
+    }
+    QStringList found;
+    for (qsizetype i = 0; i < faces.size(); ++i) {
+        for (qsizetype j = i + 1; j < faces.size(); ++j) {
+            const QRectF one = onScreen(*faces[i].first);
+            const QRectF other = onScreen(*faces[j].first);
+            const bool sideBySide = faces[i].first->parentItem() == faces[j].first->parentItem() &&
+                                    one.top() < other.bottom() && other.top() < one.bottom() &&
+                                    (one.right() <= other.left() || other.right() <= one.left());
+            if (sideBySide && std::abs(one.height() - other.height()) < 1 &&
+                std::abs(faces[i].second.top() - faces[j].second.top()) > 1)
+                found << u"%1 %2 beside %3 %4"_s.arg(faces[i].first->objectName())
+                             .arg(faces[i].second.top())
+                             .arg(faces[j].first->objectName())
+                             .arg(faces[j].second.top());
+        }
+    }
+    return found;
+}
+
 /// Page arrows that can be pressed beside a page count of "1 / 1": a list of one page has nowhere to turn to.
 QStringList arrowsOfOnePage()
 {
@@ -1034,6 +1064,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {hangingSentences, "has a dialog's line that ends on a sentence's first words"},
         {raisedOutOfReach, "has a round button out of reach on a disc or in a ring"},
         {arrowsOfOnePage, "turns the page of a list of one"},
+        {brokenButtonRows, "has buttons of one row whose faces stand at other heights"},
     };
     for (const auto& [faults, says] : rules)
         EXPECT_THAT(faults(), testing::IsEmpty()) << name.toStdString() << ' ' << says;

@@ -13,7 +13,8 @@ Pressable {
     property color color: Theme.blue
     readonly property bool isPale: color.hslLightness > 0.8
     property color textColor: isPale ? Theme.indigo : Qt.colorEqual(color, Theme.gold) ? Theme.ink : Theme.onDark
-    // Out of reach, a button lies flat in the theme's out-of-reach face with its caption in that ink.
+    // Out of reach, a button keeps its face where its neighbours have theirs, in the theme's out-of-reach face with its
+    // caption in that ink, on an edge of the line's colour: it loses its colours, not its place in a row.
     readonly property color shownTextColor: enabled ? textColor : Theme.outOfReachInk
     property int textSize: Theme.textBody
     // A row of buttons sets their captions at one scale (ButtonRow); each measures its caption for it.
@@ -34,12 +35,12 @@ Pressable {
             anchors.fill: parent
             anchors.topMargin: 9
             radius: root.radius
-            visible: root.enabled
-            color: root.isPale ? Theme.line : Qt.darker(face.color, 1.3)
+            color: root.isPale || !root.enabled ? Theme.line : Qt.darker(face.color, 1.3)
         },
         Rectangle {
             id: face
-            y: root.pressed || !root.enabled ? 8 : 0
+            objectName: "buttonFace"
+            y: root.pressed ? 8 : 0
             width: root.width
             height: root.height - 9
             radius: root.radius
