@@ -2,7 +2,7 @@ import QtQuick
 import Tessaro.Engine
 import Tessaro.Ui
 
-// "No.3" between two arrows that move a course or a question through its list.
+// A place, "No. 3" (in Japanese "No.3"), between two arrows that move a course or a question through its list.
 Rectangle {
     id: root
 
@@ -29,7 +29,7 @@ Rectangle {
     Label {
         objectName: "placeNumber"
         anchors.centerIn: parent
-        text: "No." + root.number
+        text: qsTrId("MY_COURSE_PLACE_NO").replace("{0}", root.number)
         bold: true
         color: Theme.indigo
     }

@@ -474,7 +474,7 @@ TEST_F(Home, AFullListOfMyCoursesPagesToItsEndsAndTakesNoMore)
         Tap(u"nextPage"_s);
     Tap(u"myCourse_100"_s);
     Tap(u"moveEarlier"_s);
-    EXPECT_EQ(TextOf(u"placeNumber"_s), u"No.99"_s);
+    EXPECT_EQ(TextOf(u"placeNumber"_s), u"No. 99"_s);
     EXPECT_TRUE(Find(u"moveLater"_s).isEnabled());
     PressBack();
     RunFor(0.5f);

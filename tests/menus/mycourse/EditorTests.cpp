@@ -249,7 +249,7 @@ TEST_F(MyCourseTest, TheHubMovesCopiesAndDeletes)
     // The hub goes on with the records that a download puts in place of its own.
     MyCourseParamManager::Instance().ReloadMyCourseParam();
     Tap(u"moveLater"_s);
-    EXPECT_EQ(TextOf(u"placeNumber"_s), u"No.2"_s);
+    EXPECT_EQ(TextOf(u"placeNumber"_s), u"No. 2"_s);
     TapAll(u"MY_COURSE_COPY copyOk"_s);
     Answer(u"COPY_COMPLETED"_s);
     EXPECT_EQ(titles(), u"BACA"_s);
