@@ -28,6 +28,15 @@ TEST_F(ScreenTour, KanjiCard)
     Tap(u"CARD_TAB_WORDS"_s);
     Tap(u"CARD_DISASSEMBLE"_s);
     Shoot(u"card-words-parts"_s);
+    {
+        // The hint about the parts keeps the theme's gap from the facts' rule above it and the tools below, at its
+        // full size.
+        const QQuickItem& hint = Find(u"partsHint"_s);
+        const QRectF box = Items::StageRect(hint);
+        EXPECT_LE(Items::StageRect(Find(u"cardFacts"_s)).bottom() + Theme::gap, box.top() + 0.5);
+        EXPECT_LE(box.bottom() + Theme::gap, Items::StageRect(Find(u"cardTools"_s)).top() + 0.5);
+        EXPECT_GE(hint.height() + 0.5, hint.implicitHeight());
+    }
     TapKaku(2);
     Shoot(u"card-same-part"_s);
 }

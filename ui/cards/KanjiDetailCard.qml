@@ -60,7 +60,8 @@ Dialog {
         readonly property bool isShort: room < 460
 
         width: parent.width
-        height: Math.max(facts.height + hint.implicitHeight + tools.height, Math.min(460, room))
+        // The hint under the facts keeps the theme's gap from them and from the tools under it.
+        height: Math.max(facts.height + hint.implicitHeight + 2 * Theme.gap + tools.height, Math.min(460, room))
 
         // These two stand in the title bar.
         IconButton {
@@ -96,6 +97,7 @@ Dialog {
         }
         Column {
             id: facts
+            objectName: "cardFacts"
             anchors { left: square.right; leftMargin: Theme.gap; right: parent.right }
 
             Label {
@@ -127,7 +129,15 @@ Dialog {
         }
         Label {
             id: hint
-            anchors { left: facts.left; right: facts.right; top: facts.bottom; bottom: tools.top }
+            objectName: "partsHint"
+            anchors {
+                left: facts.left
+                right: facts.right
+                top: facts.bottom
+                topMargin: Theme.gap
+                bottom: tools.top
+                bottomMargin: Theme.gap
+            }
             visible: root.logic.Parts.IsApart
             key: "CARD_TAP_A_PART"
             size: Theme.textSmall
@@ -137,6 +147,7 @@ Dialog {
         }
         ButtonRow {
             id: tools
+            objectName: "cardTools"
             anchors { left: facts.left; bottom: parent.bottom }
             width: facts.width
             spacing: 16
