@@ -1,5 +1,6 @@
 #include "core/settings/SettingManager.h"
 #include "engine/look/Theme.h"
+#include "engine/view/Items.h"
 #include "play/quiz/QuestionCycle.h"
 #include "play/quiz/QuestionPanel.h"
 #include "tests/harness/Handwriting.h"
@@ -80,6 +81,20 @@ TEST_F(QuizTour, Practice)
     const auto size = [](const QString& row) { return Find(row + u"/readings"_s).property("size").toInt(); };
     EXPECT_EQ(size(u"ON_YOMI"_s), size(u"KUN_YOMI"_s));
     EXPECT_GE(size(u"KUN_YOMI"_s), Theme::textSmall);
+    {
+        // The meaning and both rows keep the theme's gap from the plate's top and foot, and each row holds its lines.
+        const QQuickItem& kun = Find(u"KUN_YOMI"_s);
+        const QRectF plate = Items::StageRect(*kun.parentItem()->parentItem());
+        const QRectF column = Items::StageRect(*kun.parentItem());
+        EXPECT_GE(column.top() + 0.5, plate.top() + Theme::gap);
+        EXPECT_LE(column.bottom(), plate.bottom() - Theme::gap + 0.5);
+        EXPECT_LE(Items::StageRect(kun).bottom(), column.bottom() + 0.5);
+        for (const QString& row : {u"ON_YOMI"_s, u"KUN_YOMI"_s}) {
+            const QRectF box = Items::StageRect(Find(row));
+            const QRectF lines = Items::StageRect(Find(row + u"/readings"_s));
+            EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(lines)) << row.toStdString();
+        }
+    }
     AnswerAll();
     Shoot(u"quiz-practice-result"_s);
 }

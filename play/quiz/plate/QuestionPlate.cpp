@@ -12,6 +12,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qreal LETTER_REGION_MAX_X_WITH_BUTTONS = 0.89;
@@ -34,6 +36,12 @@ constexpr float TRANSLATION_GUIDE_DELAY = 1;
 constexpr int MAX_TRANSLATION_GUIDE_SHOW_COUNT = 4;
 constexpr int NUM_MAX_LINES_INTRO = 8;
 
+/// A practice's rows of readings keep this much padding inside them where the plate has the room, and never less.
+constexpr qreal READINGS_PADDING = 16;
+constexpr qreal READINGS_LEAST_PADDING = 6;
+/// Where the plate is short, the readings' lines draw nearer, but never nearer than this many times their size.
+constexpr qreal READINGS_LEAST_LINE_HEIGHT = 1.2;
+
 const QString REVEAL = u"reveal"_s;
 const QString SHOW_NOTE = u"showNote"_s;
 
@@ -43,6 +51,41 @@ bool isInEnglish()
 }
 
 } // namespace
+
+QVariantMap QuestionPlate::PlaceReadings(const QVariantMap& room)
+{
+    const qreal height = room.value(u"height"_s).toReal();
+    const qreal spacing = Theme::gap / 2.0;
+    const qreal inner = height - 2 * Theme::gap;
+    const qreal smallLine = QFontMetricsF(QFont(Theme::uiFont, Theme::textSmall)).height();
+    qreal meaning = room.value(u"meaning"_s).toReal();
+    qreal on = room.value(u"onBody"_s).toReal();
+    qreal kun = room.value(u"kunBody"_s).toReal();
+    int size = Theme::textBody;
+    qreal padding = READINGS_PADDING;
+    qreal pitch = 1;
+    const auto needs = [&] { return (meaning > 0 ? meaning + spacing : 0) + on + kun + 4 * padding + spacing; };
+    // What yields where the plate is short, in turn: the readings' size, down to the small size and no further; the
+    // rows' padding, never the air between the rows; the meaning's line, down to a line at the small size; the
+    // readings' line height, down to its least.
+    if (needs() > inner) {
+        size = Theme::textSmall;
+        on = room.value(u"on"_s).toReal();
+        kun = room.value(u"kun"_s).toReal();
+        padding = std::max(READINGS_LEAST_PADDING, padding - (needs() - inner) / 4);
+    }
+    if (needs() > inner && meaning > smallLine)
+        meaning = std::max(smallLine, meaning - (needs() - inner));
+    if (needs() > inner && on + kun > 0) {
+        const qreal least = READINGS_LEAST_LINE_HEIGHT * Theme::textSmall / smallLine;
+        pitch = std::max(least, 1 - (needs() - inner) / (on + kun));
+        on *= pitch;
+        kun *= pitch;
+    }
+    return {{u"size"_s, size},       {u"padding"_s, padding},           {u"pitch"_s, pitch},
+            {u"meaning"_s, meaning}, {u"on"_s, on + 2 * padding},       {u"kun"_s, kun + 2 * padding},
+            {u"spacing"_s, spacing}, {u"top"_s, (height - needs()) / 2}};
+}
 
 QuestionPlate::QuestionPlate(QObject* parent)
     : LetterLayoutPlate(parent),

@@ -79,6 +79,13 @@ public:
     const HintButtonSuggestionGuide* RefreshGuide() const { return refreshGuide; }
     const HintButtonSuggestionGuide* TranslationGuide() const { return translationGuide; }
     Q_INVOKABLE void SpeakYomi(const QString& yomi);
+    /// Where a practice's meaning and its two rows of readings stand beside the letters, all within the theme's gap
+    /// of the plate's top and foot. `room` holds the plate's `height` and, measured: `meaning`, the height of the
+    /// meaning's line (0 without one), `on` and `kun`, each row's readings at the small text size, and `onBody` and
+    /// `kunBody` at the body size. Gives `size`, the readings' one size, `padding`, the rows' inner padding, `pitch`,
+    /// the share of their natural line height that the readings' lines keep, and the heights `meaning`, `on` and
+    /// `kun` of the meaning's line and the two rows, standing from `top` with `spacing` between them.
+    Q_INVOKABLE static QVariantMap PlaceReadings(const QVariantMap& room);
 
     BlankPlace GetBlankPosAndSizeRel(int blankIndex) const override;
     void AttachLetterFrame(DrawerType drawerType, int blankIndex, AnswerInputFrame& frame) override;

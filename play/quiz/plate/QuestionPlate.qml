@@ -49,25 +49,28 @@ Item {
         Column {
             id: readings
 
-            // A long list of readings takes what the other row leaves it, rather than shrink below the small size.
-            readonly property real row: 0.3 * sentence.height
-            readonly property real room: 0.94 * sentence.height - (meaning.visible ? meaning.height + spacing : 0) - spacing
-            // Where both rows hold more lines than the room takes with their padding, the padding narrows, never the
-            // air between the rows.
-            readonly property int padding: onYomi.textHeight + kunYomi.textHeight + 64 > room ? 6 : 16
-            // Both rows' readings at one size, never below the small size: they break into more lines rather.
-            readonly property int size: onYomi.fitsLarge && kunYomi.fitsLarge ? Theme.textBody : Theme.textSmall
+            // The meaning and both rows of readings keep the theme's gap from the plate's top and foot, by the rule
+            // of the plate's logic.
+            readonly property var place: root.logic.PlaceReadings({
+                height: sentence.height,
+                meaning: meaning.text !== "" ? meaning.implicitHeight : 0,
+                on: onYomi.textHeight,
+                kun: kunYomi.textHeight,
+                onBody: onYomi.bodyHeight,
+                kunBody: kunYomi.bodyHeight
+            })
 
             x: 0.44 * parent.width
-            anchors.verticalCenter: parent.verticalCenter
+            y: readings.place.top
             width: 0.53 * parent.width
             visible: root.logic.IsPractice
-            spacing: Theme.gap / 2
+            spacing: readings.place.spacing
 
             Label {
                 id: meaning
+                objectName: "practiceMeaning"
                 width: parent.width
-                height: Math.min(0.22 * sentence.height, 52)
+                height: readings.place.meaning
                 visible: text !== ""
                 text: root.logic.Meaning
                 bold: true
@@ -77,22 +80,24 @@ Item {
             }
             YomiRow {
                 id: onYomi
-                height: Math.max(neededHeight, Math.min(readings.row, readings.room - kunYomi.neededHeight))
-                padding: readings.padding
+                height: readings.place.on
+                padding: readings.place.padding
+                pitch: readings.place.pitch
                 labelKey: "ON_YOMI"
                 yomi: root.logic.OnYomi
                 shown: root.logic.OnYomiShown
-                size: readings.size
+                size: readings.place.size
                 onClicked: root.logic.SpeakYomi(yomi)
             }
             YomiRow {
                 id: kunYomi
-                height: Math.min(Math.max(readings.row, neededHeight), readings.room - onYomi.height)
-                padding: readings.padding
+                height: readings.place.kun
+                padding: readings.place.padding
+                pitch: readings.place.pitch
                 labelKey: "KUN_YOMI"
                 yomi: root.logic.KunYomi
                 shown: root.logic.KunYomiShown
-                size: readings.size
+                size: readings.place.size
                 onClicked: root.logic.SpeakYomi(yomi)
             }
         }

@@ -12,13 +12,13 @@ Pressable {
     property string yomi
     /// Shown: ReadingsMarkup of the same readings.
     property string shown
-    /// The height of every reading at the small text size, and with the row's padding around it.
+    /// The height of every reading at the small and at the body text size, in lines of their natural height.
     readonly property real textHeight: probe.height
-    readonly property real neededHeight: probe.height + 2 * padding
+    readonly property real bodyHeight: large.height
     /// The owner narrows it where two rows must share little room.
-    property int padding: 16
-    /// Whether every reading fits the row's room at the body text size.
-    readonly property bool fitsLarge: large.height <= room.height
+    property real padding: 16
+    /// The share of their natural height that the readings' lines keep, where the owner draws them nearer.
+    property real pitch: 1
     readonly property list<string> readings: shown.split("、")
     /// The owner sets both rows alike: the body size where both fit it, else the small size.
     property int size: Theme.textBody
@@ -50,6 +50,7 @@ Pressable {
         id: flow
 
         property int size: Theme.textSmall
+        property real pitch: 1
         property list<string> readings
         property real roomWidth
         readonly property var balance: RichText.BalanceList(flow.readings, "、", Qt.font({
@@ -62,13 +63,23 @@ Pressable {
         Repeater {
             model: flow.readings
 
-            RichLabel {
+            // A line nearer than its natural height keeps its letters in the middle of it.
+            Item {
+                id: cell
+
                 required property string modelData
                 required property int index
 
-                markup: modelData + (index + 1 < flow.readings.length ? "、" : "")
-                size: flow.size
-                color: Theme.onDark
+                width: reading.implicitWidth
+                height: flow.pitch * reading.implicitHeight
+
+                RichLabel {
+                    id: reading
+                    y: (cell.height - implicitHeight) / 2
+                    markup: cell.modelData + (cell.index + 1 < flow.readings.length ? "、" : "")
+                    size: flow.size
+                    color: Theme.onDark
+                }
             }
         }
     }
@@ -86,6 +97,7 @@ Pressable {
             anchors.verticalCenter: parent.verticalCenter
             readings: root.readings
             size: root.size
+            pitch: root.pitch
         }
     }
     Readings {
