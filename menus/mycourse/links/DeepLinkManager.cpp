@@ -19,9 +19,10 @@ constexpr float FIRST_WAIT = 0.1f;
 constexpr float WAIT = 0.2f;
 constexpr int MAX_DOWNLOAD_WAIT_COUNT = 25;
 
+/// The message of `key` with the course's name quoted in its sentence.
 QString withTitle(const QString& key, const MyCourseParam& course)
 {
-    return UiText(key) + u'\n' + RichText::Escape(MyCourseActions::NameOf(course));
+    return UiText(key, RichText::Escape(MyCourseActions::NameOf(course)));
 }
 
 } // namespace
