@@ -60,8 +60,7 @@ TEST_F(SharingTest, ACourseTravelsByItsLinkUntilItIsWithdrawn)
     Answer(u"DOWNLOAD_CONFIRMATION"_s);
     // The course is named in the sentence, in quotes, as the game's messages quote names.
     EXPECT_TRUE(WaitUntil([] {
-        return IsVisible(u"confirmMessage"_s) &&
-               TextOf(u"confirmMessage"_s).contains(u"“<b>Nature”"_s);
+        return IsVisible(u"confirmMessage"_s) && TextOf(u"confirmMessage"_s).contains(u"“<b>Nature”"_s);
     })) << TextOf(u"confirmMessage"_s).toStdString();
     Answer(u"DOWNLOAD_SUCCEEDED"_s);
     ASSERT_EQ(Stored().size(), 1);
