@@ -4,8 +4,12 @@
 
 namespace {
 
-/// A press reaches about one width along the stroke and fades smoothly.
+/// A press reaches about one width along the stroke and fades smoothly. It is deepest a little way in from the end,
+/// where the brush has come down or is about to lift, and the end itself, where only its tip touches, is narrower: so
+/// an end is rounded off the press rather than a round knob on it.
 constexpr float PRESS_REACH = 1.1f;
+constexpr float PRESS_DEPTH_AT = 0.6f;
+constexpr float PRESS_END_REACH = 0.5f;
 
 std::vector<float> distances(std::span<const RibbonPoint> line)
 {
@@ -34,8 +38,9 @@ void BrushShape::Lay(std::span<RibbonPoint> line, const Pressure& pressure, End 
     const float reach = PRESS_REACH * widest;
     if (length <= 0 || reach <= 0)
         return;
+    const float deepest = PRESS_DEPTH_AT * widest;
     const auto press = [&](float distance) {
-        const float x = distance / reach;
+        const float x = (distance - deepest) / (distance < deepest ? PRESS_END_REACH * widest : reach);
         return std::exp(-x * x);
     };
     const float head = hasHead ? pressure.Head : 0;

@@ -1,9 +1,12 @@
 #include "handwriting/ink/ModelDisplay.h"
 
 #include "core/settings/SettingManager.h"
+#include "core/tools/ToolManager.h"
 #include "engine/look/Theme.h"
 #include "handwriting/ink/InkMetrics.h"
 #include "handwriting/ink/JudgeOverlay.h"
+#include "handwriting/ink/ModelBrush.h"
+#include "handwriting/ink/PenTexture.h"
 
 namespace {
 
@@ -64,7 +67,33 @@ float ModelDisplay::typeWeightWidth() const
     const auto middle = widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2);
     std::ranges::nth_element(widths, middle);
     const float stem = TYPE_STEM_SHARE * TYPE_SIZE_SHARE * letter.GetFrameWidth();
-    return stem / (INK_PER_PEN_WIDTH / 2 * *middle);
+    const float width = stem / (INK_PER_PEN_WIDTH / 2 * *middle);
+    // The brush's pressed heads and stops lay more ink than a line of even width, and the thinning less: the letter is
+    // as heavy as its type where it covers as much of its square as the even lines would.
+    const PenTexture pen = PenTexture::Load(ToolManager::DEFAULT_PEN_TYPE_NAME);
+    if (!pen.IsBrush)
+        return width;
+    const auto area = [](const RibbonPath& path) {
+        float sum = 0;
+        for (std::size_t i = 1; i < path.size(); ++i)
+            sum += Distance(path[i - 1].Position, path[i].Position) * (path[i - 1].Width + path[i].Width) / 2;
+        return sum;
+    };
+    float even = 0;
+    float brushed = 0;
+    for (int segment = 0; hasSegment(segment); ++segment) {
+        RibbonPath path = ModelLine::AsPlaced(stroke(segment)).Points;
+        for (RibbonPoint& point : path)
+            point.Width *= INK_PER_PEN_WIDTH / 2 * width;
+        even += area(path);
+        const ModelBrush shape = ModelBrush::Of(letter, segment);
+        if (shape.IsDot)
+            BrushShape::LayDot(path);
+        else
+            BrushShape::Lay(path, {pen.HeadPress, pen.Thinning, pen.TailPress}, shape.End, shape.HasHead);
+        brushed += area(path);
+    }
+    return brushed > 0 ? width * even / brushed : width;
 }
 
 void ModelDisplay::ShowAllStrokeShapeAsInk(Rgba color)

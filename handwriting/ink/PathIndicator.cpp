@@ -107,6 +107,11 @@ void PathIndicator::ContinueWith(PathIndicator* next)
 RibbonPath PathIndicator::shaped() const
 {
     RibbonPath shown = line.UpTo(tracedShare);
+    // The brush presses and tapers over lengths of the line's own width as it is drawn, so the widths are laid at
+    // that size: a line shown heavier than ink, as a card's kanji at rest, keeps the same head, sweeps and drops,
+    // rather than having its press hidden under its round ends.
+    for (RibbonPoint& point : shown)
+        point.Width *= INK_PER_PEN_WIDTH / 2 * strokeWidth;
     if (brush && brush->Shape.IsDot)
         BrushShape::LayDot(shown);
     else if (brush)
@@ -142,8 +147,7 @@ void PathIndicator::Draw(Drawing& drawing) const
         HookShape::HoldInnerEdge(shown, *lift);
     if (brush)
         shown = SmoothPath(shown);
-    RibbonStyle style{.StartColor = color.Faded(look.Opacity),
-                      .WidthFactor = INK_PER_PEN_WIDTH / 2 * strokeWidth * look.Width};
+    RibbonStyle style{.StartColor = color.Faded(look.Opacity), .WidthFactor = look.Width};
     if (brush)
         style.HeadSlant = brush->HeadSlant;
     drawing.Add(order, shown, style);

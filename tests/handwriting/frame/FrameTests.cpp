@@ -1773,5 +1773,8 @@ TEST_F(Frames, AKakuWrittenAtAnEvenSpeedIsTintedInTheBrushsShapeAtOnce)
     // Pressed hard at the head, as the brush is set down, thinner on the way, and pressed again where it stops: no bar
     // of even width, in the tint as in the ink.
     EXPECT_GT(thicknessAt(0.08), 1.5 * thicknessAt(0.5));
-    EXPECT_GT(thicknessAt(0.95), 1.2 * thicknessAt(0.5));
+    double stop = 0;
+    for (double share = 0.86; share < 0.98; share += 0.02)
+        stop = std::max(stop, thicknessAt(share));
+    EXPECT_GT(stop, 1.2 * thicknessAt(0.5));
 }

@@ -25,6 +25,56 @@
 
 namespace {
 
+/// The card's kanji at rest as it is drawn: the outline of its ink, `pixels` to the letter's frame, upright.
+QPainterPath squareInk(const KanjiSquare& square, int pixels)
+{
+    const LetterDisplay& display = *square.Display();
+    const qreal scale = pixels / display.GetLetterPathChecker().GetFrameWidth();
+    Drawing drawing(0.02f);
+    display.Surface()->DrawWithChildren(drawing);
+    QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
+    for (const auto& [layer, mesh] : drawing.Meshes()) {
+        for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+            QPolygonF triangle;
+            bool isInk = true;
+            for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3)) {
+                const Mesh::Vertex& vertex = mesh.Vertices[index];
+                isInk = isInk && vertex.Color[3] > 127;
+                triangle << QPointF(vertex.Position.x, -vertex.Position.y) * scale;
+            }
+            if (isInk)
+                shape.addPolygon(triangle);
+        }
+    }
+    return shape;
+}
+
+/// The ink's outline filled in black on white, its box's corner at the image's.
+QImage filled(const QPainterPath& shape)
+{
+    const QRectF box = shape.boundingRect();
+    QImage image(static_cast<int>(std::ceil(box.width())) + 2, static_cast<int>(std::ceil(box.height())) + 2,
+                 QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.translate(QPointF(1, 1) - box.topLeft());
+    painter.drawPath(shape);
+    return image;
+}
+
+/// How many dark pixels the row or column at `at` holds between `from` and `to` across it.
+int darkAcross(const QImage& image, bool isRow, int at, int from, int to)
+{
+    int dark = 0;
+    for (int i = from; i < to; ++i)
+        dark += qGray(isRow ? image.pixel(i, at) : image.pixel(at, i)) < 128 ? 1 : 0;
+    return dark;
+}
+
 class KanjiCardTest : public GameTest {
 protected:
     static KanjiDetailCard& card() { return KanjiDetailCard::Instance(); }
@@ -163,25 +213,7 @@ TEST_F(KanjiCardTest, AKanjiAtRestIsAsHeavyAsItsTypeInTheSquare)
         OpenKanjiCard(kanji);
         const KanjiSquare& square = *card().findChild<KanjiSquare*>();
         ASSERT_NE(square.Display(), nullptr);
-        const LetterDisplay& display = *square.Display();
-        const qreal scale = PIXELS / display.GetLetterPathChecker().GetFrameWidth();
-        Drawing drawing(0.02f);
-        display.Surface()->DrawWithChildren(drawing);
-        QPainterPath shape;
-        shape.setFillRule(Qt::WindingFill);
-        for (const auto& [layer, mesh] : drawing.Meshes()) {
-            for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
-                QPolygonF triangle;
-                bool isInk = true;
-                for (const Mesh::Index index : std::span(mesh.Indices).subspan(i, 3)) {
-                    const Mesh::Vertex& vertex = mesh.Vertices[index];
-                    isInk = isInk && vertex.Color[3] > 127;
-                    triangle << QPointF(vertex.Position.x, -vertex.Position.y) * scale;
-                }
-                if (isInk)
-                    shape.addPolygon(triangle);
-            }
-        }
+        const QPainterPath shape = squareInk(square, PIXELS);
         const auto covered = [](const std::function<void(QPainter&)>& paint) {
             QImage image(PIXELS, PIXELS, QImage::Format_Grayscale8);
             image.fill(Qt::white);
@@ -215,6 +247,50 @@ TEST_F(KanjiCardTest, AKanjiAtRestIsAsHeavyAsItsTypeInTheSquare)
         PressBack();
         RunFor(1);
     }
+}
+
+TEST_F(KanjiCardTest, AKanjiAtRestIsBrushedWithAPressedHeadAStopAndSweepsToAPoint)
+{
+    constexpr int PIXELS = 400;
+    // 一 alone: its head and its stop are pressed wider than its middle.
+    OpenKanjiCard(u"一"_s);
+    ASSERT_NE(card().findChild<KanjiSquare*>()->Display(), nullptr);
+    const QImage one = filled(squareInk(*card().findChild<KanjiSquare*>(), PIXELS));
+    const auto columnAt = [&](double share) {
+        const int x = qRound(share * (one.width() - 1));
+        return darkAcross(one, false, x, 0, one.height());
+    };
+    const int oneMiddle = columnAt(0.5);
+    ASSERT_GT(oneMiddle, 0);
+    int head = 0;
+    for (double share = 0.02; share < 0.2; share += 0.02)
+        head = std::max(head, columnAt(share));
+    int stop = 0;
+    for (double share = 0.8; share < 0.98; share += 0.02)
+        stop = std::max(stop, columnAt(share));
+    EXPECT_GT(head, 1.2 * oneMiddle);
+    EXPECT_GT(stop, 1.05 * oneMiddle);
+    PressBack();
+    RunFor(1);
+
+    // 八's left stroke sweeps down to a point: across its lowest tenth it is under a third as wide as at its middle.
+    OpenKanjiCard(u"八"_s);
+    const QImage eight = filled(squareInk(*card().findChild<KanjiSquare*>(), PIXELS));
+    const int half = eight.width() / 2;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < eight.height(); ++y) {
+        if (darkAcross(eight, true, y, 0, half) > 0) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    ASSERT_GT(bottom, top);
+    const int sweepMiddle = darkAcross(eight, true, (top + bottom) / 2, 0, half);
+    int tip = 0;
+    for (int y = bottom - (bottom - top) / 10; y <= bottom; ++y)
+        tip = std::max(tip, darkAcross(eight, true, y, 0, half));
+    EXPECT_LT(tip, sweepMiddle / 3.0);
 }
 
 TEST_F(KanjiCardTest, OnlyStopWorksWhileTheStrokesAreReplayed)
