@@ -57,7 +57,9 @@ QVariantMap QuestionPlate::PlaceReadings(const QVariantMap& room)
     const qreal height = room.value(u"height"_s).toReal();
     const qreal spacing = Theme::gap / 2.0;
     const qreal inner = height - 2 * Theme::gap;
-    const qreal smallLine = QFontMetricsF(QFont(Theme::uiFont, Theme::textSmall)).height();
+    QFont small(Theme::uiFont);
+    small.setPixelSize(Theme::textSmall);
+    const qreal smallLine = QFontMetricsF(small).height();
     qreal meaning = room.value(u"meaning"_s).toReal();
     qreal on = room.value(u"onBody"_s).toReal();
     qreal kun = room.value(u"kunBody"_s).toReal();
@@ -72,7 +74,7 @@ QVariantMap QuestionPlate::PlaceReadings(const QVariantMap& room)
         size = Theme::textSmall;
         on = room.value(u"on"_s).toReal();
         kun = room.value(u"kun"_s).toReal();
-        padding = std::max(READINGS_LEAST_PADDING, padding - (needs() - inner) / 4);
+        padding = std::clamp(padding - (needs() - inner) / 4, READINGS_LEAST_PADDING, READINGS_PADDING);
     }
     if (needs() > inner && meaning > smallLine)
         meaning = std::max(smallLine, meaning - (needs() - inner));

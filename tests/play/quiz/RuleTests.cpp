@@ -3,9 +3,12 @@
 #include "play/quiz/CourseRules.h"
 #include "play/quiz/WritingAids.h"
 #include "play/quiz/effects/EnergyBall.h"
+#include "play/quiz/plate/QuestionPlate.h"
 #include "tests/harness/GameTest.h"
 #include "ui/sentence/LetterLayoutPlate.h"
 #include "ui/sentence/TranslationFrame.h"
+
+#include <QFontMetricsF>
 
 #include <limits>
 
@@ -605,6 +608,60 @@ TEST_F(QuizRules, EnergyBallsQueueUpAndReachTheirGauge)
     RunFor(0.3f);
     EXPECT_EQ(arrived, QList({1, 2}));
     EXPECT_EQ(inFlight.Count(), 0);
+}
+
+TEST_F(QuizRules, APracticeFitsItsReadingsInsideThePlatesGapBySizePaddingMeaningAndLineHeight)
+{
+    const auto lineOf = [](int size) {
+        QFont font(Theme::uiFont);
+        font.setPixelSize(size);
+        return QFontMetricsF(font).height();
+    };
+    const qreal small = lineOf(Theme::textSmall);
+    const qreal body = lineOf(Theme::textBody);
+    const qreal least = 1.2 * Theme::textSmall / small;
+    struct Case {
+        const char* name;
+        qreal height;
+        int size;
+        qreal padding;
+        qreal meaning;
+        qreal pitch;
+    };
+    // The meaning's line is one of the body size, the On row a line, the Kun row three: at the small size with all
+    // their padding they fit a plate this high within its gap, with the half gap under the meaning and the rows.
+    const qreal fits = body + 4 * small + 4 * 16 + Theme::gap + 2 * Theme::gap;
+    const qreal bodyFits = fits + 4 * (body - small);
+    const Case cases[] = {
+        {"roomy: all at the body size", bodyFits + 1, Theme::textBody, 16, body, 1},
+        {"the size yields first", fits + 1, Theme::textSmall, 16, body, 1},
+        {"then the rows' padding", fits - 20, Theme::textSmall, 11, body, 1},
+        {"then the meaning, to a small line", fits - 40 - (body - small) / 2, Theme::textSmall, 6, (body + small) / 2,
+         1},
+        {"last the lines' height", fits - 40 - (body - small) - 0.1 * 4 * small, Theme::textSmall, 6, small, 0.9},
+        {"never below its least", 100, Theme::textSmall, 6, small, least},
+    };
+    for (const Case& each : cases) {
+        const QVariantMap place = QuestionPlate::PlaceReadings({{u"height"_s, each.height},
+                                                                {u"meaning"_s, body},
+                                                                {u"on"_s, small},
+                                                                {u"kun"_s, 3 * small},
+                                                                {u"onBody"_s, body},
+                                                                {u"kunBody"_s, 3 * body}});
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(place[u"size"_s].toInt(), each.size);
+        EXPECT_NEAR(place[u"padding"_s].toReal(), each.padding, 0.01);
+        EXPECT_NEAR(place[u"meaning"_s].toReal(), each.meaning, 0.01);
+        EXPECT_NEAR(place[u"pitch"_s].toReal(), each.pitch, 0.01);
+        // The column stands in the middle of the plate, within its gap wherever the least line height allows.
+        const qreal column = place[u"meaning"_s].toReal() + place[u"on"_s].toReal() + place[u"kun"_s].toReal() +
+                             2 * place[u"spacing"_s].toReal();
+        const qreal top = place[u"top"_s].toReal();
+        EXPECT_NEAR(top, (each.height - column) / 2, 0.01);
+        if (each.pitch > least) {
+            EXPECT_GE(top + 0.01, Theme::gap);
+        }
+    }
 }
 
 } // namespace
