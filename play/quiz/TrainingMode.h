@@ -10,6 +10,9 @@ class TrainingMode : public PlayMode {
     QML_NAMED_ELEMENT(TrainingModeLogic)
     QML_UNCREATABLE("")
     Q_PROPERTY(AvatarDisplay* Avatar MEMBER avatar CONSTANT)
+    /// A bead's side and the air between two, in panel units.
+    Q_PROPERTY(qreal Bead MEMBER BEAD CONSTANT)
+    Q_PROPERTY(qreal BeadSpacing MEMBER BEAD_SPACING CONSTANT)
     Q_PROPERTY(int NumQuestions MEMBER numQuestions NOTIFY changed)
     Q_PROPERTY(int NumFinished MEMBER numFinished NOTIFY changed)
     /// Where my avatar stands, and the card of beads beside it, one for every question or for a share of them, in a
@@ -18,8 +21,6 @@ class TrainingMode : public PlayMode {
     Q_PROPERTY(QRectF BeadsRect MEMBER beadsRect NOTIFY changed)
     Q_PROPERTY(int Beads MEMBER beads NOTIFY changed)
     Q_PROPERTY(bool IsUpright MEMBER isUpright NOTIFY changed)
-    Q_PROPERTY(qreal Bead MEMBER BEAD CONSTANT)
-    Q_PROPERTY(qreal BeadSpacing MEMBER BEAD_SPACING CONSTANT)
 
 public:
     explicit TrainingMode(QuestionPanel& questionPanel);

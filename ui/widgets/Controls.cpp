@@ -44,10 +44,9 @@ qreal Controls::restingRowStart(qreal top, qreal start, qreal next, bool onward)
 
 bool Controls::coversScreen(qreal cardHeight, qreal screenHeight, bool overMenuBar, qreal headerFoot)
 {
-    if (overMenuBar || headerFoot > 0)
-        return cardHeight > screenHeight - cardTop(headerFoot) - cardRoom(screenHeight, overMenuBar) ||
-               (!overMenuBar && cardHeight > screenHeight - 2 * Theme::touchSize);
-    return cardHeight > screenHeight - 2 * Theme::touchSize;
+    const bool leavesSlivers = cardHeight > screenHeight - 2 * Theme::touchSize;
+    const bool outgrowsItsRoom = cardHeight > screenHeight - cardTop(headerFoot) - cardRoom(screenHeight, overMenuBar);
+    return (!overMenuBar && leavesSlivers) || ((overMenuBar || headerFoot > 0) && outgrowsItsRoom);
 }
 
 QVariantMap Controls::placeCard(const QVariantMap& room)
