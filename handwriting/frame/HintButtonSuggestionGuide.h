@@ -16,6 +16,8 @@ class HintButtonSuggestionGuide : public SceneObject {
     /// The balloon's sides beside its text.
     Q_PROPERTY(qreal Side READ Side NOTIFY changed)
     Q_PROPERTY(qreal BobHeight MEMBER BOB_HEIGHT CONSTANT)
+    /// How far its tail reaches beyond its own rectangle, toward what it points at: a wedge from its body's edge.
+    Q_PROPERTY(qreal Reach MEMBER reach NOTIFY changed)
     Q_PROPERTY(ClipPlayer* Clip READ Clip CONSTANT)
 
 public:
@@ -37,6 +39,8 @@ public:
     void SetTail(Qt::Alignment where) { Set(tail, where); }
     bool IsTailAside() const { return (tail & Qt::AlignVCenter) != 0; }
     void SetCompact(bool compact) { Set(isCompact, compact); }
+    void SetReach(qreal length) { Set(reach, length); }
+    qreal Reach() const { return reach; }
     ClipPlayer* Clip() { return &clip; }
 
     /// No line of its text is wider.
@@ -65,4 +69,5 @@ private:
     Qt::Alignment tail;
     bool isOpen = false;
     bool isCompact = false;
+    qreal reach = 0;
 };

@@ -42,6 +42,8 @@ Item {
         tailUp: (root.logic.Tail & Qt.AlignTop) !== 0
         tailLeft: root.aside && (root.logic.Tail & Qt.AlignLeft) !== 0
         tailRight: root.aside && (root.logic.Tail & Qt.AlignRight) !== 0
+        reachesTip: root.logic.Reach > 0 && !root.aside
+        tailTip: Qt.point(width * tailAt, tailUp ? -root.logic.Reach : height + root.logic.Reach)
         tailAt: root.aside || root.logic.Tail & Qt.AlignHCenter || width <= Theme.balloonTailInset ? 0.5
               : root.logic.Tail & Qt.AlignRight ? 1 - Theme.balloonTailInset / width : Theme.balloonTailInset / width
         opacity: root.logic.Clip.Presence

@@ -19,6 +19,8 @@ constexpr qreal BALLOON_EDGE = Theme::margin;
 /// The frame's paper reaches a 48th of its side beyond it; a balloon keeps this much more air from it and the plate.
 constexpr qreal PAPER_SHARE = 1.0 / 48;
 constexpr qreal AIR = 8;
+/// A balloon on the plate keeps this much of it under its body, as the plate's letters do.
+constexpr qreal RIM_AIR = Theme::gap;
 /// Of a letter's square, the air under its ink.
 constexpr qreal LETTER_FOOT = 0.05;
 /// A balloon beside the frame wraps to no less than this width.
@@ -201,8 +203,10 @@ QRectF WritingAids::guideRoom(HintButtonSuggestionGuide& guide, const QRectF& bu
     guide.SetTail(Qt::AlignBottom | side);
     guide.SetCompact(false);
     const QRectF above = guideRoomAbove(guide, button, isTailRight);
+    guide.SetReach(tailReach(above, button));
     if (above.bottom() - above.top() >= GUIDE_HEIGHT && above.width() >= MIN_GUIDE_WIDTH)
         return above;
+    guide.SetReach(0);
     // Under the button, in the column beside the frame, its tail up at it, where that is wide enough for short lines.
     const qreal paper = PAPER_SHARE * frameRect.width() + AIR;
     const QRectF column = isTailRight ? QRectF(QPointF(frameRect.right() + paper, button.bottom()),
@@ -215,6 +219,18 @@ QRectF WritingAids::guideRoom(HintButtonSuggestionGuide& guide, const QRectF& bu
     // A column narrower than a balloon beside the frame wants holds its text in fewer lines at the small size.
     guide.SetCompact(column.width() < MIN_GUIDE_WIDTH);
     return column;
+}
+
+qreal WritingAids::tailReach(const QRectF& room, const QRectF& button) const
+{
+    // From a body on the plate the tail reaches over the rim by at least half its length however far the balloon
+    // bobs, so that its tip never rests on the rim's edge, and at most by as much more as it bobs, short of the
+    // button.
+    const qreal rim = panel.PlateRect().bottom();
+    if (room.bottom() >= rim + Theme::balloonTail / 2.0 + HintButtonSuggestionGuide::BOB_HEIGHT)
+        return 0;
+    const qreal tip = std::min(button.top(), rim + Theme::balloonTail / 2.0 + HintButtonSuggestionGuide::BOB_HEIGHT);
+    return std::max(0.0, tip - room.bottom());
 }
 
 QRectF WritingAids::guideRoomAbove(const HintButtonSuggestionGuide& guide, const QRectF& button, bool isTailRight) const
@@ -233,13 +249,10 @@ QRectF WritingAids::guideRoomAbove(const HintButtonSuggestionGuide& guide, const
         return between(near, far, top, bottom);
     // On the plate, above its rim and within its sides, beside every letter that reaches down to where the balloon
     // would stand, as tall as its lines are across the screen: its text breaks there as evenly as anywhere, where a
-    // column beside the frame may leave a word alone on a line. Its tail points down at the button from there, over
-    // the rim by at least half its length however far the balloon bobs, so that its tip never rests on the rim's
-    // edge; its body stays on the plate, as a balloon astride the rim would lie over the plate's corner.
-    const qreal foot =
-        std::min(bottom, plate.bottom() + Theme::balloonTail / 2.0 + HintButtonSuggestionGuide::BOB_HEIGHT);
-    // The body's foot, as low as the balloon bobs, then keeps half the air off the rim.
-    static_assert(Theme::balloonTail / 2.0 >= HintButtonSuggestionGuide::BOB_HEIGHT + AIR / 2);
+    // column beside the frame may leave a word alone on a line. Its body stays wholly on the plate, the gap inside
+    // its rim as low as it bobs, as the plate's own letters keep inside it: nearer, it would read as lying astride
+    // the rim. Its tail reaches down at the button from there (see `tailReach`).
+    const qreal foot = plate.bottom() - RIM_AIR + Theme::balloonTail;
     const qreal roomTop = foot - std::max<qreal>(GUIDE_HEIGHT, guide.SizeIn(std::abs(far - near)).height());
     const qreal inside = isTailRight ? std::min(near, plate.right() - AIR) : std::max(near, plate.left() + AIR);
     qreal end = isTailRight ? plate.left() + AIR : plate.right() - AIR;

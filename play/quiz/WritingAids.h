@@ -91,6 +91,8 @@ private:
     void placeTranslationChip();
     /// Where a balloon that points down at this button from its lower right or left corner may stand.
     QRectF guideRoomAbove(const HintButtonSuggestionGuide& guide, const QRectF& button, bool isTailRight) const;
+    /// How far the tail of a balloon standing in `room` reaches beyond it, down at the button.
+    qreal tailReach(const QRectF& room, const QRectF& button) const;
     /// Above the button, else under it in the column beside the frame; turns the guide's tail to suit.
     QRectF guideRoom(HintButtonSuggestionGuide& guide, const QRectF& button, bool isTailRight) const;
     void suggestPenOnlyMode(bool turnOn);

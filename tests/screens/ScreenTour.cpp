@@ -439,14 +439,22 @@ QStringList coveringBalloons()
                 found << u"%1 over the plate"_s.arg(what);
             // A tip stands on the sentence's plate or off it, never astride its rim, nor with the tail of a body on
             // the plate ending at the rim: its tip stands clear above it or reaches over it by half its length,
-            // wherever the balloon is in its bob.
-            if (isBalloon && isInPlate(*plate) && rect.intersects(area) && !area.contains(rect))
-                found << u"%1 astride the plate's rim"_s.arg(what);
+            // wherever the balloon is in its bob. On the plate its body keeps the gap inside the rim as low as it
+            // bobs, as the plate's letters do: nearer, the eye sees it lying on the rim.
             const bool isTailDown = !balloon->property("tailUp").toBool() && !balloon->property("tailLeft").toBool() &&
                                     !balloon->property("tailRight").toBool();
             const QQuickItem& bobbing = *balloon->parentItem();
-            const qreal lowest = onScreen(bobbing).bottom();
-            const qreal highest = lowest - bobbing.property("bobHeight").toReal() * scale;
+            const qreal bob = bobbing.property("bobHeight").toReal() * scale;
+            const qreal sunk = isTailDown ? onScreen(bobbing).bottom() - onScreen(*balloon).bottom() : 0;
+            const QRectF inside = area.adjusted(0, 0, 0, -Theme::gap * scale + 1);
+            if (isBalloon && isInPlate(*plate) && rect.intersects(area) && !inside.contains(rect.translated(0, sunk)))
+                found << u"%1 astride the plate's rim"_s.arg(what);
+            // A tail that reaches beyond the balloon ends at its tip.
+            const qreal reach = balloon->property("reachesTip").toBool() && isTailDown
+                                    ? (balloon->property("tailTip").toPointF().y() - balloon->height()) * scale
+                                    : 0;
+            const qreal lowest = onScreen(bobbing).bottom() + reach;
+            const qreal highest = lowest - bob;
             if (isBalloon && isTailDown && isInPlate(*plate) && area.contains(rect) &&
                 lowest > area.bottom() - TIP_AIR * scale &&
                 highest < area.bottom() + Theme::balloonTail / 2.0 * scale - 1)
