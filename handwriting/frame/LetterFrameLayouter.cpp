@@ -124,16 +124,19 @@ void LetterFrameLayouter::layOutSideBySide(FrameLayoutType type, float upperCont
         return;
     }
     // Where even the smallest does not fit, it drifts up and down the column at my frame's left, between the erase
-    // button at its top and my avatar at its foot, its face above its frame and its name below.
+    // button at its top and my avatar at its foot, its face above its frame and its name below, its paper and its
+    // name the theme's margin from my paper, as a frame of another's keeps apart from mine.
     const float airWidth = STRANGER_AIR * CoordConverter::PanelHeight() / CoordConverter::PanelWidth();
-    const float columnRight = mainFrameCenterOffsetRel.x - width / 2 - PAPER_REACH * width - airWidth;
+    const float columnRight =
+        mainFrameCenterOffsetRel.x - width / 2 - PAPER_REACH * width - float(Theme::margin) / Camera::PANEL_WIDTH;
     const float columnLeft = -0.5f + airWidth;
     subFrameRelativeScale = std::clamp((columnRight - columnLeft) / (1 + 2 * PAPER_REACH) / width,
                                        MIN_STRANGER_WIDTH / width, SUB_FRAME_SCALE_STRANGER);
     const float subHeight = GetFrameHeightRel(true);
     const float laneTop = top - heightOf(2 * CORNER_BUTTON_REACH * width) - STRANGER_AIR - STRANGER_ABOVE * subHeight;
     const float laneFoot = -0.5f + TABLET_BOTTOM_ROW + STRANGER_BELOW * subHeight;
-    subFrameCenterOffsetRel = {(columnLeft + columnRight) / 2, (laneTop + laneFoot) / 2};
+    // Against the column's right, so that a frame wider than the column gives up the screen's air, not the margin.
+    subFrameCenterOffsetRel = {columnRight - GetFrameWidthRel(true) * (0.5f + PAPER_REACH), (laneTop + laneFoot) / 2};
     strangerDriftRel = {0, std::max(0.0f, (laneTop - laneFoot) / 2)};
 }
 

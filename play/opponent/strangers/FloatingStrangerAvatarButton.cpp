@@ -107,9 +107,13 @@ LetterFrame* FloatingStrangerAvatarButton::createVisibleFrame()
     setup.BlankIndex = blankIndex;
     setup.Writer = strangersBd;
 
-    // The frame opens where the button is; the next stranger still drifts along the same lane.
+    // The frame opens where the button is, on the lane itself in the column beside mine, where the button's wobble
+    // across it would take the frame into the margin from my paper; the next stranger still drifts along the same lane.
     const Vec2 lane = panel.Layouter.GetCenterOffsetRel(true);
-    panel.Layouter.SetSubFrameCenterOffsetRel(CoordConverter::ConvPhysPosToRelPos(position));
+    Vec2 at = CoordConverter::ConvPhysPosToRelPos(position);
+    if (panel.Layouter.IsStrangerBeside())
+        at.x = lane.x;
+    panel.Layouter.SetSubFrameCenterOffsetRel(at);
     LetterFrame* frame = panel.Cycle->CreateLetterFrame(setup);
     panel.Layouter.SetSubFrameCenterOffsetRel(lane);
 
