@@ -6,6 +6,7 @@
 #include "handwriting/frame/LetterFrameLayouter.h"
 #include "play/quiz/QuestionPanel.h"
 #include "play/quiz/WritingAids.h"
+#include "play/quiz/plate/QuestionPlate.h"
 #include "ui/cards/KanjiDetailDisplay.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
 
@@ -64,7 +65,11 @@ void TrainingMode::placeAvatarAndBeads()
         Set(beadsRect, row);
         return;
     }
-    const qreal top = panel.Aids->GetHintRect().bottom() + Theme::margin;
+    // Nor does the introduction's page, which reaches further down than the plate, lie over them.
+    QRectF plate = panel.PlateRect();
+    if (panel.GetCourseParam().Genre == Genre::Introduction)
+        plate.setHeight(QuestionPlate::PAGE_SHARE * plate.height());
+    const qreal top = std::max(panel.Aids->GetHintRect().bottom(), plate.bottom()) + Theme::margin;
     const qreal foot = panel.Aids->GetAddToLibraryRect().top() - Theme::margin;
     int fits = count;
     while (fits > 1 && length(fits) > foot - top)

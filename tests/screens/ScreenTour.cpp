@@ -693,7 +693,8 @@ QStringList quizHeadersUnderCards()
     return cardsLeavingSlivers({header});
 }
 
-/// The quiz screen's beads keep the theme's margin from my frame's paper and from the buttons around the frame.
+/// The quiz screen's beads keep the theme's margin from my frame's paper and from the buttons around the frame, and
+/// no plate, page of the introduction or tip balloon lies over them.
 QStringList crowdedBeads()
 {
     QStringList found;
@@ -708,6 +709,10 @@ QStringList crowdedBeads()
             continue;
         const QString name = item->objectName();
         QRectF rect = onScreen(*item);
+        const bool isOver = name == u"plate" || name == u"goNext" ||
+                            QString::fromLatin1(item->metaObject()->className()).startsWith(u"Balloon");
+        if (isOver && onScreen(*beads).intersects(rect))
+            found << u"the beads under the %1"_s.arg(name.isEmpty() ? u"balloon"_s : name);
         if (name == u"writingSquare")
             rect.adjust(-rect.width() / 48, -rect.height() / 48, rect.width() / 48, rect.height() / 48);
         else if (name != u"erase" && name != u"hint" && name != u"addToLibrary")

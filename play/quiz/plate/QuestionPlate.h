@@ -37,6 +37,7 @@ class QuestionPlate : public LetterLayoutPlate, public FramePlate {
     Q_PROPERTY(QString OnYomiShown MEMBER onYomiShown NOTIFY changed)
     Q_PROPERTY(QString KunYomiShown MEMBER kunYomiShown NOTIFY changed)
     Q_PROPERTY(QString Meaning MEMBER meaning NOTIFY changed)
+    Q_PROPERTY(qreal PageShare MEMBER PAGE_SHARE CONSTANT)
 
 public:
     struct Options {
@@ -49,6 +50,8 @@ public:
     };
 
     static constexpr QRectF AUTHOR_BOX{0.68, 0.78, 0.28, 0.18};
+    /// A page of the introduction's text reaches this many of the plate's heights down from its top.
+    static constexpr qreal PAGE_SHARE = 2;
 
     explicit QuestionPlate(QObject* parent);
 

@@ -138,7 +138,7 @@ Item {
 
     IntroductionPage {
         width: parent.width
-        height: 2 * parent.height
+        height: root.logic.PageShare * parent.height
         visible: root.logic.IsIntroduction
         text: root.logic.RawText
         onClicked: root.logic.GoNext()
