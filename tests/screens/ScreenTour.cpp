@@ -465,11 +465,10 @@ QStringList coveringBalloons()
 }
 
 /// What of the quiz screen's sentence leaves its plate: a reading in the theme's gap under the plate's top, an
-/// enlarged blank's too, or a note under the sentence that its last line's letters reach or that takes more of the
-/// plate than its lines.
+/// enlarged blank's too, or a note under the sentence closer than the gap to its last line's letters or to the
+/// plate's foot, or that takes more of the plate than its lines.
 QStringList crampedSentences()
 {
-    constexpr qreal AIR = 8;
     const qreal margin = Theme::gap * onScreen(*Stage::Instance().Root()).width() / Camera::PANEL_WIDTH - 1;
     QStringList found;
     for (QQuickItem* plate : Items::Tree(*Stage::Instance().Root())) {
@@ -490,8 +489,11 @@ QStringList crampedSentences()
                 found << u"the reading %1 %2 px under the plate's top"_s.arg(item->property("text").toString())
                              .arg(drawnText(*item).top() - area.top());
         }
-        if (note && drawnText(*note).top() < lettersFoot + AIR)
-            found << u"the note against the letters"_s;
+        // The note keeps the theme's gap from the letters above it and from the plate's foot.
+        if (note && drawnText(*note).top() < lettersFoot + margin)
+            found << u"the note %1 px under the letters"_s.arg(qRound(drawnText(*note).top() - lettersFoot));
+        if (note && drawnText(*note).bottom() > area.bottom() - margin)
+            found << u"the note %1 px over the plate's foot"_s.arg(qRound(area.bottom() - drawnText(*note).bottom()));
         // The note takes the room of its lines and no more: the letters have the rest.
         if (note && onScreen(*note).height() > drawnText(*note).height() + 2)
             found << u"the note %1 px taller than its lines"_s.arg(onScreen(*note).height() -

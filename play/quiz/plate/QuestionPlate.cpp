@@ -21,10 +21,10 @@ constexpr qreal LETTER_REGION_MAX_X_WITH_BUTTONS = 0.89;
 constexpr qreal LETTER_REGION_MIN_X_WITH_BUTTONS = 0.03;
 constexpr qreal LETTER_REGION_MAX_X_WITH_READINGS = 0.4;
 /// The author stands under the letters, with air between them, in this share of the plate's height; a note alone
-/// takes what its lines need, no more than that.
+/// takes what its lines need with the theme's gap under them, no more than that.
 constexpr qreal FOOT_HEIGHT = 0.24;
-/// Between the letters and the note under them.
-constexpr qreal NOTE_AIR = 0.75 * Theme::gap;
+/// Between the letters and the note under them, as under the note to the plate's foot.
+constexpr qreal NOTE_AIR = Theme::gap;
 /// A short sentence is enlarged until this many letters would fill a line.
 constexpr float MIN_LETTERS_IN_LINE = 7.5f;
 constexpr float UNLIMITED_ZOOM = 10;
@@ -151,14 +151,14 @@ qreal QuestionPlate::footShare() const
     if (hasAuthor())
         return FOOT_HEIGHT;
     // The lines of the longest note of the plate's sentences at its size, so that the letters keep their place when
-    // another sentence is shown; and the theme's half gap under them, to the plate's edge.
+    // another sentence is shown; and the theme's gap under them, to the plate's edge.
     QFont font(Theme::uiFont);
     font.setPixelSize(NOTE_SIZE);
     const QRectF measure(0, 0, noteWidthShare() * PlateSize().width(), std::numeric_limits<qreal>::max() / 4);
     qreal lines = 0;
     for (const QuestionEntry& entry : questionEntries)
         lines = std::max(lines, QFontMetricsF(font).boundingRect(measure, Qt::TextWordWrap, entry.En).height());
-    return std::min(FOOT_HEIGHT, (std::ceil(lines) + Theme::gap / 2.0) / PlateSize().height());
+    return std::min(FOOT_HEIGHT, (std::ceil(lines) + NOTE_AIR) / PlateSize().height());
 }
 
 qreal QuestionPlate::noteWidthShare() const

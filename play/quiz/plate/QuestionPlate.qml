@@ -20,7 +20,7 @@ Item {
         visible: !root.logic.IsIntroduction
         plate: root.logic
         note.y: (1 - root.logic.FootShare) * height
-        note.height: root.logic.FootShare * height - Theme.gap / 2
+        note.height: root.logic.FootShare * height - Theme.gap
         note.width: root.logic.NoteWidthShare * width
         note.opacity: root.logic.IsNoteShown ? 1 : 0
         // Under the plate's foot, as far as the writing aids place it.

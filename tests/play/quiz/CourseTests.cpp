@@ -404,6 +404,31 @@ TEST_F(Quiz, APoemAsksOnlyOnceItsBlankIsRevealed)
     EXPECT_TRUE(plate.QuestionBlanks().first()->property("IsFadedIn").toBool());
 }
 
+TEST_F(Quiz, ATranslationUnderTheSentenceKeepsTheGapFromItsLettersAndThePlatesFoot)
+{
+    settings().SetValue(u"KANJI_GRADE_ASSIGNMENT"_s, u"KANJI_GRADE_ASSIGNMENT_JLPT"_s);
+    StartCourse(GradeCourse(Grade::Nine_N4, u"世"_s));
+    FindOpenFrame();
+    RunFor(2);
+    const QQuickItem& sentence = Find(u"questionPlate"_s);
+    const QRectF plate = sentence.mapRectToScene(sentence.boundingRect());
+    const qreal unit = plate.height() / sentence.height();
+    const QQuickItem& note = Find(u"note"_s);
+    ASSERT_FALSE(note.property("text").toString().isEmpty());
+    const QRectF box = note.mapRectToScene(note.boundingRect());
+    const qreal lines = note.property("contentHeight").toReal() * unit;
+    qreal lettersFoot = plate.top();
+    for (const QQuickItem* item : Items::Tree(const_cast<QQuickItem&>(sentence))) {
+        if (item->objectName().startsWith(u"cell") && item->isVisible())
+            lettersFoot = std::max(lettersFoot, item->mapRectToScene(item->boundingRect()).bottom());
+    }
+    // The note's lines stand centred in its box.
+    const qreal top = box.center().y() - lines / 2;
+    EXPECT_GE(top - lettersFoot, Theme::gap * unit - 1);
+    EXPECT_GE(plate.bottom() - (top + lines), Theme::gap * unit - 1);
+    EXPECT_GT(lines, 0);
+}
+
 TEST_F(Quiz, TheBalloonAboutTappingALetterKeepsOffTheSentenceAndTheFrame)
 {
     StartCourse(GradeCourse(Grade::Nine_N4, u"海夏星歌雪"_s));
