@@ -123,6 +123,15 @@ QString keepNotes(QString text)
         qsizetype start = open;
         for (; start > 0 && !endsARun(text[start - 1]); --start)
             kept += widthOf(text[start - 1]);
+        // A word written against the closing bracket ("（GPL）第3版以降、") goes on with the name the note is of: the
+        // three stay on one line where they are short enough.
+        qsizetype end = close + 1;
+        qsizetype keptOn = kept;
+        for (; end < text.size() && !endsARun(text[end]) && text[end] != u'（'; ++end)
+            keptOn += widthOf(text[end]);
+        const bool goesOn = end > close + 1 && text[close + 1].isLetterOrNumber() && keptOn <= LONGEST_KEPT;
+        if (goesOn)
+            text.insert(close + 1, WORD_JOINER);
         if (start < open && kept <= LONGEST_KEPT && text[open - 1] != WORD_JOINER)
             text.insert(open++, WORD_JOINER);
     }
@@ -158,8 +167,12 @@ QString keepPhrases(const QString& given)
             kept += letters[i];
         }
     };
+    // A number written inside a run ("第3版") is one of its letters, so that its phrase holds it.
+    const auto inRun = [&](qsizetype i) {
+        return isJapanese(text[i]) || (i > run && text[i].unicode() < 0x80 && text[i].isDigit());
+    };
     for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && isJapanese(text[i]))
+        if (i < text.size() && inRun(i))
             continue;
         flush(i);
         if (i < text.size())
@@ -354,6 +367,15 @@ public:
         }
         return {};
     }
+    /// The first letter of a piece, after the joiners that may begin it.
+    QChar FirstLetter(std::size_t piece) const
+    {
+        for (qsizetype at = starts[piece]; at < starts[piece + 1]; ++at) {
+            if (paragraph[at] != WORD_JOINER)
+                return paragraph[at];
+        }
+        return {};
+    }
     /// The width of the pieces from `from` up to `to`, without the spaces that end them.
     qreal Width(std::size_t from, std::size_t to) const
     {
@@ -436,11 +458,21 @@ bool closesPhrase(QChar letter)
     return endsSentence(letter) || QStringView(u"、，」）,").contains(letter);
 }
 
+/// Whether a line that ends after piece `to - 1` ends on a closed phrase: after a stop or a comma, or after a closing
+/// bracket that nothing continues, as a word written against it does ("（GPL）第3版以降、", "（CC BY 3.0）で").
+bool closesPhraseAt(const LineBreaks& breaks, std::size_t to)
+{
+    const QChar last = breaks.LastLetter(to - 1);
+    if (!QStringView(u"」）").contains(last))
+        return closesPhrase(last);
+    return to >= breaks.Pieces() || !breaks.FirstLetter(to).isLetterOrNumber();
+}
+
 /// How much of a sentence begun on a line that ends after piece `to - 1` follows on the next: the share of its
 /// width, nothing where no sentence begins on the line after a stop, or where the line ends on a closed phrase.
 qreal hangingShare(const LineBreaks& breaks, std::size_t from, std::size_t to)
 {
-    if (closesPhrase(breaks.LastLetter(to - 1)))
+    if (closesPhraseAt(breaks, to))
         return 0;
     for (std::size_t stop = to - 1; stop > from; --stop) {
         if (!endsSentence(breaks.LastLetter(stop - 1)))
@@ -465,9 +497,9 @@ qreal breakCost(const LineBreaks& breaks, std::size_t from, std::size_t to, qrea
     constexpr qreal AFTER_PARTICLE = 0.25;
     constexpr qreal AFTER_PHRASE = 1;
     const QChar last = breaks.LastLetter(to - 1);
-    if (closesPhrase(last))
+    if (closesPhraseAt(breaks, to))
         return 0;
-    qreal cost = !isJapanese(last)                                   ? 0
+    qreal cost = !isJapanese(last) && !closesPhrase(last)            ? 0
                  : QStringView(u"はがをにでへともや").contains(last) ? AFTER_PARTICLE
                                                                      : AFTER_PHRASE;
     return cost * em * em + width * width * hangingShare(breaks, from, to);
@@ -543,6 +575,8 @@ QList<qreal> filledLines(const QString& paragraph, const QFont& font, qreal widt
 {
     // How much more a last line's every pixel short of a third weighs than a pixel short in a line before it.
     constexpr qreal STUB_WEIGHT = 3;
+    // What a line of the column that breaks a sentence early fills of the measure at least, to be full.
+    constexpr qreal FULL_LINE = 5.0 / 6;
     const int lines = wrap(paragraph, font, width, 1).Lines;
     const LineBreaks breaks(paragraph, font);
     if (!breaks.IsMeasured() || lines < 2)
@@ -552,11 +586,19 @@ QList<qreal> filledLines(const QString& paragraph, const QFont& font, qreal widt
     // A line as wide as the measure fits it, whatever its letters' widths add up to in floating point.
     const qreal room = width + 0.01;
     const auto lineWidth = [&](std::size_t from, std::size_t to) { return breaks.Width(from, to); };
-    // The last line falls short only by what it lacks of a third.
+    // The column fills its measure: a line before the last that ends inside a sentence, though the next piece would
+    // fit on it, weighs what it lacks of a full line as a stub does, so that a line breaks short only where the last
+    // would be a stub or where a sentence's end leaves it short; the last line falls short only by what it lacks of a
+    // third.
     const auto weighedWidth = [&](std::size_t from, std::size_t to) {
         const qreal line = lineWidth(from, to);
-        if (to < pieces || line > room)
+        if (line > room)
             return line;
+        if (to < pieces) {
+            if (endsSentence(breaks.LastLetter(to - 1)) || lineWidth(from, to + 1) > room)
+                return line;
+            return line - STUB_WEIGHT * std::max(0.0, FULL_LINE * room - line);
+        }
         return room - STUB_WEIGHT * std::max(0.0, shortestLast - line);
     };
     const QList<qsizetype> counts =

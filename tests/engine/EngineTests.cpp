@@ -275,6 +275,50 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
     ASSERT_EQ(creditLines.size(), 2);
     EXPECT_NEAR(creditLines[0].toReal(), std::ceil(metrics.horizontalAdvance(u"The package “kanji” (MPL-2.0)."_s)) + 1,
                 1);
+    // A wide column ends no line short inside a sentence where its next word would fit: a sentence a little longer
+    // than the measure leaves its last words to the next line rather than spread over two short lines.
+    const QString prose = u"The order, the direction and the shape of each stroke count. Tap the hint button on the "
+                          u"frame to see the next one. You can change the difficulty in the settings."_s;
+    const qreal wide = metrics.horizontalAdvance(u"Tap the hint button on the frame to see the next one."_s) + 2;
+    ASSERT_GT(metrics.horizontalAdvance(u"The order, the direction and the shape of each stroke count."_s), wide);
+    const QStringList proseWords = prose.split(u' ');
+    const QVariantList proseLines = RichText::Balance(prose, font, wide, 0, 1, 1, true)[u"widths"_s].toList();
+    for (qsizetype line = 0, next = 0; line < proseLines.size(); ++line) {
+        QString set = proseWords[next++];
+        while (next < proseWords.size() &&
+               metrics.horizontalAdvance(set + u' ' + proseWords[next]) <= proseLines[line].toReal() + 0.5)
+            set += u' ' + proseWords[next++];
+        if (line + 1 < proseLines.size() && !set.endsWith(u'.')) {
+            EXPECT_TRUE(metrics.horizontalAdvance(set) >= wide * 2 / 3 ||
+                        metrics.horizontalAdvance(set + u' ' + proseWords[next]) > wide)
+                << set.toStdString();
+        }
+    }
+    // A closing bracket that a word continues closes no phrase: "（GPL）第3版以降、" breaks after its comma, or
+    // where any phrase may, rather than leave the version to the next clause.
+    const QString licence = u"フリーソフトウェアです。プログラムは GNU 一般公衆利用許諾書（GPL）第3版以降、例文・絵・"
+                            u"音楽は CC BY\u2011SA 4.0 で公開しています。条件の全文はゲームに同梱しています。"_s;
+    const auto lineEnds = [&](const QString& text, qreal measure) {
+        const QString kept = RichText::KeepParagraph(text);
+        QTextLayout layout(kept, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        const QVariantList widths = RichText::Balance(kept, font, measure, 0, 1, 1, true)[u"widths"_s].toList();
+        QStringList ends;
+        layout.beginLayout();
+        for (const QVariant& width : widths) {
+            QTextLine line = layout.createLine();
+            line.setLineWidth(width.toReal());
+            ends << RichText::ToPlainText(kept.mid(line.textStart(), line.textLength())).trimmed().right(3);
+        }
+        layout.endLayout();
+        return ends;
+    };
+    for (qreal measure = 12; measure < 30; measure += 0.5) {
+        for (const QString& end : lineEnds(licence, measure * letter))
+            EXPECT_FALSE(end.endsWith(u'）')) << measure;
+    }
     // Given a height, the largest size at which the text fits it, then balanced at that size.
     // Two lines of 20 px do not fit, one line of 16 px does.
     const QVariantMap fitted = RichText::Balance(twelve, font, 10 * letter, 1.25 * QFontMetricsF(font).height());
@@ -417,7 +461,8 @@ TEST(RichText, AShortNoteInBracketsStaysWithTheWordBeforeIt)
     // The widest run that no line breaks, as the text is kept.
     for (const auto& [text, run] : {
              std::pair(u"Qt（LGPL 3）、SQLite、OpenSSL（Apache 2.0）、Ogg"_s, u"OpenSSL（Apache 2.0）、"_s),
-             std::pair(u"許諾書（GPL）第3版"_s, u"書（GPL）"_s),
+             // A word written against the closing bracket goes on with the name: no line breaks after the note.
+             std::pair(u"許諾書（GPL）第3版"_s, u"書（GPL）第"_s),
              // A long note may break before it and between its words, and one after a space goes with what follows.
              std::pair(u"Group（the Electronic Dictionary Research Group）"_s, u"Dictionary"_s),
              std::pair(u"SQLite （BSD） and"_s, u"（BSD）"_s),
