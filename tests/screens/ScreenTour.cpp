@@ -8,6 +8,7 @@
 #include "handwriting/frame/LetterDisplay.h"
 #include "ui/sentence/LayoutLetterWithYomigana.h"
 #include "ui/tutorial/TutorialDisplay.h"
+#include "ui/widgets/Controls.h"
 
 #include <QJSValue>
 #include <QQuickItem>
@@ -991,6 +992,30 @@ QStringList brokenButtonRows()
     return found;
 }
 
+/// Dialogs' cards that reach the screen's edges as a bare page while their title, rows and padding would fit as a card
+/// between a card's highest top, under the things along the screen's top, and the margin over its foot.
+QStringList barePages()
+{
+    QStringList found;
+    QQuickItem& root = *Stage::Instance().Root();
+    for (QQuickItem* card : Items::Tree(root)) {
+        if (card->objectName() != u"dialogCard" || !isSeen(*card))
+            continue;
+        const QQuickItem* shell = card->parentItem();
+        while (shell && !shell->property("place").isValid())
+            shell = shell->parentItem();
+        const QQuickItem* rows = Items::Find(*card, u"dialogRows"_s);
+        if (!shell || !rows || !shell->property("edgeToEdge").toBool() || shell->property("coversScreen").toBool())
+            continue;
+        const QObject* logic = shell->property("dialog").value<QObject*>();
+        const qreal headerFoot = logic ? logic->property("HeaderFoot").toReal() : 0;
+        const qreal needed = rows->y() + rows->height() + shell->property("padding").toReal();
+        if (needed <= shell->height() - Controls::cardTop(headerFoot) - Theme::margin)
+            found << u"a card %1 tall as a page %2 tall"_s.arg(qRound(needed)).arg(qRound(shell->height()));
+    }
+    return found;
+}
+
 /// Page arrows that can be pressed beside a page count of "1 / 1": a list of one page has nowhere to turn to.
 QStringList arrowsOfOnePage()
 {
@@ -1080,6 +1105,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {raisedOutOfReach, "has a round button out of reach on a disc or in a ring"},
         {arrowsOfOnePage, "turns the page of a list of one"},
         {brokenButtonRows, "has buttons of one row whose faces stand at other heights"},
+        {barePages, "has a dialog as a bare page that would fit as a card"},
     };
     for (const auto& [faults, says] : rules)
         EXPECT_THAT(faults(), testing::IsEmpty()) << name.toStdString() << ' ' << says;

@@ -195,7 +195,7 @@ Dialog {
         // On a card that covers the screen the lists take all the room left to its foot.
         readonly property real room: root.maxContentHeight - summary.height - tabs.height - actions.height
                                      - 3 * root.spacing
-        height: root.edgeToEdge ? room : Math.min(root.listHeight, room)
+        height: root.reachesFoot ? room : Math.min(root.listHeight, room)
 
         // The readings' plates share the lists' room, all of it on a card that reaches the screen's edges, as the
         // lists of examples do, so that a long reading has the room to keep its size and no paper is left under them.

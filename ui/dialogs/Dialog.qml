@@ -36,6 +36,8 @@ DialogShell {
     })
     readonly property bool coversScreen: place.coversScreen
     readonly property bool edgeToEdge: place.edgeToEdge
+    // Down to the screen's foot, edge to edge or as a sheet over the home's bar.
+    readonly property bool reachesFoot: place.edgeToEdge || place.sheet
     readonly property real maxContentHeight: place.contentRoom
     default property alias rows: column.data
 

@@ -68,25 +68,36 @@ QVariantMap Controls::placeCard(const QVariantMap& room)
     const qreal below = covers ? 0 : cardRoom(screenHeight, overMenuBar);
     const qreal highest = cardTop(headerFoot);
     const qreal height = title + number(u"rowsHeight"_s) + 2 * padding;
-    const bool edgeToEdge = covers || ((overMenuBar || headerFoot > 0) && height > screenHeight - highest - below);
+    const bool pastRoom = (overMenuBar || headerFoot > 0) && height > screenHeight - highest - below;
+    // Rows too tall for the room above the bar of ways that fit above the margin over the screen's foot rise from the
+    // foot as a sheet across the screen's width, its top where a card's is: it covers the bar whole, its lower corners
+    // below the foot, and the things along the top stay clear of it in the shade.
+    const bool sheet = !covers && overMenuBar && pastRoom && height <= screenHeight - highest - Theme::margin;
+    const bool edgeToEdge = covers || (pastRoom && !sheet);
+    const qreal sheetHeight = screenHeight - highest + Theme::radiusLarge;
     // In the middle of the room between the margins, or below the things along the screen's top where they reach
     // further down, so that none of them peeks above its edge.
     const qreal middle = (above - below) / 2;
     const qreal offset = edgeToEdge        ? 0
+                         : sheet           ? highest + (sheetHeight - screenHeight) / 2
                          : headerFoot <= 0 ? middle
                                            : std::max(middle, highest - (screenHeight - height) / 2);
-    const qreal width = edgeToEdge ? screenWidth : rowsWidth;
+    const qreal width = edgeToEdge || sheet ? screenWidth : rowsWidth;
+    const qreal reach = edgeToEdge ? screenHeight : sheet ? screenHeight - highest : screenHeight - above - below;
     return {{u"coversScreen"_s, covers},
             {u"edgeToEdge"_s, edgeToEdge},
+            {u"sheet"_s, sheet},
             {u"width"_s, width},
-            {u"height"_s, edgeToEdge ? screenHeight : height},
+            {u"height"_s, edgeToEdge ? screenHeight
+                          : sheet    ? sheetHeight
+                                     : height},
             {u"radius"_s, edgeToEdge ? 0 : Theme::radiusLarge},
             {u"centerOffset"_s, offset},
             // A card that covers the screen only to keep clear of the bar keeps its rows' width, which its height
             // came from.
             {u"rowsLeft"_s, covers ? padding : (width - rowsWidth) / 2 + padding},
             {u"rowsWidth"_s, (covers ? width : rowsWidth) - 2 * padding},
-            {u"contentRoom"_s, (edgeToEdge ? screenHeight : screenHeight - above - below) - 2 * padding - title}};
+            {u"contentRoom"_s, reach - 2 * padding - title}};
 }
 
 qreal Controls::cardTop(qreal headerFoot)

@@ -296,11 +296,13 @@ TEST(DialogCardPlace, ACardStandsInItsRoomOrReachesTheScreensEdgesWhereItCannot)
         qreal headerFoot;
         bool covers;
         bool edgeToEdge;
+        bool sheet = false;
     } cases[] = {
         {"a short card", 400, 0, false, 0, false, false},
         {"a short card over the home screen", 400, 0, true, 0, false, false},
         {"a short card under the home's header", 400, 0, true, 600, false, false},
-        {"rows past the home's bar", 900, 0, true, 600, false, true},
+        {"rows past the home's bar", 1100, 0, true, 600, false, true},
+        {"rows past the home's bar that fit above the foot's margin", 900, 0, true, 600, false, false, true},
         {"rows that would fit but for the bar", 1400, 0, false, 0, false, false},
         {"rows past the room under a screen's header", 1400, 0, false, 300, false, true},
         {"an editor too tall for a card", 600, 1700, false, 0, true, true},
@@ -324,6 +326,19 @@ TEST(DialogCardPlace, ACardStandsInItsRoomOrReachesTheScreensEdgesWhereItCannot)
         const qreal room = place[u"contentRoom"_s].toReal();
         EXPECT_EQ(place[u"coversScreen"_s].toBool(), each.covers) << each.what;
         EXPECT_EQ(place[u"edgeToEdge"_s].toBool(), each.edgeToEdge) << each.what;
+        EXPECT_EQ(place[u"sheet"_s].toBool(), each.sheet) << each.what;
+        if (each.sheet) {
+            // Across the screen from a card's highest top down past the foot, over the bar whole, the rows at their
+            // own width in the middle and their room down to the foot.
+            EXPECT_DOUBLE_EQ(place[u"width"_s].toReal(), WIDTH) << each.what;
+            EXPECT_DOUBLE_EQ(top, Controls::cardTop(each.headerFoot)) << each.what;
+            EXPECT_GE(top + height, HEIGHT) << each.what;
+            EXPECT_LE(TITLE + each.rows + 2 * PADDING, HEIGHT - Theme::margin - top) << each.what;
+            EXPECT_DOUBLE_EQ(room, HEIGHT - top - TITLE - 2 * PADDING) << each.what;
+            EXPECT_DOUBLE_EQ(rowsWidth, Theme::dialogWidth - 2 * PADDING) << each.what;
+            EXPECT_DOUBLE_EQ(rowsLeft + rowsWidth / 2, WIDTH / 2) << each.what;
+            continue;
+        }
         if (each.edgeToEdge) {
             // The whole screen, the rows' room down to its foot; spread across it only where it covers the screen.
             EXPECT_EQ(QSizeF(place[u"width"_s].toReal(), height), QSizeF(WIDTH, HEIGHT)) << each.what;
