@@ -47,8 +47,9 @@ void BrushShape::Lay(std::span<RibbonPoint> line, const Pressure& pressure, End 
     const float tail = end == End::Stop ? pressure.Tail : 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const float progress = along[i] / length;
-        const float thinning =
-            end == End::Turn ? std::pow(std::sin(std::numbers::pi_v<float> * progress), 2) : SmoothStep(progress);
+        const float thinning = end == End::Hook ? std::pow(std::sin(std::numbers::pi_v<float> * progress), 2)
+                               : hasHead        ? SmoothStep(progress)
+                                                : 1;
         float& width = line[i].Width;
         width *=
             (1 + head * press(along[i])) * (1 - pressure.Thinning * thinning) * (1 + tail * press(length - along[i]));

@@ -115,6 +115,7 @@ void DrawnPath::swell()
 {
     if (pen->IsBrush) {
         const BrushShape::End end = segment.IsHaraiOrHane ? BrushShape::End::Sweep
+                                    : isCarriedIntoHook   ? BrushShape::End::Hook
                                     : isCarriedOn         ? BrushShape::End::Turn
                                                           : BrushShape::End::Stop;
         if (isDot)

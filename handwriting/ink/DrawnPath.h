@@ -27,6 +27,8 @@ public:
     void SetIsHook(bool isHook) { this->isHook = isHook; }
     /// The model's next segment carries on from this one's end, where the line turns rather than stops.
     void SetIsCarriedOn(bool isCarriedOn) { this->isCarriedOn = isCarriedOn; }
+    /// The segment that carries this one on is a hook, which the brush is pressed at the corner to flick out.
+    void SetIsCarriedIntoHook(bool isCarriedIntoHook) { this->isCarriedIntoHook = isCarriedIntoHook; }
     bool IsEmpty() const { return segment.GetNumPoints() == 0; }
     Vec2 GetStartPos() const { return placement.Apply(segment.GetStartPos()); }
     Vec2 GetEndPos() const { return placement.Apply(segment.GetEndPos()); }
@@ -135,6 +137,7 @@ private:
     bool isDot = false;
     bool isHook = false;
     bool isCarriedOn = false;
+    bool isCarriedIntoHook = false;
     const std::vector<DrawnPath*>* letterInk = nullptr;
     std::vector<QPointer<DrawnPath>> continuations;
     /// The segment that draws this one's line, if any.

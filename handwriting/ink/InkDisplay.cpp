@@ -39,8 +39,10 @@ void InkDisplay::OnSegmentAdded(const DrawnSegment& segment)
     path->SetLetterInk(&paths);
     path->SetIsDot(ModelBrush::IsDotAt(letter, index));
     path->SetIsHook(isHook);
-    path->SetIsCarriedOn(index + 1 < letter.GetNumTotalStrokes() &&
-                         letter.GetStrokes()[index + 1].IsConnectedToPrevStroke());
+    const bool isCarriedOn =
+        index + 1 < letter.GetNumTotalStrokes() && letter.GetStrokes()[index + 1].IsConnectedToPrevStroke();
+    path->SetIsCarriedOn(isCarriedOn);
+    path->SetIsCarriedIntoHook(isCarriedOn && letter.GetStrokes()[index + 1].IsStrokeHane);
     path->Show(segment);
 }
 

@@ -37,7 +37,9 @@ ModelBrush ModelBrush::Of(const LetterPathChecker& letter, int index)
     const StrokePathChecker& stroke = letter.GetStrokes()[index];
     const bool isCarriedOn =
         index + 1 < letter.GetNumTotalStrokes() && letter.GetStrokes()[index + 1].IsConnectedToPrevStroke();
+    const bool isCarriedIntoHook = isCarriedOn && letter.GetStrokes()[index + 1].IsStrokeHane;
     return {.End = stroke.IsStrokeHarai || stroke.IsStrokeHane ? BrushShape::End::Sweep
+                   : isCarriedIntoHook                         ? BrushShape::End::Hook
                    : isCarriedOn                               ? BrushShape::End::Turn
                                                                : BrushShape::End::Stop,
             .HasHead = !stroke.IsConnectedToPrevStroke(),

@@ -61,7 +61,7 @@ void TraceLine::Draw(Drawing& drawing) const
     RibbonPath line = points;
     const bool hasHook = hookStart && *hookStart + 1 < line.size();
     BrushShape::Lay(std::span(line).first(hasHook ? *hookStart + 1 : line.size()), pressure,
-                    hasHook ? BrushShape::End::Turn : end, true);
+                    hasHook ? BrushShape::End::Hook : end, true);
     if (hasHook) {
         const HookShape::Lift lift = HookShape::Flick(std::span(line).subspan(*hookStart),
                                                       HookShape::InTo(line, *hookStart), line[*hookStart].Width);

@@ -1757,6 +1757,30 @@ TEST_F(Frames, AHintsTraceOfTheNextKakuLiesUnderTheInkInTheHintsColour)
     EXPECT_LT(std::abs(shown.r - hint.r) + std::abs(shown.g - hint.g) + std::abs(shown.b - hint.b), 0.15f);
 }
 
+TEST_F(Frames, TheBrushTurnsACornerAsThinAsItHasBecomeWithNoLump)
+{
+    constexpr int STEPS = 400;
+    LetterFrame& frame = frames->Deploy(u"口"_s, {.Host = &screen});
+    // The upright on the left, then the top that turns down the right side.
+    WriteNextKaku(frame);
+    WriteNextKaku(frame);
+    RunFor(2);
+    const auto isShape = inkShapeOf(*frame.Surface());
+    const QRectF box = drawnBounds(*frame.Surface(), InkOrder::INK, InkOrder::INK);
+    // How thick the top is at a share of the box's width, within its upper quarter.
+    const auto topAt = [&](double share) {
+        const double x = box.left() + share * box.width();
+        const double reach = box.height() / 4;
+        return inkAlong(isShape, {x, box.bottom()}, {x, box.bottom() - reach}, STEPS) * reach;
+    };
+    const double middle = topAt(0.55);
+    ASSERT_GT(middle, 0);
+    double nearCorner = 0;
+    for (double share = 0.7; share < 0.84; share += 0.02)
+        nearCorner = std::max(nearCorner, topAt(share));
+    EXPECT_LT(nearCorner, 1.1 * middle);
+}
+
 TEST_F(Frames, AKakuWrittenAtAnEvenSpeedIsTintedInTheBrushsShapeAtOnce)
 {
     constexpr int STEPS = 200;
