@@ -194,7 +194,7 @@ public:
     static constexpr int margin = 48;
     /// How far a card's shadow reaches under its foot.
     static constexpr int cardShadow = 6;
-    /// The weight of a mark drawn on a sentence: an underline, a reading question's bracket.
+    /// The weight of a mark drawn on a sentence: an underline, the ring of a box or a reading's slot asked for.
     static constexpr int markWeight = 6;
     /// A touch target's least side.
     static constexpr int touchSize = 120;

@@ -12,6 +12,13 @@
 
 namespace {
 constexpr float HAPPY_FACE_SECONDS = 1.5f;
+/// My avatar's side at the most, in panel units, and as a share of the screen's height.
+constexpr qreal AVATAR_SIDE = 260;
+constexpr qreal AVATAR_HEIGHT_SHARE = 0.13;
+/// A screen wider than this share of its height is wide: its frame may reach down beside the avatar, this share of
+/// the width from the side.
+constexpr qreal WIDE_SHARE = 0.7;
+constexpr qreal FRAME_SIDE_SHARE = 0.2;
 } // namespace
 
 TrainingMode::TrainingMode(QuestionPanel& questionPanel) : PlayMode(questionPanel)
@@ -44,9 +51,9 @@ void TrainingMode::placeAvatarAndBeads()
 {
     const qreal width = panel.GetPanelWidth();
     const qreal height = panel.GetPanelHeight();
-    // Where the screen is wide the frame may reach down beside the avatar, a fifth of the width from the side.
-    const bool isWide = width > 0.7 * height;
-    const qreal side = std::min({260.0, 0.13 * height, isWide ? 0.2 * width - Theme::margin - Theme::gap / 2.0 : 260});
+    const bool isWide = width > WIDE_SHARE * height;
+    const qreal side = std::min({AVATAR_SIDE, AVATAR_HEIGHT_SHARE * height,
+                                 isWide ? FRAME_SIDE_SHARE * width - Theme::margin - Theme::gap / 2.0 : AVATAR_SIDE});
     Set(avatarRect, QRectF(Theme::margin, height - side - Theme::gap, side, side));
     const auto length = [](int count) { return count * BEAD + (count - 1) * BEAD_SPACING + 2 * Theme::gap; };
     const int count = std::min(numQuestions, MAX_BEADS);

@@ -89,7 +89,7 @@ struct ReadingBand {
 };
 
 /// The bands of the readings over these places, whose letters are counted by `lengthOf`; cells without one get
-/// none, nor do the blanks of a reading question, whose bracket keeps to them. With `joinsRuns` the readings of kanji
+/// none, nor do the blanks of a reading question, whose slot keeps to them. With `joinsRuns` the readings of kanji
 /// side by side are set together over the word they make, at their letters' own size. A reading is centred over its
 /// word and reaches over the kana beside it as far as `SentenceGrid::Place` left it room to: never over a kanji, a
 /// blank or a space, nor past the line's head or `left` and `right` (x as the places have it), and clear of the

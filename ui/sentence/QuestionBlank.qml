@@ -9,6 +9,8 @@ PlateCell {
 
     required property QuestionBlankLogic logic
     property real sway
+    // How far a blank's box, and a reading's slot drawn as one, reach past the cell on either side.
+    readonly property real boxBleed: 3
     // Ink written here, which takes the faint kanji's place.
     readonly property bool holdsInk: {
         for (let i = 0; i < inks.count; ++i) {
@@ -47,12 +49,12 @@ PlateCell {
     Rectangle {
         id: paper
         anchors.fill: parent
-        anchors.margins: -3
+        anchors.margins: -root.boxBleed
         visible: !root.logic.IsYomiMode
         rotation: root.logic.IsEmphasized ? root.sway : 0
         radius: 0.14 * width
         color: Theme.card
-        border.width: root.logic.IsEmphasized ? 6 : 0
+        border.width: root.logic.IsEmphasized ? Theme.markWeight : 0
         border.color: Theme.gold
     }
     // The box being asked for says so until ink comes: a faint pen, where a box to trace shows its kanji.
@@ -74,10 +76,10 @@ PlateCell {
     Rectangle {
         objectName: "readingSlot"
         visible: root.logic.ShowsSlot
-        x: -3
+        x: -root.boxBleed
         anchors.bottom: parent.top
         anchors.bottomMargin: root.logic.ReadingDrop * root.height
-        width: root.logic.SlotWidth + 6
+        width: root.logic.SlotWidth + 2 * root.boxBleed
         height: root.logic.SlotHeight
         radius: 0.14 * root.width
         color: Theme.card

@@ -173,7 +173,7 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
     const auto pitchOf = [&](const GridCell& cell, float cellSize) {
         return isWide(cell) ? BRACKET_SPACING * cellSize : sizeOf(cell, cellSize);
     };
-    // The readings that take room: a reading question hides its blanks' readings under one bracket.
+    // The readings that take room: a reading question hides its blanks' readings under one slot a line.
     const auto hasReading = [&](const GridCell& cell) {
         return cell.HasReading() && !(readingsAsked && isBlank(cell));
     };

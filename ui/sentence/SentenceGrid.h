@@ -91,8 +91,8 @@ public:
     /// without readings has no such row, as `Place` sets it.
     float LinesTall() const;
 
-    /// One place for every cell. With `readingsAsked` the blanks' readings are the question, hidden under a bracket
-    /// that takes no more room than the blanks have.
+    /// One place for every cell. With `readingsAsked` the blanks' readings are the question, hidden under a slot that
+    /// takes no more room than the blanks have.
     QList<CellPlace> Place(QSizeF region, bool readingsAsked = false) const;
     /// `cuts` lists the text position of each word's last letter; those that make no sense are ignored.
     GridWord FindWord(int serialNo, const QString& cuts) const;
