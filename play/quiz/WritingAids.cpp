@@ -160,8 +160,11 @@ void WritingAids::placeTranslationGuide()
     const auto room = [tip](qreal left, qreal width, qreal height) {
         return QRectF(left, tip, width, height + Theme::balloonTail);
     };
+    if (QuestionPlate* plate = panel.Cycle->Plate())
+        plate->TranslationGuide()->SetTail(Qt::AlignTop | Qt::AlignHCenter);
     if (band >= GUIDE_BODY_HEIGHT) {
-        Set(translationGuideRoom, room(frameRect.left(), frameRect.width(), band));
+        const QRectF over = room(frameRect.left(), frameRect.width(), band);
+        Set(translationGuideRoom, isTailClear ? over : tailOffText(over));
         return;
     }
     // Beside the frame, on its wider side.
@@ -174,6 +177,53 @@ void WritingAids::placeTranslationGuide()
             leftRoom > rightRoom ? room(BALLOON_EDGE, leftRoom, height) : room(rightStart, rightRoom, height));
     else
         Set(translationGuideRoom, room(frameRect.left(), frameRect.width(), GUIDE_BODY_HEIGHT));
+}
+
+QRectF WritingAids::tailOffText(const QRectF& room) const
+{
+    QuestionPlate* plate = panel.Cycle->Plate();
+    if (!plate)
+        return room;
+    // The texts at the plate's foot that the tip reaches as the balloon bobs up to the top of its room, with a tail's
+    // half and air to either side, where the tail would cross them.
+    const QPointF corner = panel.PlateRect().topLeft();
+    const qreal clear = Theme::balloonTail / 2.0 + AIR;
+    QList<QRectF> texts{plate->NoteRect().translated(corner)};
+    for (const LayoutPlateElement* cell : plate->LayoutElements()) {
+        texts << cell->Rect().translated(corner);
+        if (const auto* kanji = qobject_cast<const LayoutLetterWithYomigana*>(cell))
+            texts << kanji->ReadingRect().translated(corner);
+    }
+    QList<std::pair<qreal, qreal>> blocked;
+    for (const QRectF& text : std::as_const(texts)) {
+        if (!text.isEmpty() && text.bottom() > room.top() - AIR)
+            blocked.append({text.left() - clear, text.right() + clear});
+    }
+    const auto isClear = [&blocked](qreal x) {
+        return std::ranges::none_of(blocked, [x](const auto& span) { return x > span.first && x < span.second; });
+    };
+    HintButtonSuggestionGuide& guide = *plate->TranslationGuide();
+    const qreal width = std::min(room.width(), guide.SizeIn(room.width()).width());
+    // The tail in the balloon's middle, or a tail's inset from its left or right side; the nearest to the room's
+    // middle of the places clear of the texts, the middle itself first.
+    QList<qreal> places{room.center().x()};
+    for (const auto& [left, right] : std::as_const(blocked))
+        places << left << right;
+    const std::array<std::pair<Qt::Alignment, qreal>, 3> tails{{{Qt::AlignHCenter, width / 2},
+                                                                {Qt::AlignLeft, qreal(Theme::balloonTailInset)},
+                                                                {Qt::AlignRight, width - Theme::balloonTailInset}}};
+    std::optional<std::pair<qreal, std::pair<Qt::Alignment, qreal>>> best;
+    for (const auto& tail : tails) {
+        for (const qreal place : std::as_const(places)) {
+            const qreal x = std::clamp(place, room.left() + tail.second, room.right() - width + tail.second);
+            if (isClear(x) && (!best || std::abs(x - room.center().x()) < std::abs(best->first - room.center().x())))
+                best = {x, tail};
+        }
+    }
+    if (!best)
+        return room;
+    guide.SetTail(Qt::AlignTop | best->second.first);
+    return {best->first - best->second.second, room.top(), width, room.height()};
 }
 
 qreal WritingAids::TranslationDrop(qreal band, qreal chipHeight)

@@ -87,6 +87,9 @@ private:
     /// The button moved up as far as it takes to stand whole on the screen.
     QRectF onScreen(QRectF button) const;
     void placeTranslationGuide();
+    /// The part of `room` where the balloon with a letter's meaning stands with its tail, which reaches over the
+    /// plate's rim, crossing none of the plate's texts; turns its tail to suit.
+    QRectF tailOffText(const QRectF& room) const;
     /// The current sentence's chip, now and whenever its text changes.
     void placeTranslationChip();
     /// Where a balloon that points down at this button from its lower right or left corner may stand.

@@ -393,6 +393,21 @@ QStringList coveringBalloons()
                 found << u"%1 with its tail on the plate's edge"_s.arg(balloon->objectName());
         }
     }
+    // Nor does a tip's tail up at the plate cross one of its texts, as high as the tip bobs.
+    for (const QQuickItem* balloon : balloons) {
+        const QQuickItem& bobbing = *balloon->parentItem();
+        if (!balloon->property("tailUp").toBool() || balloon->property("tailLength").toReal() <= 0 ||
+            !bobbing.property("bobHeight").isValid())
+            continue;
+        const QRectF whole = onScreen(*balloon);
+        const qreal x = whole.left() + whole.width() * balloon->property("tailAt").toReal();
+        const qreal half = Theme::balloonTail / 2.0 * scale;
+        const QRectF tip(x - half, onScreen(bobbing).top(), 2 * half, half);
+        for (const auto& [text, box] : std::as_const(plateTexts)) {
+            if (tip.intersects(box))
+                found << u"%1's tail across the plate's text %2"_s.arg(balloon->objectName(), text);
+        }
+    }
     for (qsizetype i = 0; i < balloons.size(); ++i) {
         const QQuickItem& balloon = *balloons[i];
         if (!QString::fromLatin1(balloon.metaObject()->className()).startsWith(u"Balloon"))

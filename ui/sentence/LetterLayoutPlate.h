@@ -45,6 +45,8 @@ public:
     void setFixedText(const QString& text) { Set(fixedText, text); }
     /// In fractions of the plate; by default the plate's foot.
     void SetNoteBox(const QRectF& fractions) { Set(noteBox, fractions); }
+    const QRectF& NoteBox() const { return noteBox; }
+    const QString& FixedText() const { return fixedText; }
 
     // Geometry, in panel units.
     Q_INVOKABLE void Resize(QSizeF size);

@@ -161,6 +161,24 @@ qreal QuestionPlate::footShare() const
     return std::min(FOOT_HEIGHT, (std::ceil(lines) + NOTE_AIR) / PlateSize().height());
 }
 
+QRectF QuestionPlate::NoteRect() const
+{
+    const qreal share = footShare();
+    if (share <= 0 || FixedText().isEmpty())
+        return {};
+    // As the plate's view lays it out: the note's box at the foot, its lines centred in it.
+    QFont font(Theme::uiFont);
+    font.setPixelSize(NOTE_SIZE);
+    const qreal width = noteWidthShare() * PlateSize().width();
+    const qreal lines =
+        QFontMetricsF(font)
+            .boundingRect(QRectF(0, 0, width, std::numeric_limits<qreal>::max() / 4), Qt::TextWordWrap, FixedText())
+            .width();
+    const qreal left = NoteBox().x() * PlateSize().width() + (width - std::min(width, lines)) / 2;
+    const qreal top = (1 - share) * PlateSize().height();
+    return {left, top, std::min(width, lines), share * PlateSize().height() - Theme::gap / 2.0};
+}
+
 qreal QuestionPlate::noteWidthShare() const
 {
     return hasAuthor() ? 0.66 : hasButtons() ? 0.8 : 0.9;

@@ -81,6 +81,10 @@ public:
     void ShowRefreshButtonSuggestionGuide();
     const HintButtonSuggestionGuide* RefreshGuide() const { return refreshGuide; }
     const HintButtonSuggestionGuide* TranslationGuide() const { return translationGuide; }
+    HintButtonSuggestionGuide* TranslationGuide() { return translationGuide; }
+    /// Where the note under the sentence shows its lines, across as wide as they are and as tall as its box, in the
+    /// plate's units; none where it has no note.
+    QRectF NoteRect() const;
     Q_INVOKABLE void SpeakYomi(const QString& yomi);
     /// Where a practice's meaning and its two rows of readings stand beside the letters, all within the theme's gap
     /// of the plate's top and foot. `room` holds the plate's `height` and, measured: `meaning`, the height of the
