@@ -606,7 +606,8 @@ bool isBelow(const QQuickItem& item, const QQuickItem& screen)
 
 /// A tutorial's balloon stands clear of the things it explains, which alone the shade leaves in sight, and within
 /// the screen, and breaks none of its words; its message keeps clear of its tap icon. It may cover what the shade
-/// dims, but no tail crosses a text, nor a long one a card but the one that the balloon stands on.
+/// dims, but no tail crosses a text, nor a long one a card but the one that the balloon stands on, and it leaves no
+/// sliver of a control in sight beside its edge.
 QStringList coveringTutorials()
 {
     QStringList found;
@@ -652,6 +653,18 @@ QStringList coveringTutorials()
         if (Items::DerivesFrom(*item, "Card") && !rect.intersects(holeOnScreen) && !rect.intersects(body) &&
             tailLine.intersects(rect))
             found << u"the tutorial's tail across the card %1"_s.arg(item->objectName());
+        // A control it covers in part leaves no sliver beside its edge narrower than a third of the control's height.
+        const bool isControl = Items::DerivesFrom(*item, "Button") || Items::DerivesFrom(*item, "IconButton") ||
+                               Items::DerivesFrom(*item, "SoundButton") ||
+                               (Items::DerivesFrom(*item, "Pressable") && item->parentItem() &&
+                                Items::DerivesFrom(*item->parentItem(), "Tabs"));
+        const QRectF control = rect.adjusted(1, 1, -1, -1);
+        if (isControl && control.intersects(body) && !body.contains(control) && !control.intersects(holeOnScreen)) {
+            const qreal slivers[] = {body.left() - control.left(), control.right() - body.right(),
+                                     body.top() - control.top(), control.bottom() - body.bottom()};
+            if (std::ranges::any_of(slivers, [&](qreal width) { return width > 0 && width < control.height() / 3; }))
+                found << u"the tutorial's balloon leaving a sliver of %1"_s.arg(item->objectName());
+        }
         if (!item->inherits("QQuickText") || isIcon(*item))
             continue;
         const QString text = item->property("text").toString().trimmed();
@@ -1105,7 +1118,8 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {coveringBalloons, "has a balloon over the writing"},
         {crampedSentences, "has a sentence that leaves its plate"},
         {crowdedReadings, "has a reading over another cell or reading"},
-        {coveringTutorials, "has a tutorial over what it explains, or a tail across a text"},
+        {coveringTutorials,
+         "has a tutorial over what it explains, a tail across a text or a sliver of a control beside it"},
         {barsUnderCards, "has a card across the home's bar"},
         {headersUnderCards, "has a card across the home's header"},
         {quizHeadersUnderCards, "has a card across the quiz screen's header"},

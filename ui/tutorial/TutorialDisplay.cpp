@@ -17,13 +17,15 @@ namespace {
 /// The tail between the balloon and the hole's ring.
 constexpr qreal TAIL = 22;
 /// What covering a thing under the shade weighs: the header, a title or a button with a caption most, a row's text
-/// less, and a card, a text, a tile or a tab's margin least; cutting through a text or a button, leaving a part of it
-/// in sight beside the balloon, weighs as much as covering four buttons whole. All of it together weighs less than a
-/// line more than the message needs.
+/// less, and a card, a text, a tile or a tab's margin least; cutting through a text, leaving a part of it in sight
+/// beside the balloon, weighs as much as covering four buttons whole. All of it together weighs less than a line more
+/// than the message needs; but a control cut, or come nearer than the theme's margin without being covered whole,
+/// weighs more than that line: a sliver of a button beside a balloon reads as a fault.
 qreal weightOf(TutorialDisplay::Kind kind)
 {
     switch (kind) {
-    case TutorialDisplay::Kind::Kept: return 1;
+    case TutorialDisplay::Kind::Kept:
+    case TutorialDisplay::Kind::Control: return 1;
     case TutorialDisplay::Kind::Row: return 0.5;
     default: return 0.25;
     }
@@ -31,6 +33,9 @@ qreal weightOf(TutorialDisplay::Kind kind)
 constexpr qreal CUT_WEIGHT = 4;
 /// Each line more than the message takes at the widest balloon: its lines grow short and choppy.
 constexpr qreal EXTRA_LINE_WEIGHT = 40;
+constexpr qreal CUT_CONTROL_WEIGHT = EXTRA_LINE_WEIGHT + 20;
+/// Growing over a control, for each unit the balloon grows: a screen's height of it as much as standing that far off.
+constexpr qreal GROWTH_WEIGHT = 30;
 /// A word left alone on a line, or a sentence's first words left at a line's end: less than a line more.
 constexpr qreal LONE_WORD_WEIGHT = 8;
 /// A screen's height between the balloon and the hole.
@@ -172,7 +177,7 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
         } else if (isCard && !isPressable(*item) && !hasPressableAbove(*item)) {
             room.Around.append({rect, Kind::Card});
         } else if (isPressable(*item)) {
-            room.Around.append({rect, isButton(*item) ? Kind::Kept : Kind::Tile});
+            room.Around.append({rect, isButton(*item) || isTab(*item) ? Kind::Control : Kind::Tile});
             // A switch's tab is a control it had better not cover, nor come within the theme's margin of.
             if (isTab(*item))
                 room.Around.append(
@@ -191,6 +196,7 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
         }
     }
     const Placement placement = Place(room, message);
+    grown = placement.Grown;
     Set(balloonRect, placement.Body);
     Set(balloonTailX, placement.TailX);
 }
@@ -219,14 +225,49 @@ TutorialDisplay::Placement TutorialDisplay::Place(const Room& room, const QStrin
         qreal cost = 0;
         const QRectF hidden = body.adjusted(SPARE, SPARE, -SPARE, -SPARE);
         for (const Covered& each : room.Around) {
+            if (each.What == Kind::Control) {
+                // Covered whole, or kept the margin from.
+                const QRectF near = each.Rect.adjusted(-Theme::margin, -Theme::margin, Theme::margin, Theme::margin);
+                if (near.intersects(body) && !hidden.contains(each.Rect))
+                    cost += CUT_CONTROL_WEIGHT;
+                else if (each.Rect.intersects(body))
+                    cost += weightOf(each.What);
+                continue;
+            }
             if (!each.Rect.intersects(body))
                 continue;
             cost += weightOf(each.What);
-            if (!hidden.contains(each.Rect) &&
-                (each.What == Kind::Kept || each.What == Kind::Row || each.What == Kind::Text))
+            if (!hidden.contains(each.Rect) && each.What != Kind::Card && each.What != Kind::Tile &&
+                each.What != Kind::NearTab)
                 cost += CUT_WEIGHT;
         }
         return cost;
+    };
+    // The body grown over the controls it cuts, with a little to spare, as long as it keeps within the screen's
+    // margins and off `ring`; or the body as it is.
+    const QRectF inside = room.Screen.adjusted(Theme::margin, Theme::margin, -Theme::margin, -Theme::margin);
+    const auto grownOver = [&](const QRectF& body, const QRectF& ring) {
+        QRectF grown = body;
+        for (bool isGrowing = true; isGrowing;) {
+            isGrowing = false;
+            const QRectF hidden = grown.adjusted(SPARE, SPARE, -SPARE, -SPARE);
+            for (const Covered& each : room.Around) {
+                if (each.What != Kind::Control || !each.Rect.intersects(grown) || hidden.contains(each.Rect))
+                    continue;
+                grown |= each.Rect.adjusted(-2 * SPARE, -2 * SPARE, 2 * SPARE, 2 * SPARE);
+                isGrowing = true;
+            }
+            if (!inside.contains(grown) || (!ring.isEmpty() && grown.intersects(ring)))
+                return body;
+        }
+        return grown;
+    };
+    const auto marginsOf = [](const QRectF& body, const QRectF& grown) {
+        return QMarginsF(body.left() - grown.left(), body.top() - grown.top(), grown.right() - body.right(),
+                         grown.bottom() - body.bottom());
+    };
+    const auto growthCost = [&](const QMarginsF& grown) {
+        return GROWTH_WEIGHT * (grown.left() + grown.top() + grown.right() + grown.bottom()) / screenHeight;
     };
     // How its lines read where the message is set at `width`: lines more than it needs, and words left alone or
     // hanging at a line's end.
@@ -244,29 +285,34 @@ TutorialDisplay::Placement TutorialDisplay::Place(const Room& room, const QStrin
         // leave in sight lets it.
         const qreal wanted = 0.2 * screenHeight;
         std::optional<QRectF> best;
+        QMarginsF bestGrown;
         qreal least = 0;
         for (qreal width = widest; width >= narrowest; width -= NARROWER_BY) {
             const qsizetype lines = linesAt(width);
             const qreal height = heightOf(lines);
             const qreal lonely = linesCost(width, lines);
             for (qreal top = Theme::margin; top + height <= screenHeight - Theme::margin; top += PLACE_STEP) {
-                const QRectF body((screenWidth - width) / 2, top, width, height);
+                const QRectF own((screenWidth - width) / 2, top, width, height);
+                const QRectF body = grownOver(own, {});
                 // With nothing to stand near, a screen away from that height weighs as much as covering a button.
-                const qreal cost =
-                    lonely + coverCost(body) + std::abs(top - wanted) / screenHeight + (widest - width) / widest / 2;
+                const qreal cost = lonely + coverCost(body) + growthCost(marginsOf(own, body)) +
+                                   std::abs(top - wanted) / screenHeight + (widest - width) / widest / 2;
                 if (!best || cost < least) {
                     best = body;
+                    bestGrown = marginsOf(own, body);
                     least = cost;
                 }
             }
         }
-        return {best.value_or(QRectF((screenWidth - widest) / 2, wanted, widest, heightAt(widest))), screenWidth / 2};
+        return {best.value_or(QRectF((screenWidth - widest) / 2, wanted, widest, heightAt(widest))), screenWidth / 2,
+                bestGrown};
     }
     const QRectF ring = hole.adjusted(-RING - TAIL, -RING - TAIL, RING + TAIL, RING + TAIL);
     struct Place {
         qreal Cost;
         QRectF Body;
         qreal TailX;
+        QMarginsF Grown;
     };
     std::optional<Place> best;
     // A long tail crosses no card but the one the balloon stands on, and crosses a thing more lightly than the
@@ -309,11 +355,13 @@ TutorialDisplay::Placement TutorialDisplay::Place(const Room& room, const QStrin
                 continue;
             const qreal centredTail = std::clamp(hole.center().x(), firstTail, lastTail);
             for (qreal top = Theme::margin; top + height <= screenHeight - Theme::margin; top += PLACE_STEP) {
-                const QRectF body(left, top, width, height);
-                const bool isAbove = body.bottom() <= ring.top();
-                if (body.intersects(ring) || (!isAbove && body.top() < ring.bottom()))
+                const QRectF own(left, top, width, height);
+                const bool isAbove = own.bottom() <= ring.top();
+                if (own.intersects(ring) || (!isAbove && own.top() < ring.bottom()))
                     continue;
-                qreal cost = lonely + coverCost(body);
+                const QRectF body = grownOver(own, ring);
+                const QMarginsF grown = marginsOf(own, body);
+                qreal cost = lonely + coverCost(body) + growthCost(grown);
                 // Nearer the hole, and wider, is better, other things alike.
                 cost += DISTANCE_WEIGHT * (isAbove ? ring.top() - body.bottom() : body.top() - ring.bottom()) /
                         screenHeight;
@@ -332,12 +380,12 @@ TutorialDisplay::Placement TutorialDisplay::Place(const Room& room, const QStrin
                 }
                 cost += leastCrossed;
                 if (!best || cost < best->Cost)
-                    best = Place{cost, body, tailX};
+                    best = Place{cost, body, tailX, grown};
             }
         }
     }
     if (best)
-        return {best->Body, best->TailX};
+        return {best->Body, best->TailX, best->Grown};
     const qreal height = heightAt(widest);
     const qreal left = std::clamp(hole.center().x() - widest / 2, qreal(Theme::margin),
                                   std::max<qreal>(Theme::margin, screenWidth - widest - Theme::margin));

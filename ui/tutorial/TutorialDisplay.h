@@ -2,7 +2,10 @@
 /// screens open the next step from its handler.
 #pragma once
 
+#include "engine/look/Theme.h"
 #include "engine/scene/ClipPlayer.h"
+
+#include <QMarginsF>
 
 class TutorialDisplay : public SceneObject {
     Q_OBJECT
@@ -15,6 +18,10 @@ class TutorialDisplay : public SceneObject {
     /// Where the balloon stands on the stage, and how wide its message is; see `Place`.
     Q_PROPERTY(QRectF BalloonRect MEMBER balloonRect NOTIFY changed)
     Q_PROPERTY(qreal MessageWidth READ messageWidth NOTIFY changed)
+    /// Where its message starts below the balloon's top, and how tall it is: a balloon grown to cover a control
+    /// whole keeps its message in the middle of the room it grew.
+    Q_PROPERTY(qreal MessageTop READ messageTop NOTIFY changed)
+    Q_PROPERTY(qreal MessageHeight READ messageHeight NOTIFY changed)
     /// The tap icon in the balloon's lower right corner: its size, and how far it stands in from both edges.
     Q_PROPERTY(qreal TapIconSize READ tapIconSize CONSTANT)
     Q_PROPERTY(qreal TapIconInset READ tapIconInset CONSTANT)
@@ -44,8 +51,9 @@ public:
     static constexpr qreal LONG_TAIL_WIDTH = 8;
 
     /// What lies around the hole, under the shade: the screen's header, a title or a button with a caption, the
-    /// text of a list's row, a card, any other text, a tile, and the margin around a switch's tab.
-    enum class Kind { Kept, Row, Card, Text, Tile, NearTab };
+    /// text of a list's row, a card, any other text, a tile, and the margin around a switch's tab; and a control, a
+    /// button or a tab, which a balloon covers whole or keeps the theme's margin from.
+    enum class Kind { Kept, Row, Card, Text, Tile, NearTab, Control };
     struct Covered {
         QRectF Rect;
         Kind What;
@@ -61,15 +69,24 @@ public:
     struct Placement {
         QRectF Body;
         qreal TailX = 0;
+        /// How far the body grew beyond its message's own balloon on each side, to cover a control whole.
+        QMarginsF Grown;
     };
     /// Where a balloon with `message` stands in `room`: off the hole's ring and the screen's margins, its message in
     /// lines of a good measure. The shade dims everything but the hole, so the balloon covers what is around it
     /// rather than break its message into more lines, or stand far from the hole, than it needs; and among places
     /// alike it leaves in sight what weighs most. No tail crosses a text, nor a long one a card it does not stand on.
+    /// A control it would cut, leaving a part of it in sight beside its edge, it covers whole or keeps the margin
+    /// from; where no place does, the balloon grows, within the screen's margins, over the control it cuts.
     static Placement Place(const Room& room, const QString& message);
 
 private:
-    qreal messageWidth() const { return balloonRect.width() - 2 * MESSAGE_SIDE; }
+    qreal messageWidth() const { return balloonRect.width() - grown.left() - grown.right() - 2 * MESSAGE_SIDE; }
+    qreal messageTop() const { return Theme::gap + (grown.top() + grown.bottom()) / 2; }
+    qreal messageHeight() const
+    {
+        return balloonRect.height() - grown.top() - grown.bottom() - 2 * Theme::gap - MESSAGE_FOOT;
+    }
     static qreal tapIconSize() { return TAP_ICON; }
     static qreal tapIconInset() { return TAP_INSET; }
     static qreal tailWidth() { return LONG_TAIL_WIDTH; }
@@ -78,6 +95,7 @@ private:
     QString message;
     QRectF hole;
     QRectF balloonRect;
+    QMarginsF grown;
     qreal balloonTailX = 0;
     Handler onDisappearedHandler;
     bool isDismissible = false;

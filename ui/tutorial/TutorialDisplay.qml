@@ -104,9 +104,9 @@ Item {
             id: message
             objectName: "tutorialMessage"
             x: (parent.width - width) / 2
-            y: Theme.gap
+            y: root.logic.MessageTop
             width: root.logic.MessageWidth
-            height: parent.height - 2 * Theme.gap - 16
+            height: root.logic.MessageHeight
             markup: root.logic.Message
             size: Theme.textBody
             wrapMode: Text.Wrap
