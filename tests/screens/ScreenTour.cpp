@@ -13,6 +13,7 @@
 #include <QJSValue>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <cmath>
@@ -239,6 +240,52 @@ QStringList hangingSentences()
                 if (QString(text.mid(next, end - next)).remove(QChar(0x2060)).trimmed().size() > begun)
                     found << u"a sentence begun at the end of %1"_s.arg(shown.left(40));
             }
+        }
+    }
+    return found;
+}
+
+/// The columns of prose of a page or the credits with a line, not a paragraph's last, that ends short of two thirds
+/// of the measure inside a sentence where the next word would have fit on it.
+QStringList raggedColumns()
+{
+    QStringList found;
+    for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
+        if (!isSeenOnLines(*item) || !item->property("fillsMeasure").toBool())
+            continue;
+        const QString text = QString(shownText(*item)).replace(u'\n', QChar::LineSeparator);
+        const QVariantList widths = balanceOf(*item).value(u"widths"_s).toList();
+        const qreal room = lineRoom(*item);
+        const QFont font = shownFont(*item);
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int number = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++number)
+            line.setLineWidth(number < widths.size() ? widths[number].toReal() : room);
+        layout.endLayout();
+        for (int i = 0; i + 1 < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            const QString letters = text.mid(line.textStart(), line.textLength());
+            const QString shown = QString(letters).remove(QChar(0x2060)).trimmed();
+            if (letters.endsWith(QChar::LineSeparator) || shown.isEmpty() ||
+                QStringView(u"。！？.!?").contains(shown.back()) || line.naturalTextWidth() >= room * 2 / 3)
+                continue;
+            // The next word, up to where a line may break after it.
+            const qsizetype next = line.textStart() + line.textLength();
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.mid(next));
+            const qsizetype word = std::max<qsizetype>(finder.toNextBoundary(), 1);
+            QTextLayout longer(text.mid(line.textStart(), line.textLength() + word), font);
+            longer.setTextOption(QTextOption());
+            longer.beginLayout();
+            QTextLine whole = longer.createLine();
+            whole.setLineWidth(1e6);
+            const qreal withNext = whole.naturalTextWidth();
+            longer.endLayout();
+            if (withNext <= room)
+                found << u"a line short of the measure in %1"_s.arg(shown.left(40));
         }
     }
     return found;
@@ -1131,6 +1178,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {balloonsAtEdges, "has a balloon within the margin of the screen's edge"},
         {unbalancedMessages, "has a dialog's text in unbalanced lines"},
         {hangingSentences, "has a dialog's line that ends on a sentence's first words"},
+        {raggedColumns, "has a page's line that ends short inside a sentence"},
         {raisedOutOfReach, "has a round button out of reach on a disc or in a ring"},
         {arrowsOfOnePage, "turns the page of a list of one"},
         {brokenButtonRows, "has buttons of one row whose faces stand at other heights"},
