@@ -176,7 +176,7 @@ QRectF QuestionPlate::NoteRect() const
             .width();
     const qreal left = NoteBox().x() * PlateSize().width() + (width - std::min(width, lines)) / 2;
     const qreal top = (1 - share) * PlateSize().height();
-    return {left, top, std::min(width, lines), share * PlateSize().height() - Theme::gap / 2.0};
+    return {left, top, std::min(width, lines), share * PlateSize().height() - NOTE_AIR};
 }
 
 qreal QuestionPlate::noteWidthShare() const
