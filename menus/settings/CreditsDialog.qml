@@ -18,7 +18,7 @@ Dialog {
 
         RichLabel {
             id: credits
-            width: parent.width - Theme.gap
+            width: parent.width
             key: "CREDITS_TEXT"
             size: 32
             wrapMode: Text.Wrap

@@ -1091,6 +1091,34 @@ QStringList barePages()
     return found;
 }
 
+/// Rows of a scrolling area that reach under its scroll indicator: it stands in its own gutter, clear of them.
+QStringList rowsUnderIndicators()
+{
+    QStringList found;
+    for (QQuickItem* indicator : Items::Tree(*Stage::Instance().Root())) {
+        if (indicator->objectName() != u"scrollIndicator" || !isSeen(*indicator))
+            continue;
+        QQuickItem* list = indicator->parentItem();
+        auto* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (!content || !Items::DerivesFrom(*list, "ScrollArea"))
+            continue;
+        const QRectF shown = onScreen(*list);
+        QRectF track = onScreen(*indicator);
+        track.setTop(shown.top());
+        track.setBottom(shown.bottom());
+        for (const QQuickItem* item : Items::Tree(*content)) {
+            if (item == content || !isSeen(*item))
+                continue;
+            const QRectF rect = onScreen(*item).intersected(shown);
+            if (rect.width() > 0 && rect.height() > 0 && rect.intersects(track)) {
+                found << u"%1 of %2"_s.arg(item->objectName(), list->objectName());
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 /// Page arrows that can be pressed beside a page count of "1 / 1": a list of one page has nowhere to turn to.
 QStringList arrowsOfOnePage()
 {
@@ -1183,6 +1211,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {arrowsOfOnePage, "turns the page of a list of one"},
         {brokenButtonRows, "has buttons of one row whose faces stand at other heights"},
         {barePages, "has a dialog as a bare page that would fit as a card"},
+        {rowsUnderIndicators, "has a list's rows under its scroll indicator"},
     };
     for (const auto& [faults, says] : rules)
         EXPECT_THAT(faults(), testing::IsEmpty()) << name.toStdString() << ' ' << says;

@@ -222,7 +222,7 @@ Dialog {
                     View {
                         required property SceneObject item
 
-                        width: examples.width
+                        width: examples.contentWidth
                         of: item
                     }
                 }

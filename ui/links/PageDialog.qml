@@ -20,7 +20,7 @@ Dialog {
 
         Column {
             id: blocks
-            width: parent.width - Theme.gap
+            width: parent.width
             spacing: 16
 
             Repeater {

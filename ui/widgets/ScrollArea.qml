@@ -2,8 +2,9 @@ import QtQuick
 import Tessaro.Engine
 import Tessaro.Ui
 
-// An area (set contentHeight) that scrolls by drag and by wheel. A list of rows of one height sets `rowPitch`, a row
-// and the space under it, and a height of whole rows (Controls.wholeRows): it comes to rest with no row cut at its top.
+// An area (set contentHeight) that scrolls by drag and by wheel; its content, `width: parent.width`, keeps clear of the
+// scroll indicator's gutter. A list of rows of one height sets `rowPitch`, a row and the space under it, and a height
+// of whole rows (Controls.wholeRows): it comes to rest with no row cut at its top.
 Flickable {
     id: root
 
@@ -13,6 +14,7 @@ Flickable {
     maximumFlickVelocity: 9000
     flickDeceleration: 4000
     flickableDirection: Flickable.VerticalFlick
+    contentWidth: width - indicator.gutter
     onMovementEnded: {
         if (rowPitch <= 0)
             return
@@ -31,5 +33,8 @@ Flickable {
         duration: Theme.quickMs
         easing.type: Easing.OutCubic
     }
-    ScrollIndicator { list: root }
+    ScrollIndicator {
+        id: indicator
+        list: root
+    }
 }

@@ -1,9 +1,12 @@
 import QtQuick
 import Tessaro.Engine
 
-// Shows that a list goes on, and where in it one is.
+// Shows that a list goes on, and where in it one is, along the list's right edge. Its gutter, the theme's gap along
+// that edge, is for it alone: an area that scrolls keeps its content clear of it (`gutter`), whether it shows or not,
+// so that the content keeps its measure as it comes to scroll.
 Rectangle {
     required property Flickable list
+    readonly property real gutter: Theme.gap
 
     objectName: "scrollIndicator"
     parent: list
