@@ -299,11 +299,16 @@ SentenceGrid LetterLayoutPlate::chooseLines(const QString& markup, const Markup:
         }
         return chosen;
     }
-    // Readings under small text are worth a line more as well, where that lifts them.
+    // A plate that scales its sentence to fit sets it at the largest size its room allows: from as few lines as the
+    // markup's line tags leave it, each as long as the plate's width may take, to as many as the plate has, the lines
+    // balanced only once their number is chosen. Readings under small text are worth a line more as well, where that
+    // lifts them.
     float chosenSize = 0;
     std::optional<float> chosenReading;
-    for (int lines = chosen.NumLines(); lines <= numMaxLines; ++lines) {
-        SentenceGrid candidate(markup, layoutType, numMaxLines, lines, phrases);
+    const auto fewest = static_cast<int>(Markup::BreakIntoLines(markup, static_cast<int>(markup.size())).size());
+    for (int lines = std::min(fewest, chosen.NumLines()); lines <= numMaxLines; ++lines) {
+        SentenceGrid candidate(markup, layoutType, numMaxLines, lines, phrases,
+                               SentenceGrid::LettersToFit(markup, layoutType, lines));
         QList<CellPlace> places = candidate.Place(region, GetCurrentEntry().IsYomi);
         if (places.isEmpty())
             continue;

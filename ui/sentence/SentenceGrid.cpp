@@ -44,11 +44,21 @@ int SentenceGrid::GetNumMaxLettersInLine(PlateLayoutType layout)
     return ruleOf(layout).LettersInLine;
 }
 
+int SentenceGrid::LettersToFit(const QString& markup, PlateLayoutType layout, int numLines)
+{
+    int letters = GetNumMaxLettersInLine(layout);
+    // No line holds more letters than the markup has.
+    for (const int most = std::max(letters, static_cast<int>(markup.size()));
+         letters < most && Markup::BreakIntoLines(markup, letters).size() > numLines;)
+        ++letters;
+    return letters;
+}
+
 SentenceGrid::SentenceGrid(const QString& markup, PlateLayoutType layout, int maxLines, int balancedLines,
-                           const Markup::Phrasing& phrasing)
+                           const Markup::Phrasing& phrasing, int lettersInLine)
     : layoutType(layout), numMaxLines(maxLines)
 {
-    const int lettersInLine = GetNumMaxLettersInLine(layout);
+    lettersInLine = std::max(lettersInLine, GetNumMaxLettersInLine(layout));
     Markup::BalancedLines broken;
     if (balancedLines > 0)
         broken = Markup::BalanceLines(markup, lettersInLine, balancedLines, phrasing);

@@ -74,11 +74,16 @@ public:
 
     SentenceGrid() = default;
     /// With `balancedLines` the text is spread evenly over that many lines, if it can be, breaking between the phrases
-    /// that `phrasing` finds; else each line is filled.
+    /// that `phrasing` finds; else each line is filled. A line holds the layout's letters, or `lettersInLine` where
+    /// that is more: a plate that scales its sentence to its width may set it on fewer, longer lines, its cells still
+    /// sized by the layout's count before they are scaled.
     SentenceGrid(const QString& markup, PlateLayoutType layout, int maxLines = NUM_MAX_LINES, int balancedLines = 0,
-                 const Markup::Phrasing& phrasing = {});
+                 const Markup::Phrasing& phrasing = {}, int lettersInLine = 0);
 
     static int GetNumMaxLettersInLine(PlateLayoutType layout);
+    /// The fewest letters a line must hold for the markup to take no more than `numLines` lines, and never fewer than
+    /// the layout's; more lines than that where its line tags ask for them.
+    static int LettersToFit(const QString& markup, PlateLayoutType layout, int numLines);
 
     /// In reading order.
     const QList<GridCell>& Cells() const { return cells; }

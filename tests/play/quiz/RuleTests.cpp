@@ -548,6 +548,32 @@ TEST_F(QuizRules, ASentenceTakesTheLinesThatGiveItTheLargestLetters)
     EXPECT_EQ(lineHeights({1000, 400}, u"さいは[投,な]げられた。"_s).size(), 1);
 }
 
+TEST_F(QuizRules, OneLongLineOfLargerLettersWinsOverTwoShortLinesOfSmallerOnes)
+{
+    // Sixteen letters, more than the layout's twelve in a line, still fit one line of a wide, low plate, at
+    // a larger size than two lines leave it; a taller plate gives two lines the larger letters, and a line tag still
+    // breaks the line.
+    const auto layOut = [](QSizeF plateSize, const QString& markup) {
+        LetterLayoutPlate plate;
+        plate.Resize(plateSize);
+        plate.SetLetterRegion({0.03, 0, 0.86, 0.75}, 12 / 7.5f);
+        plate.Setup({{.ConvertedQuestionString = markup}}, Qt::white, Qt::black, PlateLayoutType::DEFAULT);
+        qreal smallest = 1000;
+        for (const LayoutPlateElement* cell : plate.LayoutElements())
+            smallest = std::min(smallest, cell->Rect().height());
+        return std::pair{plate.GetNumLines(), smallest};
+    };
+    const QString sentence = u"[世,せ]{界,かい}{地,ち}{図,ず}を{部,へ}{屋,や}の{壁,かべ}にはりました。"_s;
+    const auto [lines, size] = layOut({1020, 290}, sentence);
+    EXPECT_EQ(lines, 1);
+    EXPECT_GT(size, 0.9 * 0.92 * 0.86 * 1020 / 16);
+    const auto [tallLines, tallSize] = layOut({1020, 600}, sentence);
+    EXPECT_EQ(tallLines, 2);
+    EXPECT_GT(tallSize, size);
+    EXPECT_EQ(
+        layOut({1020, 290}, u"[世,せ]{界,かい}{地,ち}{図,ず}を<br>{部,へ}{屋,や}の{壁,かべ}にはりました。"_s).first, 2);
+}
+
 TEST_F(QuizRules, ASentenceTakesAnotherLineWhereThatLiftsItsReadingsToSmallText)
 {
     const auto layOut = [](QSizeF plateSize) {
