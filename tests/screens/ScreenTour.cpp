@@ -651,10 +651,22 @@ bool isBelow(const QQuickItem& item, const QQuickItem& screen)
     return screens.indexOf(itemScreen) < screens.indexOf(&screen);
 }
 
+/// Whether a text is a button's caption.
+bool isOnButton(const QQuickItem& text)
+{
+    for (const QQuickItem* above = text.parentItem(); above; above = above->parentItem()) {
+        if (Items::DerivesFrom(*above, "Button") || Items::DerivesFrom(*above, "IconButton") ||
+            Items::DerivesFrom(*above, "SoundButton"))
+            return true;
+    }
+    return false;
+}
+
 /// A tutorial's balloon stands clear of the things it explains, which alone the shade leaves in sight, and within
 /// the screen, and breaks none of its words; its message keeps clear of its tap icon. It may cover what the shade
 /// dims, but no tail crosses a text, nor a long one a card but the one that the balloon stands on, and it leaves no
-/// sliver of a control in sight beside its edge.
+/// sliver of a control in sight beside its edge, nor a part of a text but a button's caption, which goes with its
+/// button.
 QStringList coveringTutorials()
 {
     QStringList found;
@@ -718,6 +730,10 @@ QStringList coveringTutorials()
         const QRectF letters = drawnLetters(*item);
         if (text.isEmpty() || letters.intersects(holeOnScreen))
             continue;
+        // It covers a text whole or keeps clear of it.
+        const QRectF inked = letters.adjusted(1, 1, -1, -1);
+        if (inked.intersects(body) && !body.contains(inked) && !isOnButton(*item))
+            found << u"the tutorial's balloon cutting the text %1"_s.arg(text.left(40));
         // No tail crosses a text, on a tile or a button or anywhere else.
         if (!letters.intersects(body) && (tailLine.intersects(letters) || tailPoint.intersects(letters)))
             found << u"the tutorial's tail across the text %1"_s.arg(text.left(40));

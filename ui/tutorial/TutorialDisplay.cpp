@@ -17,14 +17,15 @@ namespace {
 /// The tail between the balloon and the hole's ring.
 constexpr qreal TAIL = 22;
 /// What covering a thing under the shade weighs: the header, a title or a button with a caption most, a row's text
-/// less, and a card, a text, a tile or a tab's margin least; cutting through a text, leaving a part of it in sight
-/// beside the balloon, weighs as much as covering four buttons whole. All of it together weighs less than a line more
-/// than the message needs; but a control cut, or come nearer than the theme's margin without being covered whole,
-/// weighs more than that line: a sliver of a button beside a balloon reads as a fault.
+/// less, and a card, a text, a tile or a tab's margin least; cutting through the header, leaving a part of it in
+/// sight beside the balloon, weighs as much as covering four buttons whole. All of it together weighs less than a
+/// line more than the message needs; but a text cut, or a control cut or come nearer than the theme's margin without
+/// being covered whole, weighs more than that line: a sliver of a button or a title beside a balloon reads as a fault.
 qreal weightOf(TutorialDisplay::Kind kind)
 {
     switch (kind) {
     case TutorialDisplay::Kind::Kept:
+    case TutorialDisplay::Kind::Title:
     case TutorialDisplay::Kind::Control: return 1;
     case TutorialDisplay::Kind::Row: return 0.5;
     default: return 0.25;
@@ -56,6 +57,13 @@ constexpr qreal SHORT_TAIL = 2 * Theme::gap;
 /// A short tail, a square's corner, reaches this far out of the balloon, and this far either side of its middle.
 constexpr qreal SHORT_TAIL_LENGTH = 31;
 constexpr qreal SHORT_TAIL_SIDE = 16;
+
+/// A balloon covers these whole or keeps clear of them.
+bool isWhole(TutorialDisplay::Kind kind)
+{
+    using Kind = TutorialDisplay::Kind;
+    return kind == Kind::Control || kind == Kind::Title || kind == Kind::Row || kind == Kind::Text;
+}
 
 bool isSeen(const QQuickItem& item)
 {
@@ -190,7 +198,7 @@ void TutorialDisplay::Setup(const QStringList& focusTargets, const QString& mess
             const bool isOnTile = hasPressableAbove(*item);
             const bool isTitle = !isOnTile && item->property("font").value<QFont>().pixelSize() >= Theme::textLarge;
             if (isTitle || (isOnTile && isInList(*item)))
-                room.Around.append({rect.adjusted(-AIR, -AIR, AIR, AIR), isTitle ? Kind::Kept : Kind::Row});
+                room.Around.append({rect.adjusted(-AIR, -AIR, AIR, AIR), isTitle ? Kind::Title : Kind::Row});
             else
                 room.Around.append({rect, Kind::Text});
         }
@@ -225,9 +233,10 @@ TutorialDisplay::Placement TutorialDisplay::Place(const Room& room, const QStrin
         qreal cost = 0;
         const QRectF hidden = body.adjusted(SPARE, SPARE, -SPARE, -SPARE);
         for (const Covered& each : room.Around) {
-            if (each.What == Kind::Control) {
-                // Covered whole, or kept the margin from.
-                const QRectF near = each.Rect.adjusted(-Theme::margin, -Theme::margin, Theme::margin, Theme::margin);
+            if (isWhole(each.What)) {
+                // Covered whole, or kept clear of: a control by the margin.
+                const qreal keep = each.What == Kind::Control ? Theme::margin : 0;
+                const QRectF near = each.Rect.adjusted(-keep, -keep, keep, keep);
                 if (near.intersects(body) && !hidden.contains(each.Rect))
                     cost += CUT_CONTROL_WEIGHT;
                 else if (each.Rect.intersects(body))
@@ -243,8 +252,8 @@ TutorialDisplay::Placement TutorialDisplay::Place(const Room& room, const QStrin
         }
         return cost;
     };
-    // The body grown over the controls it cuts, with a little to spare, as long as it keeps within the screen's
-    // margins and off `ring`; or the body as it is.
+    // The body grown over the controls and texts it cuts, with a little to spare, as long as it keeps within the
+    // screen's margins and off `ring`; or the body as it is.
     const QRectF inside = room.Screen.adjusted(Theme::margin, Theme::margin, -Theme::margin, -Theme::margin);
     const auto grownOver = [&](const QRectF& body, const QRectF& ring) {
         QRectF grown = body;
@@ -252,7 +261,7 @@ TutorialDisplay::Placement TutorialDisplay::Place(const Room& room, const QStrin
             isGrowing = false;
             const QRectF hidden = grown.adjusted(SPARE, SPARE, -SPARE, -SPARE);
             for (const Covered& each : room.Around) {
-                if (each.What != Kind::Control || !each.Rect.intersects(grown) || hidden.contains(each.Rect))
+                if (!isWhole(each.What) || !each.Rect.intersects(grown) || hidden.contains(each.Rect))
                     continue;
                 grown |= each.Rect.adjusted(-2 * SPARE, -2 * SPARE, 2 * SPARE, 2 * SPARE);
                 isGrowing = true;

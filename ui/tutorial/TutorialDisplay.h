@@ -50,10 +50,11 @@ public:
     /// A long tail is a line this wide.
     static constexpr qreal LONG_TAIL_WIDTH = 8;
 
-    /// What lies around the hole, under the shade: the screen's header, a title or a button with a caption, the
-    /// text of a list's row, a card, any other text, a tile, and the margin around a switch's tab; and a control, a
-    /// button or a tab, which a balloon covers whole or keeps the theme's margin from.
-    enum class Kind { Kept, Row, Card, Text, Tile, NearTab, Control };
+    /// What lies around the hole, under the shade: the screen's header, a title, the text of a list's row, a card,
+    /// any other text, a tile, and the margin around a switch's tab; and a control, a button or a tab. A balloon
+    /// covers a control whole or keeps the theme's margin from it, and a text, a title or a row's text whole or
+    /// keeps clear of it.
+    enum class Kind { Kept, Title, Row, Card, Text, Tile, NearTab, Control };
     struct Covered {
         QRectF Rect;
         Kind What;
@@ -76,8 +77,9 @@ public:
     /// lines of a good measure. The shade dims everything but the hole, so the balloon covers what is around it
     /// rather than break its message into more lines, or stand far from the hole, than it needs; and among places
     /// alike it leaves in sight what weighs most. No tail crosses a text, nor a long one a card it does not stand on.
-    /// A control it would cut, leaving a part of it in sight beside its edge, it covers whole or keeps the margin
-    /// from; where no place does, the balloon grows, within the screen's margins, over the control it cuts.
+    /// A control or a text it would cut, leaving a part of it in sight beside its edge, it covers whole or keeps
+    /// clear of (a control by the margin); where no place does, the balloon grows, within the screen's margins, over
+    /// what it cuts.
     static Placement Place(const Room& room, const QString& message);
 
 private:

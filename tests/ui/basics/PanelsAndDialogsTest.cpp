@@ -247,52 +247,59 @@ TEST_F(PanelsAndDialogs, ATutorialBalloonCoversWhatIsShadedRatherThanBreakItsLin
         EXPECT_TRUE(covering.Body.contains(band) || !tail.intersects(band)) << band.top();
 }
 
-// A row of buttons above the hole, or above and below it, taller than the balloon or not and at every distance from
-// it, their captions in the tail's way: the balloon covers each button whole or keeps the theme's margin from it, and
-// leaves no sliver of one in sight beside its edge; its tail crosses no caption.
-TEST_F(PanelsAndDialogs, ATutorialBalloonCoversAButtonWholeOrKeepsClearOfIt)
+// A row of buttons, or of texts, above the hole, or above and below it, taller than the balloon or not and at every
+// distance from it, their captions in the tail's way: the balloon covers each button whole or keeps the theme's margin
+// from it, and each text whole or clear of it, and leaves no sliver of one in sight beside its edge; its tail crosses
+// no caption.
+TEST_F(PanelsAndDialogs, ATutorialBalloonCoversAButtonOrATextWholeOrKeepsClearOfIt)
 {
+    using Kind = TutorialDisplay::Kind;
     const QString message = u"Choose a stage. Each has five kanji."_s;
     const QRectF screen(0, 0, 1080, 1920);
     const QRectF hole(440, 1000, 200, 120);
     const QRectF inside = screen.adjusted(Theme::margin, Theme::margin, -Theme::margin, -Theme::margin);
     const QRectF ring =
         hole.adjusted(-TutorialDisplay::RING, -TutorialDisplay::RING, TutorialDisplay::RING, TutorialDisplay::RING);
-    for (const int count : {1, 3}) {
-        for (const qreal height : {120, 200}) {
-            for (const qreal gap : {0, 40, 90, 160}) {
-                // The same row on both sides, or on one only.
-                for (const bool isOnBoth : {true, false}) {
-                    TutorialDisplay::Room room{screen, hole, {}, {}, {}};
-                    // On a card, inside the screen's margins.
-                    const qreal width = (888 - 30 * (count - 1)) / count;
-                    QList<QRectF> buttons;
-                    for (const qreal top : {ring.top() - 44 - gap - height, ring.bottom() + 44 + gap}) {
-                        for (int each = 0; each < count && (isOnBoth || buttons.size() < count); ++each)
-                            buttons << QRectF(96 + each * (width + 30), top, width, height);
+    for (const Kind kind : {Kind::Control, Kind::Title, Kind::Text}) {
+        for (const int count : {1, 3}) {
+            for (const qreal height : {120, 200}) {
+                for (const qreal gap : {0, 40, 90, 160}) {
+                    // The same row on both sides, or on one only.
+                    for (const bool isOnBoth : {true, false}) {
+                        TutorialDisplay::Room room{screen, hole, {}, {}, {}};
+                        // On a card, inside the screen's margins.
+                        const qreal width = (888 - 30 * (count - 1)) / count;
+                        QList<QRectF> things;
+                        for (const qreal top : {ring.top() - 44 - gap - height, ring.bottom() + 44 + gap}) {
+                            for (int each = 0; each < count && (isOnBoth || things.size() < count); ++each)
+                                things << QRectF(96 + each * (width + 30), top, width, height);
+                        }
+                        for (const QRectF& thing : std::as_const(things)) {
+                            room.Around << TutorialDisplay::Covered{thing, kind};
+                            room.Letters << (kind == Kind::Control ? thing.adjusted(24, height / 3, -24, -height / 3)
+                                                                   : thing);
+                        }
+                        const TutorialDisplay::Placement placement = TutorialDisplay::Place(room, message);
+                        const QRectF& body = placement.Body;
+                        const std::string where = std::to_string(int(kind)) + ": " + std::to_string(count) + " of " +
+                                                  std::to_string(int(height)) + " at " + std::to_string(int(gap)) +
+                                                  (isOnBoth ? " on both sides" : " above");
+                        EXPECT_TRUE(inside.contains(body)) << where;
+                        EXPECT_FALSE(body.intersects(ring)) << where;
+                        const qreal keep = kind == Kind::Control ? Theme::margin : 0;
+                        for (const QRectF& thing : std::as_const(things))
+                            EXPECT_TRUE(body.contains(thing) ||
+                                        !body.intersects(thing.adjusted(-keep, -keep, keep, keep)))
+                                << where;
+                        // A grown balloon keeps its message's measure.
+                        EXPECT_GE(body.width() - placement.Grown.left() - placement.Grown.right(), 400) << where;
+                        const QRectF tail =
+                            body.bottom() < hole.top()
+                                ? QRectF(placement.TailX - 1, body.bottom(), 2, hole.top() - body.bottom())
+                                : QRectF(placement.TailX - 1, hole.bottom(), 2, body.top() - hole.bottom());
+                        for (const QRectF& caption : std::as_const(room.Letters))
+                            EXPECT_TRUE(body.contains(caption) || !tail.intersects(caption)) << where;
                     }
-                    for (const QRectF& button : std::as_const(buttons)) {
-                        room.Around << TutorialDisplay::Covered{button, TutorialDisplay::Kind::Control};
-                        room.Letters << button.adjusted(24, height / 3, -24, -height / 3);
-                    }
-                    const TutorialDisplay::Placement placement = TutorialDisplay::Place(room, message);
-                    const QRectF& body = placement.Body;
-                    const std::string where = std::to_string(count) + " of " + std::to_string(int(height)) + " at " +
-                                              std::to_string(int(gap)) + (isOnBoth ? " on both sides" : " above");
-                    EXPECT_TRUE(inside.contains(body)) << where;
-                    EXPECT_FALSE(body.intersects(ring)) << where;
-                    for (const QRectF& button : std::as_const(buttons)) {
-                        const QRectF near =
-                            button.adjusted(-Theme::margin, -Theme::margin, Theme::margin, Theme::margin);
-                        EXPECT_TRUE(body.contains(button) || !body.intersects(near)) << where;
-                    }
-                    // A grown balloon keeps its message's measure.
-                    EXPECT_GE(body.width() - placement.Grown.left() - placement.Grown.right(), 400) << where;
-                    const QRectF tail = body.bottom() < hole.top()
-                                            ? QRectF(placement.TailX - 1, body.bottom(), 2, hole.top() - body.bottom())
-                                            : QRectF(placement.TailX - 1, hole.bottom(), 2, body.top() - hole.bottom());
-                    for (const QRectF& caption : std::as_const(room.Letters))
-                        EXPECT_TRUE(body.contains(caption) || !tail.intersects(caption)) << where;
                 }
             }
         }
