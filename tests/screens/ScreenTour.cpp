@@ -565,6 +565,53 @@ QStringList crampedSentences()
     return found;
 }
 
+/// A quiz screen's sentence set on more lines than one whose lines, side by side at their letters' size, would fit
+/// the plate's width inside its gaps and left of its buttons: one line would set it larger. A puzzle's cross, with a
+/// letter alone on a line, keeps its lines.
+QStringList needlessLines()
+{
+    // What the lines, put end to end, may leave of that width, as the plate keeps a little air beside its sentence.
+    constexpr qreal SLACK = 0.9;
+    const qreal scale = onScreen(*Stage::Instance().Root()).width() / Camera::PANEL_WIDTH;
+    static const QStringList BESIDE{u"speakSentence"_s, u"refreshSentence"_s, u"practiceMeaning"_s};
+    QStringList found;
+    for (QQuickItem* plate : Items::Tree(*Stage::Instance().Root())) {
+        if (plate->objectName() != u"plate" || !isInPlate(*plate) || !isSeen(*plate))
+            continue;
+        const QRectF area = onScreen(*plate);
+        qreal right = area.right() - Theme::gap * scale;
+        QMap<int, QRectF> lines;
+        QMap<int, int> counts;
+        QString text;
+        for (const QQuickItem* item : Items::Tree(*plate)) {
+            if (!isSeen(*item))
+                continue;
+            const QString name = item->objectName();
+            if (BESIDE.contains(name)) {
+                right = std::min(right, onScreen(*item).left() - Theme::gap * scale);
+            } else if (const auto* cell = item->property("cell").value<QObject*>();
+                       name.startsWith(u"cell") && cell && !cell->property("Letter").toString().trimmed().isEmpty()) {
+                const QRectF box = onScreen(*item);
+                lines[qRound(box.center().y())] |= box;
+                ++counts[qRound(box.center().y())];
+                text += cell->property("Letter").toString();
+            }
+        }
+        if (lines.size() < 2 || std::ranges::min(counts.values()) < 2)
+            continue;
+        qreal length = 0;
+        for (const QRectF& line : std::as_const(lines))
+            length += line.width();
+        const qreal room = right - area.left() - Theme::gap * scale;
+        if (length < SLACK * room)
+            found << u"%1 on %2 lines %3 px long in all, of %4 px across"_s.arg(text.left(20))
+                         .arg(lines.size())
+                         .arg(qRound(length))
+                         .arg(qRound(room));
+    }
+    return found;
+}
+
 /// Where a sentence plate draws a reading, or a blank enlarged with its hint, over another cell's box or another
 /// word's reading.
 QStringList crowdedReadings()
@@ -1208,6 +1255,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {coveringBalloons, "has a balloon over the writing"},
         {crampedSentences, "has a sentence that leaves its plate"},
         {crowdedReadings, "has a reading over another cell or reading"},
+        {needlessLines, "has a sentence on lines that would fit one line at a larger size"},
         {coveringTutorials,
          "has a tutorial over what it explains, a tail across a text or a sliver of a control beside it"},
         {barsUnderCards, "has a card across the home's bar"},
