@@ -31,13 +31,15 @@ bool isJapanese(QChar letter)
 
 /// A short phrase that ends a sentence ("出ます。", "なります。") goes with the phrase before it, so that no line holds
 /// it alone, and a phrase of one letter with the phrase after it, so that no line ends with it; a short quoted name
-/// (「表からえらぶ」) is one phrase, as a short item of a list up to its comma is (書いた線、).
+/// (「表からえらぶ」) is one phrase, as a short item of a list up to its comma is (書いた線、), and a short list of
+/// words set apart by "・".
 void joinShortPhrases(const QString& letters, QList<qsizetype>& starts)
 {
     constexpr qsizetype SHORT_ENDING = 4;
     constexpr qsizetype SHORT_QUOTE = 10;
     constexpr qsizetype SHORT_ITEM = 6;
     constexpr qsizetype LONGEST_JOINED = 10;
+    constexpr qsizetype SHORT_LIST = 12;
     const auto isPunctuation = [](QChar letter) { return letter.unicode() >= 0x3000 && letter.unicode() < 0x3040; };
     for (qsizetype open = letters.indexOf(u'「'); open >= 0; open = letters.indexOf(u'「', open + 1)) {
         const qsizetype close = letters.indexOf(u'」', open);
@@ -54,6 +56,32 @@ void joinShortPhrases(const QString& letters, QList<qsizetype>& starts)
         if (comma - begin <= SHORT_ITEM)
             starts.removeIf([&](qsizetype start) { return start > begin && start < comma; });
         begin = comma + 1;
+    }
+    // A short list of words set apart by "・" (なまえ・アバター・記録が) is one phrase, from its first word to the
+    // phrase that holds its last, so that a line breaks before or after it rather than after a "・" or inside a word
+    // that the finder split. Its first word begins after a sign, a particle or the run's start.
+    for (qsizetype dot = letters.indexOf(u'・'); dot > 0; dot = letters.indexOf(u'・', dot + 1)) {
+        qsizetype lastDot = dot;
+        for (qsizetype next = letters.indexOf(u'・', dot + 1); next > lastDot + 1;
+             next = letters.indexOf(u'・', next + 1)) {
+            if (std::ranges::any_of(QStringView(letters).sliced(lastDot + 1, next - lastDot - 1), isPunctuation))
+                break;
+            lastDot = next;
+        }
+        const auto startsList = [&](qsizetype at) {
+            return at == 0 || isPunctuation(letters[at - 1]) ||
+                   (starts.contains(at) && QStringView(u"はがをにでへともやの").contains(letters[at - 1]));
+        };
+        qsizetype begin = dot - 1;
+        while (begin > 0 && !startsList(begin))
+            --begin;
+        const auto after = std::ranges::find_if(starts, [&](qsizetype start) { return start > lastDot + 1; });
+        const qsizetype end = after == starts.end() ? letters.size() : *after;
+        const bool isList = !isPunctuation(letters[dot - 1]) && lastDot + 1 < letters.size() &&
+                            !isPunctuation(letters[lastDot + 1]) && letters[lastDot + 1] != u'・';
+        if (isList && end - begin <= SHORT_LIST)
+            starts.removeIf([&](qsizetype start) { return start > begin && start < end; });
+        dot = lastDot;
     }
     // A phrase of one letter, as a word that the finder does not know may leave, goes with the phrase after it.
     for (qsizetype i = 0; i < starts.size();) {

@@ -319,6 +319,38 @@ TEST(RichText, AParagraphWrapsIntoEvenLinesInAsManyLinesAsItTakes)
         for (const QString& end : lineEnds(licence, measure * letter))
             EXPECT_FALSE(end.endsWith(u'）')) << measure;
     }
+    // The credits' paragraph and the ranking's question, phrased as the game's analyser phrases their runs, at the
+    // measures of a phone's, a tall phone's and a tablet's column (24 letters) and round them: no line ends on a
+    // "・" of their short lists or inside a word of one.
+    const QStringList phrasedRuns = {u"フリーソフトウェアです。 プログラムは"_s, u"一般公衆利用許諾書"_s,
+                                     u"第3版以降、 例文・ 絵・ 音楽は"_s,
+                                     u"で公開しています。 条件の 全文は "
+                                     u"ゲームに 同梱しています。"_s,
+                                     u"ランキングに 参加すると、 なま え・ アバター・記録が ほかの プレイヤーに "
+                                     u"公開されます。 参加しますか"_s};
+    RichText::SetPhraseFinder([&](const QString& letters) -> std::optional<QList<qsizetype>> {
+        for (const QString& spaced : phrasedRuns) {
+            if (QString(spaced).remove(u' ') != letters)
+                continue;
+            QList<qsizetype> starts;
+            for (qsizetype i = 0, removed = 0; i < spaced.size(); ++i) {
+                if (spaced[i] == u' ')
+                    starts.append(i - removed++);
+            }
+            return starts;
+        }
+        return QList<qsizetype>{};
+    });
+    const QString consent =
+        u"ランキングに参加すると、なまえ・アバター・記録がほかのプレイヤーに公開されます。参加しますか？"_s;
+    for (qreal measure = 14; measure <= 30; measure += 0.5) {
+        for (const QString& text : {licence, consent}) {
+            for (const QString& end : lineEnds(text, measure * letter)) {
+                EXPECT_FALSE(end.endsWith(u'・') || end.endsWith(u"なま")) << end.toStdString() << " at " << measure;
+            }
+        }
+    }
+    RichText::SetPhraseFinder({});
     // Given a height, the largest size at which the text fits it, then balanced at that size.
     // Two lines of 20 px do not fit, one line of 16 px does.
     const QVariantMap fitted = RichText::Balance(twelve, font, 10 * letter, 1.25 * QFontMetricsF(font).height());
@@ -509,6 +541,13 @@ TEST(RichText, AShortEndingOrAShortQuoteIsNeverALineOfItsOwn)
         // A short item of a list, up to its comma, is one phrase; a long one breaks between its phrases.
         {u"名前、 ペン、 書いた 線、 書いたばかりの 長い 線、 遊ぶ コースが とどきます。"_s,
          u"名前、 ペン、 書いた線、 書いたばかりの 長い 線、 遊ぶ コースが とどきます。"_s},
+        // A short list of words set apart by "・" is one phrase, from its first word, that the finder may split, to
+        // the phrase of its last; a longer one breaks between its phrases.
+        {u"参加すると、 なま え・ アバター・記録が ほかの"_s, u"参加すると、 なまえ・アバター・記録が ほかの"_s},
+        {u"以降、 例文・ 絵・ 音楽は"_s, u"以降、 例文・絵・音楽は"_s},
+        {u"コメントは、 名前・ アバター・ペンと いっしょに"_s, u"コメントは、 名前・アバター・ペンと いっしょに"_s},
+        {u"画面の 名前・ ペンと"_s, u"画面の 名前・ペンと"_s},
+        {u"と、 記録・ 設定・ コースのコピー。"_s, u"と、 記録・ 設定・ コースのコピー。"_s},
     };
     for (const auto& [found, kept] : cases) {
         const QString letters = QString(found).remove(u' ');
