@@ -71,7 +71,7 @@ Dialog {
         height: Math.min(Controls.wholeRows(root.maxContentHeight - summary.height - root.spacing, cellHeight),
                          Math.ceil(count / 7) * cellHeight)
         snapMode: GridView.SnapToRow
-        cellWidth: Math.floor(width / 7)
+        cellWidth: Math.floor(rowWidth / 7)
         cellHeight: 146
         model: root.logic.Labels
 

@@ -27,16 +27,19 @@ Dialog {
         horizontalAlignment: Text.AlignHCenter
     }
     ScrollList {
+        id: list
         objectName: "results"
         width: parent.width
         height: Math.min(contentHeight, root.maxContentHeight - score.height - buttons.height - 2 * Theme.gap)
+        // The rows stay as they are; where they all fit the list does not scroll.
+        interactive: contentHeight > height
         spacing: 12
         model: root.logic.Rows
 
         delegate: SingleLetterTrainingResultDisplay {
             required property var modelData
 
-            width: ListView.view.width
+            width: list.rowWidth
             kanji: modelData.kanji
             sentence: modelData.sentence
             readings: modelData.readings

@@ -1154,7 +1154,8 @@ QStringList barePages()
     return found;
 }
 
-/// Rows of a scrolling area that reach under its scroll indicator: it stands in its own gutter, clear of them.
+/// What an area, a list or a grid that scrolls draws in its scroll indicator's gutter: the indicator stands there
+/// alone, clear of the rows and cells. An item that draws nothing of its own, as a row's frame, may span the gutter.
 QStringList rowsUnderIndicators()
 {
     QStringList found;
@@ -1163,14 +1164,13 @@ QStringList rowsUnderIndicators()
             continue;
         QQuickItem* list = indicator->parentItem();
         auto* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
-        if (!content || !Items::DerivesFrom(*list, "ScrollArea"))
+        if (!content)
             continue;
         const QRectF shown = onScreen(*list);
-        QRectF track = onScreen(*indicator);
-        track.setTop(shown.top());
-        track.setBottom(shown.bottom());
+        const qreal gutter = indicator->property("gutter").toReal();
+        const QRectF track = list->mapRectToScene(QRectF(list->width() - gutter, 0, gutter, list->height()));
         for (const QQuickItem* item : Items::Tree(*content)) {
-            if (item == content || !isSeen(*item))
+            if (item == content || !item->flags().testFlag(QQuickItem::ItemHasContents) || !isSeen(*item))
                 continue;
             const QRectF rect = onScreen(*item).intersected(shown);
             if (rect.width() > 0 && rect.height() > 0 && rect.intersects(track)) {
@@ -1274,7 +1274,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {arrowsOfOnePage, "turns the page of a list of one"},
         {brokenButtonRows, "has buttons of one row whose faces stand at other heights"},
         {barePages, "has a dialog as a bare page that would fit as a card"},
-        {rowsUnderIndicators, "has a list's rows under its scroll indicator"},
+        {rowsUnderIndicators, "has a list's rows in its scroll indicator's gutter"},
     };
     for (const auto& [faults, says] : rules)
         EXPECT_THAT(faults(), testing::IsEmpty()) << name.toStdString() << ' ' << says;

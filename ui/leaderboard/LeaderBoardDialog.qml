@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tessaro.Engine
 import Tessaro.Ui
@@ -63,10 +64,11 @@ Dialog {
         height: Math.min(root.maxContentHeight - heading.height - period.height - 2 * root.spacing, root.listHeight)
 
         ScrollList {
+            id: list
             anchors.fill: parent
             spacing: 12
             model: root.logic.Rows
-            delegate: LeaderBoardEntryDisplay { width: ListView.view ? ListView.view.width - 16 : 0 }
+            delegate: LeaderBoardEntryDisplay { width: list.rowWidth }
         }
         EmptyState {
             anchors.centerIn: parent

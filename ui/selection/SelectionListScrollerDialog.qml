@@ -18,7 +18,10 @@ Dialog {
         id: list
         objectName: "choices"
         width: parent.width
-        height: Math.min(root.logic.Values.length * Theme.touchSize, 0.9 * root.maxContentHeight)
+        // The rows all of the choices take; a list that holds them all does not scroll.
+        readonly property real rowsHeight: root.logic.Values.length * Theme.touchSize
+        height: Math.min(rowsHeight, 0.9 * root.maxContentHeight)
+        interactive: rowsHeight > height
         model: root.logic.Values
         Component.onCompleted: positionViewAtIndex(root.logic.CurrentIndex, ListView.Center)
 
@@ -30,7 +33,7 @@ Dialog {
             readonly property bool isCurrent: index === root.logic.CurrentIndex
 
             objectName: "choice" + index
-            width: list.width
+            width: list.rowWidth
             height: Theme.touchSize
             label: RichText.ToPlainText(modelData)
             sound: "Switched"

@@ -3,11 +3,13 @@ import Tessaro.Engine
 import Tessaro.Ui
 
 // A list that recycles its rows and scrolls by drag and by wheel. With `restsAtRows` it comes to rest at a row's start,
-// rows of any height, so that no row is cut at its top; `showRow` brings a row whole into sight that way.
+// rows of any height, so that no row is cut at its top; `showRow` brings a row whole into sight that way. A row is
+// `rowWidth` wide, the list's width short of the scroll indicator's gutter.
 ListView {
     id: root
 
     property bool restsAtRows: false
+    readonly property real rowWidth: width - indicator.gutter
 
     function showRow(index: int): void {
         resting.Show(index)
@@ -29,5 +31,8 @@ ListView {
         id: spare
         Item {}
     }
-    ScrollIndicator { list: root }
+    ScrollIndicator {
+        id: indicator
+        list: root
+    }
 }

@@ -49,7 +49,7 @@ Dialog {
         readonly property real room: root.maxContentHeight - gradeRow.height - pickedRow.height - buttons.height
                                      - 3 * root.spacing
         height: root.coversScreen ? room : Math.min(room, root.gridHeight)
-        cellWidth: Math.floor(width / 6)
+        cellWidth: Math.floor(rowWidth / 6)
         cellHeight: cellWidth
         model: root.logic.Letters
 

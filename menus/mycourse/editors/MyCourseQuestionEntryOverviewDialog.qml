@@ -28,7 +28,7 @@ Dialog {
         model: root.logic.Sentences
 
         delegate: MyCourseQuestionEntryButton {
-            width: list.width - 12
+            width: list.rowWidth
             onClicked: root.logic.OpenQuestionEntryEditDialog(index + 1)
         }
 
