@@ -118,7 +118,7 @@ void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised, const QList<Q
     const QRectF off(0.5 + centre.x - halfSize.x, 0.5 - centre.y - halfSize.y, 2 * halfSize.x, 2 * halfSize.y);
     Set(keepOff, off);
     // As the view draws it at its least: its size and its tail; fractions of the area. It keeps the theme's margin
-    // from the screen's sides, top and foot, as every balloon does.
+    // from the screen's sides and top, as every balloon does.
     const qreal edge = Theme::margin / CoordConverter::PanelWidth();
     const qreal edgeY = Theme::margin / CoordConverter::PanelHeight();
     const qreal width = shownWidth() / CoordConverter::PanelWidth();
@@ -134,7 +134,7 @@ void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised, const QList<Q
     Set(leftEdge, left);
     const auto isFree = [&](qreal top, qreal tall) {
         const QRectF body(left, top, width, tall);
-        return top >= edgeY && body.bottom() <= 1 - edgeY &&
+        return top >= edgeY && body.bottom() <= 1 &&
                std::ranges::none_of(taken, [&](const QRectF& rect) { return rect.intersects(body); });
     };
     const qreal rightColumn = 1 - off.right() - edge;
@@ -150,7 +150,7 @@ void HintMessage::KeepOff(Vec2 centre, Vec2 halfSize, bool raised, const QList<Q
         first = rightColumn >= leftColumn ? Side::Right : Side::Left;
     else
         // Nowhere clear: below where the screen holds it, as before anything was taken.
-        first = off.bottom() + height <= 1 - edgeY || off.top() - height < edgeY ? Side::Below : Side::Above;
+        first = off.bottom() + height <= 1 || off.top() - height < 0 ? Side::Below : Side::Above;
 
     Side chosen = first;
     bool stacked = false;

@@ -1197,8 +1197,9 @@ QStringList arrowsOfOnePage()
     return found;
 }
 
-/// Balloons whose bodies stand nearer a screen's side, top or foot than the theme's margin. The library button's tip
-/// under a writing frame is not held to it at the foot: under a tablet's frame there is no such room for it.
+/// Balloons whose bodies stand nearer a screen's side, top or foot than the theme's margin. One under a writing frame
+/// is not held to it at the foot: under a tablet's frame there is no such room for the library button's balloon nor
+/// for a hook's pointer.
 QStringList balloonsAtEdges()
 {
     const QRectF screen = onScreen(*Stage::Instance().Root());
@@ -1209,9 +1210,9 @@ QStringList balloonsAtEdges()
         if (item->objectName() == u"writingSquare" && isSeen(*item))
             frames << onScreen(*item);
     }
-    // Under a writing frame, where a tablet leaves no more room, the library button's tip keeps the margin from the
-    // screen's sides only: it may reach down to its foot.
-    static const QStringList UNDER_FRAMES{u"ADD_TO_LIBRARY_SUGGESTION"_s};
+    // Under a writing frame, where a tablet leaves no more room, the frame's hints and the library button's tip keep
+    // the margin from the screen's sides only: they may reach down to its foot.
+    static const QStringList UNDER_FRAMES{u"hintMessage"_s, u"ADD_TO_LIBRARY_SUGGESTION"_s};
     QStringList found;
     for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
         const bool isTutorial = item->objectName() == u"tutorialBalloon";
