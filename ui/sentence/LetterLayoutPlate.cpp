@@ -126,17 +126,13 @@ QList<ReadingBand> readingBands(const QList<CellPlace>& places, const QList<Grid
         }
         if (!cells[j].LendsRoomToReadings())
             return near;
+        // The reading on the kana's other side, and how much wider than its word it is.
         const auto step = static_cast<qsizetype>(side);
-        const qsizetype other = j + step;
-        const bool isShared = onLine(j, other) && hasReading(other);
-        // How much wider than its word is the reading on the kana's other side.
-        float need = 0;
-        for (qsizetype i = other; isShared && onLine(j, i) && hasReading(i); i += step) {
-            need += naturalWidth(i) - places[i].Pitch;
-            if (!joins(i) || !onLine(j, i + step) || !joins(i + step))
-                break;
-        }
-        return near + side * SentenceGrid::OverhangRoom(places[j].Pitch, places[j].Size, isShared, need);
+        const auto readsAt = [&](qsizetype i) { return onLine(j, i) && hasReading(i); };
+        const auto joinsAt = [&](qsizetype i) { return onLine(j, i) && joins(i); };
+        const auto overrunOf = [&](qsizetype i) { return naturalWidth(i) - places[i].Pitch; };
+        const float need = SentenceGrid::WordOverrun(j + step, step, readsAt, joinsAt, overrunOf);
+        return near + side * SentenceGrid::OverhangRoom(places[j].Pitch, places[j].Size, readsAt(j + step), need);
     };
     QList<ReadingBand> bands(places.size());
     for (qsizetype first = 0; first < places.size();) {

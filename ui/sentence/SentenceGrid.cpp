@@ -132,6 +132,19 @@ float SentenceGrid::MarginRoom(float pitch, float size, float reading)
     return std::max(-clearance / 2, std::min((pitch - size) / 2, free - clearance));
 }
 
+float SentenceGrid::WordOverrun(qsizetype from, qsizetype step, const std::function<bool(qsizetype)>& hasReading,
+                                const std::function<bool(qsizetype)>& joins,
+                                const std::function<float(qsizetype)>& overrunOf)
+{
+    float overrun = 0;
+    for (qsizetype i = from; hasReading(i); i += step) {
+        overrun += overrunOf(i);
+        if (!joins(i) || !joins(i + step))
+            break;
+    }
+    return overrun;
+}
+
 float SentenceGrid::LinesTall() const
 {
     std::vector<bool> reads(static_cast<std::size_t>(numLines), false);
@@ -201,28 +214,19 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
         QList<Step> steps;
         for (const GridCell* cell : line)
             steps.append({0, pitchOf(*cell, cellSize), 0});
+        const auto readsAt = [&](qsizetype i) { return i >= 0 && i < count && hasReading(*line[i]); };
+        const auto joinsAt = [&](qsizetype i) { return readsAt(i) && !isWide(*line[i]); };
         // How far a reading beside the cell at `j` may reach over it, from the side away from `beyond`; less than
         // nothing where the cell has a reading of its own, which the reading keeps clear of.
-        const auto joins = [&](const GridCell& cell) { return !isWide(cell) && hasReading(cell); };
-        // How much wider than its word is the reading of the word at `from`, which reads on away from `j`.
-        const auto needOf = [&](qsizetype from, qsizetype j) {
-            const qsizetype step = from > j ? 1 : -1;
-            float need = 0;
-            for (qsizetype i = from; i >= 0 && i < count && hasReading(*line[i]); i += step) {
-                need += readingOf(*line[i], cellSize) - steps[i].Pitch;
-                if (!joins(*line[i]) || i + step < 0 || i + step >= count || !joins(*line[i + step]))
-                    break;
-            }
-            return need;
-        };
         const auto roomOver = [&](qsizetype j, qsizetype beyond) {
             const GridCell& cell = *line[j];
             if (hasReading(cell))
                 return MarginRoom(steps[j].Pitch, sizeOf(cell, cellSize), readingOf(cell, cellSize));
             if (!cell.LendsRoomToReadings())
                 return 0.0f;
-            const bool isShared = beyond >= 0 && beyond < count && hasReading(*line[beyond]);
-            return OverhangRoom(steps[j].Pitch, sizeOf(cell, cellSize), isShared, isShared ? needOf(beyond, j) : 0);
+            const auto overrunOf = [&](qsizetype i) { return readingOf(*line[i], cellSize) - steps[i].Pitch; };
+            return OverhangRoom(steps[j].Pitch, sizeOf(cell, cellSize), readsAt(beyond),
+                                WordOverrun(beyond, beyond - j, readsAt, joinsAt, overrunOf));
         };
         for (qsizetype first = 0; first < count;) {
             if (!hasReading(*line[first])) {
@@ -230,7 +234,7 @@ QList<CellPlace> SentenceGrid::Place(QSizeF region, bool readingsAsked) const
                 continue;
             }
             qsizetype end = first + 1;
-            while (joins(*line[first]) && end < count && joins(*line[end]))
+            while (joinsAt(first) && joinsAt(end))
                 ++end;
             float base = 0;
             float reading = 0;

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QSizeF>
 
+#include <functional>
+
 enum class PlateLayoutType { DEFAULT, ENGLISH, WIDE, EXTRA_WIDE, SYNMETRIC, PRACTICE, SHOW_FIXED_NOTE };
 
 struct GridCell {
@@ -71,6 +73,14 @@ public:
     /// `reading` wide: over the margin that a wide cell keeps beside its letter, never over the letter itself, and
     /// clear of its reading; less than nothing where the two readings must share the room between them.
     static float MarginRoom(float pitch, float size, float reading);
+
+    /// How much wider than its word is the reading of the word that begins at cell `from` and reads on by `step` (1 or
+    /// -1): what the readings of its cells take past their pitches, `overrunOf` each, over the cells from `from` on
+    /// for as long as a cell has a reading, `hasReading`, and it and the next both `join` one word. Both tests are
+    /// false past the line's ends.
+    static float WordOverrun(qsizetype from, qsizetype step, const std::function<bool(qsizetype)>& hasReading,
+                             const std::function<bool(qsizetype)>& joins,
+                             const std::function<float(qsizetype)>& overrunOf);
 
     SentenceGrid() = default;
     /// With `balancedLines` the text is spread evenly over that many lines, if it can be, breaking between the phrases
