@@ -421,15 +421,21 @@ private:
     QList<qsizetype> starts{0};
 };
 
+/// How many pieces each line holds, and what those lines cost.
+struct LineChoice {
+    QList<qsizetype> Counts;
+    qreal Cost = 0;
+};
+
 /// How many of `pieces` pieces each of `lines` lines holds, chosen so that those lines are as long as each other as
 /// they can be: the least sum of their squared shortfalls from `width`, where `lineWidth(from, to)` is the width of
-/// the pieces from `from` up to `to` set on one line, and it grows as a line takes more pieces. A line of more than
-/// one piece never runs past `width`, and one of a single piece only where `allowsOneAlone` and `allowsOverflow` let
-/// it. Nothing where no choice is allowed.
-QList<qsizetype> leastShortfallLines(std::size_t pieces, int lines, qreal width,
-                                     const std::function<qreal(std::size_t, std::size_t)>& lineWidth,
-                                     bool allowsOneAlone = true, bool allowsOverflow = false,
-                                     const std::function<qreal(std::size_t, std::size_t)>& breakCost = {})
+/// the pieces from `from` up to `to` set on one line, and it grows as a line takes more pieces, and of
+/// `breakCost(from, to)` for each line but the last. A line of more than one piece never runs past `width`, and one
+/// of a single piece only where `allowsOneAlone` and `allowsOverflow` let it. No counts where no choice is allowed.
+LineChoice leastShortfallLines(std::size_t pieces, int lines, qreal width,
+                               const std::function<qreal(std::size_t, std::size_t)>& lineWidth,
+                               bool allowsOneAlone = true, bool allowsOverflow = false,
+                               const std::function<qreal(std::size_t, std::size_t)>& breakCost = {})
 {
     constexpr qreal NONE = std::numeric_limits<qreal>::infinity();
     // cost[k][i]: the least cost of the first `i` pieces in `k` lines, the last of them from `from[k][i]`.
@@ -454,12 +460,13 @@ QList<qsizetype> leastShortfallLines(std::size_t pieces, int lines, qreal width,
             }
         }
     }
-    QList<qsizetype> counts;
+    LineChoice choice;
     if (cost[lines][pieces] == NONE)
-        return counts;
+        return choice;
+    choice.Cost = cost[lines][pieces];
     for (std::size_t i = pieces, k = lines; k > 0; i = from[k][i], --k)
-        counts.prepend(qsizetype(i - from[k][i]));
-    return counts;
+        choice.Counts.prepend(qsizetype(i - from[k][i]));
+    return choice;
 }
 
 /// The width of each line that holds `counts` pieces, no wider than `width`, with a pixel to spare.
@@ -542,32 +549,24 @@ QList<qsizetype> unhungLines(const LineBreaks& breaks, int lines, int mostLines,
 {
     const std::size_t pieces = breaks.Pieces();
     const auto costOfBreak = [&](std::size_t from, std::size_t to) { return breakCost(breaks, from, to, em, width); };
-    // What lines cost as leastShortfallLines weighs them, and whether one of them leaves a sentence hanging.
-    const auto costOf = [&](const QList<qsizetype>& counts) {
-        std::pair<qreal, bool> cost{0, false};
+    // Whether one of the lines leaves a sentence hanging.
+    const auto hangs = [&](const QList<qsizetype>& counts) {
         for (std::size_t line = 0, from = 0; line < std::size_t(counts.size()); from += counts[line++]) {
             const std::size_t to = from + std::size_t(counts[line]);
-            cost.first += std::pow(std::max(0.0, width - lineWidth(from, to)), 2);
-            if (to < pieces) {
-                cost.first += costOfBreak(from, to);
-                cost.second = cost.second || hangingShare(breaks, from, to) > 0;
-            }
+            if (to < pieces && hangingShare(breaks, from, to) > 0)
+                return true;
         }
-        return cost;
+        return false;
     };
-    const QList<qsizetype> counts = leastShortfallLines(pieces, lines, width, lineWidth, true, false, costOfBreak);
-    if (counts.isEmpty() || lines >= mostLines)
-        return counts;
-    if (const auto [cost, hangs] = costOf(counts); hangs) {
-        const QList<qsizetype> more =
-            leastShortfallLines(pieces, lines + 1, width, lineWidth, true, false, costOfBreak);
-        bool leavesOneAlone = false;
-        for (std::size_t line = 0, from = 0; keepsRunsCompany && line < std::size_t(more.size()); from += more[line++])
-            leavesOneAlone = leavesOneAlone || (more[line] == 1 && breaks.Width(from, from + 1) <= width / 2);
-        if (!more.isEmpty() && !leavesOneAlone && costOf(more).first < cost)
-            return more;
-    }
-    return counts;
+    const LineChoice choice = leastShortfallLines(pieces, lines, width, lineWidth, true, false, costOfBreak);
+    if (choice.Counts.isEmpty() || lines >= mostLines || !hangs(choice.Counts))
+        return choice.Counts;
+    const LineChoice more = leastShortfallLines(pieces, lines + 1, width, lineWidth, true, false, costOfBreak);
+    bool leavesOneAlone = false;
+    for (std::size_t line = 0, from = 0; keepsRunsCompany && line < std::size_t(more.Counts.size());
+         from += more.Counts[line++])
+        leavesOneAlone = leavesOneAlone || (more.Counts[line] == 1 && breaks.Width(from, from + 1) <= width / 2);
+    return !more.Counts.isEmpty() && !leavesOneAlone && more.Cost < choice.Cost ? more.Counts : choice.Counts;
 }
 
 /// The lines of a paragraph broken where its lines may break into as many lines as it takes at `width`, as even as
@@ -817,7 +816,7 @@ QList<int> balancedRunCounts(const QStringList& runs, const QFont& font, qreal w
     // As evenLines chooses, but a run wider than the line stands alone on it, and alone only where it must.
     const auto choose = [&](bool allowsOneAlone) {
         QList<int> counts;
-        for (const qsizetype count : leastShortfallLines(pieces, lines, width, lineWidth, allowsOneAlone, true))
+        for (const qsizetype count : leastShortfallLines(pieces, lines, width, lineWidth, allowsOneAlone, true).Counts)
             counts.append(static_cast<int>(count));
         return counts;
     };
