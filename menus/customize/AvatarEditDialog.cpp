@@ -2,12 +2,14 @@
 
 #include "core/ParamTable.h"
 #include "core/avatar/AvatarPartManager.h"
+#include "engine/look/Theme.h"
 
 AvatarEditDialog::AvatarEditDialog(QObject* parent) : Dialog(parent)
 {
     controlButtonInteraction = false;
     fillPage();
     connect(colorSelectDialog, &AvatarPartColorSelectDialog::colorApplied, this, &AvatarEditDialog::OnColorChanged);
+    connect(this, &AvatarEditDialog::roomChanged, this, &AvatarEditDialog::fitPage);
 }
 
 int AvatarEditDialog::RowsFor(qreal room)
@@ -15,14 +17,28 @@ int AvatarEditDialog::RowsFor(qreal room)
     return std::max(LEAST_ROWS, static_cast<int>((room + TILE_SPACING) / (TILE_HEIGHT + TILE_SPACING)));
 }
 
-void AvatarEditDialog::SetPartsRoom(qreal room)
+qreal AvatarEditDialog::PreviewHeight() const
 {
-    partsRoom = room;
-    const int wanted = RowsFor(room);
-    if (wanted == rows) {
-        emit changed();
+    // The dialog's rows stand the theme's gap apart.
+    return std::min(FULL_PREVIEW_HEIGHT, contentRoom - tabsHeight - LeastPartsHeight() - footerHeight - 3 * Theme::gap);
+}
+
+qreal AvatarEditDialog::WantedHeight() const
+{
+    return FULL_PREVIEW_HEIGHT + tabsHeight + LeastPartsHeight() + footerHeight + 3 * Theme::gap;
+}
+
+qreal AvatarEditDialog::PartsRoom() const
+{
+    return coversScreen ? contentRoom - PreviewHeight() - tabsHeight - footerHeight - 3 * Theme::gap
+                        : LeastPartsHeight();
+}
+
+void AvatarEditDialog::fitPage()
+{
+    const int wanted = RowsFor(PartsRoom());
+    if (wanted == rows)
         return;
-    }
     // Each list keeps in sight the first of its parts that was on its page.
     QMap<AvatarPartCategory, int> firstShown;
     for (const auto& [category, page] : currentPageIndex.asKeyValueRange())

@@ -16,16 +16,24 @@ class AvatarEditDialog : public Dialog {
     Q_PROPERTY(int PageIndex READ PageIndex NOTIFY changed)
     Q_PROPERTY(int MaxPageIndex READ MaxPageIndex NOTIFY changed)
     Q_PROPERTY(QVariantList Swatches READ Swatches NOTIFY changed)
-    /// The height the page of parts may take, where it has more than its least; `Rows` follow it.
-    Q_PROPERTY(qreal PartsRoom WRITE SetPartsRoom READ PartsRoom NOTIFY changed)
+    /// What the card gives the editor's rows: their room, whether it covers the screen, and the heights of the tabs
+    /// and the footer. The preview and the page of parts share the rest; `Rows` follow the page's share.
+    Q_PROPERTY(qreal ContentRoom MEMBER contentRoom NOTIFY roomChanged)
+    Q_PROPERTY(bool CoversScreen MEMBER coversScreen NOTIFY roomChanged)
+    Q_PROPERTY(qreal TabsHeight MEMBER tabsHeight NOTIFY roomChanged)
+    Q_PROPERTY(qreal FooterHeight MEMBER footerHeight NOTIFY roomChanged)
+    Q_PROPERTY(qreal PreviewHeight READ PreviewHeight NOTIFY roomChanged)
+    /// The height of the rows with the preview in full and the least page of parts.
+    Q_PROPERTY(qreal WantedHeight READ WantedHeight NOTIFY roomChanged)
     Q_PROPERTY(int Columns MEMBER COLUMNS CONSTANT)
     Q_PROPERTY(int Rows READ Rows NOTIFY changed)
     Q_PROPERTY(int TileHeight MEMBER TILE_HEIGHT CONSTANT)
     Q_PROPERTY(int TileSpacing MEMBER TILE_SPACING CONSTANT)
     Q_PROPERTY(qreal PartsHeight READ PartsHeight NOTIFY changed)
-    Q_PROPERTY(qreal LeastPartsHeight READ LeastPartsHeight CONSTANT)
 
 public:
+    /// The preview as large as it gets, where the screen has room for it.
+    static constexpr qreal FULL_PREVIEW_HEIGHT = 520;
     static constexpr int COLUMNS = 4;
     static constexpr int LEAST_ROWS = 2;
     static constexpr int TILE_HEIGHT = 236;
@@ -56,8 +64,12 @@ public:
     int PageIndex() const { return currentPageIndex.value(currentCategory); }
     int MaxPageIndex() const;
     QVariantList Swatches() const { return AvatarPartColorSelectDialog::GetSwatches(currentCategory); }
-    void SetPartsRoom(qreal room);
-    qreal PartsRoom() const { return partsRoom; }
+    /// As large as it gets, where it leaves the least page of parts its room.
+    qreal PreviewHeight() const;
+    qreal WantedHeight() const;
+    /// The height the page of parts may take: the room left under the preview where the card covers the screen,
+    /// else the least page's.
+    qreal PartsRoom() const;
     int Rows() const { return rows; }
     int PageSize() const { return COLUMNS * rows; }
     qreal PartsHeight() const { return HeightOfRows(rows); }
@@ -66,10 +78,13 @@ public:
 signals:
     /// The player's avatar is stored: displays of it are to load their parts again.
     void applied();
+    void roomChanged();
 
 private:
     QList<const AvatarPartTypeEntry*> partsOfCategory() const;
     void turnTo(int page);
+    /// Gives the page as many rows as its room holds.
+    void fitPage();
     /// One button for each place on a page.
     void fillPage();
 
@@ -78,6 +93,9 @@ private:
     AvatarPartColorSelectDialog* colorSelectDialog = new AvatarPartColorSelectDialog(this);
     AvatarPartCategory currentCategory = AvatarPartCategory::Face;
     QMap<AvatarPartCategory, int> currentPageIndex;
-    qreal partsRoom = 0;
+    qreal contentRoom = 0;
+    bool coversScreen = false;
+    qreal tabsHeight = 0;
+    qreal footerHeight = 0;
     int rows = LEAST_ROWS;
 };

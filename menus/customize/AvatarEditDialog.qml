@@ -9,20 +9,20 @@ Dialog {
     required property AvatarEditDialogLogic logic
     dialog: logic
     titleKey: "AVATAR_EDITOR_TITLE"
-    // The preview as large as it gets, where the screen has room for it.
-    readonly property real fullPreviewHeight: 520
-
     cardWidth: 1000
     padding: 36
-    // From the least page of parts: a card that covers the screen gives the page the room left under the preview.
-    wantedContentHeight: fullPreviewHeight + tabs.height + logic.LeastPartsHeight + footer.height + 3 * Theme.gap
+    wantedContentHeight: logic.WantedHeight
+
+    Binding { target: root.logic; property: "ContentRoom"; value: root.maxContentHeight }
+    Binding { target: root.logic; property: "CoversScreen"; value: root.coversScreen }
+    Binding { target: root.logic; property: "TabsHeight"; value: tabs.height }
+    Binding { target: root.logic; property: "FooterHeight"; value: footer.height }
 
     Rectangle {
         id: previewArea
         objectName: "avatarPreview"
         width: parent.width
-        height: Math.min(root.fullPreviewHeight, root.maxContentHeight - tabs.height - root.logic.LeastPartsHeight
-                                                 - footer.height - 3 * Theme.gap)
+        height: root.logic.PreviewHeight
         radius: Theme.radius
         color: Theme.ground
 
@@ -92,13 +92,6 @@ Dialog {
         keys: ["AVATAR_FACE", "AVATAR_HAIR", "AVATAR_EYES", "AVATAR_BROWS", "AVATAR_BEARD", "AVATAR_GLASSES"]
         current: root.logic.CategoryIndex
         onChosen: index => root.logic.OnTabChosen(index)
-    }
-    Binding {
-        target: root.logic
-        property: "PartsRoom"
-        value: root.coversScreen ? root.maxContentHeight - previewArea.height - tabs.height - footer.height
-                                   - 3 * Theme.gap
-                                 : root.logic.LeastPartsHeight
     }
     // Only the parts there are: the last row may be short.
     Grid {
