@@ -2,6 +2,7 @@
 
 #include "handwriting/judge/Realignment.h"
 #include "handwriting/judge/RelationFinder.h"
+#include "handwriting/judge/StartZone.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,6 @@
 #include <numeric>
 
 namespace {
-
-constexpr float START_POS_THRESHOLD_RATIO = 0.15f; ///< Of the frame's width.
 
 float heightOf(std::span<const StrokePathChecker> strokes, std::span<const int> indexes)
 {

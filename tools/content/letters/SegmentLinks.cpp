@@ -1,5 +1,8 @@
 #include "tools/content/letters/SegmentLinks.h"
 
+#include "handwriting/judge/StartZone.h"
+#include "handwriting/pen/PenSettings.h"
+
 #include <cmath>
 
 namespace content {
@@ -48,9 +51,10 @@ std::optional<int> FindLengthTwin(std::span<const Segment> letter, int index)
 bool HasLongerNextTwin(std::span<const Segment> letter, int index)
 {
     constexpr float MAX_TURN = 12; ///< Degrees.
-    // On medium the judge pulls a pen-down 0.69 of the way to the head and takes it within 0.15 of the frame, so a
-    // hand may come down up to 0.48 of the frame away.
-    constexpr float MAX_HEAD_DISTANCE = 0.48f * KANJIVG_BOX;
+    // As far from the head as a hand may come down on medium and be taken, in hundredths of the frame rounded down,
+    // so that a head at the very edge of the judge's reach is not counted in it.
+    constexpr int REACH_HUNDREDTHS = static_cast<int>(StartReach(DIFFICULTY_MEDIUM.StartPosAdjustRatio) * 100);
+    constexpr float MAX_HEAD_DISTANCE = static_cast<float>(REACH_HUNDREDTHS) / 100 * KANJIVG_BOX;
     const auto isWholeKaku = [](const Segment& segment) { return segment.IsFirstOfKaku && segment.IsLastOfKaku; };
     const Segment& segment = letter[index];
     if (!isWholeKaku(segment) || segment.Kind == SegmentKind::Hane || segment.Kind == SegmentKind::Sonota ||
