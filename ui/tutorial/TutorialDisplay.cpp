@@ -217,11 +217,12 @@ TutorialDisplay::Placement TutorialDisplay::Place(const Room& room, const QStrin
     const qreal widest = std::min<qreal>(Theme::dialogWidth, screenWidth - 2 * Theme::margin);
     QFont font(Theme::uiFont);
     font.setPixelSize(Theme::textBody);
-    // As its balanced label measures it.
+    // As its balanced label measures it: a title's bold letters bold.
     const QString text = RichText::KeepParagraph(RichText::ToPlainText(message));
     const auto linesAt = [&](qreal width) {
-        return std::max(qsizetype(1),
-                        RichText::Balance(text, font, width - 2 * MESSAGE_SIDE).value(u"widths"_s).toList().size());
+        return std::max(
+            qsizetype(1),
+            RichText::BalanceMarkup(message, font, width - 2 * MESSAGE_SIDE).value(u"widths"_s).toList().size());
     };
     const auto heightOf = [&](qsizetype lines) {
         return lines * QFontMetricsF(font).height() + 2 * Theme::gap + MESSAGE_FOOT;
@@ -253,9 +254,11 @@ TutorialDisplay::Placement TutorialDisplay::Place(const Room& room, const QStrin
         return cost;
     };
     // The body grown over the controls and texts it cuts, with a little to spare, as long as it keeps within the
-    // screen's margins and off `ring`; or the body as it is.
+    // screen's margins and off `ring`, and grows only a little, by no more than half its message's height across and
+    // as much down, or its message would stand in a box half empty; or the body as it is.
     const QRectF inside = room.Screen.adjusted(Theme::margin, Theme::margin, -Theme::margin, -Theme::margin);
     const auto grownOver = [&](const QRectF& body, const QRectF& ring) {
+        const qreal mostGrowth = (body.height() - 2 * Theme::gap - MESSAGE_FOOT) / 2;
         QRectF grown = body;
         for (bool isGrowing = true; isGrowing;) {
             isGrowing = false;
@@ -266,7 +269,8 @@ TutorialDisplay::Placement TutorialDisplay::Place(const Room& room, const QStrin
                 grown |= each.Rect.adjusted(-2 * SPARE, -2 * SPARE, 2 * SPARE, 2 * SPARE);
                 isGrowing = true;
             }
-            if (!inside.contains(grown) || (!ring.isEmpty() && grown.intersects(ring)))
+            if (!inside.contains(grown) || (!ring.isEmpty() && grown.intersects(ring)) ||
+                grown.height() - body.height() > mostGrowth || grown.width() - body.width() > mostGrowth)
                 return body;
         }
         return grown;

@@ -78,8 +78,8 @@ public:
     /// rather than break its message into more lines, or stand far from the hole, than it needs; and among places
     /// alike it leaves in sight what weighs most. No tail crosses a text, nor a long one a card it does not stand on.
     /// A control or a text it would cut, leaving a part of it in sight beside its edge, it covers whole or keeps
-    /// clear of (a control by the margin); where no place does, the balloon grows, within the screen's margins, over
-    /// what it cuts.
+    /// clear of (a control by the margin); where no place does, the balloon grows, within the screen's margins and by
+    /// no more than half its message's height, over what it cuts.
     static Placement Place(const Room& room, const QString& message);
 
 private:

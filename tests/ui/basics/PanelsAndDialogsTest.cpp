@@ -262,7 +262,7 @@ TEST_F(PanelsAndDialogs, ATutorialBalloonCoversAButtonOrATextWholeOrKeepsClearOf
         hole.adjusted(-TutorialDisplay::RING, -TutorialDisplay::RING, TutorialDisplay::RING, TutorialDisplay::RING);
     for (const Kind kind : {Kind::Control, Kind::Title, Kind::Text}) {
         for (const int count : {1, 3}) {
-            for (const qreal height : {120, 200}) {
+            for (const qreal height : {120, 150, 200}) {
                 for (const qreal gap : {0, 40, 90, 160}) {
                     // The same row on both sides, or on one only.
                     for (const bool isOnBoth : {true, false}) {
@@ -286,13 +286,22 @@ TEST_F(PanelsAndDialogs, ATutorialBalloonCoversAButtonOrATextWholeOrKeepsClearOf
                                                   (isOnBoth ? " on both sides" : " above");
                         EXPECT_TRUE(inside.contains(body)) << where;
                         EXPECT_FALSE(body.intersects(ring)) << where;
+                        // A row on both sides, nearer than a balloon's height and taller than it may grow over,
+                        // leaves no place that covers or clears it: the balloon cuts one rather than let its tail
+                        // strike a caption through.
+                        const bool isHemmedIn = isOnBoth && height > 120 && gap < 160;
                         const qreal keep = kind == Kind::Control ? Theme::margin : 0;
                         for (const QRectF& thing : std::as_const(things))
-                            EXPECT_TRUE(body.contains(thing) ||
+                            EXPECT_TRUE(isHemmedIn || body.contains(thing) ||
                                         !body.intersects(thing.adjusted(-keep, -keep, keep, keep)))
                                 << where;
-                        // A grown balloon keeps its message's measure.
+                        // A grown balloon keeps its message's measure, and grows only a little: no box half empty
+                        // around a line of message.
                         EXPECT_GE(body.width() - placement.Grown.left() - placement.Grown.right(), 400) << where;
+                        const qreal message = body.height() - placement.Grown.top() - placement.Grown.bottom() -
+                                              2 * Theme::gap - TutorialDisplay::MESSAGE_FOOT;
+                        EXPECT_LE(placement.Grown.top() + placement.Grown.bottom(), message / 2) << where;
+                        EXPECT_LE(placement.Grown.left() + placement.Grown.right(), message / 2) << where;
                         const QRectF tail =
                             body.bottom() < hole.top()
                                 ? QRectF(placement.TailX - 1, body.bottom(), 2, hole.top() - body.bottom())
