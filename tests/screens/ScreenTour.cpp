@@ -1182,6 +1182,30 @@ QStringList rowsUnderIndicators()
     return found;
 }
 
+/// Dialogs raised as a sheet from the screen's foot that leave more than the theme's margin of empty paper under
+/// their last row: a sheet is as tall as its rows, the margin of the foot its own under them.
+QStringList looseSheets()
+{
+    QStringList found;
+    QQuickItem& root = *Stage::Instance().Root();
+    const QRectF screen = onScreen(root);
+    const qreal scale = screen.width() / Camera::PANEL_WIDTH;
+    for (QQuickItem* card : Items::Tree(root)) {
+        if (card->objectName() != u"dialogCard" || !isSeen(*card))
+            continue;
+        const QQuickItem* shell = card->parentItem();
+        while (shell && !shell->property("place").isValid())
+            shell = shell->parentItem();
+        const QQuickItem* rows = Items::Find(*card, u"dialogRows"_s);
+        if (!shell || !rows || !shell->property("place").toMap().value(u"sheet"_s).toBool())
+            continue;
+        const qreal paper = std::min(onScreen(*card).bottom(), screen.bottom()) - onScreen(*rows).bottom();
+        if (paper > (Theme::margin + 1) * scale)
+            found << u"a sheet with %1 of empty paper under its rows"_s.arg(qRound(paper / scale));
+    }
+    return found;
+}
+
 /// Page arrows that can be pressed beside a page count of "1 / 1": a list of one page has nowhere to turn to.
 QStringList arrowsOfOnePage()
 {
@@ -1275,6 +1299,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {arrowsOfOnePage, "turns the page of a list of one"},
         {brokenButtonRows, "has buttons of one row whose faces stand at other heights"},
         {barePages, "has a dialog as a bare page that would fit as a card"},
+        {looseSheets, "has a sheet taller than its rows"},
         {rowsUnderIndicators, "has a list's rows in its scroll indicator's gutter"},
     };
     for (const auto& [faults, says] : rules)

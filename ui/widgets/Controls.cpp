@@ -69,27 +69,31 @@ QVariantMap Controls::placeCard(const QVariantMap& room)
     const qreal highest = cardTop(headerFoot);
     const qreal height = title + number(u"rowsHeight"_s) + 2 * padding;
     const bool pastRoom = (overMenuBar || headerFoot > 0) && height > screenHeight - highest - below;
-    // Rows too tall for the room above the bar of ways that fit above the margin over the screen's foot rise from the
-    // foot as a sheet across the screen's width, its top where a card's is: it covers the bar whole, its lower corners
-    // below the foot, and the things along the top stay clear of it in the shade.
-    const bool sheet = !covers && overMenuBar && pastRoom && height <= screenHeight - highest - Theme::margin;
+    // Rows too tall for the room above the bar of ways rise from the screen's foot as a sheet across its width, as
+    // tall as they are with their padding above them and the margin of the screen's foot under them, so that no band
+    // of empty paper lies below them: it covers the bar whole and rises no higher than a card's top may stand, the
+    // things along the top staying whole in the shade. Its card reaches a radius past the foot, where its lower
+    // corners are out of sight. Rows too tall for that room still have the card reach the screen's edges.
+    const qreal sheetHeight = title + number(u"rowsHeight"_s) + padding + Theme::margin;
+    const bool sheet = !covers && overMenuBar && pastRoom && sheetHeight <= screenHeight - highest;
     const bool edgeToEdge = covers || (pastRoom && !sheet);
-    const qreal sheetHeight = screenHeight - highest + Theme::radiusLarge;
     // In the middle of the room between the margins, or below the things along the screen's top where they reach
     // further down, so that none of them peeks above its edge.
     const qreal middle = (above - below) / 2;
     const qreal offset = edgeToEdge        ? 0
-                         : sheet           ? highest + (sheetHeight - screenHeight) / 2
+                         : sheet           ? (screenHeight - sheetHeight + Theme::radiusLarge) / 2
                          : headerFoot <= 0 ? middle
                                            : std::max(middle, highest - (screenHeight - height) / 2);
     const qreal width = edgeToEdge || sheet ? screenWidth : rowsWidth;
-    const qreal reach = edgeToEdge ? screenHeight : sheet ? screenHeight - highest : screenHeight - above - below;
+    // A sheet gives its rows the room a page would: a list that takes all the room it is given rather than its own
+    // height outgrows the sheet and has the card reach the screen's edges, where it is cut on no sheet.
+    const qreal rowsRoom = (edgeToEdge || sheet ? screenHeight : screenHeight - above - below) - 2 * padding;
     return {{u"coversScreen"_s, covers},
             {u"edgeToEdge"_s, edgeToEdge},
             {u"sheet"_s, sheet},
             {u"width"_s, width},
             {u"height"_s, edgeToEdge ? screenHeight
-                          : sheet    ? sheetHeight
+                          : sheet    ? sheetHeight + Theme::radiusLarge
                                      : height},
             {u"radius"_s, edgeToEdge ? 0 : Theme::radiusLarge},
             {u"centerOffset"_s, offset},
@@ -97,7 +101,7 @@ QVariantMap Controls::placeCard(const QVariantMap& room)
             // came from.
             {u"rowsLeft"_s, covers ? padding : (width - rowsWidth) / 2 + padding},
             {u"rowsWidth"_s, (covers ? width : rowsWidth) - 2 * padding},
-            {u"contentRoom"_s, reach - 2 * padding - title}};
+            {u"contentRoom"_s, rowsRoom - title}};
 }
 
 qreal Controls::cardTop(qreal headerFoot)

@@ -44,13 +44,14 @@ public:
     /// in the middle of the room under the margin, but no higher than a gap below the header's things; rows that then
     /// reach past that room have it reach the screen's edges, `edgeToEdge`, at its rows' width, so
     /// that no end of the bar peeks under its edge, nor a sliver of the header's things above it; but rows too tall for
-    /// the room above the bar that fit above the margin over the screen's foot make a `sheet`, a card across the
-    /// screen's width from where a card's top may stand down past the foot, that covers the bar whole. A card that
-    /// covers the screen, or reaches its edges, gives its rows the room down to its own foot (`contentRoom`, under its
-    /// title and padding); a sheet, the room down to the screen's foot; one above the bar, the room
-    /// above it. What is returned: `coversScreen`, `edgeToEdge`, `sheet`, the card's `width`, `height`, `radius` and
-    /// `centerOffset` (how far below the screen's middle its middle stands), its rows' `rowsLeft` and `rowsWidth` on
-    /// it, and `contentRoom`.
+    /// the room above the bar make a `sheet`, a card across the screen's width that rises from its foot, over the bar
+    /// whole, as tall as its rows with its title, its padding above them and the margin of the screen's foot as its
+    /// own under them, no higher than a card's top may stand (rows taller than that reach the screen's edges). A card
+    /// that covers the screen, or reaches its edges, gives its rows the room down to its own foot (`contentRoom`,
+    /// under its title and padding); a sheet, the same room, so that a list that fills the room it is given grows past
+    /// it; one above the bar, the room above it. What is returned: `coversScreen`, `edgeToEdge`, `sheet`, the card's
+    /// `width`, `height`, `radius` and `centerOffset` (how far below the screen's middle its middle stands), its rows'
+    /// `rowsLeft` and `rowsWidth` on it, and `contentRoom`.
     Q_INVOKABLE static QVariantMap placeCard(const QVariantMap& room);
     /// The highest a dialog's card stands on a screen whose header's things reach `headerFoot` down: the margin from
     /// the top, or a gap below those things, so that it leaves no sliver of them above its edge.

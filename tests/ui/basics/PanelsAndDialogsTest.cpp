@@ -369,8 +369,12 @@ TEST(DialogCardPlace, ACardStandsInItsRoomOrReachesTheScreensEdgesWhereItCannot)
         {"a short card", 400, 0, false, 0, false, false},
         {"a short card over the home screen", 400, 0, true, 0, false, false},
         {"a short card under the home's header", 400, 0, true, 600, false, false},
-        {"rows past the home's bar", 1100, 0, true, 600, false, true},
-        {"rows past the home's bar that fit above the foot's margin", 900, 0, true, 600, false, false, true},
+        {"rows past the home's bar too tall for a sheet", 1100, 0, true, 600, false, true},
+        {"rows past the home's bar", 900, 0, true, 600, false, false, true},
+        {"rows past the home's bar up to a card's highest top", 1068, 0, true, 600, false, false, true},
+        {"rows past the home's bar under no header", 1500, 0, true, 0, false, false, true},
+        // A list that takes all the room a sheet gives its rows outgrows the sheet, so that none is cut on one.
+        {"a list as tall as a sheet's room for it", HEIGHT - TITLE - 2 * PADDING, 0, true, 600, false, true},
         {"rows that would fit but for the bar", 1400, 0, false, 0, false, false},
         {"rows past the room under a screen's header", 1400, 0, false, 300, false, true},
         {"an editor too tall for a card", 600, 1700, false, 0, true, true},
@@ -396,13 +400,16 @@ TEST(DialogCardPlace, ACardStandsInItsRoomOrReachesTheScreensEdgesWhereItCannot)
         EXPECT_EQ(place[u"edgeToEdge"_s].toBool(), each.edgeToEdge) << each.what;
         EXPECT_EQ(place[u"sheet"_s].toBool(), each.sheet) << each.what;
         if (each.sheet) {
-            // Across the screen from a card's highest top down past the foot, over the bar whole, the rows at their
-            // own width in the middle and their room down to the foot.
+            // Across the screen from its foot, as tall as the rows with the title, the padding above them and the
+            // foot's margin under them, no higher than a card's top; the rows at their own width in the middle, their
+            // room a page's. Its lower corners lie past the foot.
+            const qreal highest = Controls::cardTop(each.headerFoot);
             EXPECT_DOUBLE_EQ(place[u"width"_s].toReal(), WIDTH) << each.what;
-            EXPECT_DOUBLE_EQ(top, Controls::cardTop(each.headerFoot)) << each.what;
-            EXPECT_GE(top + height, HEIGHT) << each.what;
-            EXPECT_LE(TITLE + each.rows + 2 * PADDING, HEIGHT - Theme::margin - top) << each.what;
-            EXPECT_DOUBLE_EQ(room, HEIGHT - top - TITLE - 2 * PADDING) << each.what;
+            EXPECT_DOUBLE_EQ(top, HEIGHT - TITLE - PADDING - each.rows - Theme::margin) << each.what;
+            EXPECT_GE(top, highest) << each.what;
+            EXPECT_DOUBLE_EQ(top + height, HEIGHT + place[u"radius"_s].toReal()) << each.what;
+            EXPECT_GT(place[u"radius"_s].toReal(), 0) << each.what;
+            EXPECT_DOUBLE_EQ(room, HEIGHT - TITLE - 2 * PADDING) << each.what;
             EXPECT_DOUBLE_EQ(rowsWidth, Theme::dialogWidth - 2 * PADDING) << each.what;
             EXPECT_DOUBLE_EQ(rowsLeft + rowsWidth / 2, WIDTH / 2) << each.what;
             continue;
