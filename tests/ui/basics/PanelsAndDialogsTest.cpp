@@ -11,6 +11,8 @@
 #include "ui/tutorial/TutorialDisplay.h"
 #include "ui/widgets/Controls.h"
 
+#include <QFontMetricsF>
+
 using testing::ElementsAre;
 
 namespace {
@@ -313,6 +315,36 @@ TEST_F(PanelsAndDialogs, ATutorialBalloonCoversAButtonOrATextWholeOrKeepsClearOf
             }
         }
     }
+}
+
+// A balloon with a bold title is as tall as its label sets it, the title measured bold: among texts on both sides of
+// a band as wide as the title is in regular letters, it is not chosen for a width at which the bold title breaks
+// over a line more than it was measured for.
+TEST_F(PanelsAndDialogs, ATutorialBalloonMeasuresItsTitleBold)
+{
+    const QString message = u"<b>Welcome to Tessaro!</b><br>Here you learn kanji by writing them."_s;
+    QFont font(Theme::uiFont);
+    font.setPixelSize(Theme::textBody);
+    QFont bold = font;
+    bold.setBold(true);
+    const qreal regular = QFontMetricsF(font).horizontalAdvance(u"Welcome to Tessaro!"_s);
+    ASSERT_GT(QFontMetricsF(bold).horizontalAdvance(u"Welcome to Tessaro!"_s), regular + 2);
+    const QRectF screen(0, 0, 1080, 1440);
+    TutorialDisplay::Room room{screen, {}, {}, {}, {}};
+    const qreal band = std::ceil(regular) + 2 + 2 * TutorialDisplay::MESSAGE_SIDE;
+    for (qreal top = 48; top < 1400; top += 100) {
+        for (const QRectF text : {QRectF(48, top, (1080 - band) / 2 - 56, 60),
+                                  QRectF((1080 + band) / 2 + 8, top, (1080 - band) / 2 - 56, 60)}) {
+            room.Around << TutorialDisplay::Covered{text, TutorialDisplay::Kind::Text};
+            room.Letters << text;
+        }
+    }
+    const TutorialDisplay::Placement placement = TutorialDisplay::Place(room, message);
+    const qreal measure = placement.Body.width() - placement.Grown.left() - placement.Grown.right() -
+                          2 * TutorialDisplay::MESSAGE_SIDE;
+    const qsizetype lines = RichText::BalanceMarkup(message, font, measure).value(u"widths"_s).toList().size();
+    const qreal own = placement.Body.height() - placement.Grown.top() - placement.Grown.bottom();
+    EXPECT_EQ(own, lines * QFontMetricsF(font).height() + 2 * Theme::gap + TutorialDisplay::MESSAGE_FOOT);
 }
 
 TEST_F(PanelsAndDialogs, ALanguageChangeRetranslatesWhatIsOpen)
