@@ -340,8 +340,8 @@ TEST_F(PanelsAndDialogs, ATutorialBalloonMeasuresItsTitleBold)
         }
     }
     const TutorialDisplay::Placement placement = TutorialDisplay::Place(room, message);
-    const qreal measure = placement.Body.width() - placement.Grown.left() - placement.Grown.right() -
-                          2 * TutorialDisplay::MESSAGE_SIDE;
+    const qreal measure =
+        placement.Body.width() - placement.Grown.left() - placement.Grown.right() - 2 * TutorialDisplay::MESSAGE_SIDE;
     const qsizetype lines = RichText::BalanceMarkup(message, font, measure).value(u"widths"_s).toList().size();
     const qreal own = placement.Body.height() - placement.Grown.top() - placement.Grown.bottom();
     EXPECT_EQ(own, lines * QFontMetricsF(font).height() + 2 * Theme::gap + TutorialDisplay::MESSAGE_FOOT);
