@@ -9,8 +9,6 @@ Panel {
     required property QuestionPanelLogic logic
 
     panel: logic
-    // A dialog's card stands below the header, or covers the screen whole.
-    Binding { target: root.logic; property: "headerFoot"; value: header.height }
 
     Header {
         id: header

@@ -823,15 +823,16 @@ QStringList headersUnderCards()
     return cardsLeavingSlivers(things);
 }
 
-/// A dialog's card over the quiz screen covers its header whole or ends below it: no edge of the header's back
-/// button, titles or coins shows beside the card.
-QStringList quizHeadersUnderCards()
+/// A dialog's card over a screen with a header, as the quiz and the settings screens, covers the header whole or ends
+/// below it: no edge of its back button, titles, coins or sound button shows beside the card.
+QStringList screenHeadersUnderCards()
 {
-    const QQuickItem* plate = Items::Find(*Stage::Instance().Root(), u"questionPlate"_s);
-    const QQuickItem* header = plate && isSeen(*plate) ? Items::Find(*plate->parentItem(), u"header"_s) : nullptr;
-    if (!header || !isSeen(*header))
-        return {};
-    return cardsLeavingSlivers({header});
+    QList<const QQuickItem*> headers;
+    for (const QQuickItem* item : Items::Tree(*Stage::Instance().Root())) {
+        if (item->objectName() == u"header" && Items::DerivesFrom(*item, "Header") && isSeen(*item))
+            headers << item;
+    }
+    return cardsLeavingSlivers(headers);
 }
 
 /// The quiz screen's beads keep the theme's margin from my frame's paper and from the buttons around the frame, and
@@ -1285,7 +1286,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
          "has a tutorial over what it explains, a tail across a text or a sliver of a control beside it"},
         {barsUnderCards, "has a card across the home's bar"},
         {headersUnderCards, "has a card across the home's header"},
-        {quizHeadersUnderCards, "has a card across the quiz screen's header"},
+        {screenHeadersUnderCards, "has a card across a screen's header"},
         {crowdedBeads, "has the beads against the frame or its buttons"},
         {listsShortOfCards, "has a list that stops short of its card's foot"},
         {loosePlates, "has a reading's plate taller than its reading"},

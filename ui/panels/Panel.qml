@@ -11,6 +11,16 @@ Item {
 
     visible: panel.IsOnScreen
 
+    // Over a screen with a header a dialog's card stands a gap below it, or covers the screen whole.
+    Binding {
+        readonly property Item header: Array.prototype.find.call(body.children, item => item.objectName === "header") ?? null
+
+        when: header !== null
+        target: root.panel
+        property: "headerFoot"
+        value: header ? header.y + header.height : 0
+    }
+
     Item {
         x: (1 - root.panel.Clips.Presence) * width
         width: root.width
