@@ -15,7 +15,7 @@
 namespace {
 constexpr int NUM_INTRODUCTION_CLEARED_COIN = 30;
 constexpr int NUM_INTRODUCTION_REPEATED_COIN = 10;
-/// A result at which the avatar is glad.
+/// A result at which the avatar is glad, a training's or a practice's.
 constexpr int GOOD_SCORE = 60;
 } // namespace
 
@@ -62,7 +62,7 @@ void CourseEnding::openTrainingResultDialog()
                    [this] { AskForReviewAndFinish(trainingResultDialog->WasPerfectScore()); });
     };
     trainingResultDialog->Open();
-    if (trainingResultDialog->GetScore() >= GOOD_SCORE)
+    if (trainingResultDialog->GetMarkedScore() >= GOOD_SCORE)
         cheer();
     BgmManager::Instance().PlayBgm(Bgm::GameEnding);
 }

@@ -60,7 +60,8 @@ void TrainingResultDialog::Setup(const CourseParam& course, const QList<QList<Qu
                             {u"readings"_s, isPractice ? readingsOf(kanji) : QVariantList()},
                             {u"isCorrect"_s, records.IsCorrect(i + 1)}};
     }
-    score = isPractice ? 0 : records.GetScore(static_cast<int>(questions.size()));
+    markedScore = records.GetScore(static_cast<int>(questions.size()));
+    score = isPractice ? 0 : markedScore;
     SettingManager::Instance().RecordTrainingResult(course, score);
     emit rowsChanged();
     emit changed();

@@ -26,6 +26,8 @@ public:
 
     /// In percent; 0 for a practice.
     int GetScore() const { return score; }
+    /// The share of the questions marked right, in percent, a practice's too: what the result is judged by.
+    int GetMarkedScore() const { return markedScore; }
     bool WasPerfectScore() const { return score == 100; }
 
     Q_INVOKABLE void OnKanjiSelected(const QString& kanji);
@@ -40,6 +42,7 @@ private:
     CourseParam courseParam;
     QVariantList rows;
     int score = 0;
+    int markedScore = 0;
     bool isPractice = false;
     bool isYomiMode = false;
 };

@@ -5,12 +5,14 @@
 #include "engine/look/Theme.h"
 #include "engine/view/Items.h"
 #include "handwriting/pen/PathDrawer.h"
+#include "play/quiz/PlayMode.h"
 #include "play/quiz/QuestionPanel.h"
 #include "play/quiz/reading/YomiInputFrame.h"
 #include "tests/harness/GameTest.h"
 #include "tests/harness/Handwriting.h"
 #include "tests/harness/HomeMoves.h"
 #include "tests/harness/QuizMoves.h"
+#include "ui/avatar/AvatarDisplay.h"
 #include "ui/dialogs/ConfirmDialogManager.h"
 #include "ui/panels/PanelManager.h"
 
@@ -165,6 +167,20 @@ TEST_F(Quiz, AFailedLetterCostsItsOwnQuestionEvenAfterOneThatRecordsNothing)
     EXPECT_EQ(stored[2].WeakCount, 0);
     FinishCourse();
     EXPECT_EQ(settings().GetNumCoins() - coinsBefore, 33);
+}
+
+TEST_F(Quiz, MyAvatarIsGladAtAGoodResultOfATrainingOrAPractice)
+{
+    for (const QString& type : {ParamTable::COURSE_TYPE_NORMAL, ParamTable::COURSE_TYPE_PRACTICE}) {
+        StartCourse(GradeCourse(Grade::Ten_N5, u"生"_s, type));
+        AnswerAll();
+        RunFor(2);
+        ASSERT_TRUE(IsVisible(u"results"_s)) << type.toStdString();
+        EXPECT_EQ(quiz().Mode()->MyAvatar()->ShownAttachment(u"mouth_top"_s), u"mouth_top_laugh"_s)
+            << type.toStdString();
+        FinishCourse();
+        ASSERT_TRUE(RunUntil(isHome, 3)) << type.toStdString();
+    }
 }
 
 TEST_F(Quiz, TheResultShowsATopGradeAnswerAsAKanji)
