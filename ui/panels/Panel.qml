@@ -12,13 +12,20 @@ Item {
     visible: panel.IsOnScreen
 
     // Over a screen with a header a dialog's card stands a gap below it, or covers the screen whole.
-    Binding {
-        readonly property Item header: Array.prototype.find.call(body.children, item => item.objectName === "header") ?? null
+    readonly property Item screenHeader: {
+        const items = body.children
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].objectName === "header")
+                return items[i]
+        }
+        return null
+    }
 
-        when: header !== null
+    Binding {
+        when: root.screenHeader !== null
         target: root.panel
         property: "headerFoot"
-        value: header ? header.y + header.height : 0
+        value: root.screenHeader ? root.screenHeader.y + root.screenHeader.height : 0
     }
 
     Item {

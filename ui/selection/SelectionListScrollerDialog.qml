@@ -13,14 +13,19 @@ Dialog {
     titleKey: logic.TitleKey
     cardWidth: 840
     padding: Theme.gap
+    // All the rows, or the card covers the screen and the list takes its room down to the foot in whole rows.
+    wantedContentHeight: list.rowsHeight
 
     ScrollList {
         id: list
-        objectName: "choices"
-        width: parent.width
+        // Rows of one height.
+        readonly property real rowPitch: Theme.touchSize
         // The rows all of the choices take; a list that holds them all does not scroll.
         readonly property real rowsHeight: root.logic.Values.length * Theme.touchSize
-        height: Math.min(rowsHeight, 0.9 * root.maxContentHeight)
+
+        objectName: "choices"
+        width: parent.width
+        height: Math.min(rowsHeight, Controls.wholeRows(root.maxContentHeight, rowPitch))
         interactive: rowsHeight > height
         model: root.logic.Values
         Component.onCompleted: positionViewAtIndex(root.logic.CurrentIndex, ListView.Center)
