@@ -1131,20 +1131,37 @@ QStringList brokenButtonRows()
     return found;
 }
 
-/// Dialogs' cards that reach the screen's edges as a bare page while their title, rows and padding would fit as a card
-/// between a card's highest top, under the things along the screen's top, and the margin over its foot.
-QStringList barePages()
+/// A dialog's card in sight, with the item that places it and the rows it holds.
+struct SeenDialog {
+    QQuickItem* card;
+    const QQuickItem* shell;
+    const QQuickItem* rows;
+};
+
+/// The dialogs in sight that have both a placing shell and rows.
+QList<SeenDialog> seenDialogs()
 {
-    QStringList found;
-    QQuickItem& root = *Stage::Instance().Root();
-    for (QQuickItem* card : Items::Tree(root)) {
+    QList<SeenDialog> dialogs;
+    for (QQuickItem* card : Items::Tree(*Stage::Instance().Root())) {
         if (card->objectName() != u"dialogCard" || !isSeen(*card))
             continue;
         const QQuickItem* shell = card->parentItem();
         while (shell && !shell->property("place").isValid())
             shell = shell->parentItem();
         const QQuickItem* rows = Items::Find(*card, u"dialogRows"_s);
-        if (!shell || !rows || !shell->property("edgeToEdge").toBool() || shell->property("coversScreen").toBool())
+        if (shell && rows)
+            dialogs.append({card, shell, rows});
+    }
+    return dialogs;
+}
+
+/// Dialogs' cards that reach the screen's edges as a bare page while their title, rows and padding would fit as a card
+/// between a card's highest top, under the things along the screen's top, and the margin over its foot.
+QStringList barePages()
+{
+    QStringList found;
+    for (const auto& [card, shell, rows] : seenDialogs()) {
+        if (!shell->property("edgeToEdge").toBool() || shell->property("coversScreen").toBool())
             continue;
         const QObject* logic = shell->property("dialog").value<QObject*>();
         const qreal headerFoot = logic ? logic->property("HeaderFoot").toReal() : 0;
@@ -1191,14 +1208,8 @@ QStringList looseSheets()
     QQuickItem& root = *Stage::Instance().Root();
     const QRectF screen = onScreen(root);
     const qreal scale = screen.width() / Camera::PANEL_WIDTH;
-    for (QQuickItem* card : Items::Tree(root)) {
-        if (card->objectName() != u"dialogCard" || !isSeen(*card))
-            continue;
-        const QQuickItem* shell = card->parentItem();
-        while (shell && !shell->property("place").isValid())
-            shell = shell->parentItem();
-        const QQuickItem* rows = Items::Find(*card, u"dialogRows"_s);
-        if (!shell || !rows || !shell->property("place").toMap().value(u"sheet"_s).toBool())
+    for (const auto& [card, shell, rows] : seenDialogs()) {
+        if (!shell->property("place").toMap().value(u"sheet"_s).toBool())
             continue;
         const qreal paper = std::min(onScreen(*card).bottom(), screen.bottom()) - onScreen(*rows).bottom();
         if (paper > (Theme::margin + 1) * scale)
