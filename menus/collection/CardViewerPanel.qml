@@ -79,14 +79,16 @@ Panel {
             required property int groupSize
             required property var cards
             readonly property bool isHeader: cards.length === 0
+            // The panel's inset, less the list's own inset at the row's sides.
+            readonly property real inset: root.inset - list.leftMargin
 
-            width: list.width
+            width: list.rowWidth
             height: isHeader ? groupHeader.height : root.cardHeight + Theme.gap
 
             CardGroupHeader {
                 id: groupHeader
-                x: root.inset
-                width: row.width - 2 * root.inset
+                x: row.inset
+                width: row.width - 2 * row.inset
                 visible: row.isHeader
                 caption: row.caption
                 captionImage: row.captionImage
@@ -100,7 +102,7 @@ Panel {
 
                     required property int index
 
-                    x: root.inset + index * (root.cardWidth + Theme.gap)
+                    x: row.inset + index * (root.cardWidth + Theme.gap)
                     y: Theme.gap / 2
                     width: root.cardWidth
                     height: root.cardHeight

@@ -81,6 +81,8 @@ Dialog {
             width: grid.cellWidth - 12
             height: grid.cellHeight - 12
             label: modelData
+            // Centred in its cell, so that the cells stand centred in the grid.
+            transform: Translate { x: 6 }
         }
     }
 }

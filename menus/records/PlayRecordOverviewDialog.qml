@@ -23,8 +23,7 @@ Dialog {
 
         Column {
             id: column
-            // Where the records scroll, their cards keep clear of the scroll bar.
-            width: parent.width - (records.contentHeight > root.maxContentHeight ? Theme.gap : 0)
+            width: parent.width
             spacing: 20
 
             ButtonRow {

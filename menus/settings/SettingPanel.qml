@@ -27,7 +27,7 @@ Panel {
 
         Column {
             id: sections
-            x: Theme.margin
+            anchors.horizontalCenter: parent.horizontalCenter
             y: Theme.gap
             width: root.width - 2 * Theme.margin
             spacing: Theme.gap

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <ranges>
 
 namespace {
@@ -1185,8 +1186,8 @@ QStringList rowsUnderIndicators()
         if (!content)
             continue;
         const QRectF shown = onScreen(*list);
-        const qreal gutter = indicator->property("gutter").toReal();
-        const QRectF track = list->mapRectToScene(QRectF(list->width() - gutter, 0, gutter, list->height()));
+        const qreal inset = indicator->property("inset").toReal();
+        const QRectF track = list->mapRectToScene(QRectF(list->width() - inset, 0, inset, list->height()));
         for (const QQuickItem* item : Items::Tree(*content)) {
             if (item == content || !item->flags().testFlag(QQuickItem::ItemHasContents) || !isSeen(*item))
                 continue;
@@ -1214,6 +1215,37 @@ QStringList looseSheets()
         const qreal paper = std::min(onScreen(*card).bottom(), screen.bottom()) - onScreen(*rows).bottom();
         if (paper > (Theme::margin + 1) * scale)
             found << u"a sheet with %1 of empty paper under its rows"_s.arg(qRound(paper / scale));
+    }
+    return found;
+}
+
+/// Lists, grids and areas that scroll whose rows do not stand centred in their width: the gutter's room is taken from
+/// both sides alike, so that the rows line up with what stands above them. A grid's cells are taken at their pitch.
+QStringList offCentreRows()
+{
+    QStringList found;
+    for (QQuickItem* indicator : Items::Tree(*Stage::Instance().Root())) {
+        QQuickItem* list = indicator->parentItem();
+        if (indicator->objectName() != u"scrollIndicator" || !list || !isSeen(*list))
+            continue;
+        // Flickable.HorizontalFlick
+        auto* content = list->property("contentItem").value<QQuickItem*>();
+        if (!content || list->property("flickableDirection").toInt() == 1)
+            continue;
+        const qreal pitch = list->property("cellWidth").toReal();
+        qreal left = std::numeric_limits<qreal>::max();
+        qreal right = std::numeric_limits<qreal>::lowest();
+        for (QQuickItem* row : content->childItems()) {
+            if (!row->isVisible() || row->width() <= 0 || row->height() <= 0)
+                continue;
+            const qreal x = content->mapToItem(list, QPointF(row->x(), 0)).x();
+            left = std::min(left, x);
+            right = std::max(right, x + (pitch > 0 ? pitch : row->width()));
+        }
+        if (left <= right && std::abs(left - (list->width() - right)) > 2)
+            found << u"%1 (%2 left, %3 right)"_s.arg(list->objectName())
+                         .arg(qRound(left))
+                         .arg(qRound(list->width() - right));
     }
     return found;
 }
@@ -1313,6 +1345,7 @@ void ScreenTour::Shoot(const QString& name, float settleSeconds)
         {barePages, "has a dialog as a bare page that would fit as a card"},
         {looseSheets, "has a sheet taller than its rows"},
         {rowsUnderIndicators, "has a list's rows in its scroll indicator's gutter"},
+        {offCentreRows, "has a list's rows off the centre of its width"},
     };
     for (const auto& [faults, says] : rules)
         EXPECT_THAT(faults(), testing::IsEmpty()) << name.toStdString() << ' ' << says;

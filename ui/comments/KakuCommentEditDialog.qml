@@ -54,14 +54,14 @@ Dialog {
                 KakuCommentEditButton {
                     required property var modelData
 
-                    width: area.width
+                    width: area.contentWidth
                     caption: modelData.caption
                     comment: modelData.comment
                     onDeleted: root.logic.DeleteKakuCommentEditButton(modelData.id)
                 }
             }
             Button {
-                width: area.width
+                width: area.contentWidth
                 visible: root.logic.CanAdd
                 key: "COMMENT_ADD"
                 icon: "add"

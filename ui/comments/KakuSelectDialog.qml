@@ -41,7 +41,7 @@ Dialog {
                 KakuSelectButton {
                     required property int index
 
-                    width: (area.width - (grid.columns - 1) * grid.spacing) / grid.columns
+                    width: (area.contentWidth - (grid.columns - 1) * grid.spacing) / grid.columns
                     kakuNo: index + 1
                     kakuState: root.logic.Kakus[index]
                     onClicked: root.logic.OnKakuClicked(kakuNo)

@@ -15,6 +15,8 @@ Flickable {
     flickDeceleration: 4000
     flickableDirection: Flickable.VerticalFlick
     contentWidth: width - indicator.gutter
+    leftMargin: indicator.inset
+    rightMargin: indicator.inset
     onMovementEnded: {
         if (rowPitch <= 0)
             return

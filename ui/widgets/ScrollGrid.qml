@@ -6,6 +6,11 @@ GridView {
     id: root
 
     readonly property real rowWidth: width - indicator.gutter
+    // The whole columns that rowWidth holds, which stand centred in the grid's width.
+    readonly property real cellsWidth: Math.max(1, Math.floor(rowWidth / cellWidth)) * cellWidth
+
+    leftMargin: Math.round((width - cellsWidth) / 2)
+    rightMargin: width - cellsWidth - leftMargin
 
     clip: true
     maximumFlickVelocity: 9000

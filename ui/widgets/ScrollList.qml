@@ -10,6 +10,8 @@ ListView {
 
     property bool restsAtRows: false
     readonly property real rowWidth: width - indicator.gutter
+    leftMargin: indicator.inset
+    rightMargin: indicator.inset
 
     function showRow(index: int): void {
         resting.Show(index)
