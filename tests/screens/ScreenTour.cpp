@@ -1191,8 +1191,9 @@ QStringList rowsUnderIndicators()
         for (const QQuickItem* item : Items::Tree(*content)) {
             if (item == content || !item->flags().testFlag(QQuickItem::ItemHasContents) || !isSeen(*item))
                 continue;
-            const QRectF rect = onScreen(*item).intersected(shown);
-            if (rect.width() > 0 && rect.height() > 0 && rect.intersects(track)) {
+            // A row that ends at the indicator's room, but for the rounding of a scaled scene, keeps clear of it.
+            const QRectF into = onScreen(*item).intersected(shown).intersected(track);
+            if (into.width() > 0.5 && into.height() > 0) {
                 found << u"%1 of %2"_s.arg(item->objectName(), list->objectName());
                 break;
             }
