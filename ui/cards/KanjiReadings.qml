@@ -34,7 +34,7 @@ Column {
 
         signal speak
         // The row's height with its reading at full size: the caption, the reading's lines and the padding.
-        readonly property real needs: Math.max(text.y + natural.implicitHeight + 10,
+        readonly property real needs: Math.max(caption.y + caption.height + natural.implicitHeight + 10,
                                                speaker.height + 2 * speaker.anchors.rightMargin)
 
         width: root.width

@@ -258,7 +258,7 @@ TEST_F(Home, AfterAFreshFirstRunTheRunOfDaysStartsOnTheNextDay)
 
 class HomeOnScreen : public GameTest, public testing::WithParamInterface<QSize> {};
 
-TEST_P(HomeOnScreen, ALongPageOverTheHomeScreenCoversItWholeAndOverAnotherScreenKeepsTheMargin)
+TEST_P(HomeOnScreen, ALongPageOverTheHomeScreenCoversItWholeAndOverAnotherStandsBelowItsHeaderOrCoversIt)
 {
     Options.Engine.ScreenPixels = GetParam();
     Boot();
@@ -275,13 +275,19 @@ TEST_P(HomeOnScreen, ALongPageOverTheHomeScreenCoversItWholeAndOverAnotherScreen
     EXPECT_NEAR(card.top(), stage.top(), 1);
     PressBack();
     RunFor(0.5f);
-    // The same page over the settings, which have no bar, reaches down to the margin.
+    // The same page over the settings, which have no bar but a header: it stands below the header and reaches down
+    // to the margin, or, where that leaves too little room, covers the screen whole; never the header's slivers.
     Tap(u"HOME_SETTINGS"_s);
     RunFor(1);
     Links::Instance().Open(u"page:privacy"_s);
     RunFor(0.5f);
     card = Items::StageRect(Find(u"dialogCard"_s));
-    EXPECT_NEAR(card.bottom(), stage.bottom() - Theme::margin, 1);
+    if (std::abs(card.top() - stage.top()) <= 1) {
+        EXPECT_NEAR(card.bottom(), stage.bottom(), 1);
+    } else {
+        EXPECT_GE(card.top(), Items::StageRect(Find(u"header"_s)).bottom());
+        EXPECT_NEAR(card.bottom(), stage.bottom() - Theme::margin, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneTallAndTablet, HomeOnScreen,
