@@ -198,6 +198,20 @@ QStringList loneRuns(QQuickItem& holder)
     return found;
 }
 
+/// Lays out a balanced label's text in the lines its balance chose, a line past them at the label's room, as it shows.
+void layOutAsShown(QTextLayout& layout, const QQuickItem& item)
+{
+    const QVariantList widths = balanceOf(item).value(u"widths"_s).toList();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int number = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++number)
+        line.setLineWidth(number < widths.size() ? widths[number].toReal() : lineRoom(item));
+    layout.endLayout();
+}
+
 /// The balanced texts in open dialogs, their messages and the columns of prose of a page or the credits, with a line
 /// that ends on the first words of a sentence begun on it while more than half of that sentence follows on the next
 /// ("…(MPL-2.0). The JLPT / levels…", "Anyone with its link can / get it, …").
@@ -212,16 +226,8 @@ QStringList hangingSentences()
             if (!isSeenOnLines(*item) || !item->property("balanced").toBool())
                 continue;
             const QString text = QString(shownText(*item)).replace(u'\n', QChar::LineSeparator);
-            const QVariantList widths = balanceOf(*item).value(u"widths"_s).toList();
             QTextLayout layout(text, shownFont(*item));
-            QTextOption option;
-            option.setWrapMode(QTextOption::WordWrap);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            int number = 0;
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++number)
-                line.setLineWidth(number < widths.size() ? widths[number].toReal() : lineRoom(*item));
-            layout.endLayout();
+            layOutAsShown(layout, *item);
             for (int i = 0; i + 1 < layout.lineCount(); ++i) {
                 const QTextLine line = layout.lineAt(i);
                 const QString letters = text.mid(line.textStart(), line.textLength());
@@ -255,18 +261,10 @@ QStringList raggedColumns()
         if (!isSeenOnLines(*item) || !item->property("fillsMeasure").toBool())
             continue;
         const QString text = QString(shownText(*item)).replace(u'\n', QChar::LineSeparator);
-        const QVariantList widths = balanceOf(*item).value(u"widths"_s).toList();
         const qreal room = lineRoom(*item);
         const QFont font = shownFont(*item);
         QTextLayout layout(text, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int number = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++number)
-            line.setLineWidth(number < widths.size() ? widths[number].toReal() : room);
-        layout.endLayout();
+        layOutAsShown(layout, *item);
         for (int i = 0; i + 1 < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
             const QString letters = text.mid(line.textStart(), line.textLength());
